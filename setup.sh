@@ -14,9 +14,10 @@ packages=(
   libxlsxwriter-dev libfreexl-dev libsodium-dev libmimalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation
-  libxml2-utils poppler-utils unzip sqlite3 unrtf python3 python3-stdnum
+  libxml2-utils poppler-utils unzip sqlite3 unrtf python3 python3-stdnum python3-openpyxl
   xdotool x11-utils x11-apps netpbm openbox dbus-daemon at-spi2-core libatspi2.0-dev
   eatmydata
+  cups cups-client printer-driver-cups-pdf libcups2-dev
 )
 
 install_missing() {
@@ -34,14 +35,19 @@ install_missing() {
 
 # The suite to run is built with debug information; the tests' build (type CI) without optimisation
 # or debug information, which compiles in well under half the time. ccache keeps both, so going from
-# one to the other recompiles only what changed.
+# one to the other recompiles only what changed. "run" builds the program alone (its libraries, its
+# shipped data and manuals come with it), none of the test programs and benchmarks; "test" builds
+# everything.
 build_suite() {
-  local jobs type=RelWithDebInfo
+  local jobs type=RelWithDebInfo targets=(--target brondal-report)
   jobs=$(nproc 2>/dev/null || echo 2)
-  [ "$1" = test ] && type=CI
+  if [ "$1" = test ]; then
+    type=CI
+    targets=()
+  fi
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$type -DBRONDAL_BENCH=ON \
     -DBRONDAL_TEST_SLOTS=$([ "$1" = test ] && echo 2 || echo 1)
-  cmake --build "$build" -j "$jobs"
+  cmake --build "$build" -j "$jobs" "${targets[@]}"
 }
 
 case "$mode" in

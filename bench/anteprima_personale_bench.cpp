@@ -132,6 +132,7 @@ void AnteprimaPersonalePrimaPagina(benchmark::State& state) {
   state.counters["righe_pagina"] = righe;
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
+  if (bench::Fallita_Per_Errori(state, host.messaggi)) return;
   std::printf("Stampa personale a video, da Ok alla prima pagina: %.0f ms (obiettivo < 300); "
               "corsa intera: %.0f ms\n",
               ms, corsaMs);

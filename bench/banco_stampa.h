@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <map>
 
 namespace bench {
 
@@ -41,6 +42,12 @@ struct Tempi {
 };
 Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
                     const std::function<void()>& lettura, const std::function<void()>& stampa);
+
+// A benchmark whose run met an error box (the report of a trapped error, "Si è verificato ...", a
+// run that says it ended with errors, the database in use by another workstation) did not measure
+// the work it names: it is marked failed, with the first such text, and true is
+// returned so that no ratio is printed over it. `messaggi` counts the texts of the boxes shown.
+bool Fallita_Per_Errori(benchmark::State& state, const std::map<QString, int>& messaggi);
 
 // The payroll of a large school, written by the database itself (see stampa_stipendi_bench.cpp):
 // 3,000 employees with ten years of monthly pay summaries up to `ultimoAnno`, with withholding rows,

@@ -10,24 +10,28 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
 // Answers Yes to every question and OK to the rest.
 class HostSiTfr : public support::ScriptedHost {
  public:
-  int messageBox(const QString&, int stile, const QString&) override {
+  int messageBox(const QString& testo, int stile, const QString&) override {
     ++messaggi;
+    ++testi[testo];
     return (stile & 0xF) == platform::mb::YesNo || (stile & 0xF) == platform::mb::YesNoCancel
                ? platform::mb::Yes
                : platform::mb::Ok;
   }
   int messaggi = 0;
+  std::map<QString, int> testi;
 };
 
 // A generation (not a simulation) of one school year for every employee of a large school to the
 // preview, against a plain read of the same services, absences and pay rows plus as many plain
-// INSERTs of detail rows, each in a transaction of its own. The aim: at most 2.
+// INSERTs of detail rows in one transaction for the run. The aim: at most 2. A run that meets an
+// error box is not measured: the benchmark fails.
 void GenerazioneDettagliTfr(benchmark::State& state) {
   HostSiTfr host;
   bench::BancoStampa banco(host, int(state.range(0)));
@@ -66,10 +70,11 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
     // A table of the same database, so that its commits cost what the run's do (a temporary
     // table's would cost nothing, and the ratio would time the commits, not the work).
     c.execute(QStringLiteral("CREATE TABLE bench_tfr (id integer, dip varchar(6), importo numeric(12,2))"));
-    for (qint64 i = 0; i < righe; ++i) {
+    {
       platform::db::TransactionScope scope(c);
-      c.execute(QStringLiteral("INSERT INTO bench_tfr VALUES (?, ?, ?)"),
-                {i, QStringLiteral("B00001"), 1500.0});
+      for (qint64 i = 0; i < righe; ++i)
+        c.execute(QStringLiteral("INSERT INTO bench_tfr VALUES (?, ?, ?)"),
+                  {i, QStringLiteral("B00001"), 1500.0});
       scope.commit();
     }
     c.execute(QStringLiteral("DROP TABLE bench_tfr"));
@@ -79,6 +84,7 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
   state.counters["righe"] = double(righe);
   state.counters["rapporto"] = letturaMs > 0 ? corsaMs / letturaMs : 0;
   state.counters["righe_al_secondo"] = corsaMs > 0 ? double(righe) * n / (corsaMs / 1000.0) : 0;
+  if (bench::Fallita_Per_Errori(state, host.testi)) return;
   std::printf("dettagli TFR: %lld righe, rapporto %.2f, %.0f righe al secondo, %d messaggi\n",
               static_cast<long long>(righe), letturaMs > 0 ? corsaMs / letturaMs : 0.0,
               corsaMs > 0 ? double(righe) * n / (corsaMs / 1000.0) : 0.0, host.messaggi);

@@ -14,19 +14,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
 // Answers OK to every message; the declarations go to the file it is given.
 class HostDisoccupazione : public support::ScriptedHost {
  public:
-  int messageBox(const QString&, int stile, const QString&) override {
+  int messageBox(const QString& testo, int stile, const QString&) override {
     ++messaggi;
+    ++testi[testo];
     return (stile & 0xF) == platform::mb::YesNo || (stile & 0xF) == platform::mb::YesNoCancel
                ? platform::mb::Yes
                : platform::mb::Ok;
   }
   int messaggi = 0;
+  std::map<QString, int> testi;
 };
 
 // Three years of work for every employee of the staff, in place of the demo's services, absences and
@@ -144,6 +147,7 @@ void DichiarazioniDL86(benchmark::State& state) {
   state.counters["dipendenti"] = double(dipendenti);
   state.counters["righe_lette"] = double(righeLette);
   state.counters["rapporto"] = rapporto;
+  if (bench::Fallita_Per_Errori(state, host.testi)) return;
   std::printf("DL 86/88 bis: %lld dipendenti, %lld righe lette, %lld byte scritti, rapporto %.2f (obiettivo <= 2), "
               "%d messaggi\n",
               static_cast<long long>(dipendenti), static_cast<long long>(righeLette), static_cast<long long>(byte),

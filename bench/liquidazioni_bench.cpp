@@ -1,5 +1,7 @@
 #include "banco_stampa.h"
 
+#include "voved/demo.h"
+
 #include "payroll/liquidations/qvstexli.h"
 
 #include <QDir>
@@ -21,6 +23,15 @@ class HostLiquidazioni : public support::ScriptedHost {
   std::map<QString, int> messaggi;
 };
 
+// The SIDI liquidation types that the window lists at its opening, as the demo's liquidation area
+// stores them: without them the opening reports the empty table.
+void Tipi_Liquidazione_Sidi(platform::db::Connessione& c) {
+  c.execute(QStringLiteral("DELETE FROM tb_sti_liq_sidi"));
+  int numero = 0;
+  for (const QString& tipo : voved::tipiLiquidazioneSidi())
+    c.execute(QStringLiteral("INSERT INTO tb_sti_liq_sidi (PRG_TPO_LIQ, DES_DEN) VALUES (?, ?)"), {++numero, tipo});
+}
+
 // One mode-"X" prospect of March to the preview on the large payroll of the payroll print's
 // benchmark, against a plain read of the year's pay summaries that the loop reads. The ratio is
 // printed; the aim is at most 2.
@@ -31,6 +42,7 @@ void ProspettoLiquidazioniMese(benchmark::State& state) {
   auto& c = ambiente.connessione();
   const int ultimoAnno = banco.opzioni.annoScolastico;
   bench::Genera_Stipendi_Grandi(c, ultimoAnno);
+  Tipi_Liquidazione_Sidi(c);
   const QString anno = QString::number(ultimoAnno);
   // The installed element vocabulary, which the run asks for.
   QFile::copy(QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/Elementi.txt"),
@@ -59,6 +71,7 @@ void ProspettoLiquidazioniMese(benchmark::State& state) {
       [&] { form.CmdOk.click(); });
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
+  if (bench::Fallita_Per_Errori(state, host.messaggi)) return;
   std::printf(
       "Prospetto liquidazioni di un mese: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= "
       "2)\n",
@@ -75,9 +88,18 @@ void ProspettoLiquidazioniConFileSidi(benchmark::State& state) {
   auto& c = ambiente.connessione();
   const int ultimoAnno = banco.opzioni.annoScolastico;
   bench::Genera_Stipendi_Grandi(c, ultimoAnno);
+  Tipi_Liquidazione_Sidi(c);
   const QString anno = QString::number(ultimoAnno);
   QFile::copy(QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/Elementi.txt"),
               QDir(ambiente.cartelle().dataDir).filePath(QStringLiteral("Elementi.txt")));
+  // Every pay summary of March has its settlement, without which the SIDI prospect leaves it out.
+  c.execute(
+      QStringLiteral(
+          "INSERT INTO tb_sti_rsp_mas (fi_rsp_id, fs_rsp_dip_id, fs_rsp_anno, fs_rsp_mese, "
+          "fs_rsp_istl_id, fs_rsp_strl_id, fs_rsp_liq_id, fdc_rsp_lordo) SELECT rowid, fs_rst_dip_id, "
+          "fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, (SELECT MIN(fs_liq_id) FROM "
+          "tb_sti_liq), fdc_rst_lordo FROM tb_sti_rst_mas WHERE fs_rst_anno = ? AND fs_rst_mese = '03'"),
+      {anno});
   // Every settlement code and every amount has its SIDI code.
   c.execute(QStringLiteral("DELETE FROM tb_sti_trasc_liq"));
   c.execute(QStringLiteral("DELETE FROM tb_sti_trasc_rit"));
@@ -114,6 +136,7 @@ void ProspettoLiquidazioniConFileSidi(benchmark::State& state) {
       [&] { form.CmdOk.click(); });
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
+  if (bench::Fallita_Per_Errori(state, host.messaggi)) return;
   std::printf(
       "Prospetto con file SIDI e registro: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
       tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);

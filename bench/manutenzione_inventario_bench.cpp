@@ -1,5 +1,6 @@
 #include "banco_stampa.h"
 
+#include "inventory/maintenance/contatori.h"
 #include "inventory/maintenance/duplica_genera.h"
 #include "inventory/maintenance/importa.h"
 #include "inventory/maintenance/scambio.h"
@@ -10,13 +11,18 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 
 namespace {
 
 class HostManutenzione : public support::ScriptedHost {
  public:
-  int messageBox(const QString&, int, const QString&) override { return platform::mb::Ok; }
+  int messageBox(const QString& testo, int, const QString&) override {
+    ++testi[testo];
+    return platform::mb::Ok;
+  }
+  std::map<QString, int> testi;
 };
 
 const QString kInStock = QStringLiteral(
@@ -120,13 +126,27 @@ void ManutenzioneInventario(benchmark::State& state) {
     sg.inventari = {QStringLiteral("01"), QStringLiteral("02")};
     sg.dataStampa = QStringLiteral("01/01/2025");
     sg.titolo = titolo;
+    // The destination's counter, kept by the run inside its chunks as the window gives it.
+    sg.leggiContatore = [&c] {
+      long numero = 0;
+      inventory::manutenzione::R_W_Contatore(
+          c, 0, QStringLiteral("0001"), inventory::manutenzione::Contatore_Inventario(QStringLiteral("02")),
+          numero);
+      return numero;
+    };
+    sg.scriviContatore = [&c](long numero) {
+      inventory::manutenzione::R_W_Contatore(
+          c, 1, QStringLiteral("0001"), inventory::manutenzione::Contatore_Inventario(QStringLiteral("02")),
+          numero);
+    };
     long contatore = 0;
     int generate = 0;
     const double genera = ms([&] { inventory::manutenzione::Duplica_Genera_Inventario(ambiente, sg, contatore, generate); });
-    // One transaction per item stays ("Genera" rolls back a failed item alone): each commit waits for
-    // the disk, and the same rows stored so are the floor of the job.
+    // The same rows stored one transaction per item, as "Genera" once stored them: what storing by
+    // chunks saves.
     const double perBene = ms([&] { copiaSemplice(c, QStringLiteral("0003"), QStringLiteral("04"), true); });
 
+    if (bench::Fallita_Per_Errori(state, host.testi)) return;
     state.counters["esportati"] = righe;
     state.counters["importati"] = importate;
     state.counters["generati"] = generate;

@@ -77,6 +77,7 @@ void StampaAlunniCurricolo(benchmark::State& state) {
       [&] { form.CmdOk.click(); });
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
+  if (bench::Fallita_Per_Errori(state, host.messaggi)) return;
   std::printf(
       "Stampa alunni, anagrafico e curricolo%s: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
       "<= 2)\n",

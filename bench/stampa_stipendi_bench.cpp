@@ -60,6 +60,7 @@ void stampaTabella(benchmark::State& state, int definizione, const QList<std::pa
       [&] { form.CmdOk.click(); });
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
+  if (bench::Fallita_Per_Errori(state, host.messaggi)) return;
   std::printf("Stampa stipendi, definizione %d: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
               definizione, tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }

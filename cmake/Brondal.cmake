@@ -86,6 +86,15 @@ function(brondal_library name)
   endif()
 endfunction()
 
+# The test programs of the readers of outside files (each feeds its reader damaged copies): their
+# tests carry the label "lettori", and the sanitized build of cmake/Sanitizzati.cmake runs them.
+set(BRONDAL_READER_TESTS
+    platform_workbook_tests platform_ini_tests exchange_tests exchange_sidi_students_tests
+    exchange_students_tests exchange_staff_tests exchange_scrutiny_tests exchange_inventory_tests
+    inventory_maintenance_tests textbooks_tests returns_dma_file_tests returns_xml_tests
+    attendance_punches_tests shell_avvio_tests prints_staff_documents_finestra_tests
+    tools_sql_commands_tests tools_xml_cleaner_tests)
+
 # brondal_tests(<name> [WIDGETS] [MAIN core|widgets] DEPENDS <targets...>)
 # Builds every .cpp of the current folder into the test executable <name> and registers its tests.
 # MAIN links the shared test main (with a QCoreApplication or a QApplication); without it the folder
@@ -113,7 +122,11 @@ function(brondal_tests name)
   else()
     brondal_use_pch(${name} tests_core)
   endif()
-  brondal_discover_tests(${name} UNIT PROPERTIES PROCESSORS ${BRONDAL_TEST_SLOTS})
+  set(labels)
+  if(name IN_LIST BRONDAL_READER_TESTS)
+    set(labels LABELS lettori)
+  endif()
+  brondal_discover_tests(${name} UNIT PROPERTIES PROCESSORS ${BRONDAL_TEST_SLOTS} ${labels})
 endfunction()
 
 # The prefix every test program is started through, when its tests are listed and when each one

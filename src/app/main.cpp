@@ -55,8 +55,11 @@ int main(int argc, char** argv) {
   finestra.setWindowTitle(shell::Titolo_Suite);
   gui::QtHost host(std::make_unique<gui::QtPrinter>());
   host.setMainWindow(&finestra);
-  // A window's action that ends with Fine_Programma has told the person why: it ends there.
-  host.setUnknownExceptionHandler(shell::E_Fine_Programma);
+  // A window's action that ends with Fine_Programma, or given up while the database was in use by
+  // another workstation, has told the person why: it ends there.
+  host.setUnknownExceptionHandler([](const std::exception_ptr& errore) {
+    return shell::E_Fine_Programma(errore) || platform::db::isDatabaseInUse(errore);
+  });
 
   const platform::Cartelle cartelle = cartelleUtente();
 #ifdef Q_OS_WIN

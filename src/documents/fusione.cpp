@@ -164,7 +164,10 @@ QStringList Righe_Modello(const QString& percorso) {
 }
 
 bool Ricerca_Car_Spec_Su_File(const QString& percorso, const QStringList& segni) {
-  const QStringList righe = Righe_Modello(percorso);
+  return Ricerca_Car_Spec(Righe_Modello(percorso), segni);
+}
+
+bool Ricerca_Car_Spec(const QStringList& righe, const QStringList& segni) {
   for (const QString& riga : righe) {
     for (const QString& segno : segni) {
       if (!segno.isEmpty() && riga.contains(segno)) return true;

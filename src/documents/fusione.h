@@ -45,6 +45,9 @@ QString Testo_Rtf(const QString& valore);
 // before it, naming the line).
 QStringList Righe_Modello(const QString& percorso);
 
+// True when a line of `righe` holds one of `segni`.
+bool Ricerca_Car_Spec(const QStringList& righe, const QStringList& segni);
+
 // True at the first line of the template that holds one of `segni` (reading stops there).
 // Throws platform::Errore like Righe_Modello.
 bool Ricerca_Car_Spec_Su_File(const QString& percorso, const QStringList& segni);

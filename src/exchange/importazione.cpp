@@ -2,6 +2,8 @@
 
 #include "shell/messaggi.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace exchange {
@@ -50,6 +52,16 @@ QString Motivo_Riga_Corta() {
 QString Errore_Riga(const QString& file, long riga, int campo, const QString& motivo) {
   return QStringLiteral("Errore nel file <") + file + QStringLiteral("> alla riga") + shell::Str(riga) +
          QStringLiteral(", campo") + shell::Str(campo) + QStringLiteral(": ") + motivo + QLatin1Char('.') +
+         shell::ACapo + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
+}
+
+QString Errore_File(const QString& percorso) {
+  return shell::Motivo_File_Illeggibile(percorso) + shell::ACapo +
+         QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
+}
+
+QString Errore_File_Vuoto(const QString& percorso) {
+  return QStringLiteral("Il file <") + QDir::toNativeSeparators(percorso) + QStringLiteral("> è vuoto.") +
          shell::ACapo + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
 }
 

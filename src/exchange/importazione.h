@@ -34,6 +34,13 @@ QString Motivo_Riga_Corta();
 // `riga` counts from 1; `campo` is the field number of the file's layout.
 QString Errore_Riga(const QString& file, long riga, int campo, const QString& motivo);
 
+// The refusal of a file that cannot be read at all (missing, a folder in its place, no permission),
+// `percorso` native: shell::Motivo_File_Illeggibile, then LF CR
+// "L'importazione non è stata eseguita: nessun dato è stato caricato."
+QString Errore_File(const QString& percorso);
+// The same for a file that holds nothing: "Il file <percorso> è vuoto." LF CR "L'importazione ...".
+QString Errore_File_Vuoto(const QString& percorso);
+
 // "testo più lungo di n caratteri"
 QString Motivo_Testo_Lungo(int larghezza);
 

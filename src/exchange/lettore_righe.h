@@ -38,6 +38,8 @@ class Lettore_Righe {
   const QString& riga() const { return riga_; }
   long numero() const { return numero_; }
   const QString& nome() const { return nome_; }
+  // The lines of the file, those of blanks alone included.
+  long righe() const { return long(righe_.size()); }
   // True when the file holds no line with more than blanks.
   bool vuoto() const;
 

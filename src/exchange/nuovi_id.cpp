@@ -2,6 +2,7 @@
 
 #include "platform/db/connessione.h"
 #include "platform/text/value.h"
+#include "shell/messaggi.h"
 
 #include <algorithm>
 
@@ -76,6 +77,7 @@ std::optional<long long> Leggi_Contatore(platform::db::Connessione& connessione,
 
 bool Alza_Contatore(platform::db::Connessione& connessione, const QString& tabella, const QString& nome,
                     long long valore) {
+  connessione.lockForUpdate(tabella, QStringLiteral("fs_seq_next"), QStringLiteral("fs_seq_id = ?"), {nome});
   const std::optional<long long> ora = Leggi_Contatore(connessione, tabella, nome);
   if (!ora) return false;
   if (*ora >= valore) return true;
@@ -167,7 +169,7 @@ std::optional<QString> Id_Progressivo::prossimo() {
 
 QString Id_Progressivo::rifiuto() const {
   return QStringLiteral("Il numero <") + rifiutato_ + QStringLiteral("> non entra nel codice di ") +
-         QString::number(larghezza_) + QStringLiteral(" cifre della tabella <") + tabella_ +
+         shell::Str(larghezza_) + QStringLiteral(" cifre della tabella <") + tabella_ +
          QStringLiteral(">. Impossibile proseguire");
 }
 

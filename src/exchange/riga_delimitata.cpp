@@ -50,4 +50,10 @@ QStringList dividi(const QString& riga, QChar br) {
   return campi;
 }
 
+QStringList dividiComeScritti(const QString& riga, QChar br) {
+  QStringList campi = riga.split(br);
+  campi.removeLast();
+  return campi;
+}
+
 }  // namespace exchange::Riga_Delimitata

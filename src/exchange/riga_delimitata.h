@@ -18,5 +18,7 @@ QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti);
 // trailing blanks; the text after the last separator is not
 // a field (a line without any separator gives none).
 QStringList dividi(const QString& riga, QChar br);
+// The same fields as they were written, blanks included: the values a reader stores.
+QStringList dividiComeScritti(const QString& riga, QChar br);
 
 }  // namespace exchange::Riga_Delimitata

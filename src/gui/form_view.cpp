@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -165,6 +166,21 @@ using FieldCombo = SizedField<QComboBox>;
 // The fewest characters a field shrinks to in a narrow window; shorter fields keep their width.
 constexpr int kFewestCharacters = 12;
 
+// A list row as tall as the font's capitals with their accents: the font's height leaves an accent
+// above the ascent ("CANTÙ NICOLÒ") cut at the row's top, as the text is centred in the row.
+class FullHeightRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    const QFontMetrics& metrics = option.fontMetrics;
+    const int above = -metrics.tightBoundingRect(QStringLiteral("ÀÈÉÌÒÙ")).top() - metrics.ascent();
+    hint.setHeight(std::max(hint.height(), metrics.height() + 2 * std::max(above, 0) + 2));
+    return hint;
+  }
+};
+
 // A list asks for the width of its longest line, so that a window sized to its contents shows its
 // lines whole (the window stays inside the screen), and for the height of its lines, a few to a
 // dozen and a half.
@@ -175,6 +191,7 @@ constexpr int kFewestCharacters = 12;
 class ItemList : public QListWidget {
  public:
   explicit ItemList(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new FullHeightRows(this));
     connect(this, &QListWidget::currentRowChanged, this, [this] { clickHeard_ = true; });
   }
 

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -37,7 +40,38 @@ bool isPersonInput(const QEvent* event) {
   }
 }
 
+constexpr const char* kStopButton = "brondal_interrompi_lavoro";
+
+bool isStopButton(const QWidget* widget) {
+  return widget != nullptr && widget->property(kStopButton).toBool();
+}
+
+// A click on the stop button, given to the button or first to its window.
+bool reachesStopButton(QObject* watched, const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: break;
+    default: return false;
+  }
+  if (isStopButton(qobject_cast<QWidget*>(watched))) return true;
+  if (qobject_cast<QWindow*>(watched) == nullptr) return false;
+  const auto* mouse = static_cast<const QMouseEvent*>(event);
+  return isStopButton(QApplication::widgetAt(mouse->globalPosition().toPoint()));
+}
+
 }  // namespace
+
+QPushButton* makeStopButton(QWidget* parent, std::function<void()> clicked) {
+  auto* button = new QPushButton(QStringLiteral("Interrompi"), parent);
+  button->setProperty(kStopButton, true);
+  button->setToolTip(QStringLiteral("Interrompe il lavoro in corso senza registrare nulla (Esc)"));
+  button->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(button, &QPushButton::clicked, button, [clicked = std::move(clicked)] {
+    if (clicked) clicked();
+  });
+  return button;
+}
 
 InputBlocker::InputBlocker(QObject* parent) : QObject(parent) {}
 
@@ -75,7 +109,14 @@ bool InputBlocker::reachesDialogOfTheWork(QObject* watched) const {
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
   if (!active_ || !isPersonInput(event)) return false;
-  return !reachesDialogOfTheWork(watched);
+  if (reachesDialogOfTheWork(watched)) return false;
+  if (reachesStopButton(watched, event)) return false;
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      !static_cast<QKeyEvent*>(event)->isAutoRepeat() && stopRequest_) {
+    // Dropped here, the key goes no further: one request however many objects it would reach.
+    stopRequest_();
+  }
+  return true;
 }
 
 }  // namespace gui

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
+class QPushButton;
 class QWidget;
 
 namespace gui {
@@ -19,6 +22,8 @@ class InputBlocker : public QObject {
   void start();
   void stop();
   bool isActive() const { return active_; }
+  // What the Esc key asks while the work runs: that the work stop.
+  void setStopRequest(std::function<void()> request) { stopRequest_ = std::move(request); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +34,11 @@ class InputBlocker : public QObject {
   bool active_ = false;
   // The modal window already open when the work began: it is part of the work, not a question of it.
   QPointer<QWidget> modalAtStart_;
+  std::function<void()> stopRequest_;
 };
+
+// The "Interrompi" button of long work's progress: the one control the person can still click
+// while the input is held back.
+QPushButton* makeStopButton(QWidget* parent, std::function<void()> clicked);
 
 }  // namespace gui

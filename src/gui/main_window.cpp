@@ -1,11 +1,14 @@
 #include "gui/main_window.h"
 
+#include "gui/input_blocker.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -26,6 +29,10 @@ MainWindow::MainWindow(QWidget* parent)
   menuBar();
   statusBar()->addWidget(progressLabel_, 1);
   statusBar()->addPermanentWidget(progressBar_);
+  progressStop_ = makeStopButton(this, [this] {
+    if (stopHandler_) stopHandler_();
+  });
+  statusBar()->addPermanentWidget(progressStop_);
   statusBar()->addPermanentWidget(userLabel_);
   progressBar_->setMaximumWidth(240);
   hideProgress();
@@ -61,12 +68,14 @@ void MainWindow::showProgress(const QString& text, int value, int maximum) {
   progressBar_->setValue(maximum > 0 ? std::clamp(value, 0, maximum) : 0);
   progressLabel_->show();
   progressBar_->show();
+  progressStop_->show();
 }
 
 void MainWindow::hideProgress() {
   progressLabel_->clear();
   progressLabel_->hide();
   progressBar_->hide();
+  if (progressStop_) progressStop_->hide();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

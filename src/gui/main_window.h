@@ -8,6 +8,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QProgressBar;
+class QPushButton;
 
 namespace gui {
 
@@ -28,6 +29,9 @@ class MainWindow : public QMainWindow {
   void hideProgress();
   QProgressBar* progressBar() const { return progressBar_; }
   QLabel* progressLabel() const { return progressLabel_; }
+  // The "Interrompi" button beside the bar, which asks `stop` to end the work.
+  void setStopHandler(std::function<void()> stop) { stopHandler_ = std::move(stop); }
+  QPushButton* progressStop() const { return progressStop_; }
 
   // Asked, in this order, when the person closes the window: the shell's question, then the
   // closing of the open forms. Either may keep the window open by giving false.
@@ -60,6 +64,8 @@ class MainWindow : public QMainWindow {
   std::function<bool()> closeQuestion_;
   std::function<bool()> formsCloser_;
   std::function<void(const QString&)> placementKeeper_;
+  QPushButton* progressStop_ = nullptr;
+  std::function<void()> stopHandler_;
 };
 
 }  // namespace gui

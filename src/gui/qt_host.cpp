@@ -672,6 +672,9 @@ void QtHost::showProgress(const QString& text, int value, int maximum) {
     auto* layout = new QVBoxLayout(progressWindow_.get());
     layout->addWidget(new QLabel(progressWindow_.get()));
     layout->addWidget(new QProgressBar(progressWindow_.get()));
+    layout->addWidget(
+        makeStopButton(progressWindow_.get(), [this] { platform::long_work::requestStop(*this); }), 0,
+        Qt::AlignRight);
     progressWindow_->setMinimumWidth(320);
   }
   progressWindow_->findChild<QLabel*>()->setText(text);
@@ -684,6 +687,10 @@ void QtHost::showProgress(const QString& text, int value, int maximum) {
 void QtHost::beginWork(const QString& text) {
   platform::long_work::began(*this);
   if (workDepth_++ == 0) {
+    // The one way the person's input still has: "Interrompi", or Esc.
+    const auto stop = [this] { platform::long_work::requestStop(*this); };
+    blocker_->setStopRequest(stop);
+    if (mainWindow_) mainWindow_->setStopHandler(stop);
     blocker_->start();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   }

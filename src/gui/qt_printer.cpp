@@ -12,6 +12,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -53,6 +56,37 @@ QString native(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
+Errore missing(const QString& name) {
+  return Errore(codici::StampanteNonDisponibile,
+                QStringLiteral("La stampante %1 non è disponibile.").arg(name));
+}
+
+Errore rejecting(const QString& name) {
+  return printerError(QStringLiteral("La stampante %1 non accetta stampe.").arg(name));
+}
+
+// A job that did not reach the queue, because of the queue's state or CUPS's answer.
+Errore notTaken(const QString& name, platform::PrinterState state) {
+  if (state == platform::PrinterState::Missing) {
+    return Errore(
+        codici::StampanteNonDisponibile,
+        QStringLiteral("La stampante %1 non è disponibile: la stampa non è stata eseguita.").arg(name));
+  }
+  return printerError(
+      QStringLiteral("La stampante %1 non ha accettato la stampa: non accetta stampe.").arg(name));
+}
+
+// The error CUPS gave for a job it did not take.
+Errore refused(const QString& name) {
+  const ipp_status_t status = cupsLastError();
+  if (status == IPP_STATUS_ERROR_NOT_FOUND) return notTaken(name, platform::PrinterState::Missing);
+  if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) return notTaken(name, platform::PrinterState::Rejecting);
+  const QString why = QString::fromUtf8(cupsLastErrorString()).trimmed();
+  return printerError(
+      QStringLiteral("La stampante %1 non ha accettato la stampa (%2): la stampa non è stata eseguita.")
+          .arg(name, why.isEmpty() ? QString::fromLatin1(ippErrorString(status)) : why));
+}
+
 }  // namespace
 
 QString QtPrinter::drawnFamily(const QString& family) {
@@ -89,9 +123,9 @@ QList<PrinterInfo> QtPrinter::printers() const {
   return list;
 }
 
-bool QtPrinter::select(const QString& deviceName) {
+bool QtPrinter::select(const PrinterInfo& printer) {
   for (const PrinterInfo& p : printers()) {
-    if (p.deviceName == deviceName) {
+    if (platform::samePrinter(p, printer)) {
       current_ = p;
       // A document in progress keeps the printer it began on.
       if (!started_) configure();
@@ -99,6 +133,21 @@ bool QtPrinter::select(const QString& deviceName) {
     }
   }
   return false;
+}
+
+platform::PrinterState QtPrinter::state(const PrinterInfo& printer) const {
+  if (printer.isPdf) return platform::PrinterState::Ready;
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.deviceName.toUtf8().constData(), nullptr);
+  if (dest == nullptr) return platform::PrinterState::Missing;
+  const auto option = [dest](const char* name) {
+    return QByteArray(cupsGetOption(name, dest->num_options, dest->options));
+  };
+  const QByteArray accepting = option("printer-is-accepting-jobs");
+  const QByteArray stateValue = option("printer-state");
+  cupsFreeDests(1, dest);
+  if (accepting == "false" || accepting == "0") return platform::PrinterState::Rejecting;
+  if (stateValue.toInt() == IPP_PSTATE_STOPPED) return platform::PrinterState::Paused;
+  return platform::PrinterState::Ready;
 }
 
 void QtPrinter::setOrientation(Orientation orientation) {
@@ -246,9 +295,12 @@ void QtPrinter::beginDocument() {
     }
     pdfTarget_ = outputFile_;
     pdfTemporary_ = temporary;
-  } else if (QPrinterInfo::printerInfo(current_.deviceName).isNull()) {
-    throw Errore(codici::StampanteNonDisponibile,
-                 QStringLiteral("La stampante %1 non è disponibile.").arg(current_.deviceName));
+  } else {
+    switch (state(current_)) {
+      case platform::PrinterState::Missing: throw missing(current_.deviceName);
+      case platform::PrinterState::Rejecting: throw rejecting(current_.deviceName);
+      default: break;
+    }
   }
   document_ = current_;
   started_ = true;
@@ -256,13 +308,26 @@ void QtPrinter::beginDocument() {
 }
 
 void QtPrinter::print() {
-  QPrinter& printer = *printer_;
   const QString where = document_.isPdf ? QStringLiteral("il file PDF ") + native(pdfTarget_)
                                         : QStringLiteral("la stampante ") + document_.deviceName;
+  // A queue's document is made here as a PDF, laid out as the queue lays it, then given to CUPS.
+  std::unique_ptr<QPrinter> spoolPrinter;
+  QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/brondal-stampa-XXXXXX.pdf"));
   if (document_.isPdf) {
-    printer.setOutputFileName(pdfTemporary_);
-    printer.setDocName(QFileInfo(pdfTarget_).completeBaseName());
+    printer_->setOutputFileName(pdfTemporary_);
+    printer_->setDocName(QFileInfo(pdfTarget_).completeBaseName());
+  } else {
+    if (!spool.open())
+      throw printerError(QStringLiteral("Impossibile preparare la stampa su %1.").arg(where));
+    spool.close();
+    spoolPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    spoolPrinter->setOutputFormat(QPrinter::PdfFormat);
+    spoolPrinter->setResolution(printer_->resolution());
+    spoolPrinter->setPageLayout(printer_->pageLayout());
+    spoolPrinter->setOutputFileName(spool.fileName());
+    spoolPrinter->setDocName(jobName_);
   }
+  QPrinter& printer = spoolPrinter ? *spoolPrinter : *printer_;
   QPainter painter;
   if (!painter.begin(&printer)) throw printerError(QStringLiteral("Impossibile stampare su %1.").arg(where));
 
@@ -271,9 +336,8 @@ void QtPrinter::print() {
   for (qsizetype i = 0; i < pages_.size(); ++i) {
     if (i > 0) {
       // A page turned from the one before takes its layout before it begins.
-      const QPageLayout::Orientation turned = pages_.at(i).orientation == Orientation::Landscape
-                                                  ? QPageLayout::Landscape
-                                                  : QPageLayout::Portrait;
+      const QPageLayout::Orientation turned =
+          pages_.at(i).orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
       if (pages_.at(i).orientation != pages_.at(i - 1).orientation) printer.setPageOrientation(turned);
       if (!printer.newPage()) {
         painter.end();
@@ -298,7 +362,26 @@ void QtPrinter::print() {
       throw printerError(QStringLiteral("Impossibile scrivere il file PDF %1.").arg(native(pdfTarget_)));
     }
     pdfTemporary_.clear();
+  } else {
+    submit(spool.fileName());
   }
+}
+
+// The job goes to the queue in one request; CUPS's answer tells whether it took it.
+void QtPrinter::submit(const QString& pdf) {
+  const QString name = document_.deviceName;
+  // Just before: a queue that went away or stopped accepting during the run is said as such.
+  const platform::PrinterState now = state(document_);
+  if (now == platform::PrinterState::Missing || now == platform::PrinterState::Rejecting)
+    throw notTaken(name, now);
+  cups_option_t* options = nullptr;
+  int count = cupsAddOption("media", "iso_a4_210x297mm", 0, &options);
+  const QByteArray title =
+      (jobName_.trimmed().isEmpty() ? QStringLiteral("Brondal Report") : jobName_).toUtf8();
+  const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.toUtf8().constData(),
+                                 QFile::encodeName(pdf).constData(), title.constData(), count, options);
+  cupsFreeOptions(count, options);
+  if (job <= 0) throw refused(name);
 }
 
 void QtPrinter::dropDocument() {

@@ -12,15 +12,18 @@ class QPrinter;
 
 namespace gui {
 
-// The platform printer over QPrinter: the CUPS queues of the machine and a built-in "PDF" printer
-// that writes a PDF file (the default when no queue is installed). A4 paper; margins 7 mm at the
+// The platform printer over QPrinter: the CUPS queues of the machine (of the server CUPS_SERVER
+// names, when set) and a built-in "PDF" printer that writes a PDF file (the default when no queue is
+// installed). A4 paper; margins 7 mm at the
 // sides and 8 mm at top and bottom unless set, so 132 columns at 7 points and 66 lines at 1/6 inch
 // fit. "Courier New" and "Courier" are drawn in Liberation Mono.
 //
 // A document is kept in memory page by page and handed to the printer whole at endDoc(), so that
 // killDoc() really discards it (a CUPS job cannot be taken back once started) and a PDF file is
 // replaced only by a complete one. Where it will go is checked when the document begins, so a PDF
-// file that cannot be written is reported at the first line, not after the whole report.
+// file that cannot be written is reported at the first line, not after the whole report. A queue's
+// document is made as a PDF and handed to CUPS here, under the job name set, so that CUPS's answer
+// is known: a job it did not take is an error, not a print.
 class QtPrinter : public platform::Printer {
  public:
   QtPrinter();
@@ -30,7 +33,10 @@ class QtPrinter : public platform::Printer {
 
   QList<platform::PrinterInfo> printers() const override;
   platform::PrinterInfo current() const override { return current_; }
-  bool select(const QString& deviceName) override;
+  bool select(const platform::PrinterInfo& printer) override;
+  platform::PrinterState state(const platform::PrinterInfo& printer) const override;
+  void setJobName(const QString& name) override { jobName_ = name; }
+  QString jobName() const override { return jobName_; }
 
   void setOrientation(platform::Orientation orientation) override;
   platform::Orientation orientation() const override { return orientation_; }
@@ -80,6 +86,7 @@ class QtPrinter : public platform::Printer {
   void configure();
   void beginDocument();
   void print();
+  void submit(const QString& pdf);
   void dropDocument();
 
   std::unique_ptr<QPrinter> printer_;
@@ -90,6 +97,7 @@ class QtPrinter : public platform::Printer {
   double leftMm_ = 7;
   double rightMm_ = 7;
   QString outputFile_;
+  QString jobName_;
   QString family_;
   QFont font_;
   int scaleMode_ = 1;

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -113,9 +114,9 @@ void apriAnteprimaInCorsa(platform::Ambiente& env) {
   FrmVideo* aperta = nullptr;
   std::weak_ptr<const void> presenza;
   try {
-    auto video = std::make_unique<FrmVideo>(env, FrmVideo::Segue_Corsa{}, s.Nome_File_Stampa,
-                                            std::move(records), s.Lunghezza_Record,
-                                            s.Finestra.Nome_File_Proposto);
+    auto video =
+        std::make_unique<FrmVideo>(env, FrmVideo::Segue_Corsa{}, s.Nome_File_Stampa, std::move(records),
+                                   s.Lunghezza_Record, s.Finestra.Nome_File_Proposto);
     aperta = video.get();
     presenza = aperta->Presenza();
     env.host().showForm(std::move(video));
@@ -182,6 +183,24 @@ QString cartellaDialogo(platform::Ambiente& env) {
   return Cartella_Uscita_Predefinita(env);
 }
 
+// The printer is asked before the first line: one that is gone or refuses prints is said once, and
+// the run does not begin.
+bool stampantePronta(platform::Ambiente& env) {
+  platform::Printer& stampante = env.host().printer();
+  const platform::PrinterInfo corrente = stampante.current();
+  QString motivo;
+  switch (stampante.state(corrente)) {
+    case platform::PrinterState::Missing: motivo = QStringLiteral(" non è disponibile"); break;
+    case platform::PrinterState::Rejecting: motivo = QStringLiteral(" non accetta stampe"); break;
+    default: return true;
+  }
+  env.host().messageBox(QStringLiteral("La stampante ") + corrente.deviceName + motivo +
+                            QStringLiteral(": la stampa non è stata eseguita.") + shell::ACapo +
+                            QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."),
+                        mb::Critical, titolo(env));
+  return false;
+}
+
 int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
   Stato_Dispositivo& s = dispositivo(env);
   platform::Printer& stampante = env.host().printer();
@@ -191,6 +210,11 @@ int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
     s.Tipo_Carattere = s.Tipo_Carattere_Richiesto;
     s.Tipo_Carattere_Richiesto.clear();
   }
+  if (!stampantePronta(env)) {
+    rimettiCarattere(env);
+    return -1;
+  }
+  stampante.setJobName(Nome_Lavoro_Stampa(s.Finestra));
 
   QString domanda;
   if (s.Orientamento == QLatin1String("1") && LunghezzaRiga > 132) {
@@ -377,6 +401,7 @@ bool stampaLavoro(platform::Ambiente& env) {
   const QList<QList<Riga_Stampante_Run>> pagine = std::exchange(s.Pagine_Stampante, {});
   s.Riga_Stampante = 0;
   if (!stampante.documentStarted()) return true;
+  const platform::PrinterInfo lavoro = stampante.current();
 
   int larghezza = 0;
   for (const auto& pagina : pagine)
@@ -413,8 +438,11 @@ bool stampaLavoro(platform::Ambiente& env) {
     if (s.Girata_Orizzontale) stampante.setOrientation(platform::Orientation::Landscape);
   } catch (...) {
     if (stampante.documentStarted()) stampante.killDoc();
+    s.Stampa_Fallita = true;
     throw;
   }
+  // Taken, but it waits until the queue goes on.
+  if (stampante.state(lavoro) == platform::PrinterState::Paused) s.Stampante_In_Pausa = lavoro.deviceName;
   return true;
 }
 
@@ -424,12 +452,21 @@ void ripristinaOrientamento(platform::Ambiente& env) {
   s.Prima_Pagina_Orizzontale = -1;
   if (!std::exchange(s.Girata_Orizzontale, false)) return;
   env.host().printer().setOrientation(s.Orientamento == QLatin1String("2") ? platform::Orientation::Landscape
-                                                                          : platform::Orientation::Portrait);
+                                                                           : platform::Orientation::Portrait);
 }
 
 bool chiudiStampante(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   platform::Printer& stampante = env.host().printer();
+  if (s.Stampa_Fallita) {
+    // Already reported: what is left of the run is not printed.
+    s.Pagine_Stampante.clear();
+    s.Riga_Stampante = 0;
+    if (stampante.documentStarted()) stampante.killDoc();
+    Imposta_Font_Stampante(env, s.Tipo_Carattere);
+    ripristinaOrientamento(env);
+    return false;
+  }
   if (!stampante.documentStarted()) {
     s.Pagine_Stampante.clear();
     s.Riga_Stampante = 0;
@@ -486,9 +523,14 @@ bool chiudiFile(platform::Ambiente& env, const QString& separatore) {
   Stato_Dispositivo& s = dispositivo(env);
   if (!s.File_Testo.isOpen()) return true;
   s.Num_File_Stampa = 0;
+  const QStringList righe = std::exchange(s.Righe_Cartella, {});
   try {
     s.File_Testo.close();
-    if (eTab(separatore) && !s.Finestra.Solo_Testo) Converti_Tab_In_Xlsx(s.Nome_File_Stampa, s.Nome_File_Xlsx);
+    if (eTab(separatore) && !s.Finestra.Solo_Testo) {
+      Scrive_Cartella_Da_Righe(righe, s.Tipi_Colonne, s.Nome_File_Xlsx);
+      if (!QFile::remove(s.Nome_File_Stampa))
+        throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, s.Nome_File_Stampa);
+    }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(env, kChiudi, e);
     return false;
@@ -511,6 +553,10 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
   s.Larghezza_Stampa = s.Tipo_Carattere_Richiesto == QLatin1String("n") ? 80 : std::max(132, LunghezzaRiga);
   s.Ultima_Riga.clear();
   s.Carattere_Righe = {};
+  s.Stampa_Fallita = false;
+  s.Stampante_In_Pausa.clear();
+  s.Righe_Cartella.clear();
+  s.Tipi_Colonne.clear();
   scartaAperti(env);
   switch (s.Tipo_Dispositivo) {
     case Dispositivo_Stampante: return apriStampante(env, LunghezzaRiga, Risposta);
@@ -529,12 +575,24 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
     case Dispositivo_Stampante: {
       // Pages break only where the report starts one, or, when the run asks for it, where the sheet
       // ends.
+      if (s.Stampa_Fallita) return;
       platform::Printer& stampante = env.host().printer();
-      if (!stampante.documentStarted()) stampante.startDoc();
+      if (!stampante.documentStarted()) {
+        try {
+          stampante.startDoc();
+        } catch (...) {
+          // Said once by the caller; the run's other lines are not printed, nor reported each.
+          s.Stampa_Fallita = true;
+          s.Pagine_Stampante.clear();
+          s.Riga_Stampante = 0;
+          throw;
+        }
+      }
       if (s.Finestra.Continua_Su_Nuova_Pagina && s.Riga_Stampante >= Righe_Stampabili(stampante))
         Nuova_Pagina_Dispositivo(env);
       if (s.Pagine_Stampante.isEmpty()) s.Pagine_Stampante.append(QList<Riga_Stampante_Run>());
-      s.Pagine_Stampante.last().append(Riga_Stampante_Run{Colonna, s.Riga_Stampante, Riga, s.Carattere_Righe});
+      s.Pagine_Stampante.last().append(
+          Riga_Stampante_Run{Colonna, s.Riga_Stampante, Riga, s.Carattere_Righe});
       ++s.Riga_Stampante;
       break;
     }
@@ -558,9 +616,11 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       break;
     }
     case Dispositivo_File:
-      if (eTab(Separatore) && !s.Finestra.Solo_Testo && (Riga.startsWith(QLatin1Char('=')) || Riga.startsWith(QLatin1Char('-'))))
+      if (eTab(Separatore) && !s.Finestra.Solo_Testo &&
+          (Riga.startsWith(QLatin1Char('=')) || Riga.startsWith(QLatin1Char('-'))))
         return;
       s.File_Testo.writeLine(Riga);
+      if (eTab(Separatore) && !s.Finestra.Solo_Testo) s.Righe_Cartella.append(Riga);
       break;
     default: break;
   }
@@ -569,6 +629,10 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga) {
   int colonna = 1;
   Scrive_Riga_Dispositivo(env, colonna, Separatore, Riga);
+}
+
+void Colonne_Dispositivo(platform::Ambiente& env, const QList<Tipo_Colonna>& Tipi) {
+  dispositivo(env).Tipi_Colonne = Tipi;
 }
 
 void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
@@ -611,6 +675,11 @@ void Gira_Orizzontale_Dispositivo(platform::Ambiente& env) {
 bool Fine_Lavoro_Dispositivo(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   if (s.Tipo_Dispositivo != Dispositivo_Stampante) return true;
+  if (s.Stampa_Fallita) {
+    s.Pagine_Stampante.clear();
+    s.Riga_Stampante = 0;
+    return false;
+  }
   if (!s.Nome_File_Pdf.isEmpty()) {
     // One file, one job: what follows goes on the next page of the same PDF.
     Nuova_Pagina_Dispositivo(env);
@@ -639,6 +708,28 @@ bool Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore) {
   }
   s.Finestra = {};
   return completa;
+}
+
+QString Testo_Fine_Elaborazione(platform::Ambiente& env) {
+  const QString fine = QStringLiteral("Elaborazione terminata");
+  const QString& pausa = dispositivo(env).Stampante_In_Pausa;
+  if (pausa.isEmpty()) return fine;
+  return fine + shell::ACapo + QStringLiteral("La stampante ") + pausa +
+         QStringLiteral(
+             " è in pausa: la stampa resta in coda e sarà eseguita quando la stampante riprenderà.");
+}
+
+QString Nome_Lavoro_Stampa(const Stampa_Finestra& Finestra) {
+  QString tipo = QFileInfo(Finestra.Nome_File_Proposto.trimmed()).completeBaseName();
+  // "Stampa_Dipendenti_20240131": the kind without the date.
+  static const QRegularExpression data(QStringLiteral("_\\d{8}$"));
+  tipo.remove(data);
+  tipo.replace(QLatin1Char('_'), QLatin1Char(' '));
+  tipo = tipo.simplified();
+  const QString finestra = Finestra.Titolo.simplified();
+  if (finestra.isEmpty()) return tipo.isEmpty() ? QStringLiteral("Brondal Report") : tipo;
+  if (tipo.isEmpty() || finestra.contains(tipo, Qt::CaseInsensitive)) return finestra;
+  return finestra + QStringLiteral(" - ") + tipo;
 }
 
 void Ripristina_Carattere(platform::Ambiente& env) {

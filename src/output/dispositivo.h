@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/conversione_xlsx.h"
 #include "platform/text/textfile.h"
 
 #include <QByteArray>
@@ -16,7 +17,7 @@
 namespace platform {
 class Ambiente;
 class Printer;
-}
+}  // namespace platform
 
 namespace output {
 
@@ -121,6 +122,10 @@ struct Stato_Dispositivo {
   // The workbook a TAB file becomes at the close, and the PDF of a print on the PDF printer.
   QString Nome_File_Xlsx;
   QString Nome_File_Pdf;
+  // The workbook's lines as the run built them, every letter as stored (the text file holds them
+  // in Windows-1252), and the kinds of its columns the run gave (Colonne_Dispositivo).
+  QStringList Righe_Cartella;
+  QList<Tipo_Colonna> Tipi_Colonne;
 
   // Owned by the device: the open files and the position on the page.
   std::unique_ptr<QFile> File_Video;
@@ -139,6 +144,11 @@ struct Stato_Dispositivo {
   // page of this index of Pagine_Stampante on (-1: the pages of the job are all as they began).
   bool Girata_Orizzontale = false;
   int Prima_Pagina_Orizzontale = -1;
+  // The printer failed in this run and its failure has been reported once: the run's next lines and
+  // jobs are dropped, and the close reports no print.
+  bool Stampa_Fallita = false;
+  // The paused queue the run's jobs wait on ("" when none): the end message says so.
+  QString Stampante_In_Pausa;
 };
 
 Stato_Dispositivo& dispositivo(platform::Ambiente& env);
@@ -146,7 +156,8 @@ Stato_Dispositivo& dispositivo(platform::Ambiente& env);
 // Opens the device of Tipo_Dispositivo for lines of `LunghezzaRiga` characters, for the run of the
 // window `Finestra`; the form has set Tipo_Dispositivo, Separatore and Tipo_Carattere_Richiesto.
 // Gives 0 when it is open (or, with Risposta 2, when the person cancelled the orientation question)
-// and -1 when the run must stop. Callers stop on -1 or on Risposta 2. A missing temporary folder is
+// and -1 when the run must stop. A printer that is gone or refuses prints is said once here, and
+// the run stops. Callers stop on -1 or on Risposta 2. A missing temporary folder is
 // the suite's own under the user's cache folder, made and kept in the settings.
 int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
                      const Stampa_Finestra& Finestra = {});
@@ -159,6 +170,11 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QString& Separatore,
                              const QString& Riga);
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga);
+
+// The kinds of the columns of the running print's workbook, in column order, as the print knows
+// its fields (a TAB file print; nothing on the other devices). Each run gives its own: the next
+// Init_Dispositivo forgets them.
+void Colonne_Dispositivo(platform::Ambiente& env, const QList<Tipo_Colonna>& Tipi);
 
 // Every page a report starts: a new sheet on the printer, blank records up to the next 66-record
 // page on the preview, nothing on a file. Nothing happens at the top of a page not yet written.
@@ -183,6 +199,14 @@ bool Fine_Lavoro_Dispositivo(platform::Ambiente& env);
 // is complete; false after an error shown, or when the person stopped a print too wide for the
 // sheet: the window then gives no end message.
 bool Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore);
+
+// The message a window ends a completed run with: "Elaborazione terminata", and, when the run's
+// print waits on a paused printer, that it waits there.
+QString Testo_Fine_Elaborazione(platform::Ambiente& env);
+
+// The name a run's print goes to the printer's queue under: the window's caption and the kind of
+// print its proposed name tells ("Stampe Personale - Stampa Dipendenti").
+QString Nome_Lavoro_Stampa(const Stampa_Finestra& Finestra);
 
 // Puts back the character kind saved by Init_Dispositivo, with its font.
 void Ripristina_Carattere(platform::Ambiente& env);

@@ -1,6 +1,7 @@
 #include "output/documenti_form.h"
 
 #include "documents/documento_rtf.h"
+#include "documents/fusione.h"
 #include "documents/nomi.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
@@ -37,6 +38,30 @@ bool Documenti_Form::Attendi_Chiusura(const QString& percorso, const QString& te
       return false;
   }
   return true;
+}
+
+std::optional<QStringList> Documenti_Form::Leggi_Modello(const QString& percorso) {
+  const QString nome = QStringLiteral("Il testo <") + QDir::toNativeSeparators(percorso) + QLatin1Char('>');
+  const QString fine = QStringLiteral(" Impossibile proseguire");
+  QString rifiuto;
+  const QFileInfo info(percorso);
+  if (!info.exists()) {
+    rifiuto = nome + QStringLiteral(" non esiste.") + fine;
+  } else if (info.isDir()) {
+    rifiuto = nome + QStringLiteral(" è una cartella, non un file.") + fine;
+  } else {
+    try {
+      return documents::Righe_Modello(percorso);
+    } catch (const platform::Errore& e) {
+      // A template that is not a whole RTF document names itself and its line already.
+      rifiuto = e.numero() == platform::codici::FormatoFileNonValido
+                    ? e.descrizione() + fine
+                    : nome + QStringLiteral(" non può essere letto (") + QString::number(e.numero()) +
+                          QLatin1Char('-') + e.descrizione() + QStringLiteral(").") + fine;
+    }
+  }
+  host_.messageBox(rifiuto, platform::mb::Exclamation, titolo_);
+  return std::nullopt;
 }
 
 bool Documenti_Form::Stampa_File_Rtf(const QString& cartella, const QString& nome, const QString& editor) {

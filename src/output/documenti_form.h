@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace platform {
 class Host;
@@ -23,6 +26,13 @@ class Documenti_Form {
   // person where to correct the editor (`editor`, the setting "Editor_Rtf") and gives false; the run
   // goes on with the next document.
   bool Stampa_File_Rtf(const QString& cartella, const QString& nome, const QString& editor);
+
+  // The lines of the template `percorso` (native), as documents::Righe_Modello reads them. A
+  // template that is missing, a folder, unreadable or not a whole RTF document is refused naming
+  // it (exclamation icon, the caption): "Il testo <percorso> non esiste. Impossibile proseguire",
+  // "... è una cartella, non un file. ...", "... non può essere letto (numero-descrizione). ...",
+  // or the RTF refusal with its line; then nothing is given.
+  std::optional<QStringList> Leggi_Modello(const QString& percorso);
 
   // "Varia il Testo": opens the template `nome` of `cartella` with the desktop's program, creating
   // it first when it is not there: an empty RTF for a ".rtf" name, an empty file for a text

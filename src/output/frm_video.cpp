@@ -196,6 +196,7 @@ void FrmVideo::Stampa_Pagine(const std::vector<int>& pagine, const QString& nome
   // A report that stopped midway has left its half document open, its failure already reported:
   // it must not come out of the printer together with these pages.
   if (stampante.documentStarted()) stampante.killDoc();
+  stampante.setJobName(Nome_Lavoro_Stampa({nomeProposto_, caption()}));
 
   bool stampata = false;
   try {

@@ -63,11 +63,8 @@ void Frmlstamp::onLoad() {
     if (scelta < 0 && Sezione_Stampante(stampanti_.at(i)).compare(chiave.trimmed(), Qt::CaseInsensitive) == 0)
       scelta = int(i);
   }
-  if (scelta < 0) {
-    const QString corrente = stampante.current().deviceName;
-    for (qsizetype i = 0; i < stampanti_.size() && scelta < 0; ++i)
-      if (stampanti_.at(i).deviceName == corrente) scelta = int(i);
-  }
+  // A stored printer that is gone: the one in use while installed, else the system's default.
+  if (scelta < 0) scelta = Stampante_Proposta(stampanti_, stampante.current());
   Cartella_Temp.setText(
       shell::Leggi_Ini(kPathFileTemp, QString(), kAmbiente, shell::File_Ini_Condiviso(env_)));
   if (scelta >= 0) Lista_Stampanti.setListIndex(scelta);
@@ -134,7 +131,7 @@ void Frmlstamp::conferma() {
   Scrive_Parametri_Stampante(env_, sezione, p);
   shell::Scrive_Ini(env_, kAmbiente, kPathFileTemp, cartella, shell::File_Ini_Condiviso(env_));
 
-  if (env_.host().printer().select(scelta.deviceName)) dispositivo(env_).Indice_Stampante = i;
+  if (env_.host().printer().select(scelta)) dispositivo(env_).Indice_Stampante = i;
   Applica_Parametri_Stampante(env_, p);
   confermato_ = true;
   unload();

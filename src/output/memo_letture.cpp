@@ -298,4 +298,42 @@ std::optional<Lettura_Codice> Dalla_Lettura_Di_Tutti(platform::Ambiente& ambient
   return righe->prima(chiave, colonne);
 }
 
+namespace {
+
+bool chiaveNumerica(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::optional<platform::db::Recordset> Righe_Della_Corsa(platform::Ambiente& ambiente, const QString& sql,
+                                                         const QString& tabella,
+                                                         std::initializer_list<const char*> colonne,
+                                                         const QVariantList& chiave) {
+  Memo_Letture& memo = memo_letture(ambiente);
+  if (!memo.attivo()) return std::nullopt;
+  const Confronto_Colonne risposta = Confronto_Delle_Chiavi(ambiente, tabella, colonne);
+  if (risposta.confronto == Confronto_Chiave::Nessuno || qsizetype(colonne.size()) != chiave.size())
+    return std::nullopt;
+  for (qsizetype i = 0; i < chiave.size(); ++i) {
+    if (risposta.intera(int(i)) && !chiaveNumerica(chiave[i])) return std::nullopt;
+    // A Null or empty key: Null rows and empty ones come together in the read, which no keyed read
+    // finds together.
+    if (chiave[i].isNull() || platform::text::valueToText(chiave[i]).isEmpty()) return std::nullopt;
+  }
+  const bool piega = risposta.confronto == Confronto_Chiave::Piegato;
+  const Righe_Per_Chiave* righe = memo.righe(ambiente.connessione(), sql, {}, 0, int(colonne.size()), piega);
+  if (!righe) return std::nullopt;
+  QString testo = Righe_Per_Chiave::Chiave(chiave);
+  if (piega) testo = platform::text::foldAscii(testo);
+  if (!righe->conosce(testo) && righe->divise()) return std::nullopt;
+  return righe->righe(testo);
+}
+
 }  // namespace output

@@ -117,7 +117,15 @@ void Applica_Parametri_Stampante(platform::Ambiente& env, const Parametri_Stampa
   Imposta_Font_Stampante(env, s.Tipo_Carattere);
 }
 
-QString Imposta_Stampante(platform::Ambiente& env, QString& Descrizione) {
+int Stampante_Proposta(const QList<platform::PrinterInfo>& stampanti, const platform::PrinterInfo& corrente) {
+  for (qsizetype i = 0; i < stampanti.size(); ++i)
+    if (platform::samePrinter(stampanti.at(i), corrente)) return int(i);
+  for (qsizetype i = 0; i < stampanti.size(); ++i)
+    if (stampanti.at(i).isDefault) return int(i);
+  return stampanti.isEmpty() ? -1 : 0;
+}
+
+QString Imposta_Stampante(platform::Ambiente& env, QString& Descrizione, bool Chiedi) {
   Stato_Dispositivo& s = dispositivo(env);
   platform::Printer& stampante = env.host().printer();
   const QString file = shell::File_Ini_Locale(env);
@@ -125,21 +133,27 @@ QString Imposta_Stampante(platform::Ambiente& env, QString& Descrizione) {
     int indice = 0;
     std::optional<platform::PrinterInfo> scelta = Stampante_Installata(
         env, shell::Leggi_Ini(Chiave_Stampante, QString(), Sezione_Scelta_Stampante, file), &indice);
-    if (!scelta) {
+    if (!scelta && Chiedi) {
       Frmlstamp dialogo(env);
       env.host().showModal(dialogo);
       scelta = Stampante_Installata(
           env, shell::Leggi_Ini(Chiave_Stampante, QString(), Sezione_Scelta_Stampante, file), &indice);
     }
-    if (scelta && stampante.select(scelta->deviceName)) s.Indice_Stampante = indice;
-    const platform::PrinterInfo corrente = stampante.current();
+    bool cambiata = false;
+    if (scelta && stampante.select(*scelta)) s.Indice_Stampante = indice;
     if (!scelta) {
-      // Nothing chosen: the system's own printer stays, with its settings.
+      // Nothing chosen: the printer in use stays while it is installed; one that has gone gives way
+      // to the system's default, never kept as if it were there.
       const QList<platform::PrinterInfo> tutte = stampante.printers();
-      for (qsizetype i = 0; i < tutte.size(); ++i)
-        if (tutte.at(i).deviceName == corrente.deviceName) s.Indice_Stampante = int(i);
+      const int i = Stampante_Proposta(tutte, stampante.current());
+      if (i >= 0) {
+        cambiata = !platform::samePrinter(tutte.at(i), stampante.current());
+        if (cambiata) stampante.select(tutte.at(i));
+        s.Indice_Stampante = i;
+      }
     }
-    if (!s.Stampante_Impostata)
+    const platform::PrinterInfo corrente = stampante.current();
+    if (!s.Stampante_Impostata || cambiata)
       Applica_Parametri_Stampante(env, Leggi_Parametri_Stampante(env, Sezione_Stampante(corrente)));
     Descrizione = Descrizione_Stampante(corrente);
     return Sezione_Stampante(corrente);
@@ -153,8 +167,9 @@ QString Imposta_Stampante(platform::Ambiente& env, QString& Descrizione) {
 QString Scegli_Stampante(platform::Ambiente& env) {
   Frmlstamp dialogo(env);
   env.host().showModal(dialogo);
+  // The person has just answered: Annulla is not asked again.
   QString descrizione;
-  Imposta_Stampante(env, descrizione);
+  Imposta_Stampante(env, descrizione, false);
   return descrizione;
 }
 

@@ -55,10 +55,16 @@ bool Scrive_Parametri_Stampante(platform::Ambiente& env, const QString& sezione,
 // takes the orientation and the font of the kind.
 void Applica_Parametri_Stampante(platform::Ambiente& env, const Parametri_Stampante& parametri);
 
-// Makes the printer of the local settings the current one, showing Frmlstamp first when none is set
-// or it is not installed; the first time in a run also applies its section. Gives the printer's
-// section name and puts its description into Descrizione.
-QString Imposta_Stampante(platform::Ambiente& env, QString& Descrizione);
+// The printer a choice proposes in `stampanti`: `corrente` while it is installed, else the system's
+// default, else the first (-1 for an empty list).
+int Stampante_Proposta(const QList<platform::PrinterInfo>& stampanti, const platform::PrinterInfo& corrente);
+
+// Makes the printer of the local settings the current one, showing Frmlstamp first (when `Chiedi`)
+// when none is set or it is not installed; with nothing chosen, a current printer that is no longer
+// installed gives way to the system's default. The first time in a run, or when the printer changed
+// so, also applies its section. Gives the printer's section name and puts its description into
+// Descrizione.
+QString Imposta_Stampante(platform::Ambiente& env, QString& Descrizione, bool Chiedi = true);
 
 // The "Imposta" button of a report window: Frmlstamp to choose the printer and its settings, then
 // the chosen printer made the current one (Imposta_Stampante). Gives its description for the

@@ -5,6 +5,9 @@
 #include "platform/forms/host.h"
 #include "shell/fine_programma.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace shell {
 
 QString Str(long long numero) {
@@ -42,6 +45,14 @@ void Errore_Caricamento_Form(platform::Host& host, bool apertura, const std::exc
 QString Testo_Errore_Chiusura_Form(long numero) {
   return QStringLiteral("Si è verificato l'errore") + Str(numero) +
          QStringLiteral(" nella chiusura del Form principale");
+}
+
+QString Motivo_File_Illeggibile(const QString& percorso) {
+  const QFileInfo info(percorso);
+  const QString nome = QStringLiteral("Il file <") + QDir::toNativeSeparators(percorso) + QLatin1Char('>');
+  if (!info.exists()) return nome + QStringLiteral(" non esiste.");
+  if (info.isDir()) return nome + QStringLiteral(" è una cartella, non un file.");
+  return nome + QStringLiteral(" non può essere letto.");
 }
 
 void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const platform::Errore& errore) {

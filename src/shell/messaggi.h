@@ -34,6 +34,11 @@ QString Testo_Errore_Sub(const QString& nomeSub, long numero, const QString& des
 void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const platform::Errore& errore);
 void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const std::exception& errore);
 
+// Why the file `percorso` (native) cannot be read, as a reader refuses it:
+// "Il file <percorso> non esiste.", "Il file <percorso> è una cartella, non un file." or
+// "Il file <percorso> non può essere letto.", the path in this machine's own form.
+QString Motivo_File_Illeggibile(const QString& percorso);
+
 // An error trapped in a record filter: a missing field (3265), no current record (3021) and an
 // invalid use of Null (94) pass without a message and give true; any other is shown as
 // Testo_Errore_Sub naming `nomeSub`, then "Prosegui con la elaborazione ?" (Yes/No, title "Filtra"):

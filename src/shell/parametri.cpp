@@ -119,9 +119,24 @@ void leggi_Parametri_Generali(platform::Ambiente& ambiente) {
     Valori_Area valori = Leggi_Area(ambiente, pathVoved, g.Cod_Area);
 #ifdef Q_OS_WIN
     // Older installations kept the host on drive D: while the settings said C:.
-    if (valori.vuoti() && pathVoved.startsWith(QStringLiteral("C:"), Qt::CaseInsensitive))
-      valori = Leggi_Area(ambiente, QStringLiteral("D") + pathVoved.mid(1), g.Cod_Area);
+    if (valori.vuoti() && pathVoved.startsWith(QStringLiteral("C:"), Qt::CaseInsensitive)) {
+      // The file of C: stays the one named when neither drive holds the values.
+      Valori_Area suD = Leggi_Area(ambiente, QStringLiteral("D") + pathVoved.mid(1), g.Cod_Area);
+      if (!suD.vuoti() || valori.file.isEmpty() || !QFileInfo::exists(valori.file)) valori = std::move(suD);
+    }
 #endif
+    // A file that is there and holds none of the values lost them: it is damaged, not missing.
+    if (valori.vuoti() && !valori.file.isEmpty() && QFileInfo::exists(valori.file)) {
+      ambiente.host().messageBox(
+          QStringLiteral("Il file <") + QDir::toNativeSeparators(valori.file) +
+          QStringLiteral("> dell'area di lavoro <") + g.Cod_Area +
+          (QFileInfo(valori.file).isDir()
+               ? QStringLiteral("> è una cartella, non un file. Impossibile Proseguire")
+               : QStringLiteral("> è danneggiato: non contiene la scuola, l'anno e il percorso del Data Base "
+                                "selezionati (AppSelSc, AppSelAnno, AppSelAnnoScol, LibDataBasePath). "
+                                "Impossibile Proseguire")));
+      throw Fine_Programma();
+    }
     if (valori.vuoti()) {
       ambiente.host().messageBox(
           QStringLiteral("L'area di lavoro <") + g.Cod_Area + QStringLiteral("> della procedura <") +

@@ -33,6 +33,7 @@ QString Cartella_Nativa(const platform::Ambiente& ambiente, const QString& carte
 // A file or folder as a message names it: in this machine's own form, whether the text is written
 // as the settings write it ("C:\PRESENZE\TIMB.003"), is native already or mixes the two
 // ("/srv/uscita/UniEMensInd\x.xml"); a final separator is kept.
+// Every message that names a file or folder builds that name here, never from the text it was given.
 QString Percorso_Nativo(const platform::Ambiente& ambiente, const QString& percorso);
 
 }  // namespace shell

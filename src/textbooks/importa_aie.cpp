@@ -576,6 +576,7 @@ Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScu
   QString classeId;
   bool scuolaConfrontata = false;
   for (qsizetype i = 0; i < righe.size(); ++i) {
+    if (domande.Avanzamento && !domande.Avanzamento(i, righe.size())) return Esito_Mappatura::Abbandonata;
     const Riga_AIE& r = righe.at(i);
     if (!scuolaConfrontata) {
       scuolaConfrontata = true;

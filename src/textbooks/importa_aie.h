@@ -30,6 +30,9 @@ struct Domande_AIE {
   std::function<QString(const QString& origine, const QStringList& materie)> Materia;
   // The line being worked on, for the status panel.
   std::function<void(const QString& stato)> Stato;
+  // Before each line: the lines mapped and all of them; false (the person stopped the long work)
+  // gives up the import as "End" does.
+  std::function<bool(qsizetype fatte, qsizetype tutte)> Avanzamento;
 };
 
 enum class Esito_Mappatura { Pronta, Scuola_Rifiutata, Abbandonata };

@@ -1,6 +1,7 @@
 #include "textbooks/lettore_aie.h"
 
 #include "platform/text/codec.h"
+#include "shell/messaggi.h"
 
 #include <QStringDecoder>
 
@@ -11,6 +12,9 @@ namespace {
 constexpr int kCampoPrezzo = 12;
 constexpr int kCampoCodice = 6;
 constexpr int kMassimoCampi = 20;
+// The fields an adoption is made of, from the school's code to the optional flag; those after them
+// are read and not used.
+constexpr int kCampiAdozione = 15;
 
 int slotDelCampo(int campo) {
   if (campo <= 8) return campo;
@@ -102,22 +106,29 @@ QString Chiave_Classe_AIE(const Riga_AIE& riga) {
   return riga.Slot[2] + riga.Slot[3] + riga.Slot[4];
 }
 
-Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
+Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
+                            const std::function<bool(qsizetype, qsizetype)>& avanzamento) {
   Lettura_AIE esito;
   const QByteArray bom("\xEF\xBB\xBF", 3);
   const bool utf8 = contenuto.startsWith(bom);
   const QByteArray corpo = utf8 ? contenuto.mid(bom.size()) : contenuto;
-  const QString inizioMessaggio = QStringLiteral("Il file ") + nome + QStringLiteral(" alla riga ");
+  const QString inizioMessaggio = QStringLiteral("Il file ") + nome + QStringLiteral(" alla riga");
   const QString nessuno = QStringLiteral(". Nessun libro è stato importato.");
 
   qsizetype inizio = 0;
   int numero = 0;
   while (inizio < corpo.size()) {
     qsizetype fine = corpo.indexOf('\n', inizio);
+    const bool conFine = fine >= 0;
     if (fine < 0) fine = corpo.size();
     QByteArrayView byte(corpo.constData() + inizio, fine - inizio);
     inizio = fine + 1;
     ++numero;
+    if (avanzamento && numero % 1000 == 0 && !avanzamento(inizio, corpo.size())) {
+      esito = Lettura_AIE{};
+      esito.Interrotta = true;
+      return esito;
+    }
     if (byte.endsWith('\r')) byte.chop(1);
 
     QString riga;
@@ -131,8 +142,8 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
     }
     if (!decodificata || !rigaDecodificabile(riga)) {
       esito.Righe.clear();
-      esito.Errore = inizioMessaggio + QString::number(numero) +
-                     QStringLiteral(" contiene caratteri non validi") + nessuno;
+      esito.Errore =
+          inizioMessaggio + shell::Str(numero) + QStringLiteral(" contiene caratteri non validi") + nessuno;
       return esito;
     }
     if (riga.startsWith(QLatin1String("COD. MIN.LE")) || rigaVuota(riga)) continue;
@@ -141,30 +152,42 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
     r.Numero = numero;
     QStringView resto(riga);
     QStringView prezzoLetto;
+    int campi = 0;
     for (int n = 1;; ++n) {
       const qsizetype tab = resto.indexOf(QLatin1Char('\t'));
       const QStringView campo = tab < 0 ? resto : resto.left(tab);
       if (n > kMassimoCampi) {
         if (esito.Avviso_Campi.isEmpty())
-          esito.Avviso_Campi = inizioMessaggio + QString::number(numero) +
+          esito.Avviso_Campi = inizioMessaggio + shell::Str(numero) +
                                QStringLiteral(" ha più di 20 campi: i campi in più sono ignorati.");
         break;
       }
+      campi = n;
       r.Slot[std::size_t(slotDelCampo(n))] = pulisciCampo(campo, n);
       if (n == kCampoPrezzo) prezzoLetto = campo;
       if (tab < 0) break;
       resto = resto.mid(tab + 1);
     }
+    // A line may hold fewer fields; but a last line without its line end that stops short of an
+    // adoption's fields is what a copy cut in the middle of it leaves.
+    if (!conFine && campi < kCampiAdozione) {
+      esito.Righe.clear();
+      esito.Errore =
+          inizioMessaggio + shell::Str(numero) + QStringLiteral(" si interrompe dopo") + shell::Str(campi) +
+          QStringLiteral(" dei") + shell::Str(kCampiAdozione) +
+          QStringLiteral(" campi di un'adozione, senza fine riga: la copia del file è incompleta") + nessuno;
+      return esito;
+    }
     if (r.Slot[kCampoCodice].isEmpty()) {
       esito.Righe.clear();
-      esito.Errore = inizioMessaggio + QString::number(numero) +
-                     QStringLiteral(" non riporta il codice del libro") + nessuno;
+      esito.Errore =
+          inizioMessaggio + shell::Str(numero) + QStringLiteral(" non riporta il codice del libro") + nessuno;
       return esito;
     }
     const QString& prezzo = r.Slot[std::size_t(slotDelCampo(kCampoPrezzo))];
     if (!prezzo.isEmpty() && !prezzoValido(prezzo)) {
       esito.Righe.clear();
-      esito.Errore = inizioMessaggio + QString::number(numero) +
+      esito.Errore = inizioMessaggio + shell::Str(numero) +
                      QStringLiteral(" riporta un prezzo non valido <") + prezzoLetto.toString() +
                      QStringLiteral(">") + nessuno;
       return esito;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace textbooks {
 
@@ -23,13 +24,19 @@ struct Lettura_AIE {
   QString Errore;
   // The one notice for lines with more than 20 fields (their extra fields are dropped).
   QString Avviso_Campi;
+  // The reading was stopped (see Leggi_Righe_AIE): no line is given.
+  bool Interrotta = false;
 };
 
 // Reads the bytes of the file `nome` (its name as chosen): Windows-1252, or UTF-8 after its
 // byte-order mark; lines end with CR LF or LF. Heading lines ("COD. MIN.LE" in front) and blank lines
 // are passed over. A line without book code, with a price that is not a number, or that cannot be
-// decoded refuses the whole file.
-Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome);
+// decoded refuses the whole file; so does a last line without its line end that holds fewer than
+// the 15 fields of an adoption (a copy cut short).
+// `avanzamento`, when given, hears every thousand lines the bytes read and all of them; false from it
+// stops the reading (Interrotta).
+Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
+                            const std::function<bool(qsizetype fatti, qsizetype tutti)>& avanzamento = {});
 
 // The key of a line's class: slots 2, 3 and 4 joined.
 QString Chiave_Classe_AIE(const Riga_AIE& riga);

@@ -30,8 +30,12 @@ QString numeroOppure(const QString& testo, const QString& predefinito) {
   return shell::Valore_Iniziale(testo) == 0 ? predefinito : testo;
 }
 
-bool iniziaConCifra(const QString& testo) {
-  return !testo.isEmpty() && testo.at(0).isDigit();
+// The second year of a school year; a year that is not four digits has none, so no class is listed.
+QString annoSuccessivo(const QString& anno) {
+  if (anno.size() != 4) return {};
+  for (const QChar c : anno)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+  return QString::number(anno.toInt() + 1);
 }
 
 }  // namespace
@@ -78,9 +82,7 @@ void QVLISTLI::collegaEventi() {
 
   Anno_Sc1.onLostFocus = [this] {
     const QString anno = Anno_Sc1.text().trimmed();
-    // A year without digits has no second year: the class list then stays empty.
-    Anno_Sc2.setText(iniziaConCifra(anno) ? QString::number(qint64(shell::Valore_Iniziale(anno)) + 1)
-                                          : QString());
+    Anno_Sc2.setText(annoSuccessivo(anno));
     setStatusText(QString());
   };
   Cod_In.onLostFocus = [this] {
@@ -167,9 +169,7 @@ void QVLISTLI::onLoad() {
     Anno.setEnabled(false);
     Sez.setEnabled(false);
     Anno_Sc1.setText(g.Anno_Scol_Selezionato);
-    Anno_Sc2.setText(iniziaConCifra(g.Anno_Scol_Selezionato)
-                         ? QString::number(qint64(shell::Valore_Iniziale(g.Anno_Scol_Selezionato)) + 1)
-                         : QString());
+    Anno_Sc2.setText(annoSuccessivo(g.Anno_Scol_Selezionato));
     St_InUso.setValue(1);
     if (shell::Valore_Iniziale(N_Int_Testa.text()) != 0) {
       St_x_Foglio.setValue(1);

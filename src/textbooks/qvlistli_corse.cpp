@@ -5,6 +5,7 @@
 #include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/long_work.h"
 #include "platform/text/fileerror.h"
 #include "prints/students/letture_codici.h"
 #include "shell/date.h"
@@ -19,6 +20,7 @@
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -163,7 +165,7 @@ void QVLISTLI::corsaCedole() {
     const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
     if (completa && PrRiga > 0 && tipo != output::Dispositivo_Video) {
       host().beep();
-      info(QStringLiteral("Elaborazione terminata"));
+      info(output::Testo_Fine_Elaborazione(ambiente_));
     }
   }
   // The numbers issued are kept at once: closing the window any way never issues them again.
@@ -278,11 +280,20 @@ QString QVLISTLI::rispostaDialogo(int modo, const QStringList& voci, const QStri
   return dialogo.risposta();
 }
 
+namespace {
+
+QString testoNessunaAdozione(const QString& percorso) {
+  return QStringLiteral("Nessuna adozione nel file <") + QDir::toNativeSeparators(percorso) +
+         QStringLiteral(">.");
+}
+
+}  // namespace
+
 bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
   const auto info = [this](const QString& testo) {
     host().messageBox(testo, platform::mb::Information, caption());
   };
-  const QString mostrato = (Path_File + nome).trimmed();
+  const QString mostrato = shell::Percorso_Nativo(ambiente_, (Path_File + nome).trimmed());
   const QString percorso = shell::Cartella_Nativa(ambiente_, Path_File) + nome.trimmed();
   if (!QFileInfo(percorso).isFile()) {
     info(QStringLiteral("Non esiste l'Archivio ") + mostrato + QStringLiteral(". Impossibile proseguire"));
@@ -306,6 +317,11 @@ bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
   }
   if (!letto) {
     info(QStringLiteral("Impossibile leggere il file ") + nome + QStringLiteral(". Impossibile proseguire"));
+    return false;
+  }
+  // A file with nothing in it is no missing one.
+  if (contenuto.trimmed().isEmpty()) {
+    info(testoNessunaAdozione(percorso));
     return false;
   }
   // A file of one line holds no adoption.
@@ -380,13 +396,29 @@ void QVLISTLI::corsaImportazione() {
   for (int i = 0; i < Classe_Sel.listCount() && !Classe_Sel.list(i).isEmpty(); ++i)
     Classi_Scuola << Classe_Sel.list(i);
 
-  Lettura_AIE lettura = Leggi_Righe_AIE(contenuto, nome);
+  // The long work can be stopped while the file is read and mapped: nothing is written then.
+  const auto avanti = [this](qsizetype fatti, qsizetype tutti) {
+    // The bar counts thousandths: a file's bytes do not fit its range.
+    host().progress(tutti > 0 ? int(fatti * 1000 / tutti) : 0, 1000);
+    return !platform::long_work::stopRequested(host());
+  };
+  Lettura_AIE lettura = Leggi_Righe_AIE(contenuto, nome, avanti);
+  if (lettura.Interrotta) {
+    info(QStringLiteral("Importazione abbandonata: nessun libro è stato importato."));
+    return;
+  }
   if (!lettura.Errore.isEmpty()) {
     info(lettura.Errore);
     File_Origine.setFocus();
     return;
   }
   if (!lettura.Avviso_Campi.isEmpty()) info(lettura.Avviso_Campi);
+  // Headings and blank lines only: nothing to map or write, and the person is told so.
+  if (lettura.Righe.isEmpty()) {
+    info(testoNessunaAdozione(shell::Cartella_Nativa(ambiente_, Path_File) + nome.trimmed()));
+    File_Origine.setFocus();
+    return;
+  }
 
   Domande_AIE domande;
   domande.Prosegui_Scuola = [this](const QString& codiceFile, const QString& codiceScuola) {
@@ -407,6 +439,9 @@ void QVLISTLI::corsaImportazione() {
     return rispostaDialogo(Sce_Cla::Modo_Materia, voci, origine);
   };
   domande.Stato = [this](const QString& stato) { setStatusText(stato); };
+  domande.Avanzamento = [&avanti](qsizetype fatte, qsizetype tutte) {
+    return fatte % 100 != 0 || avanti(fatte, tutte);
+  };
   const Esito_Mappatura mappatura = Mappa_Righe_AIE(lettura.Righe, meccanografico, materie, domande);
   if (mappatura == Esito_Mappatura::Scuola_Rifiutata) {
     setStatusText(QString());
@@ -435,7 +470,7 @@ void QVLISTLI::corsaImportazione() {
           platform::mb::Critical, caption());
     else
       host().messageBox(QStringLiteral("Errore durante l'importazione del file ") + nome +
-                            QStringLiteral(" alla riga ") + QString::number(e.riga()) + QStringLiteral(": ") +
+                            QStringLiteral(" alla riga") + shell::Str(e.riga()) + QStringLiteral(": ") +
                             e.descrizione() + QStringLiteral(". Nessun libro è stato importato."),
                         platform::mb::Critical, caption());
     return;

@@ -3,6 +3,7 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
+#include "platform/paths/paths.h"
 #include "voved/codice_fiscale.h"
 #include "voved/demo_aree.h"
 
@@ -396,6 +397,69 @@ void scriviIniAreaDemo(const QString& cartella, const QString& area, const Opzio
                              QStringLiteral("C:\\VOVED\\DB\\"));
 }
 
+namespace {
+
+// A Windows folder ("C:\EXPORT\"); a value of a setting that names no folder gives nothing.
+QString cartellaNominata(const QString& valore) {
+  const QString v = valore.trimmed();
+  if (v.size() < 3 || !v.at(0).isLetter() || v.at(1) != QLatin1Char(':') || v.at(2) != QLatin1Char('\\'))
+    return {};
+  if (v.endsWith(QLatin1Char('\\'))) return v;
+  // A path without a trailing "\" names a folder unless its last name has an extension (a file).
+  return v.mid(v.lastIndexOf(QLatin1Char('\\')) + 1).contains(QLatin1Char('.')) ? QString() : v;
+}
+
+// Every folder that the demo's settings (the local file and the work areas') and its tables name,
+// and those the windows propose on their own, made on the drive the settings map: on a fresh home
+// each window finds the folder it writes to. A folder that cannot be made is left to the window,
+// which tells it.
+void creaCartelleDemo(const QString& localIni, const QString& cartellaDati, const QString& cartellaVoved,
+                      const QString& fileDatabase) {
+  // The folders the windows propose by themselves: the inventory's export file.
+  QStringList cartelle{QStringLiteral("C:\\VOVED\\Documenti\\")};
+  QStringList impostazioni{localIni};
+  for (const QString& area : QDir(cartellaVoved).entryList({QStringLiteral("*.INI")}, QDir::Files))
+    impostazioni << QDir(cartellaVoved).filePath(area);
+  for (const QString& file : impostazioni)
+    for (const QString& sezione : platform::ini::sections(file))
+      for (const auto& [chiave, valore] : platform::ini::entries(file, sezione)) {
+        (void)chiave;
+        cartelle << cartellaNominata(valore);
+      }
+  const std::pair<const char*, const char*> colonne[] = {{"tb_sti_cu_par_brondal", "fs_par_path_matr"},
+                                                         {"tb_sti_cu_par_brondal", "fs_par_path_dest"},
+                                                         {"tb_peo_parm_brondal", "fs_parm_path_file"}};
+  try {
+    platform::db::Connessione connessione;
+    connessione.open({platform::db::Backend::Sqlite, fileDatabase, {}, {}, {}});
+    for (const auto& [tabella, colonna] : colonne) {
+      try {
+        // Names of the demo's own tables, never of a person's input.
+        for (platform::db::Recordset rs =
+                 connessione.query(QStringLiteral("SELECT ") + QString::fromLatin1(colonna) +
+                                   QStringLiteral(" FROM ") + QString::fromLatin1(tabella));
+             !rs.eof(); rs.moveNext())
+          cartelle << cartellaNominata(rs.text(QString::fromLatin1(colonna)));
+      } catch (const platform::Errore&) {
+        // A table of an area the demo left out.
+      }
+    }
+    connessione.close();
+  } catch (const platform::Errore&) {
+    // No database to read: the settings' folders are made all the same.
+  }
+  const platform::paths::PathMapper percorsi([&](QChar unita) {
+    const QString cartella =
+        platform::ini::readString(localIni, kAmbiente, QStringLiteral("Unita_") + unita.toUpper());
+    return cartella.isEmpty() ? QDir(cartellaDati).filePath(QString(unita.toUpper())) : cartella;
+  });
+  cartelle.removeAll(QString());
+  cartelle.removeDuplicates();
+  for (const QString& cartella : cartelle) QDir().mkpath(percorsi.toNative(cartella));
+}
+
+}  // namespace
+
 AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartellaDati,
                                  const OpzioniDemo& opzioni, const QString& cartellaProgramma) {
   AmbienteDemo demo;
@@ -455,6 +519,9 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
                                  QStringLiteral("0"));
     }
   }
+  // Once, when the demo is new here: later the folders are the person's, made or moved as they wish.
+  if (demo.creato || !configurato)
+    creaCartelleDemo(localIni, cartellaDati, demo.cartellaVoved, demo.fileDatabase);
   return demo;
 }
 

@@ -72,6 +72,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.scambioAlunni = true;
   o.scrutini = true;
   o.scambioPersonale = true;
+  o.nomiOltreWindows1252 = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -141,6 +142,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaImportSidi(c);
     demo::generaScrutini(c);
     demo::generaScambioPersonale(c);
+    demo::generaNomiOltreWindows1252(c);
     if (opzioni.vuota)
       for (const char* tabella : {"tb_alu_alunni", "tb_alu_tut", "tb_alu_fam", "tb_alu_sit", "tb_alu_classi"})
         connessione.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -13,7 +14,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 37;
+inline constexpr int Versione_Generatore_Demo = 41;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
@@ -64,6 +65,8 @@ inline constexpr const char* kDemoStrutturaCorsaOre = "9403";
 // account with its IBAN, one without bank coordinates and with its optional columns Null.
 inline constexpr const char* kDemoScambioConIban = "064001";
 inline constexpr const char* kDemoScambioSenzaIban = "064002";
+// The employee that OpzioniDemo::nomiOltreWindows1252 adds: ȘTEFĂNESCU ȘTEFANIA.
+inline constexpr const char* kDemoNomeOltreWindows1252 = "064010";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -222,6 +225,10 @@ struct OpzioniDemo {
   // and library goods. The program's demo has them; the tests ask for them where they need them, so
   // that what the staff and inventory prints list stays as it is.
   bool scambioPersonale = false;
+  // An employee whose names hold letters that Windows-1252 lacks (ȘTEFĂNESCU ȘTEFANIA), a teacher of
+  // the school year without pay: what a workbook or a PDF keeps as stored and a Windows-1252 file
+  // cannot. The program's demo has her; the tests ask for her where they need her.
+  bool nomiOltreWindows1252 = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;
@@ -251,5 +258,9 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
 // The generator version a database records; 0 when it records none (not a demo database, or one
 // built before the version was recorded).
 int versioneDatabaseDemo(platform::db::Connessione& connessione);
+
+// The twelve SIDI liquidation types of the ministry, in their order, as the demo's liquidation area
+// stores them (numbered from 1).
+QStringList tipiLiquidazioneSidi();
 
 }  // namespace voved

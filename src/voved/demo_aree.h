@@ -115,6 +115,8 @@ void generaScrutini(Contesto& c);
 // services and absences) and the institute's library inventory that the SIDI export meets, from a
 // stream of their own.
 void generaScambioPersonale(Contesto& c);
+// Under OpzioniDemo::nomiOltreWindows1252: the employee ȘTEFĂNESCU ȘTEFANIA, from a stream of her own.
+void generaNomiOltreWindows1252(Contesto& c);
 // The staff id counter (tb_cnl_seq "tb_cnl_dip"): the highest numeric id of the staff made so far
 // (the optional staff of the options comes later and leaves it alone; an import counts on from the
 // higher of the two).

@@ -185,7 +185,7 @@ void generaPersonaleDocumenti(Contesto& c) {
         {"fs_dip_num_c_c", conto},
         {"fs_dip_ib_copa", "IT"},
         {"fs_dip_ib_c1", k.ibanSenzaControllo ? QVariant() : QVariant(cifreControlloIban(bban))},
-        {"fs_dip_ib_c2", bban},
+        {"fs_dip_ib_c2", bban.left(1)},
         {"fs_dip_uff_liq_id", k.estraneo ? QStringLiteral("SCUOLA") : QStringLiteral("RTS054")},
         {"fs_dip_cod_inps",
          k.estraneo ? QVariant() : QVariant(QStringLiteral("5%1").arg(x.intero(100000000, 999999999)))},

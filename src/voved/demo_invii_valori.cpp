@@ -118,19 +118,19 @@ void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola) {
     }
   }
 
-  // The special supplementary allowance of each level in the two years, and the yearly salary of
-  // positions 1 and 2 from the first of January of each.
+  // The special supplementary allowance of each level in the two years (a monthly amount, as every
+  // reader takes it), and the yearly salary of positions 1 and 2 from the first of January of each.
   {
     int iis = 0;
     for (qsizetype i = 0; i < livelli.size(); ++i) {
-      const double indennita = 6000.0 + 180.0 * double(i);
+      const double indennita = 500.0 + 15.0 * double(i);
       const double stipendio = 17500.0 + 1150.0 * double(i);
       for (int k = 0; k < 2; ++k) {
         c.inserisci(QStringLiteral("tb_sti_iis"),
                     {{QStringLiteral("fi_iis_id"), ++iis},
                      {QStringLiteral("fs_iis_liv_id"), livelli.at(i)},
                      {QStringLiteral("fs_iis_anno"), anni.at(k)},
-                     {QStringLiteral("fdc_iis_att"), cent(indennita + 60.0 * k)}});
+                     {QStringLiteral("fdc_iis_att"), cent(indennita + 5.0 * k)}});
         for (int posizione : {1, 2})
           c.inserisci(
               QStringLiteral("tb_sti_stip"),

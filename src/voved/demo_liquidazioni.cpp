@@ -20,6 +20,29 @@ double centLiquidazioni(double v) {
 
 void generaTrascodificheLiquidazioni(Contesto& c);
 
+}  // namespace voved::demo
+
+namespace voved {
+
+QStringList tipiLiquidazioneSidi() {
+  return {QStringLiteral("STIPENDIO + TREDICESIMA + FERIE + ARRETRATI"),
+          QStringLiteral("COMPENSI NON DA FONDO D'ISTITUTO"),
+          QStringLiteral("COMPENSO FONDO ISTITUTO"),
+          QStringLiteral("COMPENSO ESAMI"),
+          QStringLiteral("COMPENSO CORSI DI RECUPERO"),
+          QStringLiteral("CONSULENZA"),
+          QStringLiteral("COMPENSO REVISORE DEI CONTI"),
+          QStringLiteral("VIAGGI"),
+          QStringLiteral("INDENNITA DI MISSIONE"),
+          QStringLiteral("COMPENSO DOCENTI CORSI AGGIORNAMENTO"),
+          QStringLiteral("ESBORSO DA CONTENZIOSO"),
+          QStringLiteral("COMPENSO COLLABORAZ. COORD. CONTINUATIVA")};
+}
+
+}  // namespace voved
+
+namespace voved::demo {
+
 void generaLiquidazioni(Contesto& c) {
   if (!c.opzioni.areeSuccessive) return;
   Casuale x = c.flusso(530);
@@ -27,21 +50,10 @@ void generaLiquidazioni(Contesto& c) {
   const int anno = c.opzioni.annoScolastico;
 
   // The SIDI types: the twelve of the ministry and one beyond a gap (14 without 13).
-  static const char* const tipi[] = {"STIPENDIO + TREDICESIMA + FERIE + ARRETRATI",
-                                     "COMPENSI NON DA FONDO D'ISTITUTO",
-                                     "COMPENSO FONDO ISTITUTO",
-                                     "COMPENSO ESAMI",
-                                     "COMPENSO CORSI DI RECUPERO",
-                                     "CONSULENZA",
-                                     "COMPENSO REVISORE DEI CONTI",
-                                     "VIAGGI",
-                                     "INDENNITA DI MISSIONE",
-                                     "COMPENSO DOCENTI CORSI AGGIORNAMENTO",
-                                     "ESBORSO DA CONTENZIOSO",
-                                     "COMPENSO COLLABORAZ. COORD. CONTINUATIVA"};
-  for (int i = 0; i < 12; ++i)
-    c.inserisci(QStringLiteral("tb_sti_liq_sidi"), {{QStringLiteral("PRG_TPO_LIQ"), i + 1},
-                                                    {QStringLiteral("DES_DEN"), QString::fromUtf8(tipi[i])}});
+  const QStringList tipi = tipiLiquidazioneSidi();
+  for (int i = 0; i < tipi.size(); ++i)
+    c.inserisci(QStringLiteral("tb_sti_liq_sidi"),
+                {{QStringLiteral("PRG_TPO_LIQ"), i + 1}, {QStringLiteral("DES_DEN"), tipi[i]}});
   c.inserisci(
       QStringLiteral("tb_sti_liq_sidi"),
       {{QStringLiteral("PRG_TPO_LIQ"), 14}, {QStringLiteral("DES_DEN"), QStringLiteral("COMPENSI PON")}});

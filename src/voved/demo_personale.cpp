@@ -44,7 +44,7 @@ QList<QPair<QString, QVariant>> datiContabili(Casuale& x, int i, const Dipendent
                        : r < 90 ? QStringLiteral("2")
                        : r < 96 ? QStringLiteral("0")
                                 : QStringLiteral("3");
-  QVariant abi, cab, conto, paese, controllo, resto;
+  QVariant abi, cab, conto, paese, controllo, cin;
   if (modo == QLatin1String("1") || modo == QLatin1String("2")) {
     const bool posta = modo == QLatin1String("2");
     const char* banca = posta ? poste : banche[x.intero(0, 5)];
@@ -57,27 +57,28 @@ QList<QPair<QString, QVariant>> datiContabili(Casuale& x, int i, const Dipendent
     conto = numero;
     paese = QStringLiteral("IT");
     controllo = cifreControlloIban(bban);
-    resto = bban;
+    cin = bban.left(1);  // the IBAN keeps its CIN alone: ABI, CAB and account have columns of their own
   }
   const QString contratto = d.estraneo  ? QStringLiteral("03")
                             : d.diRuolo ? QStringLiteral("01")
                                         : QStringLiteral("02");
   // Suspended staff alternate between suspended pay and wholly suspended.
-  return {{"fs_dip_sosp_retr", sospeso ? QString::number(1 + (i / 30) % 2) : QStringLiteral("0")},
-          {"fs_dip_cod_liq", liquidazione},
-          {"fs_dip_com_fis", QString::fromLatin1(residenza.catastale)},
-          {"fs_dip_mod_pag", modo},
-          {"fs_dip_banca", abi},
-          {"fs_dip_age_cod_id", cab},
-          {"fs_dip_num_c_c", conto},
-          {"fs_dip_ib_copa", paese},
-          {"fs_dip_ib_c1", controllo},
-          {"fs_dip_ib_c2", resto},
-          {"fs_dip_uff_liq_id", ufficio},
-          {"fs_dip_cod_inps", d.estraneo ? QVariant() : QVariant(QLatin1Char('5') + cifre(x, 9))},
-          {"fs_dip_cod_contr", contratto},
-          {"fs_dip_tipo_contr", d.estraneo ? QStringLiteral("99") : contratto},
-          {"fs_dip_qual_assic", d.estraneo ? QVariant() : QVariant(d.docente ? "2" : "1")}};
+  return {
+      {"fs_dip_sosp_retr", sospeso ? QString::number(1 + (i / 30) % 2) : QStringLiteral("0")},
+      {"fs_dip_cod_liq", liquidazione},
+      {"fs_dip_com_fis", QString::fromLatin1(residenza.id)},  // the municipality's code, as VOVED keeps it
+      {"fs_dip_mod_pag", modo},
+      {"fs_dip_banca", abi},
+      {"fs_dip_age_cod_id", cab},
+      {"fs_dip_num_c_c", conto},
+      {"fs_dip_ib_copa", paese},
+      {"fs_dip_ib_c1", controllo},
+      {"fs_dip_ib_c2", cin},
+      {"fs_dip_uff_liq_id", ufficio},
+      {"fs_dip_cod_inps", d.estraneo ? QVariant() : QVariant(QLatin1Char('5') + cifre(x, 9))},
+      {"fs_dip_cod_contr", contratto},
+      {"fs_dip_tipo_contr", d.estraneo ? QStringLiteral("99") : contratto},
+      {"fs_dip_qual_assic", d.estraneo ? QVariant() : QVariant(d.docente ? "2" : "1")}};
 }
 
 namespace {

@@ -31,37 +31,38 @@ void generaScambioPersonale(Contesto& c) {
   const QString agenzia = QStringLiteral("%1").arg(x.intero(3000, 39999), 5, 10, QLatin1Char('0'));
   const QString conto = QStringLiteral("0000%1").arg(x.intero(10000000, 99999999));
   const QString bban = QStringLiteral("X") + banca + agenzia + conto;
-  inserisciDipendente(c, QString::fromLatin1(kDemoScambioConIban), conIban, true,
-                      {{"fs_dip_st_civ", "1"},
-                       {"fs_dip_sosp_retr", "0"},
-                       {"fs_dip_res_fraz", "0000"},
-                       {"fs_dip_rec_comune", QString::fromLatin1(conIban.comuneResidenza->id)},
-                       {"fs_dip_rec_cap", QString::fromLatin1(conIban.comuneResidenza->cap)},
-                       {"fs_dip_rec_via", conIban.indirizzo},
-                       {"fs_dip_rec_fraz", "0000"},
-                       {"fs_dip_rec_tel", conIban.telefono},
-                       {"fs_dip_npsf_dpt", QString::number(x.intero(10000000, 99999999))},
-                       {"fs_dip_usl", "054"},
-                       {"fs_dip_cod_st", QStringLiteral("%1").arg(x.intero(1, 999999), 10, 10, QLatin1Char('0'))},
-                       {"fs_dip_email", conIban.nome.left(1).toLower() + QLatin1Char('.') +
-                                            conIban.cognome.toLower().remove(QLatin1Char(' ')).remove(QLatin1Char('\'')) +
-                                            QStringLiteral("@scuola.it")},
-                       {"fs_cnl_email_coll", QStringLiteral("segreteria@scuola.it")},
-                       {"fs_cnl_tel_coll", QStringLiteral("075 5721012")},
-                       {"fs_dip_cod_liq", "01"},
-                       {"fs_dip_mod_pag", "1"},
-                       {"fs_dip_banca", banca},
-                       {"fs_dip_age_cod_id", agenzia},
-                       {"fs_dip_num_c_c", conto},
-                       {"fs_dip_bic", "BCITITMMXXX"},
-                       {"fs_dip_ib_copa", "IT"},
-                       {"fs_dip_ib_c1", cifreControlloIban(bban)},
-                       {"fs_dip_ib_c2", bban},
-                       {"fs_dip_uff_liq_id", "RTS054"},
-                       {"fs_dip_cod_inps", QStringLiteral("5%1").arg(x.intero(100000000, 999999999))},
-                       {"fs_dip_cod_contr", "01"},
-                       {"fs_dip_tipo_contr", "01"},
-                       {"fs_dip_qual_assic", "2"}});
+  inserisciDipendente(
+      c, QString::fromLatin1(kDemoScambioConIban), conIban, true,
+      {{"fs_dip_st_civ", "1"},
+       {"fs_dip_sosp_retr", "0"},
+       {"fs_dip_res_fraz", "0000"},
+       {"fs_dip_rec_comune", QString::fromLatin1(conIban.comuneResidenza->id)},
+       {"fs_dip_rec_cap", QString::fromLatin1(conIban.comuneResidenza->cap)},
+       {"fs_dip_rec_via", conIban.indirizzo},
+       {"fs_dip_rec_fraz", "0000"},
+       {"fs_dip_rec_tel", conIban.telefono},
+       {"fs_dip_npsf_dpt", QString::number(x.intero(10000000, 99999999))},
+       {"fs_dip_usl", "054"},
+       {"fs_dip_cod_st", QStringLiteral("%1").arg(x.intero(1, 999999), 10, 10, QLatin1Char('0'))},
+       {"fs_dip_email", conIban.nome.left(1).toLower() + QLatin1Char('.') +
+                            conIban.cognome.toLower().remove(QLatin1Char(' ')).remove(QLatin1Char('\'')) +
+                            QStringLiteral("@scuola.it")},
+       {"fs_cnl_email_coll", QStringLiteral("segreteria@scuola.it")},
+       {"fs_cnl_tel_coll", QStringLiteral("075 5721012")},
+       {"fs_dip_cod_liq", "01"},
+       {"fs_dip_mod_pag", "1"},
+       {"fs_dip_banca", banca},
+       {"fs_dip_age_cod_id", agenzia},
+       {"fs_dip_num_c_c", conto},
+       {"fs_dip_bic", "BCITITMMXXX"},
+       {"fs_dip_ib_copa", "IT"},
+       {"fs_dip_ib_c1", cifreControlloIban(bban)},
+       {"fs_dip_ib_c2", bban.left(1)},
+       {"fs_dip_uff_liq_id", "RTS054"},
+       {"fs_dip_cod_inps", QStringLiteral("5%1").arg(x.intero(100000000, 999999999))},
+       {"fs_dip_cod_contr", "01"},
+       {"fs_dip_tipo_contr", "01"},
+       {"fs_dip_qual_assic", "2"}});
   // The one without: no bank coordinates, its optional columns Null (the record columns that must
   // hold a value still do).
   const Persona senzaIban = nuovaPersona(x, QDate(anno - 58, 1, 1), QDate(anno - 30, 12, 31));

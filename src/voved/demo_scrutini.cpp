@@ -1,6 +1,7 @@
 #include "voved/demo_aree.h"
 
 #include "platform/db/connessione.h"
+#include "voved/codice_fiscale.h"
 
 #include <QSet>
 #include <QStringList>
@@ -13,6 +14,105 @@ namespace {
 
 // The stream of this area: no other area draws from it.
 constexpr std::uint64_t Flusso_Scrutini = 540;
+
+// An upper secondary school, a liceo, whose class 3A has its students on two study plans, with the
+// votes of its second term: the class export makes one file for each plan.
+void generaLiceoScrutini(Contesto& c, Casuale& x, const QString& anno) {
+  c.inserisci("tb_usr_user", {{"fs_user_id", "0006"},
+                              {"fs_user_tipo", "SCUOLA SECONDARIA II GRADO"},
+                              {"fs_user_nome", "LICEO SCIENTIFICO \"G. GALILEI\""},
+                              {"fs_user_cod_mec", "PGPS81201E"},
+                              {"fs_user_com_id", "0001"},
+                              {"fs_user_ordine", "SS"},
+                              {"fs_user_indi", "VIA DEL LICEO 5"},
+                              {"fs_user_cap", "06121"}});
+  c.inserisci("tb_alu_cso", {{"fs_cso_id", "SS02"},
+                             {"fs_cso_desc", "LICEO SCIENTIFICO"},
+                             {"fs_cso_desc_tit", "DIPLOMA DI LICEO SCIENTIFICO"},
+                             {"fs_cso_ind_min", "LI02"}});
+  for (const auto& [id, descrizione, sidi, esito] :
+       {std::tuple{"Q1", "PRIMO QUADRIMESTRE", 1, 0}, std::tuple{"Q2", "SECONDO QUADRIMESTRE", 3, 1}})
+    c.inserisci("tb_alu_ft", {{"fs_ft_sc_id", "0006"},
+                              {"fs_ft_as", anno},
+                              {"fs_ft_id", id},
+                              {"fs_ft_desc", descrizione},
+                              {"fi_ft_conesi_flg", esito},
+                              {"fi_alu_ft_sd_id", sidi}});
+  c.inserisci("tb_alu_classi", {{"fs_classi_sc_id", "0006"},
+                                {"fs_classi_as", anno},
+                                {"fs_classi_id", "LS0003A"},
+                                {"fi_classi_a_cso", 3},
+                                {"fs_classi_Sez", "A"},
+                                {"fs_classi_cso_id", "SS02"}});
+  c.inserisci(
+      "tb_alu_mat",
+      {{"fs_mat_id", "FIS"}, {"fs_mat_desc", "Fisica"}, {"fs_mat_flg_tm", "0"}, {"fs_mat_flg_ce", "1"}});
+  c.inserisci("tb_alu_pstd", {{"fs_pstd_id", "0006"}, {"fs_pstd_desc", "LICEO SCIENTIFICO - ORDINAMENTO"}});
+  c.inserisci("tb_alu_pstd",
+              {{"fs_pstd_id", "0007"}, {"fs_pstd_desc", "LICEO SCIENTIFICO - SCIENZE APPLICATE"}});
+  const QList<QPair<QString, QStringList>> piani = {
+      {QStringLiteral("0006"), {"ITA", "LAT", "ING", "MAT", "FIS", "COMP"}},
+      {QStringLiteral("0007"), {"ITA", "ING", "MAT", "INFO", "FIS", "COMP"}}};
+  for (const auto& [piano, materie] : piani)
+    for (int i = 0; i < materie.size(); ++i)
+      c.inserisci("tb_alu_pmat", {{"fs_pmat_id", piano},
+                                  {"fs_pmat_mat_id", materie.at(i)},
+                                  {"fi_pmat_prg_pag", i + 1},
+                                  {"fi_pmat_h_sett", 3},
+                                  {"fi_pmat_prg_reg", i + 1},
+                                  {"fi_pmat_prg_tab", i + 1}});
+  struct Studente {
+    const char* cognome;
+    const char* nome;
+    char sesso;
+    int giorno;
+  };
+  static const Studente studenti[] = {{"ALBERTI", "CHIARA", 'F', 12},    {"BARTOLINI", "LUCA", 'M', 40},
+                                      {"CECCHETTI", "MARTA", 'F', 77},   {"DONATI", "PAOLO", 'M', 101},
+                                      {"FALCINELLI", "SARA", 'F', 150},  {"GUERRINI", "MATTEO", 'M', 190},
+                                      {"LUCACCIONI", "ELISA", 'F', 233}, {"MARIOTTI", "DAVIDE", 'M', 281}};
+  static const QStringList numeri = {"4", "5", "6", "6", "7", "7", "8", "8", "9", "10"};
+  int n = 0;
+  for (const Studente& s : studenti) {
+    ++n;
+    const QString id = QStringLiteral("%1").arg(60000000 + n, 8, 10, QLatin1Char('0'));
+    const QDate nascita = QDate(anno.toInt() - 16, 1, 1).addDays(s.giorno);
+    c.inserisci("tb_alu_alunni",
+                {{"fs_alu_id", id},
+                 {"fs_alu_sc_id", "0006"},
+                 {"fs_alu_cogn", s.cognome},
+                 {"fs_alu_nome", s.nome},
+                 {"fs_alu_sex", QString(QLatin1Char(s.sesso))},
+                 {"fd_alu_dtn", nascita},
+                 {"fs_alu_cf", codiceFiscale(QString::fromLatin1(s.cognome), QString::fromLatin1(s.nome),
+                                             nascita, QLatin1Char(s.sesso), QStringLiteral("G478"))},
+                 {"fdc_alu_cod_m_sidi", 7600000 + n}});
+    // Every third student is on the applied sciences plan.
+    const auto& [piano, materie] = piani.at(n % 3 == 0 ? 1 : 0);
+    c.inserisci("tb_alu_sit", {{"fs_sit_alu_id", id},
+                               {"fs_sit_progr", "0001"},
+                               {"fs_sit_sc_id", "0006"},
+                               {"fs_sit_as", anno},
+                               {"fs_sit_cla_id", "LS0003A"},
+                               {"fs_sit_cso_id", "SS02"},
+                               {"fi_sit_cso_anno", 3},
+                               {"fs_sit_sez", "A"},
+                               {"fs_sit_flg_act", "1"},
+                               {"fs_sit_pstd_id", piano},
+                               {"fs_sit_esfin_id", "AMM"},
+                               {"fi_sit_val_as", 1}});
+    int progressivo = 0;
+    for (const QString& materia : materie)
+      c.inserisci("tb_sce_vad", {{"fs_vad_sc_id", "0006"},
+                                 {"fs_vad_as", anno},
+                                 {"fs_vad_alu_id", id},
+                                 {"fs_vad_ft_id", "Q2"},
+                                 {"fs_vad_mat_id", materia},
+                                 {"fs_vad_vt_4_id", x.scegli(numeri)},
+                                 {"fi_vad_ass_h", x.intero(0, 30)},
+                                 {"fi_vad_prog", ++progressivo}});
+  }
+}
 
 }  // namespace
 
@@ -139,6 +239,39 @@ void generaScrutini(Contesto& c) {
                               "'ZZ9999', fs_sit_cso_id, fi_sit_cso_anno, 'Z', '1', fs_sit_esfin_id, 1 FROM tb_alu_sit "
                               "WHERE fs_sit_alu_id = ? AND fs_sit_as = ? AND fs_sit_sc_id = '0005'"),
                {secondo, anno});
+
+  // The starred votes, as the offline scrutiny writes an insufficient vote ("4*"): VOVED holds them
+  // as votes, so that the class export comes back without a word about them.
+  for (const auto& [voto, parola, valore] :
+       {std::tuple{"1*", "UNO*", 1}, std::tuple{"2*", "DUE*", 2}, std::tuple{"3*", "TRE*", 3},
+        std::tuple{"4*", "QUATTRO*", 4}, std::tuple{"5*", "CINQUE*", 5}, std::tuple{"6*", "SEI*", 6}})
+    c.inserisci(
+        "tb_alu_vt",
+        {{"fs_vt_id", voto}, {"fs_vt_val_lett", parola}, {"fi_vt_val_num", valore}, {"fi_vt_esito", 0}});
+
+  // The conduct (a subject of kind 6), last on the plans of the lower secondary school's year: the
+  // judgement of a returned scrutiny file is stored on it.
+  c.inserisci("tb_alu_mat", {{"fs_mat_id", "COMP"},
+                             {"fs_mat_desc", "Comportamento"},
+                             {"fs_mat_flg_tm", "6"},
+                             {"fs_mat_flg_ce", "0"}});
+  platform::db::Recordset piani = db.query(
+      QStringLiteral(
+          "SELECT p.fs_pmat_id, MAX(p.fi_pmat_prg_pag) AS ultimo FROM tb_alu_pmat p WHERE p.fs_pmat_id IN "
+          "(SELECT fs_sit_pstd_id FROM tb_alu_sit WHERE fs_sit_sc_id = '0005' AND fs_sit_as = ?) GROUP BY "
+          "p.fs_pmat_id ORDER BY p.fs_pmat_id"),
+      {anno});
+  for (; !piani.eof(); piani.moveNext()) {
+    const int ultimo = piani.value(QStringLiteral("ultimo")).toInt() + 1;
+    c.inserisci("tb_alu_pmat", {{"fs_pmat_id", piani.text(QStringLiteral("fs_pmat_id"))},
+                                {"fs_pmat_mat_id", "COMP"},
+                                {"fi_pmat_prg_pag", ultimo},
+                                {"fi_pmat_h_sett", 0},
+                                {"fi_pmat_prg_reg", ultimo},
+                                {"fi_pmat_prg_tab", ultimo}});
+  }
+
+  generaLiceoScrutini(c, x, anno);
 
   // Two students of a primary school who share one fiscal code.
   platform::db::Recordset primaria = db.query(

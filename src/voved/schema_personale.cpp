@@ -48,7 +48,7 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_dip_num_c_c", "varchar(12)"},     // account number
                 {"fs_dip_ib_copa", "varchar(2)"},      // IBAN country
                 {"fs_dip_ib_c1", "varchar(2)"},        // IBAN check digits
-                {"fs_dip_ib_c2", "varchar(30)"},       // IBAN rest
+                {"fs_dip_ib_c2", "varchar(30)"},       // IBAN: the CIN of the BBAN
                 {"fs_dip_uff_liq_id", "varchar(6)"},   // paying office
                 {"fs_dip_cod_inps", "varchar(16)"},    // INPS personal code
                 {"fs_dip_cod_contr", "varchar(4)"},    // contract code

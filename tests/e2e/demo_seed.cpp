@@ -80,4 +80,23 @@ void putDemoInPlace(const QString& dataFolder) {
   copyFolderInto(demoMadeToday(), dataFolder);
 }
 
+void putFreshDemoDatabaseInPlace(const QString& dataFolder) {
+  const QDir made(demoMadeToday());
+  int copied = 0;
+  QDirIterator files(made.path(), {QStringLiteral("*.db")}, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString relative = made.relativeFilePath(files.next());
+    const QString target = QDir(dataFolder).filePath(relative);
+    if (!QFileInfo::exists(target))
+      throw StepFailed("the suite's data folder holds no demo database " + target.toStdString());
+    // What SQLite keeps beside a database belongs to the old one.
+    for (const char* beside : {"", "-journal", "-wal", "-shm"}) QFile::remove(target + QLatin1String(beside));
+    if (!QFile::copy(made.filePath(relative), target))
+      throw StepFailed("the fresh demo database cannot be copied to " + target.toStdString());
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    ++copied;
+  }
+  if (copied == 0) throw StepFailed("the demo made before holds no database in " + made.path().toStdString());
+}
+
 }  // namespace e2e

@@ -14,4 +14,8 @@ QString demoMadeToday();
 // the suite finds its demo database there and does not build it again.
 void putDemoInPlace(const QString& dataFolder);
 
+// Puts the database of the demo made today in place of the one in a data folder a run of the suite
+// used, leaving the other files of that folder (those the run wrote) as they are.
+void putFreshDemoDatabaseInPlace(const QString& dataFolder);
+
 }  // namespace e2e

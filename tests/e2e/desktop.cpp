@@ -196,6 +196,12 @@ QProcessEnvironment Desktop::environment() const {
                            "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR"})
     env.remove(QString::fromLatin1(name));
   env.insert(QStringLiteral("HOME"), home_.path());
+  // No program of the desktop opens documents: the suite then says where a file it wrote lies, the
+  // same on every machine, and a flow checks that message instead of guessing which came.
+  QStringList path;
+  for (const QString& dir : env.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    if (!QFileInfo(QDir(dir).filePath(QStringLiteral("xdg-open"))).isExecutable()) path << dir;
+  env.insert(QStringLiteral("PATH"), path.join(QLatin1Char(':')));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));
   env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral(".local/share")));
   env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral(".cache")));
@@ -209,10 +215,34 @@ QProcessEnvironment Desktop::environment() const {
 }
 
 void Desktop::startSuite(Demo demo) {
+  if (suiteRunning()) throw StepFailed("the suite is started again while it is still running");
   inputSince_ = true;
-  if (demo == Demo::MadeBefore) putDemoInPlace(home_.filePath(QStringLiteral(".local/share/BrondalReport")));
-  suite_ = &spawn(QStringLiteral("the suite"), QStringLiteral(BRONDAL_E2E_SUITE), {}, environment(),
-                  QDir(resultsDir_).filePath(QStringLiteral("suite-output.txt")));
+  const QString data = home_.filePath(QStringLiteral(".local/share/BrondalReport"));
+  if (demo == Demo::MadeBefore) putDemoInPlace(data);
+  if (demo == Demo::FreshDatabase) putFreshDemoDatabaseInPlace(data);
+  // The program of an earlier start is another name on the accessibility bus.
+  reader_.reset();
+  mappedInLast_.clear();
+  // The output of an earlier start is kept before the new one's.
+  const QString output = QDir(resultsDir_).filePath(QStringLiteral("suite-output.txt"));
+  if (suite_ != nullptr) {
+    QFile::remove(output + QStringLiteral(".1"));
+    QFile::rename(output, output + QStringLiteral(".1"));
+  }
+  suite_ = &spawn(QStringLiteral("the suite"), QStringLiteral(BRONDAL_E2E_SUITE), {}, environment(), output);
+}
+
+void Desktop::waitForSuiteEnd(int timeoutMs) {
+  if (suite_ == nullptr) throw StepFailed("the suite was never started");
+  if (!suite_->waitForFinished(timeoutMs) && suite_->state() != QProcess::NotRunning)
+    throw StepFailed(QStringLiteral("the suite was still running %1 s after it was asked to end")
+                         .arg(timeoutMs / 1000)
+                         .toStdString());
+  if (suite_->exitStatus() != QProcess::NormalExit || suite_->exitCode() != 0)
+    throw StepFailed(QStringLiteral("the suite did not end cleanly (exit code %1):\n%2")
+                         .arg(suite_->exitCode())
+                         .arg(suiteOutput())
+                         .toStdString());
 }
 
 bool Desktop::suiteRunning() const {
@@ -484,6 +514,14 @@ QImage Desktop::capture(const QStringList& window) {
 }
 
 void Desktop::screenshot(const QString& name) {
+  const QImage screen = picture();
+  const QString file = QDir(resultsDir_).filePath(name + QStringLiteral(".png"));
+  // Quality 80 is zlib's fastest level: the same pixels, written in a fraction of the time.
+  if (!screen.save(file, "PNG", 80))
+    throw StepFailed("the screen's picture cannot be written to " + file.toStdString());
+}
+
+QImage Desktop::picture(const QRect& part) {
   QImage screen = capture({QStringLiteral("-root")});
   if (screen.isNull()) throw StepFailed("the screen's picture cannot be read");
   // Under a window manager the capture of the root leaves black what lies in the manager's frames
@@ -516,9 +554,7 @@ void Desktop::screenshot(const QString& name) {
     if (!own.isNull()) painter.drawImage(area.topLeft(), own);
   }
   painter.end();
-  const QString file = QDir(resultsDir_).filePath(name + QStringLiteral(".png"));
-  // Quality 80 is zlib's fastest level: the same pixels, written in a fraction of the time.
-  if (!screen.save(file, "PNG", 80)) throw StepFailed("the screen's picture cannot be written to " + file.toStdString());
+  return part.isNull() ? screen : screen.copy(part);
 }
 
 void Desktop::keepEvidence() {

@@ -32,8 +32,11 @@ class StepFailed : public std::runtime_error {
 };
 
 // Whether the suite starts on the demo database made once for all the tests (put in place before it
-// starts, as it would have made it itself), or makes its demo database itself, as on a first start.
-enum class Demo { MadeBefore, MadeByTheSuite };
+// starts, as it would have made it itself), or makes its demo database itself, as on a first start;
+// or, on a home a run of the suite has used, on a fresh demo database in place of the one that run
+// changed, with the rest of the data folder (the files the run wrote) as it left it: a second
+// installation of the demo that receives the first one's files.
+enum class Demo { MadeBefore, MadeByTheSuite, FreshDatabase };
 
 // Generous: a slow machine running every test at once still gets there; a fault never waits longer.
 inline constexpr int kDeadlineMs = 45000;
@@ -52,6 +55,8 @@ class Desktop {
 
   void startSuite(Demo demo = Demo::MadeBefore);
   bool suiteRunning() const;
+  // Waits until the suite, asked to end, has ended of itself; fails when it crashed or did not end.
+  void waitForSuiteEnd(int timeoutMs = kDeadlineMs);
   QString home() const { return home_.path(); }
   QString settingsFile() const;
   // A value of the local settings file, empty when the file, section or key is missing.
@@ -82,6 +87,8 @@ class Desktop {
 
   // A picture of the whole screen into the results folder, as a person sees it.
   void screenshot(const QString& name);
+  // The screen as a person sees it, or the part of it in `part` (screen coordinates).
+  QImage picture(const QRect& part = {});
   // Keeps the screen and the settings file beside the suite's output in the results folder.
   void keepEvidence();
   QString suiteOutput() const;

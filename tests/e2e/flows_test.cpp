@@ -2,17 +2,19 @@
 // X input events, each step checked by what the suite shows or writes.
 #include "e2e/demo_seed.h"
 #include "e2e/desktop.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -191,6 +193,12 @@ class SuiteFixture : public ::testing::Test {
   // First start on a fresh home: the administrator's password is asked for before anything else.
   void startAndSetPassword(Demo demo = Demo::MadeBefore) {
     d().startSuite(demo);
+    setTheAdministratorsPassword();
+    EXPECT_TRUE(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")).isEmpty());
+  }
+
+  // The administrator's password, asked for on a database that has none yet, set; then the main window.
+  void setTheAdministratorsPassword() {
     const Tree t = d().waitForWindow(kPasswordDialog);
     const int w = t.window(kPasswordDialog);
     ASSERT_GE(t.find(w, kText, QStringLiteral("Utente")), 0);
@@ -203,7 +211,64 @@ class SuiteFixture : public ::testing::Test {
     d().click(kPasswordDialog, kButton, QStringLiteral("OK"));
     d().waitForWindowGone(kPasswordDialog);
     waitForMainWindow();
-    EXPECT_TRUE(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")).isEmpty());
+  }
+
+  // The suite ended as a person ends it ("USCITA" on the menu bar, its question answered Yes) and
+  // started again in the same home on a fresh demo database: a second installation of the demo,
+  // which finds the files the first one wrote where it wrote them. Its administrator has no password
+  // yet; the printer chosen and the other local settings stay.
+  void startAgainOnASecondDemo() {
+    const QString main = waitForMainWindow();
+    d().click(main, {QStringLiteral("menu item")}, QStringLiteral("USCITA"));
+    const QString question = QStringLiteral("Confermi l'Uscita dal programma?");
+    d().waitUntil(QStringLiteral("the question \"%1\"").arg(question), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(question);
+    });
+    d().click(
+        main, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+        QStringLiteral("button \"Sì\" of the question"));
+    d().waitForSuiteEnd();
+    d().startSuite(Demo::FreshDatabase);
+    setTheAdministratorsPassword();
+  }
+
+  // A window from the menu on a later start: the login first, the printer being chosen already.
+  void openWindowAgain(const QString& menu, const QString& entry, const QString& title) {
+    d().chooseMenu(menu, entry);
+    logIn(kPassword);
+    d().waitForWindowGone(kLogin);
+    d().waitForWindow(title);
+  }
+
+  // Answers every message box of a job with its default button up to the one holding `end`, which
+  // it answers too and gives. On the way only the job's own questions may come, those holding one of
+  // `asks`; they are counted in `asked`. Any other box (a warning of the run) fails the flow.
+  QString answerTheJobUntil(const QString& end, const QStringList& asks = {}, int* asked = nullptr) {
+    for (int shown = 0; shown < 2000; ++shown) {
+      const Tree t = d().waitUntil(QStringLiteral("a message of the job"),
+                                   [](const Tree& now) { return now.messageBox() >= 0; });
+      const QString said = t.labels(t.messageBox());
+      const bool question =
+          std::any_of(asks.begin(), asks.end(), [&](const QString& part) { return said.contains(part); });
+      EXPECT_TRUE(question || said.contains(end))
+          << "a message the job does not give: " << said.toStdString();
+      if (question && asked != nullptr) ++*asked;
+      d().key(QStringLiteral("Return"));
+      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+      });
+      if (!question && said.contains(end)) return said;
+    }
+    ADD_FAILURE() << "the job did not end with \"" << end.toStdString() << "\"";
+    return {};
+  }
+
+  // The exchange logs "Segnalazioni.Log" under the home folder, less the sample set's.
+  QStringList runLogs() {
+    QStringList logs;
+    for (const QString& file : filesNamed(d().home(), QStringLiteral("Segnalazioni.Log"), QDir::Hidden))
+      if (!file.contains(QStringLiteral("ESEMPIO"))) logs << file;
+    return logs;
   }
 
   void logIn(const QString& password) {
@@ -534,7 +599,8 @@ class SuiteFixture : public ::testing::Test {
   // Answers the messages of an exchange export with Return until the one holding `marker` (its
   // count), which it returns answered. On the way only a record without a fiscal code (told and left
   // out) and a value left Null where the record needs one (told and written empty) may come.
-  QString answerTheExportUntil(const QString& marker) {
+  // `fieldErrors`: the boxes of a field's error may come before it (the run goes on after each).
+  QString answerTheExportUntil(const QString& marker, bool fieldErrors = true) {
     QString told;
     while (told.isEmpty()) {
       const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
@@ -542,7 +608,7 @@ class SuiteFixture : public ::testing::Test {
       const QString said = t.labels(t.messageBox());
       if (said.contains(marker)) told = said;
       EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
-                  said.startsWith(QStringLiteral("Si è verificato un errore sul campo ")))
+                  (fieldErrors && said.startsWith(QStringLiteral("Si è verificato un errore sul campo "))))
           << said.toStdString();
       d().key(QStringLiteral("Return"));
       d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
@@ -595,6 +661,14 @@ class SuiteFixture : public ::testing::Test {
     d().waitForWindowGone(list);
     d().waitForWindow(window);
   }
+
+  // The native folder of a folder on the demo's drive C ("BRONDAL/CU/XML" for "C:\BRONDAL\CU\XML\"),
+  // as the fresh home maps it.
+  QString demoFolder(const QString& onDriveC) {
+    return QDir(d().home()).filePath(QStringLiteral(".local/share/BrondalReport/C/") + onDriveC);
+  }
+  // The NoiPA folder of the demo's central-payroll parameters.
+  QString demoNoiPaFolder() { return demoFolder(QStringLiteral("BRONDAL/CU/XML")); }
 
   // Runs one statement on the suite's database before the flow goes on (a setting the flow needs
   // that the demo does not have); true when it ran.
@@ -1318,6 +1392,42 @@ TEST_P(SuiteOnScreen, TheStaffPrintIsDoneByKeysWithTheButtonsLettersAndTheWindow
   EXPECT_EQ(textOf(behind, textbooks, kText, town).trimmed(), typed);
 }
 
+// The staff print to "File Excel" on the demo, as the office opens the workbook: every name as
+// stored, every birth date a date in a column wide enough to show it, the whole tax code, the ids and
+// phone numbers as text.
+TEST_P(SuiteOnScreen, TheStaffPrintToAWorkbookShowsEveryLetterDateAndCode) {
+  startAndSetPassword();
+  openStaffWindow();
+  choose(kStaff, QStringLiteral("File Excel-Sep.Ca."));
+  d().click(kStaff, kButton, QStringLiteral("OK"));
+  const Workbook book =
+      saveThePrintAsTheWorkbook(QStringLiteral("Stampa_Dipendenti_"), QStringLiteral("personale"));
+  ASSERT_FALSE(book.sheet.isEmpty());
+  QString error;
+  const std::optional<support::Foglio_Openpyxl> sheet =
+      support::leggiConOpenpyxl(QDir(d().home()).filePath(QStringLiteral("personale.xlsx")), &error);
+  ASSERT_TRUE(sheet) << "python3-openpyxl: " << error.toStdString();
+  EXPECT_EQ(support::problemiColonne(*sheet), QStringList());
+  EXPECT_TRUE(sheet->testi().contains(QStringLiteral("ȘTEFĂNESCU")))
+      << sheet->testi().join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(sheet->testi().contains(QStringLiteral("ȘTEFANIA")));
+  const auto column = [&](const QString& start) {
+    for (auto it = sheet->righe.value(1).cbegin(); it != sheet->righe.value(1).cend(); ++it)
+      if (it->valore.startsWith(start)) return it.key();
+    return 0;
+  };
+  const int birth = column(QStringLiteral("Data di Na"));
+  const int taxCode = column(QStringLiteral("Codice Fisc"));
+  const int id = column(QStringLiteral("Id D"));
+  ASSERT_GT(birth * taxCode * id, 0);
+  EXPECT_EQ(sheet->tipi(birth), QSet<QChar>{QLatin1Char('d')});
+  EXPECT_GE(sheet->larghezze.value(birth), 10);
+  EXPECT_EQ(sheet->tipi(taxCode), QSet<QChar>{QLatin1Char('s')});
+  EXPECT_GE(sheet->larghezze.value(taxCode), 17);
+  EXPECT_EQ(sheet->tipi(id), QSet<QChar>{QLatin1Char('s')});
+  d().waitForWindow(kStaff);
+}
+
 TEST_P(SuiteOnScreen, TheStudentPrintPreviewsEveryPage) {
   startAndSetPassword();
   openPrintWindow(QStringLiteral("ALUNNI"), QStringLiteral("Stampe Parametriche Area Alunni"), kStudents);
@@ -1663,6 +1773,175 @@ TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
   EXPECT_EQ(imported.value(0).toInt(), items);
   EXPECT_EQ(imported.value(1).toInt(), items);
   EXPECT_GE(imported.value(2).toLongLong(), imported.value(3).toLongLong());
+  d().waitForWindow(inventory);
+}
+
+// On a fresh home the inventory export goes to the file the window proposes ("C:\VOVED\Documenti\"
+// of the demo's drive C), which the demo environment has made: no folder is set by hand.
+TEST_P(SuiteOnScreen, TheInventoryExportGoesToTheProposedFileOnAFreshHome) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"),
+                  inventory);
+  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+  // The school list, and the inventory list that follows it.
+  const auto boxAfterSchool = [&](const Tree& t, bool inventories) {
+    bool afterSchool = false;
+    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
+      const QString name = t.nodes()[std::size_t(box)].name;
+      if (afterSchool || (!inventories && name.contains(school))) return name;
+      afterSchool = name.contains(school);
+    }
+    return QString();
+  };
+  const auto chooseIn = [&](const QString& current, const QString& prefix) {
+    d().click(inventory, {QStringLiteral("combo box")}, current);
+    d().type(prefix);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
+      if (now.messageBox() >= 0) return false;
+      for (const int box : now.all(now.window(inventory), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.startsWith(prefix)) return true;
+      return false;
+    });
+  };
+  chooseIn(boxAfterSchool(d().waitForWindow(inventory), false), QStringLiteral("0002"));
+  chooseIn(boxAfterSchool(d().waitForWindow(inventory), true), QStringLiteral("02"));
+  choose(inventory, QStringLiteral("Esporta"));
+  // The box proposes its file when the person enters it.
+  d().click(inventory, kText, QStringLiteral("Path File"));
+  d().waitUntil(QStringLiteral("the proposed file"), [&](const Tree& now) {
+    return textOf(now, inventory, kText, QStringLiteral("Path File")) ==
+           QStringLiteral("C:\\VOVED\\Documenti\\Inv_02.TXT");
+  });
+  const QString file = demoFolder(QStringLiteral("VOVED/Documenti/Inv_02.TXT"));
+  ASSERT_TRUE(QFileInfo(QFileInfo(file).path()).isDir()) << file.toStdString();
+  ASSERT_FALSE(QFileInfo::exists(file));
+  d().click(inventory, kButton, QStringLiteral("OK"));
+  d().waitUntil(QStringLiteral("the question of the export"), [&](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Esporta un inventario su file ASCII."));
+  });
+  d().click(
+      inventory, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+      QStringLiteral("button \"Sì\" of the question"));
+  const QVariantList inStock = waitForStored(
+      QStringLiteral("the items in stock"),
+      QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND fs_inv_quale = '02' AND "
+                     "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"),
+      {});
+  const int items = inStock.value(0).toInt();
+  ASSERT_GT(items, 0);
+  answerMessage(QStringLiteral("Sono stati trattati n. %1 Numeri di inventario").arg(items));
+  answerMessage(QStringLiteral("beni alcuni valori sono stati troncati alla larghezza del tracciato"));
+  d().waitForWindow(inventory);
+  EXPECT_EQ(contentsOf(file).count('\n'), items) << file.toStdString();
+}
+
+// The piloted export and import of the inventory window: "Esporta Beni a scelta" asks before each
+// item, Yes takes it and Cancel ends the job; "Importa Beni a scelta" asks before each line of the
+// file. The one item taken goes into the empty inventory 02 of the third school.
+TEST_P(SuiteOnScreen, TheInventoryExportAndImportAskBeforeEachItem) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"),
+                  inventory);
+  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+  // The origin's school list, and the inventory list that follows it.
+  const auto lists = [&](const Tree& t) {
+    QStringList names;
+    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
+      const QString name = t.nodes()[std::size_t(box)].name;
+      if (!names.isEmpty() || name.contains(school)) names << name;
+      if (names.size() == 2) break;
+    }
+    return names;
+  };
+  const auto pick = [&](int list, const QString& prefix) {
+    d().click(inventory, {QStringLiteral("combo box")}, lists(d().waitForWindow(inventory)).value(list));
+    d().type(prefix);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
+      return now.messageBox() < 0 && lists(now).value(list).startsWith(prefix);
+    });
+  };
+  const auto button = [&](const QString& caption) {
+    d().click(
+        inventory, [caption](const Tree& t, int) { return t.find(t.messageBox(), kButton, caption); },
+        QStringLiteral("button \"%1\" of the message").arg(caption));
+  };
+  const auto question = [&](const QString& text) {
+    const Tree t = d().waitUntil(QStringLiteral("the question \"%1\"").arg(text), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(text);
+    });
+    return t.labels(t.messageBox());
+  };
+  const QString file = QDir(d().home()).filePath(QStringLiteral("Inv_pilotato.TXT"));
+  const auto run = [&](const QString& job, const QString& piloted, const QString& confirm) {
+    choose(inventory, job);
+    setBox(inventory, piloted, true);
+    d().click(inventory, kText, QStringLiteral("Path File"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(file);
+    d().click(inventory, kButton, QStringLiteral("OK"));
+    question(confirm);
+    button(QStringLiteral("Sì"));
+  };
+
+  pick(0, QStringLiteral("0002"));
+  pick(1, QStringLiteral("02"));
+  const QVariantList first = waitForStored(
+      QStringLiteral("the first item in stock"),
+      QStringLiteral(
+          "SELECT MIN(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND fs_inv_quale = '02' AND "
+          "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"),
+      {});
+  const QString number = first.value(0).toString();
+  ASSERT_FALSE(number.isEmpty());
+  run(QStringLiteral("Esporta"), QStringLiteral("Esporta Beni a scelta"),
+      QStringLiteral("Esporta un inventario su file ASCII."));
+  const QString asked = question(QStringLiteral("Esporti il bene seguente:<Inv.n. ( "));
+  EXPECT_TRUE(asked.contains(QStringLiteral("<Inv.n. ( %1) - ").arg(number))) << asked.toStdString();
+  button(QStringLiteral("Sì"));
+  d().waitUntil(QStringLiteral("the next question"), [&](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Esporti il bene")) &&
+           now.labels(now.messageBox()) != asked;
+  });
+  button(QStringLiteral("Annulla"));
+  answerMessage(QStringLiteral("Sono stati trattati n. 1 Numeri di inventario"));
+  // A demo item wider than its fields is told after the count.
+  QElapsedTimer since;
+  since.start();
+  const Tree after = d().waitUntil(QStringLiteral("the end of the export"), [&](const Tree& t) {
+    return t.messageBox() >= 0 || since.elapsed() > 1500;
+  });
+  if (after.messageBox() >= 0) {
+    EXPECT_TRUE(after.labels(after.messageBox()).contains(QStringLiteral("troncati")))
+        << after.labels(after.messageBox()).toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  }
+  QFile exported(file);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly)) << file.toStdString();
+  const QByteArray bytes = exported.readAll();
+  ASSERT_EQ(bytes.count('\n'), 1) << bytes.toStdString();
+  EXPECT_TRUE(bytes.startsWith((number + QStringLiteral(" ")).toLatin1())) << bytes.toStdString();
+
+  pick(0, QStringLiteral("0003"));
+  pick(1, QStringLiteral("02"));
+  run(QStringLiteral("Importa"), QStringLiteral("Importa Beni a scelta"),
+      QStringLiteral("Importa un inventario esterno da file ASCII."));
+  const QString line = question(QStringLiteral("Importi il bene seguente:<Inv.n. ("));
+  EXPECT_TRUE(line.contains(QStringLiteral("<Inv.n. (%1) - ").arg(number))) << line.toStdString();
+  button(QStringLiteral("Sì"));
+  answerMessage(QStringLiteral("Sono stati trattati n. 1 Numeri di inventario"));
+  const QVariantList imported = waitForStored(
+      QStringLiteral("the item imported"),
+      QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0003' AND fs_inv_quale = '02' AND "
+                     "fs_inv_carscar = 'E'"),
+      {});
+  EXPECT_EQ(imported.value(0).toInt(), 1);
   d().waitForWindow(inventory);
 }
 
@@ -2137,6 +2416,12 @@ TEST_P(SuiteOnScreen, TheBudgetPrintInATabFileBecomesAWorkbook) {
             QStringLiteral("300"))
       << amount.toStdString() << "\n"
       << sheet.toStdString();
+  // As the office opens it: the titles, each column's width, one kind per column.
+  QString error;
+  const std::optional<support::Foglio_Openpyxl> read =
+      support::leggiConOpenpyxl(QDir(d().home()).filePath(QStringLiteral("bilancio.xlsx")), &error);
+  ASSERT_TRUE(read) << "python3-openpyxl: " << error.toStdString();
+  EXPECT_EQ(support::problemiColonne(*read), QStringList());
   d().waitForWindow(kBudget);
 }
 
@@ -4087,6 +4372,59 @@ TEST_P(SuiteOnScreen, ThePunchWindowAcquiresTheDemoTimeClockFiles) {
   d().waitForWindow(punches);
 }
 
+// The staff list of the punch window, at the screen's size: the row of "CANTÙ NICOLÒ" shows the
+// accents of its capitals whole. In the row's picture the highest ink of a column is, for most
+// columns, a capital's top; the accents rise above it, inside the row, not cut at its top edge.
+TEST_P(SuiteOnScreen, ThePunchWindowsStaffListShowsTheAccentsWhole) {
+  startAndSetPassword();
+  const QString punches = QStringLiteral("GESTIONE TIMBRATURE");
+  openAttendanceWindow(QStringLiteral("Gestione Timbrature"), punches, false);
+  d().click(punches, kText, QStringLiteral("Da Cognome"));
+  d().type(QStringLiteral("CANS"));
+  d().click(punches, kText, QStringLiteral("A  Cognome"));
+  d().type(QStringLiteral("CANU"));
+  d().click(punches, kButton, QStringLiteral("Ricerca"));
+  QRect row;
+  d().waitUntil(QStringLiteral("the row of CANTÙ NICOLÒ"), [&](const Tree& t) {
+    for (const int item : t.all(t.window(punches), QStringLiteral("list item")))
+      if (t.nodes()[std::size_t(item)].name.startsWith(QStringLiteral("CANTÙ ")) &&
+          t.nodes()[std::size_t(item)].name.contains(QStringLiteral("|NICOLÒ "))) {
+        row = t.visibleArea(item);
+        return row.height() > 4 && row.width() > 40;
+      }
+    return false;
+  });
+  const QImage picture = d().picture(row);
+  ASSERT_FALSE(picture.isNull());
+  // The row's background is its commonest colour; ink is what stands well apart from it.
+  QHash<QRgb, int> colours;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ++colours[picture.pixel(x, y)];
+  QRgb background = 0;
+  for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+    if (it.value() > colours.value(background)) background = it.key();
+  const auto ink = [&](int x, int y) {
+    return std::abs(qGray(picture.pixel(x, y)) - qGray(background)) > 90;
+  };
+  QHash<int, int> tops;
+  int highest = picture.height();
+  for (int x = 0; x < picture.width(); ++x)
+    for (int y = 0; y < picture.height(); ++y)
+      if (ink(x, y)) {
+        ++tops[y];
+        highest = std::min(highest, y);
+        break;
+      }
+  int capitals = -1;
+  for (auto it = tops.cbegin(); it != tops.cend(); ++it)
+    if (capitals < 0 || it.value() > tops.value(capitals)) capitals = it.key();
+  d().screenshot(QStringLiteral("punches-staff-accents"));
+  ASSERT_GE(capitals, 0) << "no text in the row";
+  EXPECT_GE(highest, 1) << "the accents start at the row's top edge, cut";
+  EXPECT_GE(capitals - highest, 2) << "accents " << highest << ", capitals " << capitals << ", row "
+                                   << row.height();
+}
+
 // The register of credits and debits: an employee picked from the search, a permit typed with its
 // start and end (the duration shown), an opening credit by its duration alone, an entry changed,
 // one deleted, then the removal of the period for the employee. The year 2031 holds no demo entry.
@@ -4537,7 +4875,7 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsTypedWithItsTotalAndTheChapterWarni
   // The first row blanked after its question: it stays with its number, out of the total.
   d().click(win, row(1), QStringLiteral("the first row"));
   d().click(win, kButton, QStringLiteral("Canc.Riga"));
-  answerMessage(QStringLiteral("Confermi la cancellazione della riga <1>"));
+  answerMessage(QStringLiteral("Confermi la cancellazione della riga < 1>"));
   shows(QStringLiteral("Totale Lista"), QStringLiteral("750,00"));
   d().waitUntil(QStringLiteral("the first row blanked"), [&](const Tree& t) {
     const int node = row(1)(t, t.window(win));
@@ -4744,7 +5082,7 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHandAndRunsTheBatch) {
       QStringLiteral("SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_num_c_c FROM tb_cnl_dip WHERE "
                      "fs_dip_id = 'IB0001'"),
       {}, [](const QVariantList& row) { return row.value(1).toString() == QLatin1String("60"); });
-  EXPECT_EQ(anna, (QVariantList{QStringLiteral("IT"), QStringLiteral("60"), QStringLiteral("X0542811101000000123456"),
+  EXPECT_EQ(anna, (QVariantList{QStringLiteral("IT"), QStringLiteral("60"), QStringLiteral("X"),
                                 QStringLiteral("000000123456")}));
   const QVariantList bruno = waitForStored(
       QStringLiteral("the cleaned account"),
@@ -4927,14 +5265,11 @@ TEST_P(SuiteOnScreen, TheSqlToolRunsACommandFileAndUndoesItOnNo) {
   d().waitUntil(QStringLiteral("the changes undone"), [&](const Tree& t) {
     return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("Le modifiche sono state annullate."));
   });
-  d().key(QStringLiteral("Return"));
-  d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
-    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("è terminato"));
-  });
-  EXPECT_EQ(waitForStored(QStringLiteral("the project as it was"), sql, {}).value(0).toString(),
-            QStringLiteral("Laboratorio musicale"));
+  // Undone, the run ends with that message alone.
   d().key(QStringLiteral("Return"));
   d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  EXPECT_EQ(waitForStored(QStringLiteral("the project as it was"), sql, {}).value(0).toString(),
+            QStringLiteral("Laboratorio musicale"));
   run(QStringLiteral("Sì"));
   d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
     return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("è terminato"));
@@ -5002,11 +5337,9 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsSavedWithItsFileSearchedVariedAndRe
   const QString list = QStringLiteral("Lista Record");
   const QString subject = QStringLiteral("Progetto lettura di aprile");
   startAndSetPassword();
-  // The files of the lists under the home.
-  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa"));
-  ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(changeTheSuitesDatabase(
-      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ? WHERE fi_par_prg = 1"), {folder + QLatin1Char('/')}));
+  // The files of the lists in the demo parameters' own folder, which the fresh home already has.
+  const QString folder = demoNoiPaFolder();
+  ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
   openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                   QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico"), win);
   const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
@@ -5171,11 +5504,9 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsLoadedWholeAndItsTablePrintedToAFi
   const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI DEGLI STIPENDI SU CEDOLINO UNICO");
   const QString periods = QStringLiteral("Lista Supplenze di: ");
   startAndSetPassword();
-  // The lists' files under the home.
-  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa"));
-  ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(changeTheSuitesDatabase(
-      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ? WHERE fi_par_prg = 1"), {folder + QLatin1Char('/')}));
+  // The lists' files in the demo parameters' own folder.
+  const QString folder = demoNoiPaFolder();
+  ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
   openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                   QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
   const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
@@ -5247,7 +5578,7 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsLoadedWholeAndItsTablePrintedToAFi
   for (const QString& said : told) EXPECT_FALSE(said.contains(QStringLiteral("Sub "))) << said.toStdString();
   const Tree shown = d().tree();
   EXPECT_EQ(shown.all(shown.window(win), QStringLiteral("list item")).size(), 2u);
-  EXPECT_EQ(textOf(shown, win, kText, QStringLiteral("Totale Lista")).trimmed(), QStringLiteral("19.568,22"));
+  EXPECT_EQ(textOf(shown, win, kText, QStringLiteral("Totale Lista")).trimmed(), QStringLiteral("5.673,39"));
 
   // Saved with the table offered as a file with ";" between the columns.
   choose(win, QStringLiteral("File Excel "));
@@ -5290,15 +5621,22 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsLoadedWholeAndItsTablePrintedToAFi
                                                  "Ind.Va.C.;13^ Mens.;As.Nucl.F;Ferie N.G;         ;         ;Lordo Dip.;")))
       << lines[0].toStdString();
   // In the order of the names.
-  EXPECT_EQ(lines[1], QStringLiteral("  1;ESPOSITO MARCO      ;                ; 1.800,00; 6.600,00;     9,00;   700,75;"
-                                     "   144,00;   700,75;     0,00;     0,00;  9.954,50;1202  ") +
-                          period.arg(QStringLiteral("K4")) + QStringLiteral("   25|  2,5;"));
-  EXPECT_EQ(lines[2], QStringLiteral("  2;FERRARI GIULIA      ;                ; 1.950,00; 6.780,00;     9,75;   728,31;"
-                                     "     0,00;   145,66;     0,00;     0,00;  9.613,72;1201  ") +
-                          period.arg(QStringLiteral("K5")) + QStringLiteral("   18|  0,5;"));
+  // The special allowance is the level's monthly amount; the thirteenth month and the holidays
+  // not taken follow from it.
+  EXPECT_EQ(lines[1], QStringLiteral(
+                          "  1;ESPOSITO MARCO      ;                ; 1.800,00;   550,00;     9,00;   196,58;"
+                          "   144,00;   196,58;     0,00;     0,00;  2.896,16;1202  ") +
+                          period.arg(QStringLiteral("K4")) + QStringLiteral("   25|  2,5;"))
+      << lines[1].toStdString();
+  EXPECT_EQ(lines[2], QStringLiteral(
+                          "  2;FERRARI GIULIA      ;                ; 1.950,00;   565,00;     9,75;   210,40;"
+                          "     0,00;    42,08;     0,00;     0,00;  2.777,23;1201  ") +
+                          period.arg(QStringLiteral("K5")) + QStringLiteral("   18|  0,5;"))
+      << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("---;--------------------;"))) << lines[3].toStdString();
-  EXPECT_TRUE(lines[4].startsWith(QStringLiteral("   ;                    ;                ; 3.750,00;13.380,00;    18,75;"
-                                                 " 1.429,06;   144,00;   846,41;     0,00;     0,00; 19.568,22;TOTALE ELENCO ")))
+  EXPECT_TRUE(lines[4].startsWith(
+      QStringLiteral("   ;                    ;                ; 3.750,00; 1.115,00;    18,75;"
+                     "   406,98;   144,00;   238,66;     0,00;     0,00;  5.673,39;TOTALE ELENCO ")))
       << lines[4].toStdString();
   EXPECT_EQ(lines[5], lines[3]);
   EXPECT_TRUE(lines[6].startsWith(QStringLiteral("Data di Stampa:"))) << lines[6].toStdString();
@@ -5313,13 +5651,12 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersListIsSavedThroughTheAppointmentDialog) {
   const QString list = QStringLiteral("Lista Record");
   const QString dialog = QStringLiteral("Inserimento/Variazione Riferimenti alle Nomine");
   startAndSetPassword();
-  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa_supplenti"));
-  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString folder = demoNoiPaFolder();
+  ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
   // Its 17th flag: every appointment asked for at the save.
-  ASSERT_TRUE(changeTheSuitesDatabase(
-      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ?, fs_par_flg_vari = "
-                     "substr(fs_par_flg_vari, 1, 16) || '1' || substr(fs_par_flg_vari, 18) WHERE fi_par_prg = 1"),
-      {folder + QLatin1Char('/')}));
+  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral(
+      "UPDATE tb_sti_cu_par_brondal SET fs_par_flg_vari = "
+      "substr(fs_par_flg_vari, 1, 16) || '1' || substr(fs_par_flg_vari, 18) WHERE fi_par_prg = 1")));
   openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                   QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
   choose(win, QStringLiteral("Variazione/Visualizz.ne"));
@@ -5671,11 +6008,7 @@ TEST_P(SuiteOnScreen, TheSidiStudentsAreImportedAndABadWorkbookIsRefused) {
 // curriculum of the year and a fiscal code; the end message gives that count.
 TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
   startAndSetPassword();
-  // The demo leaves some living states and citizenships Null, which the record must have: each would
-  // be told with a box of its own, all alike.
-  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = '0' WHERE fs_tut_viv IS NULL")));
-  ASSERT_TRUE(changeTheSuitesDatabase(
-      QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_citt_id = '100' WHERE fs_alu_citt_id IS NULL")));
+  // The demo as it is: its Null living states and citizenships are empty positions, never an error box.
   const QString win = QStringLiteral("IMPORT/EXPORT ALUNNI DA VOVED");
   openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Export Studenti Tutori e Curricolo"), win);
   choose(win, QStringLiteral("Esporta da Voved"));
@@ -5689,7 +6022,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
   d().screenshot(QStringLiteral("student-exchange-export"));
   d().click(win, kButton, QStringLiteral("OK"));
   answerMessage(QStringLiteral("Prosegui ?"));
-  const QString told = answerTheExportUntil(QStringLiteral("Esportate"));
+  const QString told = answerTheExportUntil(QStringLiteral("Esportate"), false);
   const QRegularExpressionMatch count =
       QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Studenti\\.")).match(told);
   ASSERT_TRUE(count.hasMatch()) << told.toStdString();
@@ -6035,18 +6368,15 @@ TEST_P(SuiteOnScreen, TheStudentExchangeImportsTheSampleSetAndAsksBeforeOverwrit
         return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
       });
     }
-    // The log is opened with the desktop's program; without one the suite says so.
-    QElapsedTimer since;
-    since.start();
-    const Tree after = d().waitUntil(QStringLiteral("the log opened or its message"), [&](const Tree& t) {
-      return t.messageBox() >= 0 || since.elapsed() > 3000;
-    });
-    if (after.messageBox() >= 0) {
-      EXPECT_TRUE(after.labels(after.messageBox()).contains(QStringLiteral("Segnalazioni.Log>")))
-          << after.labels(after.messageBox()).toStdString();
-      d().key(QStringLiteral("Return"));
-      d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
-    }
+    // The desktop has no program for the log (the suite's environment): the suite names the log.
+    const Tree after = d().waitUntil(QStringLiteral("the message of the log"),
+                                     [&](const Tree& t) { return t.messageBox() >= 0; });
+    const QString logTold = after.labels(after.messageBox());
+    EXPECT_TRUE(logTold.startsWith(QStringLiteral("Impossibile aprire il file <")) &&
+                logTold.contains(QStringLiteral("/EXPORT/ALUNNI/ESEMPIO/Segnalazioni.Log>: ")))
+        << logTold.toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
     return told;
   };
   QStringList seen;
@@ -6345,6 +6675,41 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
   d().waitForWindowGone(win);
 }
 
+// The liceo of the program's demo: its class 3A has students on two study plans, so the export
+// writes two files, one per plan, and says so.
+TEST_P(SuiteOnScreen, TheLiceosClass3AGoesToOneFilePerStudyPlan) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Alunni per Scrutini OffLine "),
+                  win);
+  // The click opens the list; the typed code finds the liceo there and Return takes it.
+  d().click(win, listOnTheRowOf(QStringLiteral("Scuola:")), QStringLiteral("the list of the schools"));
+  d().type(QStringLiteral("0006"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the liceo chosen"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("0006 - "))) return true;
+    return false;
+  });
+  // Leaving the school box lists the liceo's classes.
+  d().click(win, kText, QStringLiteral("Da Alunno:"));
+  const QString said = exportTheClass3AOfTheSecondTerm(win);
+  EXPECT_TRUE(said.contains(QStringLiteral("Su n. 2 file per la presenza di piani di studio diversi")))
+      << said.toStdString();
+  const QStringList files =
+      filesNamed(d().home(), QStringLiteral("Scuola_0006_Classe_3A_FT_Q2_*.scr"), QDir::Hidden);
+  ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(files.at(0).endsWith(QStringLiteral("_1.scr")));
+  EXPECT_TRUE(files.at(1).endsWith(QStringLiteral("_2.scr")));
+  QSet<QString> plans;
+  for (const QString& file : files)
+    for (const QString& line : QString::fromLatin1(contentsOf(file)).split(QStringLiteral("\r\n")))
+      if (line.startsWith(QStringLiteral("Materie_"))) plans.insert(line.section(QLatin1Char('='), 0, 0));
+  EXPECT_EQ(plans.size(), 2);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 // The SIDI inventory export on the program's demo: the header parameters asked at the window's load
 // (Annulla once and No, then filled), the seat's current inventory exported, then exported again
 // appended to the files in the folder; the keyed files never repeat a key.
@@ -6536,19 +6901,14 @@ TEST_P(SuiteOnScreen, TheFilledScrutinyFileImportsTheVotesOfItsStudents) {
                                [](const QString& name) { return name == QLatin1String("Reso_3A.scr"); });
   const QString asked = answerMessage(QStringLiteral("presenti sul file <Reso_3A.scr>"));
   EXPECT_TRUE(asked.contains(QStringLiteral("Prosegui ?"))) << asked.toStdString();
-  // The slots the scrutiny left as exported bring back a starred vote as its code, which VOVED
-  // does not hold as a vote: each is told and the import goes on.
+  // The slots the scrutiny left as exported bring back a starred vote as its code, which the demo
+  // holds as a vote: nothing is told but the count.
   QString said;
   for (int shown = 0; shown < 500 && !said.startsWith(QStringLiteral("Sono stati importati")); ++shown) {
     const Tree t = d().waitUntil(QStringLiteral("a message of the import"),
                                  [](const Tree& now) { return now.messageBox() >= 0; });
     said = t.labels(t.messageBox());
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Sono stati importati")) ||
-                QRegularExpression(QStringLiteral("^Attenzione!! il voto <\\d\\*> sullo studente <\\d{8}> non "
-                                                  "esiste su Voved\\. Controllare$"))
-                    .match(said)
-                    .hasMatch())
-        << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Sono stati importati"))) << said.toStdString();
     d().key(QStringLiteral("Return"));
     d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
       return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
@@ -6589,6 +6949,321 @@ TEST_P(SuiteOnScreen, TheFilledScrutinyFileImportsTheVotesOfItsStudents) {
   EXPECT_EQ(contentsOf(logs.first()), QByteArray());
   d().click(win, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(win);
+}
+
+// The student export of the program's demo taken back by a second installation of the demo: the
+// school's set for 2024 exported, the suite ended and started again in the same home on a fresh demo
+// database, the set imported from the exchange folder where the export left it. Each student is
+// asked for and overwritten, and nothing else is told: no place, school, course or class made up,
+// nobody new; the log holds the answers alone.
+TEST_P(SuiteOnScreen, TheStudentExportOfTheDemoGoesBackIntoASecondDemo) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT ALUNNI DA VOVED");
+  const QString entry = QStringLiteral("Import Export Studenti Tutori e Curricolo");
+  const auto theYear2024 = [&] {
+    d().click(win, kText, QStringLiteral("Anno Scol.:"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(QStringLiteral("2024"));
+    d().key(QStringLiteral("Tab"));
+    d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
+      return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+    });
+  };
+  const auto theSchool = [&](const Tree& t) {
+    for (const int node : t.all(t.window(win), QStringLiteral("combo box")))
+      if (QRegularExpression(QStringLiteral("^\\d{4} - "))
+              .match(t.nodes()[std::size_t(node)].name)
+              .hasMatch())
+        return t.nodes()[std::size_t(node)].name;
+    return QString();
+  };
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), entry, win);
+  choose(win, QStringLiteral("Esporta da Voved"));
+  theYear2024();
+  EXPECT_TRUE(theSchool(d().tree()).startsWith(QStringLiteral("0005 - ")))
+      << theSchool(d().tree()).toStdString();
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  // The export tells a student without a fiscal code, left out, on the way.
+  const QString told = answerTheExportUntil(QStringLiteral("Esportate"), false);
+  const QRegularExpressionMatch count =
+      QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Studenti\\."))
+          .match(told);
+  ASSERT_TRUE(count.hasMatch()) << told.toStdString();
+  const int students = count.captured(1).toInt();
+  ASSERT_GT(students, 0);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+  QStringList sets;
+  for (const QString& file : filesNamed(d().home(), QStringLiteral("Ana_Alu.txt"), QDir::Hidden))
+    if (!file.contains(QStringLiteral("/ESEMPIO/"))) sets << file;
+  ASSERT_EQ(sets.size(), 1);
+  EXPECT_TRUE(sets.first().endsWith(QStringLiteral("/EXPORT/ALUNNI/Ana_Alu.txt")))
+      << sets.first().toStdString();
+
+  startAgainOnASecondDemo();
+  // What an import makes up when the file names what this database lacks, and the students.
+  const QString made = QStringLiteral(
+      "SELECT (SELECT COUNT(*) FROM tb_usr_comuni) || '|' || (SELECT COUNT(*) FROM tb_usr_fraz) || '|' || "
+      "(SELECT "
+      "COUNT(*) FROM tb_usr_scuole) || '|' || (SELECT COUNT(*) FROM tb_alu_cso) || '|' || (SELECT COUNT(*) "
+      "FROM "
+      "tb_alu_classi) || '|' || (SELECT COUNT(*) FROM tb_alu_alunni)");
+  const QString before =
+      waitForStored(QStringLiteral("the second demo's places and students"), made, {}).value(0).toString();
+  openWindowAgain(QStringLiteral("IMPORT/EXPORT"), entry, win);
+  choose(win, QStringLiteral("Importa su Voved"));
+  theYear2024();
+  EXPECT_TRUE(theSchool(d().tree()).startsWith(QStringLiteral("0005 - ")))
+      << theSchool(d().tree()).toStdString();
+  d().screenshot(QStringLiteral("student-exchange-second-demo"));
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  const QString overwrite = QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?");
+  int asked = 0;
+  EXPECT_EQ(answerTheJobUntil(QStringLiteral(" importati "), {overwrite}, &asked),
+            QStringLiteral("Non Sono stati importati Studenti."));
+  EXPECT_EQ(asked, students);
+  // The desktop has no program for the log (the suite's environment): the suite names the log.
+  const Tree after = d().waitUntil(QStringLiteral("the message of the log"),
+                                   [&](const Tree& t) { return t.messageBox() >= 0; });
+  const QString logTold = after.labels(after.messageBox());
+  EXPECT_TRUE(logTold.startsWith(QStringLiteral("Impossibile aprire il file <")) &&
+              logTold.contains(QStringLiteral("/EXPORT/ALUNNI/Segnalazioni.Log>: ")))
+      << logTold.toStdString();
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  EXPECT_EQ(waitForStored(QStringLiteral("the second demo's places and students after"), made, {})
+                .value(0)
+                .toString(),
+            before);
+  const QStringList logs = runLogs();
+  ASSERT_EQ(logs.size(), 1);
+  const QByteArray log = contentsOf(logs.first());
+  EXPECT_EQ(log.count("Vuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"), students) << log.toStdString();
+  // The run's heading, then each student asked for and the answer: nothing else.
+  EXPECT_EQ(log.count("- Lo Studente <"), students) << log.toStdString();
+  // (The question's line break, a line feed and a carriage return, is kept in the log.)
+  for (const QByteArray& line : log.split('\n')) {
+    const QByteArray text = line.trimmed();
+    EXPECT_TRUE(text.isEmpty() || text.startsWith("* Da 0005 - ") ||
+                (text.startsWith("- Lo Studente <") && text.endsWith("presente nella anagrafica.")) ||
+                text == "Vuoi Sovrascrivere la ANAGRAFICA ? Si")
+        << line.toStdString();
+  }
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
+// The scrutiny class exports of the program's demo taken back by a second installation of the demo:
+// class 3A of the selected school and of the liceo (whose 3A is on two study plans, one file each)
+// in the second term exported, each file filled as the offline scrutiny gives it back (starred votes,
+// judgements, the conduct), the suite ended and started again in the same home on a fresh demo
+// database, each filled file imported in mode "I" with its school. Only the confirmation and the
+// count come, the log stays empty; every student of a file has his votes there, and those of the
+// lower secondary school their conduct judgement and their done state.
+TEST_P(SuiteOnScreen, TheScrutinyExportOfTheDemoGoesBackIntoASecondDemo) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+  const QString exportEntry = QStringLiteral("Export Alunni per Scrutini OffLine ");
+  // The school taken from its opened list by its typed code, and left, so that its lists follow.
+  const auto chooseTheSchool = [&](const QString& code) {
+    d().click(win, listOnTheRowOf(QStringLiteral("Scuola:")), QStringLiteral("the list of the schools"));
+    d().type(code);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the school %1 chosen").arg(code), [&](const Tree& now) {
+      for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.startsWith(code + QStringLiteral(" - "))) return true;
+      return false;
+    });
+    d().key(QStringLiteral("Tab"));
+  };
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), exportEntry, win);
+  EXPECT_TRUE(exportTheClass3AOfTheSecondTerm(win).contains(QStringLiteral("Sono state Esportate")));
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+  d().chooseMenu(QStringLiteral("IMPORT/EXPORT"), exportEntry);
+  d().waitForWindow(win);
+  chooseTheSchool(QStringLiteral("0006"));
+  EXPECT_TRUE(exportTheClass3AOfTheSecondTerm(win).contains(QStringLiteral("Su n. 2 file")));
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+  const QStringList files =
+      filesNamed(d().home(), QStringLiteral("Scuola_*_Classe_3A_FT_Q2_*.scr"), QDir::Hidden);
+  ASSERT_GE(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
+  struct Filled {
+    QString name;
+    QString school;
+    QStringList students;
+  };
+  std::vector<Filled> filled;
+  QString year;
+  for (const QString& file : files) {
+    const QString name = QStringLiteral("Reso_") + QFileInfo(file).fileName();
+    QProcess fill;
+    fill.start(QStringLiteral("python3"), {QStringLiteral(BRONDAL_TEST_DATA "/scr/riempi_scr.py"), file,
+                                           QFileInfo(file).dir().filePath(name)});
+    ASSERT_TRUE(fill.waitForFinished(60000));
+    ASSERT_EQ(fill.exitCode(), 0) << fill.readAllStandardError().toStdString();
+    Filled f{name, {}, {}};
+    for (const QString& line : QString::fromLatin1(contentsOf(QFileInfo(file).dir().filePath(name)))
+                                   .split(QStringLiteral("\r\n"))) {
+      if (line.startsWith(QStringLiteral("Stu_")))
+        f.students << line.mid(4, line.indexOf(QLatin1Char('=')) - 4);
+      if (line.startsWith(QStringLiteral("Codice_Scuola="))) f.school = line.mid(14, 4);
+      if (line.startsWith(QStringLiteral("Anno_Scolastico="))) year = line.mid(16, 4);
+    }
+    ASSERT_FALSE(f.students.isEmpty()) << name.toStdString();
+    filled.push_back(f);
+  }
+  ASSERT_EQ(year.size(), 4);
+  // The selected school's files first, as the window opens on it.
+  std::stable_sort(filled.begin(), filled.end(), [](const Filled& a, const Filled& b) {
+    return (a.school != QLatin1String("0005")) < (b.school != QLatin1String("0005"));
+  });
+
+  startAgainOnASecondDemo();
+  openWindowAgain(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Votazioni da Scrutini OffLine"),
+                  win);
+  std::map<QString, QStringList> bySchool;
+  QString school = QStringLiteral("0005");
+  for (const Filled& f : filled) {
+    SCOPED_TRACE(f.name.toStdString());
+    if (f.school != school) chooseTheSchool(school = f.school);
+    chooseWithTheSecondTermAndOk(win, QStringLiteral("File"), f.name,
+                                 QStringLiteral("the filled file chosen"),
+                                 [&](const QString& name) { return name == f.name; });
+    answerMessage(QStringLiteral("presenti sul file <%1>").arg(f.name));
+    EXPECT_EQ(answerTheJobUntil(QStringLiteral("Sono stati importati")),
+              QStringLiteral("Sono stati importati i voti di n. %1 Studenti.")
+                  .arg(QString::number(f.students.size()).rightJustified(2)));
+    bySchool[f.school] << f.students;
+  }
+  ASSERT_EQ(bySchool.size(), 2u);
+  for (const auto& [code, all] : bySchool) {
+    SCOPED_TRACE(code.toStdString());
+    const QString students = QLatin1Char(',') + all.join(QLatin1Char(',')) + QLatin1Char(',');
+    const QVariantList stored = waitForStored(
+        QStringLiteral("the students' votes, conduct and state"),
+        QStringLiteral(
+            "SELECT (SELECT COUNT(DISTINCT fs_vad_alu_id) FROM tb_sce_vad WHERE fs_vad_sc_id = ? AND "
+            "fs_vad_as = ? AND fs_vad_ft_id = 'Q2' AND fs_vad_vt_1_id IS NOT NULL AND instr(?, ',' || "
+            "fs_vad_alu_id || ',') > 0), (SELECT COUNT(*) FROM tb_alu_vad WHERE fs_vad_sc_id = ? AND "
+            "fs_vad_as = ? AND fs_vad_ft_id = 'Q2' AND fs_vad_mat_id = 'COMP' AND fs_vad_testo = ? AND "
+            "instr(?, ',' || fs_vad_alu_id || ',') > 0), (SELECT COUNT(*) FROM tb_alu_vam WHERE "
+            "fs_vam_sc_id = ? AND fs_vam_as = ? AND fs_vam_ft_id = 'Q2' AND fs_vam_stato = 'C' AND "
+            "instr(?, ',' || fs_vam_alu_id || ',') > 0)"),
+        {code, year, students, code, year, QStringLiteral("CORRETTO E RISPETTOSO\r\nPARTECIPA CON INTERESSE"),
+         students, code, year, students},
+        [&](const QVariantList& r) { return r.value(0).toInt() == all.size(); });
+    EXPECT_EQ(stored.value(0).toInt(), all.size());
+    // The conduct subject and the students' state are the lower secondary school's; an upper
+    // secondary school keeps no state row.
+    if (code == QLatin1String("0005")) {
+      EXPECT_EQ(stored.value(1).toInt(), all.size());
+      EXPECT_EQ(stored.value(2).toInt(), all.size());
+    }
+  }
+  const QStringList logs = runLogs();
+  ASSERT_EQ(logs.size(), 1);
+  EXPECT_EQ(contentsOf(logs.first()), QByteArray());
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
+// The inventory export of the program's demo taken back by a second installation of the demo: the
+// second school's inventory 02 exported to the file the window proposes, the suite ended and started
+// again in the same home on a fresh demo database, the file imported into the empty inventory 02 of
+// the third school from the same proposed file. Only the confirmation and the count come; every item
+// of the file is there with its number.
+TEST_P(SuiteOnScreen, TheInventoryExportOfTheDemoGoesBackIntoASecondDemo) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  const QString entry = QStringLiteral("Stampe Parametriche da Inventario");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), entry, inventory);
+  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+  // The origin's school list, and the inventory list that follows it.
+  const auto lists = [&](const Tree& t) {
+    QStringList names;
+    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
+      const QString name = t.nodes()[std::size_t(box)].name;
+      if (!names.isEmpty() || name.contains(school)) names << name;
+      if (names.size() == 2) break;
+    }
+    return names;
+  };
+  const auto pick = [&](int list, const QString& prefix) {
+    d().click(inventory, {QStringLiteral("combo box")}, lists(d().waitForWindow(inventory)).value(list));
+    d().type(prefix);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
+      return now.messageBox() < 0 && lists(now).value(list).startsWith(prefix);
+    });
+  };
+  const QString proposed = QStringLiteral("C:\\VOVED\\Documenti\\Inv_02.TXT");
+  // The job chosen, the proposed file taken, the job's question answered Yes.
+  const auto run = [&](const QString& job, const QString& confirm) {
+    choose(inventory, job);
+    d().click(inventory, kText, QStringLiteral("Path File"));
+    d().waitUntil(QStringLiteral("the proposed file"), [&](const Tree& now) {
+      return textOf(now, inventory, kText, QStringLiteral("Path File")) == proposed;
+    });
+    d().click(inventory, kButton, QStringLiteral("OK"));
+    d().waitUntil(QStringLiteral("the question \"%1\"").arg(confirm), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(confirm);
+    });
+    d().click(
+        inventory, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+        QStringLiteral("button \"Sì\" of the question"));
+  };
+  pick(0, QStringLiteral("0002"));
+  pick(1, QStringLiteral("02"));
+  run(QStringLiteral("Esporta"), QStringLiteral("Esporta un inventario su file ASCII."));
+  const QString counted = answerMessage(QStringLiteral("Sono stati trattati n. "));
+  // The demo's inventory has values wider than their fields, which the end of the export tells.
+  answerMessage(QStringLiteral("beni alcuni valori sono stati troncati alla larghezza del tracciato"));
+  d().waitForWindow(inventory);
+  const QString file = demoFolder(QStringLiteral("VOVED/Documenti/Inv_02.TXT"));
+  QStringList numbers;
+  for (const QByteArray& line : contentsOf(file).split('\n'))
+    if (!line.isEmpty()) numbers << QString::fromLatin1(line.split('|').first()).trimmed();
+  ASSERT_FALSE(numbers.isEmpty());
+  const QString items = QStringLiteral("Sono stati trattati n. %1 Numeri di inventario").arg(numbers.size());
+  EXPECT_TRUE(counted.contains(items)) << counted.toStdString();
+  d().click(inventory, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(inventory);
+
+  startAgainOnASecondDemo();
+  const QString rows = QStringLiteral(
+      "SELECT COUNT(*), COUNT(DISTINCT fn_inv_num), GROUP_CONCAT(fn_inv_num, '|') FROM (SELECT fn_inv_num "
+      "FROM "
+      "tb_mag_inv WHERE fs_inv_sc = '0003' AND fs_inv_quale = '02' AND fs_inv_carscar = 'E' ORDER BY "
+      "fn_inv_num)");
+  ASSERT_EQ(waitForStored(QStringLiteral("the empty inventory"), rows, {}).value(0).toInt(), 0);
+  openWindowAgain(QStringLiteral("MAGAZZINO"), entry, inventory);
+  pick(0, QStringLiteral("0003"));
+  pick(1, QStringLiteral("02"));
+  run(QStringLiteral("Importa"), QStringLiteral("Importa un inventario esterno da file ASCII."));
+  const QString loaded = answerTheJobUntil(QStringLiteral("Sono stati trattati n. "));
+  EXPECT_TRUE(loaded.contains(items)) << loaded.toStdString();
+  const QVariantList imported = waitForStored(QStringLiteral("the items imported"), rows, {},
+                                              [&](const QVariantList& r) { return r.value(0).toInt() > 0; });
+  EXPECT_EQ(imported.value(0).toInt(), numbers.size());
+  EXPECT_EQ(imported.value(1).toInt(), numbers.size());
+  QStringList stored = imported.value(2).toString().split(QLatin1Char('|'));
+  const auto byNumber = [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); };
+  std::sort(stored.begin(), stored.end(), byNumber);
+  std::sort(numbers.begin(), numbers.end(), byNumber);
+  EXPECT_EQ(stored, numbers);
+  // Nothing more is told after the count.
+  QElapsedTimer since;
+  since.start();
+  const Tree after = d().waitUntil(QStringLiteral("the window ready again"), [&](const Tree& t) {
+    return t.messageBox() >= 0 || since.elapsed() > 1500;
+  });
+  EXPECT_LT(after.messageBox(), 0) << after.labels(after.messageBox()).toStdString();
+  d().click(inventory, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(inventory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);

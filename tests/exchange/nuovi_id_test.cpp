@@ -148,8 +148,9 @@ TEST(IdProgressivo, MassimoNumericoELarghezza) {
   }
   Id_Progressivo pieno({QStringLiteral("9999")}, QStringLiteral("tb_alu_tut"));
   EXPECT_FALSE(pieno.prossimo().has_value());
-  EXPECT_EQ(pieno.rifiuto(), QStringLiteral("Il numero <10000> non entra nel codice di 4 cifre della tabella <tb_alu_tut>. "
-                                            "Impossibile proseguire"));
+  EXPECT_EQ(pieno.rifiuto(),
+            QStringLiteral("Il numero <10000> non entra nel codice di  4 cifre della tabella <tb_alu_tut>. "
+                           "Impossibile proseguire"));
   EXPECT_EQ(pieno.numeroCorrente(), QStringLiteral("9999"));
   EXPECT_EQ(Numero_Successivo(QStringLiteral("1299")), QStringLiteral("1300"));
   EXPECT_EQ(Numero_Successivo(QStringLiteral("999999999999999999999")), QStringLiteral("1000000000000000000000"));

@@ -161,7 +161,7 @@ TEST(LettoreRighe, FileDanneggiati) {
   QTemporaryDir dir;
   const QString percorso = dir.filePath(QStringLiteral("Ana_Gen.txt"));
   const support::Mutatore mutatore(sano);
-  support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
     scriviFile(percorso, m.dati);
     Lettore_Righe l(percorso, QStringLiteral("Ana_Gen.txt"));
     int lette = 0;

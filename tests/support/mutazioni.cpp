@@ -230,6 +230,127 @@ Mutazione Mutatore::operator()(int numero) const {
   return m;
 }
 
+QList<Mutazione> Danni_Nominati(const QByteArray& sano) {
+  QList<Mutazione> danni;
+  const auto aggiungi = [&danni](const QString& descrizione, QByteArray dati) {
+    Mutazione m;
+    m.numero = -int(danni.size() + 1);
+    m.dati = std::move(dati);
+    m.descrizione = QStringLiteral("danno %1: ").arg(m.numero) + descrizione;
+    danni << m;
+  };
+  const QList<QByteArray> righe = righeConFine(sano);
+  const auto senza = [&righe](qsizetype n) {
+    QList<QByteArray> r = righe;
+    if (n >= 0 && n < r.size()) r.removeAt(n);
+    return unisci(r);
+  };
+  const auto doppia = [&righe](qsizetype n) {
+    QList<QByteArray> r = righe;
+    if (n >= 0 && n < r.size()) r.insert(n, r.at(n));
+    return unisci(r);
+  };
+  const auto fini = [&righe](const QByteArray& fine) {
+    QByteArray d;
+    for (const QByteArray& r : righe)
+      d += senzaFine(r) + (r.size() > senzaFine(r).size() ? fine : QByteArray());
+    return d;
+  };
+  const auto sostituisci = [&sano](const QByteArray& da, char a) {
+    QByteArray d = sano;
+    for (char& c : d)
+      if (da.contains(c)) c = a;
+    return d;
+  };
+  aggiungi(QStringLiteral("troncato a metà"), sano.left(sano.size() / 2));
+  {
+    // Cut inside the last line with text, its end lost with its last characters.
+    QByteArray d = sano;
+    const QByteArray ultima = righe.isEmpty() ? QByteArray() : senzaFine(righe.last());
+    if (!righe.isEmpty()) d.chop(righe.last().size() - ultima.size() / 2);
+    aggiungi(QStringLiteral("troncato dentro l'ultima riga"), d);
+  }
+  aggiungi(QStringLiteral("senza l'ultimo fine riga"),
+           righe.isEmpty() ? sano : unisci(righe.mid(0, righe.size() - 1)) + senzaFine(righe.last()));
+  {
+    // The text in UTF-8 with an "è" in the middle of the first line, cut after its first byte.
+    QByteArray d = platform::text::fromWindows1252(sano).toUtf8();
+    const qsizetype p = righe.isEmpty() ? 0 : senzaFine(righe.first()).size() / 2;
+    d = d.left(p) + QByteArrayLiteral("\xC3");
+    aggiungi(QStringLiteral("troncato dentro una sequenza UTF-8"), d);
+  }
+  {
+    QByteArray d = sano;
+    d.insert(righe.isEmpty() ? 0 : senzaFine(righe.first()).size() / 2, QByteArray(4, '\0'));
+    aggiungi(QStringLiteral("byte NUL nella prima riga"), d);
+  }
+  aggiungi(QStringLiteral("prima riga tolta"), senza(0));
+  aggiungi(QStringLiteral("ultima riga tolta"), senza(righe.size() - 1));
+  aggiungi(QStringLiteral("prima riga ripetuta"), doppia(0));
+  aggiungi(QStringLiteral("ultima riga ripetuta"), doppia(righe.size() - 1));
+  {
+    QList<QByteArray> r = righe;
+    r.insert(r.size() / 2, QByteArrayLiteral("\r\n"));
+    aggiungi(QStringLiteral("riga vuota in mezzo"), unisci(r));
+  }
+  {
+    QByteArray d = sano;
+    d.insert(righe.isEmpty() ? 0 : senzaFine(righe.first()).size() / 2, QByteArray(10 * 1024, 'A'));
+    aggiungi(QStringLiteral("campo di 10 kB nella prima riga"), d);
+  }
+  aggiungi(QStringLiteral("separatori cambiati in \";\""), sostituisci(QByteArrayLiteral("|\t,"), ';'));
+  aggiungi(QStringLiteral("separatori cambiati in TAB"), sostituisci(QByteArrayLiteral("|;,"), '\t'));
+  aggiungi(QStringLiteral("tutto in UTF-8"),
+           platform::text::fromWindows1252(sano).toUtf8() + QByteArrayLiteral("\xC3\xA8"));
+  aggiungi(QStringLiteral("segno d'ordine dei byte UTF-8 all'inizio"),
+           QByteArrayLiteral("\xEF\xBB\xBF") + sano);
+  aggiungi(QStringLiteral("fine riga solo CR"), fini(QByteArrayLiteral("\r")));
+  aggiungi(QStringLiteral("fine riga solo LF"), fini(QByteArrayLiteral("\n")));
+  {
+    // Every run of digits made a number no field holds.
+    QByteArray d;
+    for (qsizetype i = 0; i < sano.size(); ++i) {
+      const bool cifra = sano.at(i) >= '0' && sano.at(i) <= '9';
+      if (cifra && (i == 0 || sano.at(i - 1) < '0' || sano.at(i - 1) > '9'))
+        d += QByteArrayLiteral("99999999999999999999");
+      if (!cifra) d += sano.at(i);
+    }
+    aggiungi(QStringLiteral("numeri fuori misura"), d);
+  }
+  {
+    // Every date "dd/mm/yyyy" and "yyyymmdd"-like run of eight digits made a day that is none.
+    QByteArray d = sano;
+    for (qsizetype i = 0; i + 10 <= d.size(); ++i)
+      if (d.at(i + 2) == '/' && d.at(i + 5) == '/') d.replace(i, 10, QByteArrayLiteral("31/02/2024"));
+    for (qsizetype i = 0; i + 8 <= d.size(); ++i) {
+      bool otto = true;
+      for (qsizetype k = i; k < i + 8 && otto; ++k) otto = d.at(k) >= '0' && d.at(k) <= '9';
+      const bool staccato = (i == 0 || d.at(i - 1) < '0' || d.at(i - 1) > '9') &&
+                            (i + 8 == d.size() || d.at(i + 8) < '0' || d.at(i + 8) > '9');
+      if (otto && staccato) d.replace(i, 8, QByteArrayLiteral("20241399"));
+    }
+    aggiungi(QStringLiteral("date fuori misura"), d);
+  }
+  aggiungi(QStringLiteral("solo la prima riga"), righe.isEmpty() ? sano : righe.first());
+  return danni;
+}
+
+void Per_Ogni_Danno(const Mutatore& mutatore, int quante,
+                    const std::function<void(const Mutazione&)>& prova) {
+  const int prima = fallimenti();
+  const QList<Mutazione> nominati =
+      mutatore.tipo() == Tipo_File::Testo ? Danni_Nominati(mutatore.sano()) : QList<Mutazione>();
+  for (const Mutazione& m : nominati) {
+    SCOPED_TRACE(m.descrizione.toStdString());
+    prova(m);
+    if (fallimenti() > prima) {
+      ADD_FAILURE() << "Primo danno che fallisce: " << m.descrizione.toStdString();
+      return;
+    }
+  }
+  Per_Ogni_Mutazione(mutatore, quante, prova);
+}
+
 void Per_Ogni_Mutazione(const Mutatore& mutatore, int quante,
                         const std::function<void(const Mutazione&)>& prova) {
   const bool tempi = qEnvironmentVariableIsSet("BRONDAL_TEMPI_MUTAZIONI");
@@ -255,6 +376,18 @@ void Per_Ogni_Mutazione(const Mutatore& mutatore, int quante,
   if (tempi)
     std::fprintf(stderr, "mutazione più lenta: %lld ms (%s)\n", static_cast<long long>(lenta),
                  qPrintable(piuLenta));
+}
+
+Mutazione Byte_Cambiati(const QByteArray& sano, quint32 seme, int numero) {
+  Mutazione m;
+  m.numero = numero;
+  m.dati = sano;
+  // Its own stream, apart from the copies of Mutatore with the same seed and number.
+  const std::array<quint32, 3> sequenza{seme, quint32(numero), 0xB17Eu};
+  QRandomGenerator caso(sequenza.data(), qsizetype(sequenza.size()));
+  Danni danni(caso, Tipo_File::Binario);
+  m.descrizione = QStringLiteral("seme %1, byte cambiati %2: ").arg(seme).arg(numero) + danni.inverti(m.dati);
+  return m;
 }
 
 }  // namespace support

@@ -34,29 +34,71 @@ RecordingPrinter::RecordingPrinter() {
 }
 
 QList<PrinterInfo> RecordingPrinter::printers() const {
+  PrinterInfo pdf;
+  pdf.deviceName = QStringLiteral("PDF");
+  pdf.driverName = QStringLiteral("PDF");
+  pdf.port = QStringLiteral("FILE");
+  pdf.isPdf = true;
+  if (queues_) {
+    QList<PrinterInfo> all;
+    for (const PrinterInfo& q : *queues_)
+      if (states_.value(q.deviceName, platform::PrinterState::Ready) != platform::PrinterState::Missing)
+        all.append(q);
+    pdf.isDefault = all.isEmpty();
+    all.append(pdf);
+    return all;
+  }
   PrinterInfo queue;
   queue.deviceName = QStringLiteral("Segreteria");
   queue.driverName = QStringLiteral("CUPS");
   queue.port = QStringLiteral("Segreteria");
   queue.location = QStringLiteral("Ufficio di segreteria");
   queue.isDefault = true;
-  PrinterInfo pdf;
-  pdf.deviceName = QStringLiteral("PDF");
-  pdf.driverName = QStringLiteral("PDF");
-  pdf.port = QStringLiteral("FILE");
-  pdf.isPdf = true;
+  if (states_.value(queue.deviceName, platform::PrinterState::Ready) == platform::PrinterState::Missing) {
+    pdf.isDefault = true;
+    return {pdf};
+  }
   return {queue, pdf};
 }
 
-bool RecordingPrinter::select(const QString& deviceName) {
-  calls_.append(QStringLiteral("select ") + deviceName);
+bool RecordingPrinter::select(const PrinterInfo& printer) {
+  calls_.append(QStringLiteral("select ") + printer.deviceName);
   const QList<PrinterInfo> all = printers();
-  const auto it =
-      std::find_if(all.begin(), all.end(), [&](const PrinterInfo& p) { return p.deviceName == deviceName; });
+  const auto it = std::find_if(all.begin(), all.end(),
+                               [&](const PrinterInfo& p) { return platform::samePrinter(p, printer); });
   if (it == all.end()) return false;
   current_ = *it;
   return true;
 }
+
+void RecordingPrinter::setState(const QString& deviceName, platform::PrinterState state) {
+  states_.insert(deviceName, state);
+}
+
+platform::PrinterState RecordingPrinter::state(const PrinterInfo& printer) const {
+  if (printer.isPdf) return platform::PrinterState::Ready;
+  const QList<PrinterInfo> all = printers();
+  const bool installed = std::any_of(all.begin(), all.end(),
+                                     [&](const PrinterInfo& p) { return platform::samePrinter(p, printer); });
+  if (!installed) return platform::PrinterState::Missing;
+  return states_.value(printer.deviceName, platform::PrinterState::Ready);
+}
+
+namespace {
+
+void throwIfCannotTake(const RecordingPrinter& printer, const PrinterInfo& info) {
+  switch (printer.state(info)) {
+    case platform::PrinterState::Missing:
+      throw Errore(platform::codici::StampanteNonDisponibile,
+                   QStringLiteral("La stampante %1 non è disponibile.").arg(info.deviceName));
+    case platform::PrinterState::Rejecting:
+      throw Errore(platform::codici::ErroreStampante,
+                   QStringLiteral("La stampante %1 non accetta stampe.").arg(info.deviceName));
+    default: break;
+  }
+}
+
+}  // namespace
 
 void RecordingPrinter::setOrientation(Orientation orientation) {
   calls_.append(QStringLiteral("setOrientation ") + QString::number(int(orientation)));
@@ -132,7 +174,8 @@ void RecordingPrinter::startDoc() {
 void RecordingPrinter::textAt(double xInches, double yInches, const QString& text) {
   calls_.append(QStringLiteral("textAt %1 %2 %3").arg(number(xInches), number(yInches), text));
   if (!started_) beginDocument();
-  documents_.last().pages.last().append(Text{xInches, yInches, text, family_, size_, bold_, italic_, underline_, strikeOut_});
+  documents_.last().pages.last().append(
+      Text{xInches, yInches, text, family_, size_, bold_, italic_, underline_, strikeOut_});
 }
 
 void RecordingPrinter::newPage() {
@@ -153,6 +196,19 @@ void RecordingPrinter::newPageOriented(Orientation orientation) {
 void RecordingPrinter::endDoc() {
   calls_.append(QStringLiteral("endDoc"));
   if (!started_) return;
+  // What the queue did not take is dropped, as a document killed.
+  try {
+    if (endFailure_) {
+      const long numero = *endFailure_;
+      endFailure_.reset();
+      throw Errore(numero);
+    }
+    throwIfCannotTake(*this, documents_.last().printer);
+  } catch (...) {
+    documents_.last().killed = true;
+    started_ = false;
+    throw;
+  }
   documents_.last().ended = true;
   started_ = false;
 }
@@ -170,6 +226,7 @@ void RecordingPrinter::beginDocument() {
     failure_.reset();
     throw Errore(numero);
   }
+  throwIfCannotTake(*this, current_);
   if (current_.isPdf && outputFile_.isEmpty()) {
     throw Errore(platform::codici::ErroreStampante,
                  QStringLiteral("Nessun file indicato per la stampa in PDF."));
@@ -177,6 +234,7 @@ void RecordingPrinter::beginDocument() {
   Document d;
   d.printer = current_;
   d.outputFile = current_.isPdf ? outputFile_ : QString();
+  d.jobName = jobName_;
   d.orientation = orientation_;
   d.pages.append(QList<Text>());
   d.pageOrientations.append(orientation_);

@@ -3,6 +3,7 @@
 #include "platform/printer/printer.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,9 @@ namespace support {
 // with each text's position and font, so a test checks what a report printed without a display.
 // Texts are measured as a fixed-pitch font like Liberation Mono (0.6 em wide, lines 1.1328 em high);
 // the page is A4 with the margins set (7 mm at the sides and 8 mm at top and bottom at first).
-// printers() gives one queue, "Segreteria" (the default), and the "PDF" printer; no file is written.
+// printers() gives one queue, "Segreteria" (the default), and the "PDF" printer, unless a test sets
+// its own queues; no file is written. A queue may be set paused, refusing or gone: a refusing or gone
+// queue fails at the beginning and at the end of a document, as the system's do.
 class RecordingPrinter : public platform::Printer {
  public:
   struct Text {
@@ -35,6 +38,8 @@ class RecordingPrinter : public platform::Printer {
     QList<QList<Text>> pages;
     // The orientation of each page, in step with `pages`.
     QList<platform::Orientation> pageOrientations;
+    // The job name the document went to the queue under.
+    QString jobName;
     bool ended = false;
     bool killed = false;
     // The texts of a page (from 1), in the order they were printed.
@@ -51,10 +56,19 @@ class RecordingPrinter : public platform::Printer {
   const QStringList& calls() const { return calls_; }
   // The next document fails to begin with this error (482 printer error, 484 not available).
   void failNextDocument(long numero) { failure_ = numero; }
+  // The next document fails at its end with this error, as a job the queue did not take.
+  void failNextEnd(long numero) { endFailure_ = numero; }
+  // The system's queues from now on (the PDF printer always follows them).
+  void setQueues(const QList<platform::PrinterInfo>& queues) { queues_ = queues; }
+  // A queue's state (Missing also takes it off printers()).
+  void setState(const QString& deviceName, platform::PrinterState state);
 
   QList<platform::PrinterInfo> printers() const override;
   platform::PrinterInfo current() const override { return current_; }
-  bool select(const QString& deviceName) override;
+  bool select(const platform::PrinterInfo& printer) override;
+  platform::PrinterState state(const platform::PrinterInfo& printer) const override;
+  void setJobName(const QString& name) override { jobName_ = name; }
+  QString jobName() const override { return jobName_; }
 
   void setOrientation(platform::Orientation orientation) override;
   platform::Orientation orientation() const override { return orientation_; }
@@ -107,6 +121,10 @@ class RecordingPrinter : public platform::Printer {
 
   bool started_ = false;
   std::optional<long> failure_;
+  std::optional<long> endFailure_;
+  std::optional<QList<platform::PrinterInfo>> queues_;
+  QMap<QString, platform::PrinterState> states_;
+  QString jobName_;
   QList<Document> documents_;
   QStringList calls_;
 };

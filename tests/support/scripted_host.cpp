@@ -272,6 +272,10 @@ void ScriptedHost::beginWork(const QString& text) {
 void ScriptedHost::progress(int value, int maximum, const QString& text) {
   if (workDepth_ == 0) ADD_FAILURE() << "Progress outside long work: " << shown(text);
   work_.push_back({WorkEvent::Kind::Progress, text, value, maximum});
+  if (stopAtProgress_ > 0 && ++progressSeen_ == stopAtProgress_) {
+    stopAtProgress_ = 0;
+    platform::long_work::requestStop(*this);
+  }
 }
 
 void ScriptedHost::endWork() {

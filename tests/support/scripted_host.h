@@ -103,6 +103,12 @@ class ScriptedHost : public platform::Host {
   }
   int workDepth() const { return workDepth_; }
   int doEventsCalls() const { return doEventsCalls_; }
+  // The person presses "Interrompi" when the `n`-th progress (from 1, counted from this call on)
+  // of the long work comes.
+  void stopWorkAtProgress(int n) {
+    stopAtProgress_ = n;
+    progressSeen_ = 0;
+  }
 
   // Modeless forms still open, in the order they were shown.
   std::vector<platform::Form*> openForms() const override;
@@ -172,6 +178,8 @@ class ScriptedHost : public platform::Host {
   int beeps_ = 0;
   std::vector<WorkEvent> work_;
   int workDepth_ = 0;
+  int stopAtProgress_ = 0;
+  int progressSeen_ = 0;
   int doEventsCalls_ = 0;
 
   std::vector<std::unique_ptr<platform::Form>> open_;

@@ -230,16 +230,19 @@ TEST_F(FinestraLibri, ICampiNormalizzano) {
   EXPECT_TRUE(f.St_Comune_Res.tick());
   EXPECT_TRUE(f.Comune.text().isEmpty());
   EXPECT_FALSE(f.Comune.enabled());
-  // A year without digits gives no second year and no class.
-  scrivi(f.Anno_Sc1, QStringLiteral("+"));
-  f.Scuola_Sel.focus();
-  EXPECT_EQ(f.Anno_Sc2.text(), QString());
-  f.Cod_In.focus();
-  EXPECT_FALSE(f.Comune.text().isEmpty());
-  EXPECT_EQ(f.Classe_Sel.listCount(), 0);
+  // A year that is not four digits gives no second year and no class: OK asks for the class.
   f.Cod_In.setText(QString());
-  host().answerMessage(mb::Ok, QStringLiteral("Occorre scegliere la classe. Impossibile proseguire"));
-  EXPECT_TRUE(f.CmdOk.click());
+  for (const char* anno : {"+", "20X4", "202", "2O24"}) {
+    SCOPED_TRACE(anno);
+    scrivi(f.Anno_Sc1, QString::fromLatin1(anno));
+    f.Scuola_Sel.focus();
+    EXPECT_EQ(f.Anno_Sc2.text(), QString());
+    f.Cod_Fi.focus();
+    EXPECT_FALSE(f.Comune.text().isEmpty());
+    EXPECT_EQ(f.Classe_Sel.listCount(), 0);
+    host().answerMessage(mb::Ok, QStringLiteral("Occorre scegliere la classe. Impossibile proseguire"));
+    EXPECT_TRUE(f.CmdOk.click());
+  }
 }
 
 }  // namespace prova_libri

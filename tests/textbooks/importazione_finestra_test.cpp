@@ -168,6 +168,24 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
     EXPECT_TRUE(f.File_Origine.hasFocus());
     host().closeForm(f);
   }
+  {
+    // Stopped by the person ("Interrompi" of the long work) while the file is read and mapped.
+    QVLISTLI& f = apriImportazione(QStringLiteral("adozioni_7.txt"));
+    conferma();
+    host().stopWorkAtProgress(1);
+    host().answerMessage(mb::Ok, QStringLiteral("Importazione abbandonata: nessun libro è stato importato."));
+    EXPECT_TRUE(f.CmdOk.click());
+    host().closeForm(f);
+  }
+  {
+    QVLISTLI& f = apriImportazione(QStringLiteral("vuoto.txt"));
+    conferma();
+    host().answerMessage(mb::Ok, QStringLiteral("Nessuna adozione nel file <") +
+                                     QDir::toNativeSeparators(cartellaAie + QStringLiteral("vuoto.txt")) +
+                                     QStringLiteral(">."));
+    EXPECT_TRUE(f.CmdOk.click());
+    host().closeForm(f);
+  }
   for (const char* nome : {"senza_codice.txt", "prezzo_errato.txt", "caratteri_errati.txt"}) {
     SCOPED_TRACE(nome);
     QVLISTLI& f = apriImportazione(QString::fromLatin1(nome));
@@ -179,9 +197,15 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
     host().closeForm(f);
   }
   {
+    // Headings only: nothing is written, and the window says so.
     QVLISTLI& f = apriImportazione(QStringLiteral("solo_intestazioni.txt"));
     conferma();
+    host().answerMessage(mb::Ok,
+                         QStringLiteral("Nessuna adozione nel file <") +
+                             QDir::toNativeSeparators(cartellaAie + QStringLiteral("solo_intestazioni.txt")) +
+                             QStringLiteral(">."));
     EXPECT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(f.File_Origine.hasFocus());
     host().closeForm(f);
   }
   {

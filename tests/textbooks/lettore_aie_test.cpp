@@ -93,4 +93,63 @@ TEST(LettoreAie, UnaRigaErrataRifiutaIlFile) {
       Leggi_Righe_AIE(QByteArray("\xEF\xBB\xBFPG\tA\xE9\n"), QStringLiteral("u.txt")).Errore.isEmpty());
 }
 
+// A line may hold fewer fields than an adoption's 15; a last line that does so without its line end
+// is a copy cut short, and the file is refused with its line.
+TEST(LettoreAie, UnUltimaRigaTroncataRifiutaIlFile) {
+  const QByteArray sano = leggiDati(QStringLiteral("adozioni_7.txt"));
+  ASSERT_TRUE(sano.endsWith("\r\n"));
+  const qsizetype ultima = sano.lastIndexOf('\n', sano.size() - 2) + 1;
+  // The start of the last line's n-th field (from 1).
+  const auto campo = [&](int n) {
+    qsizetype p = ultima;
+    for (int i = 1; i < n; ++i) p = sano.indexOf('\t', p) + 1;
+    return p;
+  };
+  const QString rifiuto = QStringLiteral(
+      "Il file a.txt alla riga 8 si interrompe dopo %1 dei 15 campi di un'adozione, senza fine riga: la "
+      "copia "
+      "del file è incompleta. Nessun libro è stato importato.");
+  const struct {
+    const char* caso;
+    QByteArray dati;
+    QString errore;
+    int righe;
+  } casi[] = {
+      {"nell'autore", sano.left(campo(7) + 3), rifiuto.arg(7), 0},
+      {"dopo il prezzo", sano.left(campo(13) - 1), rifiuto.arg(12), 0},
+      {"nel codice", sano.left(campo(6) + 2), rifiuto.arg(6), 0},
+      {"solo il fine riga", sano.chopped(2), QString(), 7},
+      {"dopo il quindicesimo campo", sano.left(campo(16) - 1), QString(), 7},
+      {"riga corta con il suo fine riga", sano.left(campo(9) - 1) + "\r\n", QString(), 7},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    const auto l = Leggi_Righe_AIE(c.dati, QStringLiteral("a.txt"));
+    EXPECT_EQ(l.Errore.toStdString(), c.errore.toStdString());
+    EXPECT_EQ(l.Righe.size(), c.righe);
+  }
+}
+
+// The reading of a long file tells how far it is every thousand lines, and stops when told to.
+TEST(LettoreAie, LaLetturaDiUnFileLungoSiFermaQuandoGlieloSiChiede) {
+  const QByteArray sano = leggiDati(QStringLiteral("adozioni_7.txt"));
+  QByteArray lungo;
+  while (lungo.count('\n') < 2500) lungo += sano;
+  QList<qsizetype> fatti;
+  const auto l = Leggi_Righe_AIE(lungo, QStringLiteral("a.txt"), [&](qsizetype n, qsizetype tutti) {
+    EXPECT_EQ(tutti, lungo.size());
+    fatti << n;
+    return true;
+  });
+  EXPECT_FALSE(l.Interrotta);
+  EXPECT_TRUE(l.Errore.isEmpty()) << l.Errore.toStdString();
+  ASSERT_EQ(fatti.size(), 2);
+  EXPECT_LT(fatti[0], fatti[1]);
+  const auto fermata =
+      Leggi_Righe_AIE(lungo, QStringLiteral("a.txt"), [](qsizetype, qsizetype) { return false; });
+  EXPECT_TRUE(fermata.Interrotta);
+  EXPECT_TRUE(fermata.Righe.isEmpty());
+  EXPECT_TRUE(fermata.Errore.isEmpty());
+}
+
 }  // namespace prova_libri

@@ -226,13 +226,31 @@ TEST_F(DatiPersonale, GliIdDeiDipendentiHannoQuattroCifre) {
   for (; !rs.eof(); rs.moveNext()) EXPECT_EQ(rs.text(QStringLiteral("fs_dip_id")).size(), 4);
 }
 
-TEST_F(DatiPersonale, GliIbanSonoValidi) {
+// The fiscal municipality is a municipality's code, as the staff exchange reads it back: a cadastral
+// code there would make an import create a municipality of its own.
+TEST_F(DatiPersonale, IlComuneFiscaleEUnCodiceDiComune) {
   auto rs = db->query(QStringLiteral(
-      "SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2 FROM tb_cnl_dip WHERE fs_dip_ib_c2 IS NOT NULL"));
+      "SELECT d.fs_dip_id, d.fs_dip_com_fis FROM tb_cnl_dip d LEFT JOIN tb_usr_comuni c ON c.fs_comuni_id = "
+      "d.fs_dip_com_fis WHERE d.fs_dip_com_fis IS NOT NULL AND d.fs_dip_com_fis <> '' AND c.fs_comuni_id IS "
+      "NULL"));
+  for (; !rs.eof(); rs.moveNext())
+    ADD_FAILURE() << rs.text(QStringLiteral("fs_dip_id")).toStdString() << " "
+                  << rs.text(QStringLiteral("fs_dip_com_fis")).toStdString();
+}
+
+TEST_F(DatiPersonale, GliIbanSonoValidi) {
+  // The IBAN keeps its country, check digits and CIN; ABI, CAB and account are columns of their own.
+  auto rs =
+      db->query(QStringLiteral("SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_banca, "
+                               "fs_dip_age_cod_id, fs_dip_num_c_c FROM "
+                               "tb_cnl_dip WHERE fs_dip_ib_c2 IS NOT NULL"));
   ASSERT_FALSE(rs.eof());
   for (; !rs.eof(); rs.moveNext()) {
+    EXPECT_EQ(rs.text(QStringLiteral("fs_dip_ib_c2")).size(), 1);
     const QString iban = rs.text(QStringLiteral("fs_dip_ib_copa")) + rs.text(QStringLiteral("fs_dip_ib_c1")) +
-                         rs.text(QStringLiteral("fs_dip_ib_c2"));
+                         rs.text(QStringLiteral("fs_dip_ib_c2")) + rs.text(QStringLiteral("fs_dip_banca")) +
+                         rs.text(QStringLiteral("fs_dip_age_cod_id")) +
+                         rs.text(QStringLiteral("fs_dip_num_c_c"));
     ASSERT_EQ(iban.size(), 27);
     int resto = 0;
     for (QChar ch : iban.mid(4) + iban.left(4)) {

@@ -1184,3 +1184,59 @@ TEST(Demo, LoScambioDelPersonaleAggiungeSoloLeSueRighe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The employee whose names Windows-1252 cannot hold is stored as written, with her tax code and a
+// service of the year, and is the only row the option adds to the staff.
+TEST(Demo, INomiOltreWindows1252AggiungonoSoloLaLoroDipendente) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::OpzioniDemo opzioni;
+  const voved::RiepilogoDemo senza = voved::creaDatabaseDemo(base, opzioni);
+  opzioni.nomiOltreWindows1252 = true;
+  const voved::RiepilogoDemo conNomi = voved::creaDatabaseDemo(con, opzioni);
+  EXPECT_EQ(conNomi.dipendenti, senza.dipendenti + 1);
+  const auto conta = [](Connessione& c) {
+    auto rs = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip"));
+    return rs.value(0).toInt();
+  };
+  EXPECT_EQ(conta(con), conta(base) + 1);
+  auto dip = con.query(QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_id = ?"),
+                       {QString::fromLatin1(voved::kDemoNomeOltreWindows1252)});
+  ASSERT_FALSE(dip.eof());
+  EXPECT_EQ(dip.text(QStringLiteral("fs_dip_cogn")), QStringLiteral("ȘTEFĂNESCU"));
+  EXPECT_EQ(dip.text(QStringLiteral("fs_dip_nome")), QStringLiteral("ȘTEFANIA"));
+  EXPECT_EQ(dip.text(QStringLiteral("fs_dip_sex")), QStringLiteral("F"));
+  EXPECT_TRUE(dip.text(QStringLiteral("fs_dip_cod_fisc")).startsWith(QLatin1String("STFSFN")));
+  EXPECT_EQ(dip.text(QStringLiteral("fs_dip_cod_fisc")).size(), 16);
+  // A teacher of the school year, so that the year's prints list her.
+  auto servizi = con.query(
+      QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fs_scol_anno1 = ?"),
+      {QString::fromLatin1(voved::kDemoNomeOltreWindows1252), QString::number(opzioni.annoScolastico)});
+  EXPECT_EQ(servizi.value(0).toInt(), 1);
+}
+
+// A fresh home finds made, on the drive the settings map, the folders that the demo's settings and
+// tables name (the central payroll's NoiPA and template folders, the returns' output folder) and
+// the inventory's proposed export folder.
+TEST(AmbienteDemo, LeCartelleNominateDalDemoEsistonoSulDiscoMappato) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
+  const QString unita = dir.filePath(QStringLiteral("disco_c"));
+  platform::ini::writeString(ini, QStringLiteral("AMBIENTE"), QStringLiteral("Unita_C"), unita);
+  voved::OpzioniDemo opzioni;
+  opzioni.areeSuccessive = true;
+  opzioni.denunceMensili = true;
+  voved::preparaAmbienteDemo(ini, dir.path(), opzioni);
+  for (const char* cartella : {"BRONDAL/CU/XML", "BRONDAL/CU/IMG", "EXPORT", "VOVED/Documenti", "VOVED/DB"})
+    EXPECT_TRUE(QFileInfo(QDir(unita).filePath(QString::fromLatin1(cartella))).isDir()) << cartella;
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("C"))));
+  // Later starts leave the folders to the person: one removed stays removed.
+  ASSERT_TRUE(QDir(QDir(unita).filePath(QStringLiteral("VOVED/Documenti"))).removeRecursively());
+  EXPECT_FALSE(voved::preparaAmbienteDemo(ini, dir.path(), opzioni).creato);
+  EXPECT_FALSE(QFileInfo::exists(QDir(unita).filePath(QStringLiteral("VOVED/Documenti"))));
+}
+
+}  // namespace

@@ -124,7 +124,8 @@ void Cornice_Brogliaccio::Chiudi_dispositivo() {
   const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
   if (completa && StampatoQualcosa == 1 && tipo != output::Dispositivo_Video) {
     form_.host().beep();
-    form_.host().messageBox(Testo_Fine, platform::mb::Information, form_.caption());
+    form_.host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information,
+                            form_.caption());
   }
 }
 

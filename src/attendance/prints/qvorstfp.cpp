@@ -907,7 +907,7 @@ void QVORSTFP::Chiudi_dispositivo() {
     const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Stato.Br);
     if (completa && Stato.StampatoQualcosa == 1 && tipo != output::Dispositivo_Video) {
       host().beep();
-      host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+      host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);

@@ -37,10 +37,16 @@ class Lettura {
 
   QString dipendente;  // the employee of the last line whose badge was found
   long memorizzate = 0;
+  long riga = 0;  // the line being processed, from 1, named by the questions on a line
 
  private:
   bool domanda(const QString& testo) {
     return ambiente_.host().messageBox(testo, platform::mb::YesNo, Titolo_Acquisizione) == platform::mb::Yes;
+  }
+  // Where the line of a question is: a damaged file shows as many of them, each to be found.
+  QString dove() const {
+    return shell::ACapo + QStringLiteral("(riga <") + shell::Str(riga) + QStringLiteral("> del file <") +
+           nome_ + QStringLiteral(">)");
   }
   const Corsa_Acquisizione::Dipendente_Badge& badge(const QString& numero);
   bool modulo(int numero);
@@ -144,9 +150,10 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
 
   const auto tipoLetto = Tipo_Della_Direzione(campi[3], tracciato_);
   if (!tipoLetto) {
-    const bool avanti = domanda(QStringLiteral("La rilevazione del Badge <") + campi[5] +
-                                QStringLiteral("> non è una scrittura valida.") + shell::ACapo +
-                                QStringLiteral("La scrittura verrà pertanto scartata. Prosegui nella acquisizione ?"));
+    const bool avanti =
+        domanda(QStringLiteral("La rilevazione del Badge <") + campi[5] +
+                QStringLiteral("> non è una scrittura valida.") + dove() + shell::ACapo +
+                QStringLiteral("La scrittura verrà pertanto scartata. Prosegui nella acquisizione ?"));
     return avanti ? Esito_Riga::Continua : Esito_Riga::Ferma;
   }
   QString tipo = *tipoLetto;
@@ -155,10 +162,10 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
   const QString numeroBadge = zero_fill ? zeri(campi[5]) : campi[5];
   const Corsa_Acquisizione::Dipendente_Badge chi = badge(numeroBadge);
   if (!chi.trovato) {
-    const bool avanti = domanda(QStringLiteral("Il Codice Badge <") + numeroBadge +
-                                QStringLiteral("> sul rilevatore non ha riscontro nella tabella <tb_cnl_dip>.") +
-                                shell::ACapo +
-                                QStringLiteral("La scrittura verrà pertanto scartata. Prosegui nella acquisizione ?"));
+    const bool avanti = domanda(
+        QStringLiteral("Il Codice Badge <") + numeroBadge +
+        QStringLiteral("> sul rilevatore non ha riscontro nella tabella <tb_cnl_dip>.") + dove() +
+        shell::ACapo + QStringLiteral("La scrittura verrà pertanto scartata. Prosegui nella acquisizione ?"));
     return avanti ? Esito_Riga::Continua : Esito_Riga::Ferma;
   }
   dipendente = chi.id;
@@ -241,6 +248,22 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
 
 }  // namespace
 
+QString Testo_Nessuna_Timbratura(const Corsa_Acquisizione& corsa) {
+  QString testo = QStringLiteral("Non Sono state acquisite timbrature");
+  for (const Corsa_Acquisizione::Righe_Non_Prese& r : corsa.nonPrese) {
+    testo += shell::ACapo + QStringLiteral("- file <") + r.nome + QStringLiteral(">: ");
+    if (r.scartate > 0)
+      testo += QStringLiteral("n. <") + shell::Str(r.scartate) +
+               QStringLiteral("> righe scartate, la prima alla riga <") + shell::Str(r.primaScartata) +
+               QStringLiteral(">");
+    else if (r.nelPeriodo == 0)
+      testo += QStringLiteral("nessuna riga nel periodo scelto");
+    else
+      testo += QStringLiteral("nessuna timbratura da registrare");
+  }
+  return testo;
+}
+
 QString Testo_File_Non_Acquisito(const QString& nome) {
   return QStringLiteral("Il file <") + nome +
          QStringLiteral("> non è stato acquisito: nessuna timbratura del file è stata registrata.");
@@ -270,9 +293,12 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
   QStringList righe;
   try {
     righe = platform::text::readLines(percorso);
-  } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Importa_Timbrature"), e);
-    return nonAcquisito();
+  } catch (const std::exception&) {
+    // Gone since the folder was listed, a folder of that name, a file that may not be read: the
+    // file is named with why, not as a runtime error.
+    host.messageBox(shell::Motivo_File_Illeggibile(percorso) + shell::ACapo + Testo_File_Non_Acquisito(nome),
+                    platform::mb::Information, contesto.Titolo);
+    return Esito_File::Non_Acquisito;
   }
   if (righe.isEmpty()) return Esito_File::Acquisito;
   const int tracciato = Tracciato_Del_File(contesto.Rilevatore, righe.first());
@@ -284,6 +310,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
   }
 
   Lettura lettura(ambiente, contesto, corsa, nome, tracciato);
+  Corsa_Acquisizione::Righe_Non_Prese scarto{nome};
   QString ult_dt = corsa.Ult_Dt_R;
   QString ult_dip = corsa.Ult_Dip;
   try {
@@ -296,13 +323,18 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
       if (!campi) continue;
       if (!Data_Leggibile((*campi)[0]) || !Ora_Leggibile((*campi)[2])) {
         if (host.messageBox(Testo_Riga_Illeggibile(static_cast<long>(i + 1), nome, riga), platform::mb::YesNo,
-                            Titolo_Acquisizione) == platform::mb::Yes)
+                            Titolo_Acquisizione) == platform::mb::Yes) {
+          scarto.scartata(rigaLetta);
           continue;
+        }
         transazione.rollback();
         return nonAcquisito();
       }
       const QString& data = (*campi)[0];
       if (data < contesto.Dt_In_R || data > contesto.Dt_Fi_R) continue;
+      ++scarto.nelPeriodo;
+      lettura.riga = rigaLetta;
+      const long primaDellaRiga = lettura.memorizzate;
       if (contesto.Stato)
         contesto.Stato(QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome + QStringLiteral("> Data <") +
                        data + QStringLiteral(">"));
@@ -310,6 +342,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
         transazione.rollback();
         return nonAcquisito();
       }
+      if (lettura.memorizzate == primaDellaRiga) scarto.scartata(rigaLetta);
       if (data > ult_dt) {
         ult_dt = data;
         ult_dip = lettura.dipendente;
@@ -324,6 +357,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
     return nonAcquisito();
   }
   corsa.N_Ril += lettura.memorizzate;
+  if (lettura.memorizzate == 0 && !righe.isEmpty()) corsa.nonPrese.push_back(scarto);
   corsa.Ult_Dt_R = ult_dt;
   corsa.Ult_Dip = ult_dip;
   return Esito_File::Acquisito;

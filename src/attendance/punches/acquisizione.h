@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class Ambiente;
@@ -49,6 +50,19 @@ struct Corsa_Acquisizione {
   QHash<QString, Dipendente_Badge> badge;
   QHash<int, bool> moduli;
   QHash<int, std::optional<QString>> causali;
+
+  // A file read to its end that gave no punch, with its lines passed over, so that a run that
+  // took nothing says which file and line to look at.
+  struct Righe_Non_Prese {
+    QString nome;
+    long nelPeriodo = 0;     // lines of the period
+    long scartate = 0;       // lines not stored after a question answered Yes
+    long primaScartata = 0;  // the first of them, from 1
+    void scartata(long riga) {
+      if (scartate++ == 0) primaScartata = riga;
+    }
+  };
+  std::vector<Righe_Non_Prese> nonPrese;
 };
 
 enum class Esito_File {
@@ -63,6 +77,10 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
                               const QString& percorso, const QString& nome, Corsa_Acquisizione& corsa);
 
 // The messages the person meets.
+// "Non Sono state acquisite timbrature", then for each file read that gave none, LF CR and
+// "- file <nome>: " with "n. < n> righe scartate, la prima alla riga < k>", "nessuna riga nel
+// periodo scelto" or "nessuna timbratura da registrare".
+QString Testo_Nessuna_Timbratura(const Corsa_Acquisizione& corsa);
 QString Testo_File_Non_Acquisito(const QString& nome);
 // The same for a file stopped at line `riga` (from 1): the line is named after it.
 QString Testo_File_Non_Acquisito(const QString& nome, long riga);

@@ -1051,7 +1051,7 @@ void QVORGELB::Acquisisci() {
   setStatusText(QString());
 
   if (corsa.N_Ril < 1) {
-    info(QStringLiteral("Non Sono state acquisite timbrature"));
+    info(Testo_Nessuna_Timbratura(corsa));
     return;
   }
   // The date of the last acquisition only moves forward.

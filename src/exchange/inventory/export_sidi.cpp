@@ -1,9 +1,9 @@
 #include "exchange/inventory/export_sidi.h"
 
 #include "exchange/file_scambio.h"
+#include "exchange/inventory/righe_sidi.h"
 #include "exchange/lettore_righe.h"
 #include "exchange/riga_delimitata.h"
-#include "exchange/inventory/righe_sidi.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
@@ -13,6 +13,7 @@
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
+#include "shell/parametri.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -575,7 +576,8 @@ Esito_Sidi Esegui_Export_Sidi(platform::Ambiente& ambiente, Selezione_Sidi& s) {
   if (set.qualcunoEsiste()) {
     const QString& cartella = s.parametri[Cartella];
     const int r = host.messageBox(
-        QStringLiteral("Alcuni file nella cartella <") + cartella + QStringLiteral("> già esistono.Confermare con:") +
+        QStringLiteral("Alcuni file nella cartella <") + shell::Percorso_Nativo(ambiente, cartella) +
+            QStringLiteral("> già esistono.Confermare con:") +
             QStringLiteral("\r\n<SI> Se si vuole Sovrascrivere i files") +
             QStringLiteral("\r\n<NO> Se si vuole Accodare le nuove informazioni ai files esistenti") +
             QStringLiteral("\r\n<Annulla> Se si vuole Abbandonare il lavoro"),
@@ -607,7 +609,8 @@ Esito_Sidi Esegui_Export_Sidi(platform::Ambiente& ambiente, Selezione_Sidi& s) {
   if (!set.chiudi()) return esito;
   esito.eseguito = true;
   if (s.pannello) s.pannello(QString());
-  host.messageBox(Testo_Fine_Export_Sidi(esito.beni, s.parametri[Cartella]), mb::Information, s.titolo);
+  host.messageBox(Testo_Fine_Export_Sidi(esito.beni, shell::Percorso_Nativo(ambiente, s.parametri[Cartella])),
+                  mb::Information, s.titolo);
   return esito;
 }
 

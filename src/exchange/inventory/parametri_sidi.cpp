@@ -36,7 +36,8 @@ Parametri_Fornitura Leggi_Parametri_Fornitura(platform::Ambiente& ambiente, bool
   for (const QString& k : Chiavi_Parametri()) chiavi << k;
   const QStringList letti = platform::ini::readStrings(file, Sezione_Export_Inventario, chiavi);
   Parametri_Fornitura p;
-  for (int i = 0; i < 6; ++i) p[i] = letti.value(i).trimmed();
+  // The separator may be a blank (a TAB): it is kept as it was stored.
+  for (int i = 0; i < 6; ++i) p[i] = i == Sep_di_Campo ? letti.value(i) : letti.value(i).trimmed();
   if (p[Cartella].isEmpty()) p[Cartella] = Cartella_Export_Predefinita;
   if (p[Cod_Fornit].isEmpty()) p[Cod_Fornit] = QStringLiteral("SX01");
   if (p[Sep_di_Campo].isEmpty()) p[Sep_di_Campo] = QStringLiteral("|");
@@ -56,7 +57,8 @@ std::optional<Rifiuto_Parametri> Salva_Parametri_Fornitura(platform::Ambiente& a
                                                            const std::array<QString, 6>& valori) {
   namespace mb = platform::mb;
   std::array<QString, 6> v;
-  for (size_t i = 0; i < 6; ++i) v[i] = valori[i].trimmed();
+  // A blank separator is a separator, to be refused or taken (a TAB) as it is.
+  for (size_t i = 0; i < 6; ++i) v[i] = i == Sep_di_Campo ? valori[i] : valori[i].trimmed();
   for (int i = 0; i <= 4; ++i) {
     if (i == Cod_Scu_Ut) {
       if (v[Cod_Scu_Ut].isEmpty() && v[Cod_Mec_Sc].isEmpty())
@@ -74,6 +76,10 @@ std::optional<Rifiuto_Parametri> Salva_Parametri_Fornitura(platform::Ambiente& a
   if (!QDir().mkpath(nativa))
     return Rifiuto_Parametri{QStringLiteral("Il percorso indicato per i file non è corretto"), mb::OkOnly, Cartella};
   QList<std::pair<QString, QString>> scritte;
+  // The settings trim the blanks around a value, but not inside quotes: a TAB is written quoted.
+  v[Sep_di_Campo] = v[Sep_di_Campo].trimmed().isEmpty()
+                        ? QLatin1Char('"') + v[Sep_di_Campo] + QLatin1Char('"')
+                        : v[Sep_di_Campo];
   for (int i : {Cartella, Cod_Scu_Ut, Cod_Fornit, Sep_di_Campo, Anno_di_Gest, Cod_Mec_Sc})
     scritte << std::make_pair(Chiavi_Parametri()[static_cast<size_t>(i)], v[static_cast<size_t>(i)]);
   // A rewrite that fails has been told to the person; nothing of it is in the file.

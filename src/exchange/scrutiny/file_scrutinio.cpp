@@ -4,6 +4,7 @@
 #include "platform/text/codec.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -153,9 +154,18 @@ Contenuto_Scr Analizza_Scr(const QString& testo, const QString& nome) {
 }
 
 Contenuto_Scr Leggi_File_Scr(const QString& percorso, const QString& nome) {
+  Contenuto_Scr c;
   QFile f(percorso);
-  if (!f.open(QIODevice::ReadOnly)) return Contenuto_Scr{};
-  return Analizza_Scr(platform::text::fromWindows1252(f.readAll()), nome);
+  if (!QFileInfo(percorso).isFile() || !f.open(QIODevice::ReadOnly)) {
+    c.errore = Errore_File(percorso);
+    return c;
+  }
+  const QByteArray dati = f.readAll();
+  if (dati.trimmed().isEmpty()) {
+    c.errore = Errore_File_Vuoto(percorso);
+    return c;
+  }
+  return Analizza_Scr(platform::text::fromWindows1252(dati), nome);
 }
 
 QStringList Codici_Studenti_Scr(const QString& classe) {

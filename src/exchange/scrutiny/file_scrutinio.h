@@ -88,8 +88,8 @@ struct Contenuto_Scr {
 };
 // `testo` decoded from the file's bytes; `nome` the file's name for the refusal.
 Contenuto_Scr Analizza_Scr(const QString& testo, const QString& nome);
-// Reads the file `percorso` (native). A file that cannot be read gives an empty content, as the
-// profile functions would, and no refusal.
+// Reads the file `percorso` (native). A file that cannot be read (missing, a folder) or holds
+// nothing is refused naming `percorso` (Errore_File, Errore_File_Vuoto).
 Contenuto_Scr Leggi_File_Scr(const QString& percorso, const QString& nome);
 
 // The student codes of a Classe value: the entries from position 41, twelve characters each; their

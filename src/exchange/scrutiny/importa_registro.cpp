@@ -15,6 +15,7 @@
 #include "shell/messaggi.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -179,13 +180,17 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
 
   // Phase 0: the whole file, or nothing.
   QFile f(corsa.percorso(nome));
-  if (!f.open(QIODevice::ReadOnly)) {
-    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Importa_Voti_Su_Voved_X_KORA"),
-                             platform::Errore(75, f.errorString()));
+  if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
+    host.messageBox(Errore_File(f.fileName()), mb::Exclamation, corsa.titolo);
     return esito;
   }
   const QString testo = platform::text::fromWindows1252(f.readAll());
   f.close();
+  // A file that holds nothing is no register's export: the run would report no vote as done.
+  if (testo.trimmed().isEmpty()) {
+    host.messageBox(Errore_File_Vuoto(f.fileName()), mb::Exclamation, corsa.titolo);
+    return esito;
+  }
   QStringList righe = testo.split(QStringLiteral("\r\n"));
   {
     QStringList divise;

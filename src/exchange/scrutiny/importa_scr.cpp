@@ -12,6 +12,8 @@
 #include "platform/forms/host.h"
 #include "shell/messaggi.h"
 
+#include <QDir>
+
 #include <cmath>
 
 namespace exchange::scrutiny {
@@ -28,6 +30,39 @@ bool classeDiTerzaScr(const Corsa_Scrutinio& corsa, const QString& classe) {
   return corsa.ordine == QLatin1String("MM") && classe.endsWith(QLatin1Char('3')) && corsa.frazConEsito == 1;
 }
 
+// A header that lost a value, or whose school year is no year, is a damaged file, not one of
+// another class: it is refused naming the file (and the line of the value, when it has one).
+QString Intestazione_Danneggiata_Scr(const Contenuto_Scr& c, const QString& percorso, const QString& nome) {
+  const struct {
+    const char* chiave;
+    const QString& valore;
+  } voci[] = {{"Anno_Scolastico", c.anno},
+              {"Codice_Scuola", c.scuola},
+              {"Ordine_Scuola", c.ordine},
+              {"Frazione_Temporale", c.frazione},
+              {"Classe", c.classe}};
+  for (const auto& v : voci) {
+    const QString chiave = QString::fromLatin1(v.chiave);
+    const std::optional<qsizetype> riga =
+        c.documento ? c.documento->line(Sezione_Classi_Scr, chiave) : std::optional<qsizetype>();
+    bool danneggiato = v.valore.isEmpty();
+    if (chiave == QLatin1String("Anno_Scolastico")) {
+      danneggiato = v.valore.size() < 4;
+      for (const QChar ch : v.valore.left(4))
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) danneggiato = true;
+    }
+    if (!danneggiato) continue;
+    if (riga)
+      return Errore_Riga(nome, long(*riga), 1,
+                         QStringLiteral("il valore <") + chiave + QStringLiteral("> non è valido"));
+    return QStringLiteral("Errore nel file <") + QDir::toNativeSeparators(percorso) +
+           QStringLiteral(">: manca il valore <") + chiave + QStringLiteral("> della sezione [") +
+           Sezione_Classi_Scr + QStringLiteral("].") + shell::ACapo +
+           QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
+  }
+  return QString();
+}
+
 }  // namespace
 
 Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutinio& corsa, const QString& nome) {
@@ -36,6 +71,10 @@ Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutini
   const Contenuto_Scr c = Leggi_File_Scr(corsa.percorso(nome), nome);
   if (!c.errore.isEmpty()) {
     ambiente.host().messageBox(c.errore, mb::Exclamation, corsa.titolo);
+    return out;
+  }
+  if (const QString danno = Intestazione_Danneggiata_Scr(c, corsa.percorso(nome), nome); !danno.isEmpty()) {
+    ambiente.host().messageBox(danno, mb::Exclamation, corsa.titolo);
     return out;
   }
   if (c.anno.left(4) != corsa.sel.anno) {

@@ -26,6 +26,7 @@ template <typename ParteCorso>
 Elenco_Classi classiValutazioni(platform::Ambiente& ambiente, const QString& scuola, const QString& anno,
                                 const QString& anno2, const QString& nomeSub, ParteCorso parteCorso) {
   Elenco_Classi elenco;
+  bool letta = true;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fs_classi_id, fs_classi_sc_id, fs_classi_as, fi_classi_a_cso, fs_classi_Sez, "
@@ -46,8 +47,10 @@ Elenco_Classi classiValutazioni(platform::Ambiente& ambiente, const QString& scu
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+    letta = false;
   }
-  if (elenco.voci.empty())
+  // Rows that could not be read are reported once: that the school has no class would be false.
+  if (letta && elenco.voci.empty())
     ambiente.host().messageBox(testoNoClassiValutazioni(scuola, anno, anno2), platform::mb::Critical);
   elenco.voci.push_back(Voce_Classe{});
   return elenco;
@@ -159,6 +162,7 @@ bool Leggi_Id_Corso(platform::Ambiente& ambiente, const QString& corso, QString&
 std::vector<Voce_Frazione> Leggi_Frazioni_Temporali_Scuola(platform::Ambiente& ambiente, const QString& scuola,
                                                            const QString& anno, const QString& anno2) {
   std::vector<Voce_Frazione> voci;
+  bool letta = true;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         kColonneFrazioneValutazioni +
@@ -176,8 +180,10 @@ std::vector<Voce_Frazione> Leggi_Frazioni_Temporali_Scuola(platform::Ambiente& a
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Frazioni_Temporali_Scuola"), e);
+    letta = false;
   }
-  if (voci.empty())
+  // Rows that could not be read are reported once: that the school has no term would be false.
+  if (letta && voci.empty())
     ambiente.host().messageBox(QStringLiteral("Per l'anno scolastico ") + anno + QStringLiteral("/") + anno2 +
                                    QStringLiteral(" non esistono Esiti Scolastici per la Scuola ") + scuola,
                                platform::mb::Critical);

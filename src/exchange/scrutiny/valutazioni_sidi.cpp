@@ -152,6 +152,12 @@ Filtro_Sidi filtraAlunnoSidi(platform::Ambiente& ambiente, const Selezione_Sidi&
   return Filtro_Sidi::Esporta;
 }
 
+// The lines of the student's evaluation rows, from the current one on.
+Esito_Studente_Sidi righeValutazioniSidi(platform::Ambiente& ambiente, const Selezione_Sidi& s,
+                                         const Studente_Sidi& studente, exchange::File_Scambio& file,
+                                         platform::db::Recordset& vad, bool conMaterie, bool media,
+                                         const QString& annoScolastico);
+
 // An error in a step of the student loop: "no current record" ends the loop (true); any other is
 // shown and the loop goes on with its next step.
 bool fineDopoErroreSidi(platform::Ambiente& ambiente, const std::exception& e) {
@@ -205,6 +211,24 @@ Esito_Studente_Sidi Export_Valutazioni(platform::Ambiente& ambiente, const Selez
   const bool conMaterie = studente.esitoSidi == QLatin1String("1") || studente.esitoSidi == QLatin1String("2");
   const bool media = s.codMec.mid(2, 2) == QLatin1String("MM");
   const QString annoScolastico = s.anno1 + s.anno2.right(2);
+  try {
+    return righeValutazioniSidi(ambiente, s, studente, file, vad, conMaterie, media, annoScolastico);
+  } catch (const platform::Errore& e) {
+    // The student's rows ended under the loop (no current row, or a multiple-step failure of the
+    // provider): his lines end there, and the run goes on with the next student.
+    if (e.numero() == platform::codici::NessunRecordCorrente ||
+        e.numero() == platform::codici::ErroriPiuPassaggi)
+      return Esito_Studente_Sidi::Prosegui;
+    throw;
+  }
+}
+
+namespace {
+
+Esito_Studente_Sidi righeValutazioniSidi(platform::Ambiente& ambiente, const Selezione_Sidi& s,
+                                         const Studente_Sidi& studente, exchange::File_Scambio& file,
+                                         platform::db::Recordset& vad, bool conMaterie, bool media,
+                                         const QString& annoScolastico) {
   for (; !vad.eof(); vad.moveNext()) {
     const QString materia = vad.text(QStringLiteral("fs_vad_mat_id"));
     const Materia_Voved_Sidi m = leggiMateriaVovedSidi(ambiente, materia);
@@ -260,6 +284,8 @@ Esito_Studente_Sidi Export_Valutazioni(platform::Ambiente& ambiente, const Selez
   }
   return Esito_Studente_Sidi::Prosegui;
 }
+
+}  // namespace
 
 Esito_Sidi Esamina_Record(platform::Ambiente& ambiente, const Selezione_Sidi& s, exchange::File_Scambio& file,
                           const std::function<void(const QString&)>& pannello) {

@@ -14,6 +14,7 @@
 #include "shell/messaggi.h"
 
 #include <QDate>
+#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -122,6 +123,7 @@ class Corsa_Sidi {
   platform::Ambiente& ambiente_;
   Scelte_Sidi& s_;
   QString nomeFile_;
+  QString percorso_;  // native, named by the refusal of a workbook of another structure
   QString foglio_;
   QList<platform::workbook::Row> righe_;
   int colonne_ = 0;
@@ -138,6 +140,7 @@ class Corsa_Sidi {
 };
 
 Esito_Sidi Corsa_Sidi::esegui(const QString& percorso) {
+  percorso_ = QDir::toNativeSeparators(percorso);
   if (!leggi(percorso)) return esito_;
   classe_ = Parti_Voce_Classe(s_.voceClasse);
   larghezzaComuni_ = larghezzaIdComuni(ambiente_);
@@ -217,8 +220,9 @@ bool Corsa_Sidi::intestazione() {
     if (colonne_ >= 6 && testoIntestazione(7) != kCodiceFiscale) {
       informaSidi(
           ambiente_, s_,
-          QStringLiteral("Attenzione, il file selezionato non ha la struttura prevista per il file generato "
-                         "da Sidi <Alunni Iscritti>. Impossibile Proseguire."));
+          QStringLiteral("Attenzione, il file selezionato <") + percorso_ +
+              QStringLiteral("> non ha la struttura prevista per il file generato da Sidi <Alunni Iscritti>. "
+                             "Impossibile Proseguire."));
       return false;
     }
     c_ = Pcf_Iscritti;
@@ -234,10 +238,11 @@ bool Corsa_Sidi::intestazione() {
   }
   c_ = Pcf_Per_Ordine(ordine);
   if (testoIntestazione(c_) != kCodiceFiscale) {
-    informaSidi(
-        ambiente_, s_,
-        QStringLiteral("Attenzione, il file selezionato non ha la struttura prevista per il file generato "
-                       "da Sidi <Alunni Frequentanti>. Impossibile Proseguire."));
+    informaSidi(ambiente_, s_,
+                QStringLiteral("Attenzione, il file selezionato <") + percorso_ +
+                    QStringLiteral(
+                        "> non ha la struttura prevista per il file generato da Sidi <Alunni Frequentanti>. "
+                        "Impossibile Proseguire."));
     return false;
   }
   QString codice;

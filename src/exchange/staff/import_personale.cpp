@@ -8,6 +8,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/long_work.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 
@@ -115,8 +116,13 @@ class Decisore {
   Import_Deciso decidi() {
     platform::WorkScope lavoro(host_, titolo_);
     primoNumero();
-    for (const Riga_Personale& r : set_.anagrafe)
+    for (const Riga_Personale& r : set_.anagrafe) {
+      if (platform::long_work::stopRequested(host_)) {
+        d_.interrotto = true;
+        break;
+      }
       if (!dipendente(r)) break;
+    }
     return std::move(d_);
   }
 
@@ -470,7 +476,11 @@ long long ultimoProgressivo(Connessione& db, const QString& id) {
   return massimo;
 }
 
-void scriviTutto(Connessione& db, const Import_Deciso& d) {
+// The person stopped the long work while the set was being written: everything is undone.
+struct Scrittura_Interrotta {};
+
+void scriviTutto(Connessione& db, const Import_Deciso& d,
+                 const std::function<bool(qsizetype, qsizetype)>& avanti) {
   verificaDecisioni(db, d);
   for (const QString& s : d.scuole)
     inserisci(db, QStringLiteral("tb_usr_scuole"),
@@ -495,6 +505,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d) {
     comuni = std::max(comuni, c.numero);
   }
   for (const Dipendente_Deciso& dd : d.dipendenti) {
+    if (avanti && !avanti(&dd - d.dipendenti.constData(), d.dipendenti.size())) throw Scrittura_Interrotta{};
     if (dd.nuovo) {
       QList<Valore_Colonna> v{{QStringLiteral("fs_dip_id"), dd.id}};
       inserisci(db, QStringLiteral("tb_cnl_dip"), v + dd.valori);
@@ -544,10 +555,18 @@ Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QStrin
 std::optional<QString> Scrivi_Import_Personale(platform::Ambiente& ambiente, Import_Deciso& deciso,
                                                Mappa_Comuni_Personale& mappa) {
   Connessione& db = ambiente.connessione();
+  platform::Host& host = ambiente.host();
   try {
+    const platform::WorkScope lavoro(host, QStringLiteral("Importazione del personale"));
     platform::db::TransactionScope scope(db);
-    scriviTutto(db, deciso);
+    scriviTutto(db, deciso, [&host](qsizetype fatti, qsizetype tutti) {
+      if (fatti % 100 == 0) host.progress(int(fatti), int(tutti));
+      return !platform::long_work::stopRequested(host);
+    });
     scope.commit();
+  } catch (const Scrittura_Interrotta&) {
+    deciso.interrotto = true;
+    return QString();
   } catch (const platform::Errore& e) {
     const QString testo = Testo_Import_Annullato(e.numero(), e.descrizione());
     deciso.registro.avviso(testo);

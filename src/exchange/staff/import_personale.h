@@ -62,15 +62,18 @@ struct Import_Deciso {
   bool contatoreComuni = true;            // the tb_usr_seq row "tb_usr_comuni" is there
   int nuovi = 0;
   Registro_Segnalazioni registro;
+  bool interrotto = false;  // the person stopped the long work: nothing is to be written
 };
 
-// Walks the set with the person's answers; writes nothing.
+// Walks the set with the person's answers; writes nothing. A stop of the long work (its
+// "Interrompi") ends the walk with `interrotto`.
 Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set,
                                       Selezione_Personale& selezione, const Mappa_Comuni_Personale& mappa);
 
 // Writes what was decided in one transaction. On success the created municipalities join `mappa`
 // and nothing is given; otherwise everything is rolled back and the text the person is shown
-// (Testo_Import_Annullato) is given, also logged in `deciso.registro`.
+// (Testo_Import_Annullato) is given, also logged in `deciso.registro`. A stop of the long work while
+// it writes rolls everything back too, and gives an empty text with `deciso.interrotto`.
 std::optional<QString> Scrivi_Import_Personale(platform::Ambiente& ambiente, Import_Deciso& deciso,
                                                Mappa_Comuni_Personale& mappa);
 

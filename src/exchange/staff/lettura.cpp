@@ -18,9 +18,11 @@ QVariant Riga_Personale::valore(const QString& colonna) const {
 }
 
 QStringList Parti_Iban(const QString& campo) {
-  // The country and the check digits stand at fixed places; the rest of the IBAN is all that
-  // follows the second dash, however long.
-  return {campo.mid(0, 2).trimmed(), campo.mid(3, 2).trimmed(), campo.mid(6).trimmed()};
+  // The country, the check digits and the CIN stand at fixed places, the CIN from the seventh
+  // character on. A whole BBAN there (as sets written before the CIN had its column alone carry)
+  // gives its first character, its CIN: ABI, CAB and account travel in fields of their own.
+  const QString cin = campo.mid(6).trimmed();
+  return {campo.mid(0, 2).trimmed(), campo.mid(3, 2).trimmed(), cin.size() > 2 ? cin.left(1) : cin};
 }
 
 namespace {
@@ -101,8 +103,6 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
       }
       case Tipo_Campo::Iban: {
         const QStringList parti = Parti_Iban(campoGrezzoPersonale(lettore.riga(), c.posizione));
-        if (parti.at(2).size() > Larghezza_Resto_Iban)
-          lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(Larghezza_Resto_Iban));
         for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
         continue;
       }
@@ -124,34 +124,46 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
 
 namespace {
 
+using Avanzamento_Personale = std::function<bool(const QString&, long, long)>;
+
+struct Lettura_Interrotta {};
+
 // The lines of one file of the set; nothing when the file is missing.
-QList<Riga_Personale> leggiFilePersonale(const QString& cartella, int file, bool& presente) {
+QList<Riga_Personale> leggiFilePersonale(const QString& cartella, int file, bool& presente,
+                                         const Avanzamento_Personale& avanzamento) {
   QList<Riga_Personale> righe;
   const QString nome = Nome_File_Personale(file);
   const QString percorso = QDir(cartella).filePath(nome);
   presente = QFileInfo(percorso).isFile();
   if (!presente) return righe;
   Lettore_Righe lettore(percorso, nome);
-  while (lettore.prossima()) righe << Leggi_Riga_Personale(lettore, Tracciato_Del_File(file));
+  while (lettore.prossima()) {
+    righe << Leggi_Riga_Personale(lettore, Tracciato_Del_File(file));
+    if (avanzamento && righe.size() % 1000 == 0 && !avanzamento(nome, lettore.numero(), lettore.righe()))
+      throw Lettura_Interrotta{};
+  }
   return righe;
 }
 
 }  // namespace
 
-Set_Personale Leggi_Set_Personale(const QString& cartella) {
+Set_Personale Leggi_Set_Personale(const QString& cartella, const Avanzamento_Personale& avanzamento) {
   Set_Personale set;
   try {
     bool presente = false;
-    set.anagrafe = leggiFilePersonale(cartella, File_Anagrafe, presente);
+    set.anagrafe = leggiFilePersonale(cartella, File_Anagrafe, presente, avanzamento);
     if (set.anagrafe.isEmpty()) {
       set.senzaAnagrafe = true;
       return set;
     }
-    set.servizi = leggiFilePersonale(cartella, File_Servizi, presente);
-    set.assenze = leggiFilePersonale(cartella, File_Assenze, presente);
+    set.servizi = leggiFilePersonale(cartella, File_Servizi, presente, avanzamento);
+    set.assenze = leggiFilePersonale(cartella, File_Assenze, presente, avanzamento);
   } catch (const Rifiuto_Riga& e) {
     set = Set_Personale{};
     set.rifiuto = e.testo();
+  } catch (const Lettura_Interrotta&) {
+    set = Set_Personale{};
+    set.interrotto = true;
   }
   return set;
 }

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace exchange {
 class Lettore_Righe;
 }
@@ -44,6 +46,8 @@ struct Set_Personale {
   QString rifiuto;
   // True when Ana_Dip.txt is missing or holds no line: the import does not start, silently.
   bool senzaAnagrafe = false;
+  // True when the reading was stopped (see Leggi_Set_Personale): no line is given.
+  bool interrotto = false;
 
  private:
   mutable QHash<QString, QList<int>> blocchi_[2];
@@ -51,8 +55,11 @@ struct Set_Personale {
 };
 
 // Reads the set in `cartella` (native path). A missing or empty Ser_Dip.txt or Ass_Dip.txt gives
-// no lines.
-Set_Personale Leggi_Set_Personale(const QString& cartella);
+// no lines. `avanzamento`, when given, hears every thousand lines of each file how far its check
+// is (the file's name, the lines checked, its lines); false from it stops the reading.
+Set_Personale Leggi_Set_Personale(
+    const QString& cartella,
+    const std::function<bool(const QString& file, long fatte, long tutte)>& avanzamento = {});
 
 // The lines of `righe` whose first field is `idOrigine`: the first group of consecutive ones.
 QList<int> Blocco_Del_Dipendente(const QList<Riga_Personale>& righe, const QString& idOrigine);

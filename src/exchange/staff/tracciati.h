@@ -67,7 +67,6 @@ const Tracciato_Personale& Tracciato_Del_File(int file);
 
 // The IBAN columns of field 35 of Ana_Dip.txt and the two years of field 20 of Ser_Dip.txt.
 inline constexpr const char* Colonne_Iban[3] = {"fs_dip_ib_copa", "fs_dip_ib_c1", "fs_dip_ib_c2"};
-inline constexpr int Larghezza_Resto_Iban = 30;
 inline constexpr const char* Colonne_Anni[2] = {"fs_scol_anno1", "fs_scol_anno2"};
 
 // The same names as texts, made once: every line of a set reads or stores them. For each field of

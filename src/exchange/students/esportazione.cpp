@@ -141,8 +141,13 @@ Esito_Export Esporta_Studenti(platform::Ambiente& ambiente, Selezione_Export& s)
       return annullaTutto();
   }
   alu.close();
-  // The record files go in place first, the header last: a set without it is not whole.
+  // The record files go in place first, the header last: a set without it is not whole. A file is
+  // made by its first line: one that got none is not made.
   for (int i = File_Alunni; i <= File_Curricoli; ++i) {
+    if (!file[i]->aperto()) {
+      file[i]->annulla();
+      continue;
+    }
     if (file[i]->chiudi()) continue;
     for (int j = File_Alunni; j < i; ++j) QFile::remove(file[j]->finale());
     return annullaTutto();
@@ -169,7 +174,7 @@ QString Testo_Fine_Export(const Esito_Export& esito) {
                                            shell::Str(esito.studenti) + QStringLiteral(" Studenti.")
                                      : QStringLiteral("Non Sono state Esportate scritture di Studenti.");
   if (esito.sostituiti > 0)
-    testo += shell::ACapo + QStringLiteral("Attenzione: in n. ") + QString::number(esito.sostituiti) +
+    testo += shell::ACapo + QStringLiteral("Attenzione: in n. ") + shell::Str(esito.sostituiti) +
              QStringLiteral(" valori il carattere | o un a capo è stato sostituito.");
   return testo;
 }

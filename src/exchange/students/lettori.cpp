@@ -33,7 +33,9 @@ QVariant Colonne_Riga::valore(const QString& colonna) const {
 
 namespace {
 
-enum class Regola_Lettura { Sempre, Se_Presente };
+// Se_Presente: only a field that is not blank. Codice: a key or a lookup, stored without the blanks
+// around it and only when not blank; the other texts are stored as the file writes them.
+enum class Regola_Lettura { Sempre, Se_Presente, Codice };
 
 // The positions of a line as the reader applies them: `primo` is the number of the first field.
 class Applica_Riga {
@@ -43,9 +45,11 @@ class Applica_Riga {
   QString campo(int pos) const { return riga_.campi.value(pos - primo_); }
   void testo(int pos, const char* colonna, Regola_Lettura regola) {
     const QString v = campo(pos);
-    if (regola == Regola_Lettura::Se_Presente && v.isEmpty()) return;
-    colonne_.metti(QString::fromLatin1(colonna), v);
+    if (regola != Regola_Lettura::Sempre && v.isEmpty()) return;
+    colonne_.metti(QString::fromLatin1(colonna),
+                   regola == Regola_Lettura::Codice ? v : riga_.scritti.value(pos - primo_, v));
   }
+  void chiave(int pos, const char* colonna) { colonne_.metti(QString::fromLatin1(colonna), campo(pos)); }
   // A date checked by the check pass; an empty one leaves the column as it is.
   void data(int pos, const char* colonna) {
     if (const std::optional<QDate> d = platform::text::parseDate(campo(pos)))
@@ -85,18 +89,18 @@ Colonne_Riga Colonne_Alunno(const Riga_Letta& riga, const QHash<QString, QVarian
   if (!esistente) c.metti(QStringLiteral("fs_alu_id"), idAlunno);
   c.metti(QStringLiteral("fs_alu_sc_id"), idScuola);
   Applica_Riga a(riga, 1, c);
-  a.testo(1, "fs_alu_cf", R::Sempre);
+  a.chiave(1, "fs_alu_cf");
   a.testo(3, "fs_alu_cogn", R::Sempre);
   a.testo(4, "fs_alu_nome", R::Sempre);
   a.testo(5, "fs_alu_sex", R::Sempre);
-  a.testo(7, "fs_alu_cn_id", R::Se_Presente);
+  a.testo(7, "fs_alu_cn_id", R::Codice);
   a.data(10, "fd_alu_dtn");
   a.testo(11, "fs_alu_citt_id", R::Sempre);
   a.testo(12, "fs_alu_st_civ", R::Sempre);
-  a.testo(13, "fs_alu_com_id", R::Se_Presente);
+  a.testo(13, "fs_alu_com_id", R::Codice);
   a.testo(16, "fs_alu_cap", R::Sempre);
   a.testo(18, "fs_alu_indi", R::Sempre);
-  a.testo(19, "fs_alu_fraz_id", R::Se_Presente);
+  a.testo(19, "fs_alu_fraz_id", R::Codice);
   static const char* const seguenti[] = {"fs_alu_tel",     "fs_alu_tel2",    "fs_alu_email",   "fs_alu_gn_id",
                                          "fs_alu_annot",   "fs_alu_medico",  "fs_alu_tel_med", "fs_alu_int_ali",
                                          "fs_alu_all_fmc", "fs_alu_asl_id"};
@@ -119,16 +123,16 @@ Colonne_Riga Colonne_Tutore(const Riga_Letta& riga, const QString& idTutore, Luo
   Colonne_Riga c;
   c.metti(QStringLiteral("fs_tut_cod_id"), idTutore);
   Applica_Riga a(riga, 0, c);
-  a.testo(1, "fs_tut_cf", R::Se_Presente);
+  a.testo(1, "fs_tut_cf", R::Codice);
   a.testo(2, "fs_tut_cogn", R::Sempre);
   a.testo(3, "fs_tut_nome", R::Sempre);
   a.testo(4, "fs_tut_sex", R::Se_Presente);
-  a.testo(5, "fs_tut_cn_id", R::Se_Presente);
+  a.testo(5, "fs_tut_cn_id", R::Codice);
   a.data(8, "fd_tut_dtn");
   a.testo(9, "fs_tut_citt_id", R::Se_Presente);
-  a.testo(10, "fs_tut_com_id", R::Se_Presente);
+  a.testo(10, "fs_tut_com_id", R::Codice);
   a.testo(13, "fs_tut_indi", R::Se_Presente);
-  a.testo(14, "fs_tut_fraz_id", R::Se_Presente);
+  a.testo(14, "fs_tut_fraz_id", R::Codice);
   a.testo(16, "fs_tut_tel", R::Se_Presente);
   a.testo(17, "fs_tut_titstd_id", R::Se_Presente);
   a.testo(18, "fs_tut_pr1_id", R::Se_Presente);

@@ -16,8 +16,10 @@ QList<Riga_Letta> leggiFileSet(const QString& percorso, const Tracciato& traccia
   while (lettore.prossima()) {
     Verifica_Riga(lettore, tracciato);
     QStringList campi = Riga_Delimitata::dividi(lettore.riga(), Br);
+    QStringList scritti = Riga_Delimitata::dividiComeScritti(lettore.riga(), Br);
     campi.resize(tracciato.campi);
-    righe.append({lettore.numero(), campi});
+    scritti.resize(tracciato.campi);
+    righe.append({lettore.numero(), campi, scritti});
   }
   return righe;
 }

@@ -15,6 +15,7 @@ namespace exchange::students {
 struct Riga_Letta {
   long numero = 0;     // in its file, from 1
   QStringList campi;   // the fields of the layout, each without the blanks around it
+  QStringList scritti;  // the same fields as the file writes them: the texts a student's row stores
 };
 
 // The lines of one student in a file: those of the first group (consecutive lines with its id in

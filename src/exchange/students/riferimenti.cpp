@@ -207,10 +207,13 @@ Colonne_Riga Colonne_Curricolo(const Riga_Letta& riga, const QString& idAlunno, 
                                const QString& persona, int& posizione) {
   Colonne_Riga c;
   const auto campo = [&](int pos) { return riga.campi.value(pos).trimmed(); };
+  // Keys and codes without the blanks around them; the other texts as the file writes them.
   const auto testo = [&](int pos, const char* colonna, bool sempre) {
     posizione = pos;
     const QString v = campo(pos);
-    if (sempre || !v.isEmpty()) c.metti(QString::fromLatin1(colonna), v);
+    const bool chiave = pos == 1 || pos == 3 || pos == 8 || pos == 21;
+    if (sempre || !v.isEmpty())
+      c.metti(QString::fromLatin1(colonna), chiave ? v : riga.scritti.value(pos, v));
   };
   // A whole number: an empty one stores no value.
   const auto numero = [&](int pos, const char* colonna, bool sempre) {

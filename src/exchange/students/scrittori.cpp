@@ -120,7 +120,8 @@ QString Riga_Alunno(platform::Ambiente& ambiente, const platform::db::Recordset&
   r.metti(8, comune(ambiente, nascita, "fs_comuni_codcat"));
   r.metti(9, comune(ambiente, nascita, "fs_comuni_desc"));
   r.data(10, alu, QStringLiteral("fd_alu_dtn"), M::Obbligato);
-  r.colonna(11, alu, QStringLiteral("fs_alu_citt_id"), M::Obbligato);
+  // An optional value of VOVED's: a Null citizenship or living status is written empty.
+  r.colonna(11, alu, QStringLiteral("fs_alu_citt_id"), M::Facoltativo);
   r.metti(12, alu.isNull(QStringLiteral("fs_alu_st_civ")) ? QStringLiteral("0")
                                                            : testoColonna(alu, QStringLiteral("fs_alu_st_civ")));
   const QString residenza = testoColonna(alu, QStringLiteral("fs_alu_com_id"));
@@ -211,7 +212,7 @@ QStringList Righe_Tutori(platform::Ambiente& ambiente, const QString& idAlunno, 
     r.colonna(18, tut, QStringLiteral("fs_tut_pr1_id"), M::Facoltativo);
     r.colonna(19, tut, QStringLiteral("fs_tut_pr2_id"), M::Facoltativo);
     r.colonna(20, tut, QStringLiteral("fs_tut_email"), M::Facoltativo);
-    r.colonna(21, tut, QStringLiteral("fs_tut_viv"), M::Obbligato);
+    r.colonna(21, tut, QStringLiteral("fs_tut_viv"), M::Facoltativo);
     r.metti(22, l->dati);
     righe << r.riga(23, sostituiti);
   }

@@ -37,6 +37,9 @@ void Crea_Contatore(platform::db::Connessione& connessione, const QString& scuol
 void R_W_Contatore(platform::db::Connessione& connessione, int Tp, const QString& Id_Sc, const QString& Id_In,
                    long& Ultimo) {
   platform::db::TransactionScope scope(connessione);
+  // Read to be advanced: nobody else takes the same numbers until the caller's transaction ends.
+  connessione.lockForUpdate(QStringLiteral("tb_mag_seq"), QStringLiteral("fs_seq_next"),
+                            QStringLiteral("fs_seq_sc = ? AND fs_seq_id = ?"), {Id_Sc, Id_In});
   platform::db::Recordset rs = connessione.query(
       QStringLiteral("SELECT fs_seq_next FROM tb_mag_seq WHERE fs_seq_sc = ? AND fs_seq_id = ?"), {Id_Sc, Id_In});
   if (rs.eof()) {

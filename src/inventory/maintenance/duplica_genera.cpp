@@ -4,10 +4,12 @@
 #include "inventory/maintenance/ubicazioni.h"
 #include "inventory/riv_brondal.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/chunked_transaction.h"
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/text/italian.h"
 #include "platform/text/value.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
@@ -25,14 +27,23 @@ namespace inventory::manutenzione {
 
 namespace {
 
-using Riga_Inventario = QHash<QString, QVariant>;
+// A row of origin: its values, found by the name of their field (the last of a name, exactly as
+// written; no value for a name the read does not have) through the run's one index of the names.
+struct Riga_Inventario {
+  const QHash<QString, int>* posizioni = nullptr;
+  QVariantList valori;
+
+  int posizione(const QString& nome) const { return posizioni->value(nome, -1); }
+  QVariant value(const QString& nome) const { return valore(posizione(nome)); }
+  QVariant valore(int posizione) const { return posizione < 0 ? QVariant() : valori.at(posizione); }
+};
 
 const QString nomeSubDuplicaGenera = QStringLiteral("Duplica_Genera_Inventario");
 const QString senzaDataCopia = QStringLiteral("00/00/0000");
 constexpr double lirePerEuroCopia = 1936.27;
 
 QDate dataDaTestoCopia(const QString& testo) {
-  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  return platform::text::dateOfText(testo);
 }
 
 QString dataDiCopia(const QVariant& v) {
@@ -91,22 +102,83 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
 
   // The items of origin, read whole before anything is written.
   QList<Riga_Inventario> origine;
+  QHash<QString, int> posizioni;
   try {
     for (platform::db::Recordset rs = c.query(QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
                                                              "fs_inv_quale = ? ORDER BY fn_inv_num, fs_inv_carscar"),
                                               {s.scuole[0], s.inventari[0]});
          !rs.eof(); rs.moveNext()) {
-      Riga_Inventario r;
-      for (int i = 0; i < rs.fieldCount(); ++i) r.insert(rs.fieldName(i), rs.value(i));
-      origine << r;
+      if (posizioni.isEmpty())
+        for (int i = 0; i < rs.fieldCount(); ++i) posizioni.insert(rs.fieldName(i), i);
+      Riga_Inventario r{&posizioni, {}};
+      r.valori.reserve(rs.fieldCount());
+      for (int i = 0; i < rs.fieldCount(); ++i) r.valori << rs.value(i);
+      origine << std::move(r);
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
     return;
   }
 
+  // The destination's counter as the open chunk read it.
+  long contatore = 0;
+  // Inside a chunk that holds the write lock (SQLite): a number no row of the destination reaches,
+  // whatever its type, so that a higher number is known free without asking.
+  std::optional<double> massimo;
+  const auto leggiMassimo = [&] {
+    massimo.reset();
+    if (c.backend() != platform::db::Backend::Sqlite || !c.inTransaction()) return;
+    try {
+      const platform::db::Recordset rs = c.query(
+          QStringLiteral("SELECT MAX(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ?"),
+          {s.scuole[1], s.inventari[1]});
+      const QVariant m = rs.eof() ? QVariant() : rs.value(0);
+      switch (m.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double: massimo = m.toDouble(); break;
+        // A text among the numbers: each number is asked.
+        default:
+          if (m.isNull()) massimo = -std::numeric_limits<double>::infinity();
+          break;
+      }
+    } catch (const std::exception&) {
+      // Each number is asked, and its read tells the error.
+    }
+  };
+  const auto esiste = [&](long n, const QVariant& carScar) {
+    if (massimo && double(n) > *massimo) return false;
+    return esisteInDestinazione(c, s, n, carScar);
+  };
+  platform::db::ChunkedTransaction lotto(c, {[&] {
+                                               leggiMassimo();
+                                               if (!s.leggiContatore || !s.genera) return;
+                                               contatore = s.leggiContatore();
+                                               nuovo = std::max(nuovo, contatore);
+                                               Ultimo = std::max(Ultimo, contatore);
+                                             },
+                                             [&] {
+                                               if (!s.scriviContatore) return;
+                                               if (s.genera) {
+                                                 s.scriviContatore(std::max(contatore, Ultimo));
+                                               } else if (Ultimo > 0 && s.leggiContatore) {
+                                                 s.scriviContatore(std::max(s.leggiContatore(), Ultimo));
+                                               }
+                                             }});
+  const auto nonTrattato = [&s](long numero) {
+    if (s.nonTrattato) s.nonTrattato(numero);
+  };
+
+  // The position of each column the loop reads, by the address of its name: found once for the run.
+  QHash<const char*, int> colonne;
   for (const Riga_Inventario& r : origine) {
-    const auto v = [&r](const char* colonna) { return r.value(QString::fromLatin1(colonna)); };
+    const auto v = [&r, &colonne](const char* colonna) {
+      auto it = colonne.constFind(colonna);
+      if (it == colonne.cend()) it = colonne.insert(colonna, r.posizione(QString::fromLatin1(colonna)));
+      return r.valore(*it);
+    };
     const long numero = long(v("fn_inv_num").toLongLong());
     const QVariant carScar = v("fs_inv_carscar");
     const QVariant importoOrigine = v("fn_inv_imp");
@@ -131,6 +203,7 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
         continue;
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      nonTrattato(numero);
       continue;
     }
 
@@ -169,6 +242,7 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
       }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      nonTrattato(numero);
       continue;
     }
 
@@ -182,7 +256,7 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
             esauriti = true;
             break;
           }
-          if (!esisteInDestinazione(c, s, nuovo + 1, carScar)) break;
+          if (!esiste(nuovo + 1, carScar)) break;
           ++nuovo;
         }
         if (esauriti) {
@@ -190,12 +264,13 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
           break;
         }
         numeroNuovo = nuovo + 1;
-      } else if (esisteInDestinazione(c, s, numero, carScar)) {
+      } else if (esiste(numero, carScar)) {
         continue;
       }
     } catch (const std::exception& e) {
       // The destination cannot be read: the run ends.
       shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      nonTrattato(numero);
       break;
     }
     if (s.pannello)
@@ -265,6 +340,8 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
            v("Fs_inv_cods_id"), v("fs_inv_sc_mot"), v("fi_inv_sc_dest_id"), v("Fs_inv_delib_Anno"),
            v("fi_inv_delib_num"), v("fs_inv_delib_bis"), v("fs_inv_sc_dpr_num"), v("fd_inv_sc_dpr_data"),
            v("fs_inv_caus_cod"), numeroFinale, importo, valoreAttuale, ivaNuova});
+      // Kept even if the item is undone: a number thought taken is only asked about.
+      if (massimo) massimo = std::max(*massimo, double(numeroNuovo));
       if (s.scaricaBeni) {
         const QVariantList riga = {s.scuole[0], qint64(numero), s.inventari[0]};
         c.execute(QStringLiteral("UPDATE tb_mag_inv SET fs_inv_sc_sn = 'S' WHERE fs_inv_sc = ? AND fn_inv_num = ? "
@@ -286,13 +363,17 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
         nuovo = long(numeroFinale.toLongLong());
         Ultimo = nuovo;
       } else {
-        Ultimo = std::max(Ultimo, numero);
+        // The whole range of an item of several pieces is in use, not its first number alone.
+        Ultimo = std::max(Ultimo, std::max(numero, long(numeroFinale.toLongLong())));
       }
     } catch (const std::exception& e) {
       // The item is rolled back whole; the next one takes its number.
       shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      nonTrattato(numero);
     }
+    lotto.itemDone();
   }
+  lotto.commit();
 }
 
 void Rimuovi_Inventario(platform::Ambiente& ambiente, const QString& scuola, const QString& inventario, int& PrRiga) {

@@ -32,12 +32,22 @@ struct Selezioni_Copia {
   // Shows the item in progress.
   std::function<void(const QString&)> pannello;
   QString titolo;  // the window's caption, the title of its messages
+  // The destination's counter, read at the beginning of every chunk of the run and written back
+  // before its commit, inside the chunk's transaction, so that another workstation never takes the
+  // same numbers. Unset: the caller keeps the counter.
+  std::function<long()> leggiContatore;
+  std::function<void(long)> scriviContatore;
+  // Each item of origin that an error left out (reported on its own), by its number.
+  std::function<void(long numero)> nonTrattato;
 };
 
 // "Duplica" (`genera` false) and "Genera". `Ultimo`: "Genera" in, the destination's counter, out the
 // last number given (the whole range of an item of several); "Duplica" out, the highest number
-// copied. `PrRiga` the items written. Each item is written whole or not at all: one that fails is
-// reported naming "Duplica_Genera_Inventario", rolled back and not counted, and the run goes on.
+// copied (the last of an item's range). `PrRiga` the items written. Each item is written whole or not at all:
+// one that fails is reported naming "Duplica_Genera_Inventario", rolled back and not counted, and the run
+// goes on. The items are stored in chunks of one transaction each (see platform::db::ChunkedTransaction):
+// "Genera" reads the counter at each chunk's beginning and gives numbers above it, and both write it
+// back before each commit ("Duplica" only raises it, once something was copied).
 void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Copia& s, long& Ultimo, int& PrRiga);
 
 // "Rimuovi": deletes every row of inventory `inventario` of `scuola` in one statement; `PrRiga` 1

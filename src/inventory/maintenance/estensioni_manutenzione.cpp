@@ -39,7 +39,19 @@ void Aggiungi_Estensioni_Manutenzione(prints::inventory::Estensioni_QVMASTIN& es
     R_W_Contatore(ambiente.connessione(), Modo, Scuola, Id, Numero);
   };
   estensioni.Duplica_Genera_Inventario = [&ambiente](prints::inventory::QVMASTIN& f, long& Ultimo) {
-    Duplica_Genera_Inventario(ambiente, Selezioni_Della_Finestra(f), Ultimo, f.PrRiga);
+    Selezioni_Copia s = Selezioni_Della_Finestra(f);
+    // The destination's counter, kept by the run inside each of its chunks.
+    const QString scuola = f.Cod_Scuola[1];
+    const QString id = Contatore_Inventario(f.Cod_Inventario[1]);
+    platform::db::Connessione& c = ambiente.connessione();
+    s.leggiContatore = [&c, scuola, id] {
+      long numero = 0;
+      R_W_Contatore(c, 0, scuola, id, numero);
+      return numero;
+    };
+    s.scriviContatore = [&c, scuola, id](long numero) { R_W_Contatore(c, 1, scuola, id, numero); };
+    s.nonTrattato = [&f](long numero) { f.Beni_Non_Trattati << QString::number(numero); };
+    Duplica_Genera_Inventario(ambiente, s, Ultimo, f.PrRiga);
   };
   estensioni.Verifica_Esistenza_file = [&ambiente](prints::inventory::QVMASTIN& f, const QString& File, int& Fine) {
     Verifica_Esistenza_file(ambiente, f.Lavoro() == prints::inventory::Lavoro_Inventario::Esporta, File,

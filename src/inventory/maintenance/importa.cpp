@@ -16,9 +16,11 @@
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
+#include "shell/parametri.h"
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -43,18 +45,21 @@ QString zeroDavantiImport(const QString& testo) {
   return testo.startsWith(QLatin1Char('.')) ? QStringLiteral("0") + testo : testo;
 }
 
-// The fields of a delimited line and how many it holds (a closing separator ends the last field),
-// as views of the line: each field becomes a text of its own only once trimmed.
+// The fields of a delimited line and how many it holds, as views of the line: each field becomes a
+// text of its own only once trimmed.
 struct Campi_Riga_Import {
   QList<QStringView> campi;
   int numero = 0;
 };
 
-Campi_Riga_Import dividiRigaImport(const QString& riga, QChar separatore) {
+// `chiusa`: every field is followed by the separator, so a closing one ends the last field. Otherwise
+// the separator stands between fields, as spreadsheets write them: a line whose last field is empty
+// ends with it, and it closes the line only when one field more than `attesi` would follow it.
+Campi_Riga_Import dividiRigaImport(const QString& riga, QChar separatore, bool chiusa, int attesi) {
   Campi_Riga_Import d;
   d.campi = QStringView(riga).split(separatore);
   d.numero = int(d.campi.size());
-  if (d.numero > 1 && d.campi.last().isEmpty()) --d.numero;
+  if (d.numero > 1 && d.campi.last().isEmpty() && (chiusa || d.numero > attesi)) --d.numero;
   return d;
 }
 
@@ -401,7 +406,7 @@ Riga_Import Leggi_Riga_Import(const QString& tracciato, const QString& riga) {
       rifiuta(attesi + 1, exchange::Motivo_Campi_In_Eccesso(d.numero, attesi));
   };
   if (tracciato == QLatin1String("0")) {
-    const Campi_Riga_Import d = dividiRigaImport(riga, QLatin1Char('|'));
+    const Campi_Riga_Import d = dividiRigaImport(riga, QLatin1Char('|'), true, 19);
     conta(d, 19);
     if (!r.motivo.isEmpty()) return r;
     for (int i = 1; i <= 19; ++i) {
@@ -410,7 +415,7 @@ Riga_Import Leggi_Riga_Import(const QString& tracciato, const QString& riga) {
       k[std::size_t(i)] = campo.toUpper();
     }
   } else if (tracciato == QLatin1String("1")) {
-    const Campi_Riga_Import d = dividiRigaImport(riga, QLatin1Char('\t'));
+    const Campi_Riga_Import d = dividiRigaImport(riga, QLatin1Char('\t'), false, 4);
     conta(d, 4);
     if (!r.motivo.isEmpty()) return r;
     k[4] = QStringLiteral("U");
@@ -432,7 +437,8 @@ Riga_Import Leggi_Riga_Import(const QString& tracciato, const QString& riga) {
     if (shell::Valore_Iniziale(k[6]) == 0) k[13] = QStringLiteral("50");
   } else if (tracciato == QLatin1String("2") || tracciato == QLatin1String("4")) {
     const bool quattro = tracciato == QLatin1String("4");
-    const Campi_Riga_Import d = dividiRigaImport(riga, quattro ? QLatin1Char(';') : QLatin1Char('|'));
+    const Campi_Riga_Import d =
+        dividiRigaImport(riga, quattro ? QLatin1Char(';') : QLatin1Char('|'), !quattro, Campi_Scambio);
     conta(d, Campi_Scambio);
     if (!r.motivo.isEmpty()) return r;
     for (int i = 1; i <= Campi_Scambio; ++i) {
@@ -497,14 +503,18 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
       return true;
     }
     QFile f(File_Nativo(ambiente, file));
-    if (!f.open(QIODevice::ReadOnly)) throw platform::Errore(platform::codici::FileNonTrovato, file);
+    if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
+      host.messageBox(exchange::Errore_File(f.fileName()), platform::mb::Exclamation, s.titolo);
+      return true;
+    }
     const QStringList testi = Righe_Import(f.readAll());
     righe.reserve(std::size_t(testi.size()));
     for (qsizetype i = 0; i < testi.size(); ++i) {
       Riga_Import r = Leggi_Riga_Import(s.tracciato, testi.at(i));
       if (!r.motivo.isEmpty()) {
-        host.messageBox(exchange::Errore_Riga(file, long(i + 1), r.campoErrato, r.motivo), platform::mb::Exclamation,
-                        s.titolo);
+        host.messageBox(exchange::Errore_Riga(shell::Percorso_Nativo(ambiente, file.trimmed()), long(i + 1),
+                                              r.campoErrato, r.motivo),
+                        platform::mb::Exclamation, s.titolo);
         return true;
       }
       righe.push_back(std::move(r));

@@ -11,6 +11,7 @@
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
+#include "shell/parametri.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,10 +188,11 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
       // The location's description (a missing location leaves the field blank).
       if (!v(colonna::rep_id).isNull()) campi[23] = testoScambio(v(colonna::rep_desc));
       if (s.pilota) {
-        const int risposta = Chiede_Conferma_Bene(ambiente.host(), true,
-                                                  QStringLiteral("<Inv.n. (") + numero + QStringLiteral(") - ") +
-                                                      descArticolo.trimmed() + QStringLiteral(" - Categ. (") +
-                                                      catArticolo.trimmed() + QStringLiteral(")>"));
+        const int risposta = Chiede_Conferma_Bene(
+            ambiente.host(), true,
+            QStringLiteral("<Inv.n. (") + shell::Str(v(colonna::fn_inv_num).toLongLong()) +
+                QStringLiteral(") - ") + descArticolo.trimmed() + QStringLiteral(" - Categ. (") +
+                catArticolo.trimmed() + QStringLiteral(")>"));
         if (risposta == 1) continue;
         if (risposta == 2) break;
       }
@@ -234,29 +236,33 @@ void Verifica_Esistenza_file(platform::Ambiente& ambiente, bool esporta, const Q
                              const QString& titolo, int& Fine) {
   platform::Host& host = ambiente.host();
   const QString nativo = File_Nativo(ambiente, file);
+  const QString mostrato = shell::Percorso_Nativo(ambiente, file.trimmed());
   const QFileInfo info(nativo);
   if (!QFileInfo(info.absolutePath()).isDir()) {
-    host.messageBox(QStringLiteral("Il percorso del file <") + file + QStringLiteral("> non esiste. Impossibile proseguire"),
+    host.messageBox(QStringLiteral("Il percorso del file <") + mostrato +
+                        QStringLiteral("> non esiste. Impossibile proseguire"),
                     platform::mb::Information, titolo);
     Fine = 1;
     return;
   }
   if (esporta) {
     if (info.exists() &&
-        host.messageBox(QStringLiteral("Il file <") + file + QStringLiteral("> già esiste.") + QStringLiteral("\r\n") +
-                            QStringLiteral("Vuoi Sovrascriverlo ?"),
+        host.messageBox(QStringLiteral("Il file <") + mostrato + QStringLiteral("> già esiste.") +
+                            QStringLiteral("\r\n") + QStringLiteral("Vuoi Sovrascriverlo ?"),
                         platform::mb::YesNo, QStringLiteral("Esportazione Inventario")) != platform::mb::Yes)
       Fine = 1;
     return;
   }
   if (!info.isFile()) {
-    host.messageBox(QStringLiteral("Non esiste l'Archivio Inventario ") + file + QStringLiteral(". Impossibile proseguire"),
+    host.messageBox(QStringLiteral("Non esiste l'Archivio Inventario ") + mostrato +
+                        QStringLiteral(". Impossibile proseguire"),
                     platform::mb::Information, titolo);
     Fine = 1;
     return;
   }
   if (info.size() == 0) {
-    host.messageBox(QStringLiteral("Non esiste l'archivio Inventario ") + file + QStringLiteral(". Impossibile proseguire"),
+    host.messageBox(QStringLiteral("Non esiste l'archivio Inventario ") + mostrato +
+                        QStringLiteral(". Impossibile proseguire"),
                     platform::mb::Information, titolo);
     Fine = 1;
   }

@@ -18,6 +18,11 @@ QString testoColonnaUbicazione(const QVariant& v) {
   return v.isNull() ? QString() : v.toString();
 }
 
+// A description that was read from a Null is the empty text: stored and looked up as "".
+QString senzaNullUbicazione(const QString& descrizione) {
+  return descrizione.isNull() ? QStringLiteral("") : descrizione;
+}
+
 void inserisciUbicazione(platform::db::Connessione& c, int Tp, const Scuola_Lavoro& scuola, int id,
                          const QString& Descr, const Consegna_Ubicazione& consegna) {
   if (Tp == 2) {
@@ -39,11 +44,12 @@ void inserisciUbicazione(platform::db::Connessione& c, int Tp, const Scuola_Lavo
     return;
   }
   const QString luogo = Tp == 3 ? QStringLiteral("INVENTARIO") : scuola.testo.mid(7).left(40);
-  c.execute(QStringLiteral("INSERT INTO tb_mag_rep (fs_rep_sc, fi_rep_id, fs_rep_tipo, fs_rep_desc, fs_rep_luogo, "
-                           "fs_rep_stanzan, fs_rep_piano, fs_rep_annot, fi_rep_ricti_id) VALUES (?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?)"),
-            {scuola.codice, id, QStringLiteral("4"), Descr, luogo, QStringLiteral(""), QStringLiteral("Ubicazione"),
-             QStringLiteral(""), 0});
+  c.execute(
+      QStringLiteral("INSERT INTO tb_mag_rep (fs_rep_sc, fi_rep_id, fs_rep_tipo, fs_rep_desc, fs_rep_luogo, "
+                     "fs_rep_stanzan, fs_rep_piano, fs_rep_annot, fi_rep_ricti_id) VALUES (?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?)"),
+      {scuola.codice, id, QStringLiteral("4"), senzaNullUbicazione(Descr), luogo, QStringLiteral(""),
+       QStringLiteral("Ubicazione"), QStringLiteral(""), 0});
 }
 
 }  // namespace
@@ -56,10 +62,11 @@ bool Leggi_Id_Rep_Ubicazioni(platform::db::Connessione& connessione, int Tp, con
                              QString& Descr, Consegna_Ubicazione& consegna, bool crea) {
   const bool perDescrizione = Tp == 0 || Tp == 3;
   platform::db::Recordset rs = connessione.query(
-      perDescrizione ? QStringLiteral("SELECT * FROM tb_mag_rep WHERE fs_rep_sc = ? AND fs_rep_desc = ? ORDER BY "
-                                      "fi_rep_id")
-                     : QStringLiteral("SELECT * FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = ?"),
-      {scuola.codice, perDescrizione ? QVariant(Descr) : QVariant(id)});
+      perDescrizione
+          ? QStringLiteral("SELECT * FROM tb_mag_rep WHERE fs_rep_sc = ? AND fs_rep_desc = ? ORDER BY "
+                           "fi_rep_id")
+          : QStringLiteral("SELECT * FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = ?"),
+      {scuola.codice, perDescrizione ? QVariant(senzaNullUbicazione(Descr)) : QVariant(id)});
   if (rs.eof()) {
     if (!crea) return false;
     Crea_Ubicazione(connessione, Tp, scuola, id, Descr, consegna);

@@ -356,12 +356,22 @@ void QVMARIIN::EsaminaRecord() {
       break;
     }
     try {
-      const Dati_Storici storici = Leggi_Dati_Storici(
-          Gen.value(QStringLiteral("fs_inv_desc")), Gen.value(QStringLiteral("fn_inv_imp")),
-          Gen.value(QStringLiteral("fn_inv_iva")), Gen.value(QStringLiteral("fd_inv_data")),
-          Gen.value(QStringLiteral("fs_inv_car_anno")));
+      // The school is no condition of the query: another school's asset is passed over before its
+      // value is read, so that a value of its own that cannot be read is never told here.
+      const QVariant scuolaBene = Gen.value(QStringLiteral("fs_inv_sc"));
+      const bool altraScuola =
+          !Scuola_Sel(0).text().isEmpty() &&
+          Scuola_Sel(0).text().left(4) != (scuolaBene.isNull() ? QString() : scuolaBene.toString());
+      const Dati_Storici storici =
+          altraScuola ? Dati_Storici{}
+                      : Leggi_Dati_Storici(
+                            Gen.value(QStringLiteral("fs_inv_desc")), Gen.value(QStringLiteral("fn_inv_imp")),
+                            Gen.value(QStringLiteral("fn_inv_iva")), Gen.value(QStringLiteral("fd_inv_data")),
+                            Gen.value(QStringLiteral("fs_inv_car_anno")));
       const QString numero = interoDi(Gen.value(QStringLiteral("fn_inv_num")));
-      if (!storici.valore) {
+      if (altraScuola) {
+        // Filtra_Beni would leave it out.
+      } else if (!storici.valore) {
         // A description that names no usable value or date: the asset cannot be examined.
         shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"),
                                  platform::Errore(platform::codici::TipoNonCorrispondente));
@@ -507,8 +517,8 @@ void QVMARIIN::Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data) 
             ambiente_, Scuola_Lavoro[0], 2, mancante,
             long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()), descrizione);
         Parametri_Form[1] = descrizione;
-        host().messageBox(QStringLiteral("Attenzione, il bene n.ro ") + numeroTesto + QStringLiteral(" - ") +
-                              descrizione +
+        host().messageBox(QStringLiteral("Attenzione, il bene n.ro ") + shell::Str(numero) +
+                              QStringLiteral(" - ") + descrizione +
                               QStringLiteral(" Non verrà valutato per assenza della tabella di valutazione."),
                           platform::mb::Critical);
         return;

@@ -4,6 +4,7 @@
 #include "documents/fusione.h"
 #include "documents/modelli.h"
 #include "output/dispositivo.h"
+#include "output/documenti_form.h"
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "payroll/central/capitoli_cu.h"
@@ -14,6 +15,7 @@
 #include "platform/forms/host.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
+#include "shell/parametri.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,7 +113,8 @@ void Stampa_Decreto(QVSTGECU& f) {
   }
   if (nome.trimmed().isEmpty() || !QFileInfo(Percorso_Locale(ambiente, cartella + nome)).isFile()) {
     f.host().beep();
-    f.host().messageBox(Messaggio_Decreto_Mancante(cartella, nome), platform::mb::Information, f.caption());
+    f.host().messageBox(Messaggio_Decreto_Mancante(shell::Percorso_Nativo(ambiente, cartella), nome),
+                        platform::mb::Information, f.caption());
     fuoco();
     return;
   }
@@ -120,8 +123,11 @@ void Stampa_Decreto(QVSTGECU& f) {
   {
     // The signatories are read once for the decree.
     output::Memo_Letture::Corsa corsa(ambiente);
+    const std::optional<QStringList> letto =
+        output::Documenti_Form(f.host(), f.caption()).Leggi_Modello(testo_modello);
+    if (!letto) return;
     try {
-      const QStringList righe = documents::Righe_Modello(testo_modello);
+      const QStringList& righe = *letto;
       documents::Documento_Rtf documento(uscita, testo_modello);
       const auto errore = [&ambiente](const QString& messaggio) {
         ambiente.host().messageBox(messaggio, platform::mb::Critical);

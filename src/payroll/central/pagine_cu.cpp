@@ -71,8 +71,9 @@ bool Pagine_CU::Chiudi_dispositivo() {
   if (!output::Chiudi_Disp_Stampa(ambiente_, Br)) return false;
   if (tipo == output::Dispositivo_Video && Conta_Record > 0) return true;
   ambiente_.host().beep();
-  ambiente_.host().messageBox(Conta_Record > 0 ? Messaggio_Fine : Messaggio_Nessun_Dato, platform::mb::Information,
-                              titolo_);
+  ambiente_.host().messageBox(
+      Conta_Record > 0 ? output::Testo_Fine_Elaborazione(ambiente_) : Messaggio_Nessun_Dato,
+      platform::mb::Information, titolo_);
   return true;
 }
 

@@ -57,7 +57,7 @@ Forma_Campo_FI formaSelFondi(int i) {
 }  // namespace
 
 QString QVSTFICU::Domanda_Cancella_Riga(int posizione) {
-  return QStringLiteral("Confermi la cancellazione della riga <") + QString::number(posizione) + QLatin1Char('>');
+  return QStringLiteral("Confermi la cancellazione della riga <") + shell::Str(posizione) + QLatin1Char('>');
 }
 
 QString QVSTFICU::Domanda_Ripresa(const QString& nuovo_anno, const QString& anno) {

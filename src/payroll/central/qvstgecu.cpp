@@ -115,7 +115,7 @@ QString aiutoSel(int i, bool stipendi) {
 }  // namespace
 
 QString QVSTGECU::Domanda_Cancellazione(int posizione) {
-  return QStringLiteral("Confermi la cancellazione della riga <") + QString::number(posizione) + QLatin1Char('>');
+  return QStringLiteral("Confermi la cancellazione della riga <") + shell::Str(posizione) + QLatin1Char('>');
 }
 
 platform::TextBox& QVSTGECU::sel(int indice, platform::Frame* frame, const QString& etichetta,

@@ -13,6 +13,7 @@
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "shell/messaggi.h"
+#include "shell/parametri.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -170,7 +171,8 @@ bool scriviFileNoiPA(QVSTGECU& f, const QStringList& righe, const QString& carte
   for (;;) {
     locale = Percorso_Locale(ambiente, Cartella_NoiPA(f.Parametri[Par_Path_Destinazione]));
     if (QFileInfo(locale).isDir()) break;
-    informaSalva(f, QStringLiteral("Il percorso <") + f.Parametri[Par_Path_Destinazione] +
+    informaSalva(f, QStringLiteral("Il percorso <") +
+                        shell::Percorso_Nativo(ambiente, f.Parametri[Par_Path_Destinazione]) +
                         QStringLiteral("> non esiste. Impossibile proseguire"));
     if (!FrmParCU::mostra(f, ambiente)) return false;
     f.Rileggi_Parametri();
@@ -350,10 +352,14 @@ void Salva_Lista_Click(QVSTGECU& f) {
       f.Numero_Elementi = 0;
       return;
     }
-    if (esito.disponibilita_negativa) informaSalva(f, QVSTGECU::Messaggio_Disponibilita);
+    if (esito.disponibilita_negativa)
+      f.host().messageBox(QStringLiteral("Attenzione la disponibilità sul capitolo <") + f.T_Sel2.text() +
+                              QLatin1Char('/') + f.T_Sel3.text() + QStringLiteral("> è negativa"),
+                          mb::Critical);
 
     const QString cartella = Cartella_NoiPA(f.Parametri[Par_Path_Destinazione]);
     const QString nome = f.T_Sel5.text();
+    const QString mostrato = shell::Percorso_Nativo(f.ambiente(), cartella + nome);
     bool generato = false;
     if (nuovo && f.Numero_Elementi > 0 && esito.non_codificati == 0) generato = scriviFileNoiPA(f, righe, cartella);
     f.Azzera_Riga();
@@ -361,13 +367,14 @@ void Salva_Lista_Click(QVSTGECU& f) {
       QString prima;
       bool offerta = true;
       if (nuovo && esito.non_codificati > 0) {
-        prima = QStringLiteral("Attenzione!! Il file <") + cartella + nome +
-                QStringLiteral("> non è stato generato per la presenza di n.") + shell::Str(esito.non_codificati) +
-                QStringLiteral("> compensi a personale non codificato");
+        prima = QStringLiteral("Attenzione!! Il file <") + mostrato +
+                QStringLiteral("> non è stato generato per la presenza di n.") +
+                shell::Str(esito.non_codificati) + QStringLiteral("> compensi a personale non codificato");
       } else if (nuovo && generato) {
-        prima = QStringLiteral("E' stato creato il file <") + cartella + nome + QLatin1Char('>');
+        prima = QStringLiteral("E' stato creato il file <") + mostrato + QLatin1Char('>');
       } else if (nuovo) {
-        prima = QStringLiteral("Attenzione!! Il file <") + cartella + nome + QStringLiteral("> non è stato generato");
+        prima =
+            QStringLiteral("Attenzione!! Il file <") + mostrato + QStringLiteral("> non è stato generato");
         offerta = false;
       }
       // The print of the list comes with the prints; until then the outcome is told alone.

@@ -97,10 +97,10 @@ class Stampa_Lista_CU {
       numero = errore->numero();
       descrizione = errore->descrizione();
     }
-    f_.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + QString::number(codice) +
+    f_.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
                              QStringLiteral(" della Sub ") + sub +
                              QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                             QString::number(numero) + QLatin1Char('-') + descrizione,
+                             shell::Str(numero) + QLatin1Char('-') + descrizione,
                          platform::mb::Critical, f_.caption());
   }
 

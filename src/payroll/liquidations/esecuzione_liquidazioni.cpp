@@ -213,6 +213,7 @@ void QVSTEXLI::Tasto_CmdOk() {
 
     if (modo_ == Modo_Mod_M) {
       Stato.Righe_Intestazione.fill(QString());
+      Stato.Tipi_Colonne.clear();
       if (estensioni_.Intestazione_Mod_M) estensioni_.Intestazione_Mod_M(*this);
     } else {
       PreparaIntestazione();
@@ -231,6 +232,7 @@ void QVSTEXLI::Tasto_CmdOk() {
     int risposta = 0;
     const int lunghezza = std::max(int(Stato.Righe_Intestazione[5].size()), 1);
     if (output::Init_Dispositivo(ambiente_, lunghezza, risposta, finestra) == -1 || risposta == 2) return;
+    output::Colonne_Dispositivo(ambiente_, Stato.Tipi_Colonne);
 
     {
       // The code tables and employees read in the run are kept until its end.

@@ -26,6 +26,13 @@ void letturaLiquidazioni(platform::Ambiente& ambiente, const QString& nomeSub, c
   }
 }
 
+// The columns of the employee's read, the same for every kind so that one read serves them all.
+QStringList colonneDipendente() {
+  return {QStringLiteral("fs_dip_cogn"),     QStringLiteral("fs_dip_nome"),
+          QStringLiteral("fs_dip_cod_fisc"), QStringLiteral("fs_dip_doc_ata"),
+          QStringLiteral("fs_dip_estr_amm"), QStringLiteral("fs_dip_com_fis")};
+}
+
 // The region or municipality label of the current employee; false when there is none to count.
 bool etichettaComuneSidi(QVSTEXLI& finestra, bool regione, QString& etichetta) {
   platform::Ambiente& ambiente = finestra.ambiente();
@@ -38,10 +45,12 @@ bool etichettaComuneSidi(QVSTEXLI& finestra, bool regione, QString& etichetta) {
       {QStringLiteral("COD_COM"), QStringLiteral("Des_Com"), QStringLiteral("COD_REG"),
        QStringLiteral("DES_REG")});
   if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
-    QString nome;
-    Leggi_Id_Dipendente(ambiente, dipendente, nome, 0);
+    QString cognome;
+    letturaLiquidazioni(ambiente, QStringLiteral("Leggi_Id_Dipendente"), QStringLiteral("tb_cnl_dip"),
+                        QStringLiteral("fs_dip_id"), dipendente, colonneDipendente(),
+                        [&](const output::Lettura_Codice& d) { cognome = d.testo(0); });
     ambiente.host().messageBox(QStringLiteral("Attenzione il codice <") + comune +
-                                   QStringLiteral("> indicato sul dipendente <") + nome +
+                                   QStringLiteral("> indicato sul dipendente <") + cognome +
                                    QStringLiteral("> non esiste nella tabella dei Comuni"),
                                platform::mb::Critical);
     return false;
@@ -55,21 +64,20 @@ bool etichettaComuneSidi(QVSTEXLI& finestra, bool regione, QString& etichetta) {
 
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& descr, int tipo) {
   descr.clear();
-  letturaLiquidazioni(
-      ambiente, QStringLiteral("Leggi_Id_Dipendente"), QStringLiteral("tb_cnl_dip"),
-      QStringLiteral("fs_dip_id"), id,
-      {QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome"), QStringLiteral("fs_dip_cod_fisc"),
-       QStringLiteral("fs_dip_doc_ata"), QStringLiteral("fs_dip_estr_amm"), QStringLiteral("fs_dip_com_fis")},
-      [&](const output::Lettura_Codice& rs) {
-        switch (tipo) {
-          case 0: descr = rs.testo(0).trimmed() + QLatin1Char(' ') + rs.testo(1).trimmed(); break;
-          case 1: descr = rs.testo(2).trimmed(); break;
-          case 2: descr = rs.testo(3); break;
-          case 3: descr = rs.testo(4); break;
-          case 4: descr = rs.testo(5); break;
-          default: rs.valore(0); break;
-        }
-      });
+  letturaLiquidazioni(ambiente, QStringLiteral("Leggi_Id_Dipendente"), QStringLiteral("tb_cnl_dip"),
+                      QStringLiteral("fs_dip_id"), id, colonneDipendente(),
+                      [&](const output::Lettura_Codice& rs) {
+                        switch (tipo) {
+                          case 0:
+                            descr = rs.testo(0).trimmed() + QLatin1Char(' ') + rs.testo(1).trimmed();
+                            break;
+                          case 1: descr = rs.testo(2).trimmed(); break;
+                          case 2: descr = rs.testo(3); break;
+                          case 3: descr = rs.testo(4); break;
+                          case 4: descr = rs.testo(5); break;
+                          default: rs.valore(0); break;
+                        }
+                      });
 }
 
 void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& id, QString& descr) {

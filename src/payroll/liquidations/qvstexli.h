@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/array_stampa.h"
+#include "output/conversione_xlsx.h"
 #include "output/impaginazione.h"
 #include "payroll/liquidations/estensioni.h"
 #include "platform/db/connessione.h"
@@ -47,6 +48,8 @@ struct Stato_Run_Liquidazioni {
   int Stampato_Qualcosa = 0;
   int Scritture_Variate = 0;
   output::Righe_Intestazione Righe_Intestazione{};
+  // The kind of each column of the titles (line 6), in their order, for the print's workbook.
+  QList<output::Tipo_Colonna> Tipi_Colonne;
   // The pay register in the order of the mode, on the summary in hand.
   platform::db::Recordset Gen;
   // The summary in hand.
@@ -377,8 +380,10 @@ class QVSTEXLI : public platform::Form {
   void FiltraSelezioni(int& Salta);
   void RigaDiStampa_da_Generale(QString& riga, QString& riga2);
   void PreparaIntestazione();
-  // Adds one column of the heading: its rule, its title and its blanks.
-  void Aggiungi_Colonna(int larghezza, const QString& titolo);
+  // Adds one column of the heading: its rule, its title and its blanks, and its kind in the
+  // print's workbook.
+  void Aggiungi_Colonna(int larghezza, const QString& titolo,
+                        output::Tipo_Colonna tipo = output::Tipo_Colonna::Non_Noto);
 
   void Stampa_Riga(QString& riga);
   void Stampa_Ordina(int numero, QString& riga);

@@ -101,10 +101,23 @@ const QStringList& titoliTfr() {
   return titoli;
 }
 
+// The kind of a general field's column in the workbook: the count, the days and hours and the
+// amounts numbers, whatever the compensation-type line puts under them; names, codes and
+// descriptions text; the free fields found from their values.
+output::Tipo_Colonna tipoGenerale(int codice) {
+  using output::Tipo_Colonna;
+  if (codice == 0 || (codice >= 6 && codice <= 11) || (codice >= 13 && codice <= 25))
+    return Tipo_Colonna::Numero;
+  if ((codice >= 1 && codice <= 5) || codice == 12 || (codice >= 26 && codice <= 29) || codice == 38)
+    return Tipo_Colonna::Testo;
+  return Tipo_Colonna::Non_Noto;
+}
+
 }  // namespace
 
-void QVSTEXLI::Aggiungi_Colonna(int larghezza, const QString& titolo) {
+void QVSTEXLI::Aggiungi_Colonna(int larghezza, const QString& titolo, output::Tipo_Colonna tipo) {
   output::Righe_Intestazione& r = Stato.Righe_Intestazione;
+  Stato.Tipi_Colonne.append(tipo);
   const int w = std::max(larghezza, 0);
   r[5] += QString(w, QLatin1Char('-')) + Br;
   r[6] += (titolo + QString(w, QLatin1Char(' '))).left(w) + Br;
@@ -137,11 +150,14 @@ void QVSTEXLI::PreparaIntestazione() {
       output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
   r.fill(QString());
   r[5] = r[6] = r[8] = inizio;
+  Stato.Tipi_Colonne.clear();
 
   for (const int codice : sezione(0)) {
     if (codice == 39) continue;
-    conErrore(
-        [&] { Aggiungi_Colonna(larghezza(l.Lunghezze_Area_1, codice), titoliGenerale().value(codice)); });
+    conErrore([&] {
+      Aggiungi_Colonna(larghezza(l.Lunghezze_Area_1, codice), titoliGenerale().value(codice),
+                       tipoGenerale(codice));
+    });
   }
   if (!Arrays.Campi_In_Stampa[1].isEmpty() && estensioni_.Titoli_Ritenute)
     conErrore([&] { estensioni_.Titoli_Ritenute(*this); });

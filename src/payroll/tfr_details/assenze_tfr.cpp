@@ -4,6 +4,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
@@ -14,7 +15,7 @@ namespace payroll::tfr_details {
 namespace {
 
 QDate dataAssenzaTfr(const QString& testo) {
-  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  return platform::text::dateOfText(testo);
 }
 
 QString dataObbligatoria(const QVariant& valore) {
@@ -87,10 +88,18 @@ void Leggi_Assenze(platform::Ambiente& ambiente, const QString& dipendente, cons
                    QStringList& Assenze, Giorni_Malattia& Gg_a) {
   std::vector<Riga_Assenza> righe;
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_ini, "
-                       "fs_assdip_assen"),
-        {dipendente});
+    // Inside a run every employee's absences are read once.
+    std::optional<platform::db::Recordset> tutte = output::Righe_Della_Corsa(
+        ambiente,
+        QStringLiteral("SELECT fs_assdip_dip_id, * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, "
+                       "fd_assdip_dt_ini, fs_assdip_assen"),
+        QStringLiteral("tb_per_assdip"), {"fs_assdip_dip_id"}, {dipendente});
+    platform::db::Recordset rs =
+        tutte ? std::move(*tutte)
+              : ambiente.connessione().query(
+                    QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? ORDER BY "
+                                   "fd_assdip_dt_ini, fs_assdip_assen"),
+                    {dipendente});
     for (; !rs.eof(); rs.moveNext()) {
       Riga_Assenza r;
       r.Inizio = rs.value(QStringLiteral("fd_assdip_dt_ini"));

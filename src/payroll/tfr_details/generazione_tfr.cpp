@@ -19,7 +19,7 @@ namespace {
 const QString kTitoloGenerazione = QStringLiteral("GENERAZIONE DETTAGLI PER TFR");
 
 QDate dataGenerazione(const QString& testo) {
-  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  return platform::text::dateOfText(testo);
 }
 
 QString progressivoTfr(int numero) {
@@ -55,29 +55,35 @@ int Giorni_Effettivi(const QString& Ser_Util, int ggp_C_Eff) {
 QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipendente, const Segmento_Tfr& s,
                            const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
                            const QString& Prog_s) {
-  QVariantMap r;
+  // The columns every new row sets alike, made once: each row starts from a copy of them.
+  static const QVariantMap fisse = [] {
+    QVariantMap f;
+    f[QStringLiteral("fs_triv_id")] = QStringLiteral("0001");
+    f[QStringLiteral("fs_triv_row_i")] = QStringLiteral("U");
+    for (const char* c : {"fi_triv_n_anni", "fi_triv_n_mesi", "fi_triv_liq", "fi_triv_iclc"})
+      f[QString::fromLatin1(c)] = 0;
+    for (const char* c :
+         {"fdc_triv_imp_d",  "fdc_triv_riv_d",  "fdc_triv_is_d",   "fdc_triv_pir_d",  "fdc_triv_air_d",
+          "fdc_triv_imp_s",  "fdc_triv_riv_s",  "fdc_triv_is_s",   "fdc_triv_pir_s",  "fdc_triv_air_s",
+          "fdc_triv_pist",   "fdc_triv_det_d",  "fdc_triv_det_s",  "fdc_triv_ant",    "fdc_triv_qfp_d",
+          "fdc_triv_qfp_s",  "fdc_triv_al_irp", "fdc_triv_al_med", "fdc_triv_netto",  "fdc_triv_sca_i",
+          "fdc_triv_m_rf",   "fdc_triv_ant_ir", "fdc_triv_ant_pe", "fdc_triv_ret_ut", "fdc_triv_impos",
+          "fdc_triv_riap_d", "fdc_triv_riap_s", "fdc_triv_isp_d",  "fdc_triv_isp_s",  "fdc_triv_isap_d",
+          "fdc_triv_isap_s", "fdc_triv_imp1_d", "fdc_triv_imp1_s", "fdc_triv_altro",  "fdc_triv_rdpcia",
+          "fdc_triv_sti",    "fdc_triv_iis",    "fdc_triv_t_sti",  "fdc_triv_t_iis"})
+      f[QString::fromLatin1(c)] = 0.0;
+    f[QStringLiteral("fs_triv_anno_lt")] = QStringLiteral("");
+    f[QStringLiteral("fs_triv_mese_lt")] = QStringLiteral("12");
+    f[QStringLiteral("fs_triv_tip_rap")] = QStringLiteral("0000");
+    return f;
+  }();
+  QVariantMap r = fisse;
   const QString anno = s.Dt_I.right(4);
   r[QStringLiteral("fs_triv_cnl_idk")] = dipendente;
   r[QStringLiteral("fs_triv_annok")] = anno;
   r[QStringLiteral("fs_triv_mesek")] = s.Dt_I.mid(3, 2);
   r[QStringLiteral("fs_triv_istl_k")] = Sc_Elab;
-  r[QStringLiteral("fs_triv_id")] = QStringLiteral("0001");
-  r[QStringLiteral("fs_triv_row_i")] = QStringLiteral("U");
   r[QStringLiteral("fs_triv_prog")] = Prog_s;
-  for (const char* c : {"fi_triv_n_anni", "fi_triv_n_mesi", "fi_triv_liq", "fi_triv_iclc"})
-    r[QString::fromLatin1(c)] = 0;
-  for (const char* c :
-       {"fdc_triv_imp_d",  "fdc_triv_riv_d",  "fdc_triv_is_d",   "fdc_triv_pir_d",  "fdc_triv_air_d",
-        "fdc_triv_imp_s",  "fdc_triv_riv_s",  "fdc_triv_is_s",   "fdc_triv_pir_s",  "fdc_triv_air_s",
-        "fdc_triv_pist",   "fdc_triv_det_d",  "fdc_triv_det_s",  "fdc_triv_ant",    "fdc_triv_qfp_d",
-        "fdc_triv_qfp_s",  "fdc_triv_al_irp", "fdc_triv_al_med", "fdc_triv_netto",  "fdc_triv_sca_i",
-        "fdc_triv_m_rf",   "fdc_triv_ant_ir", "fdc_triv_ant_pe", "fdc_triv_ret_ut", "fdc_triv_impos",
-        "fdc_triv_riap_d", "fdc_triv_riap_s", "fdc_triv_isp_d",  "fdc_triv_isp_s",  "fdc_triv_isap_d",
-        "fdc_triv_isap_s", "fdc_triv_imp1_d", "fdc_triv_imp1_s", "fdc_triv_altro",  "fdc_triv_rdpcia",
-        "fdc_triv_sti",    "fdc_triv_iis",    "fdc_triv_t_sti",  "fdc_triv_t_iis"})
-    r[QString::fromLatin1(c)] = 0.0;
-  r[QStringLiteral("fs_triv_anno_lt")] = QString();
-  r[QStringLiteral("fs_triv_mese_lt")] = QStringLiteral("12");
   r[QStringLiteral("fd_triv_ini")] = dataGenerazione(s.Dt_I);
   r[QStringLiteral("fd_triv_end")] = dataGenerazione(s.Dt_F);
   r[QStringLiteral("fi_triv_gg")] = s.ggp;
@@ -88,7 +94,6 @@ QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipenden
   r[QStringLiteral("fs_triv_liv_id")] = s.Serv.mid(10, 10).trimmed();
   r[QStringLiteral("fs_triv_sc_id")] = s.Serv.left(10).trimmed();
   r[QStringLiteral("fs_triv_ser_utl")] = Ser_Util;
-  r[QStringLiteral("fs_triv_tip_rap")] = QStringLiteral("0000");
   r[QStringLiteral("fs_triv_inter")] = s.Ser_Inter;
   r[QStringLiteral("fs_triv_ASS_WA")] = s.Cod_Ass;
   if (s.Cod_Ass.isEmpty()) {
@@ -101,6 +106,10 @@ QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipenden
     r[QStringLiteral("fs_triv_ass_tfr")] = tfr;
     r[QStringLiteral("fs_triv_ass")] = ass;
   }
+  // A null text binds as Null: the host's readers expect empty text in every text column.
+  for (auto it = r.begin(); it != r.end(); ++it)
+    if (it.value().typeId() == QMetaType::QString && it.value().toString().isNull())
+      it.value() = QStringLiteral("");
   return r;
 }
 
@@ -120,6 +129,16 @@ QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, 
 Generazione_Tfr::Generazione_Tfr(platform::Ambiente& ambiente, const Opzioni_Tfr& opzioni,
                                  const QString& Sc_Elab, Uscita_Riga riga)
     : ambiente_(ambiente), opzioni_(opzioni), Sc_Elab_(Sc_Elab), riga_(std::move(riga)), tabelle_(ambiente) {}
+
+void Generazione_Tfr::Inizia_Lotto(bool bloccato) {
+  bloccato_ = bloccato;
+  ++lotto_;
+  ultimoId_.reset();
+}
+
+bool Generazione_Tfr::letturaValida(int lotto) const {
+  return bloccato_ && lotto == lotto_ && ambiente_.connessione().inTransaction();
+}
 
 bool Generazione_Tfr::Genera_Dipendente(const Dipendente_Tfr& dipendente,
                                         const std::vector<Segmento_Tfr>& segmenti, Giorni_Malattia Gg_a) {
@@ -202,6 +221,8 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
   // The stored rows of the month: the one of the same period, or the last number used.
   int numero = 0;
   bool trovata = false;
+  // Read inside a chunk that holds the write lock: the last number stays as read until the row is written.
+  const int lottoLettura = lotto_;
   try {
     platform::db::Recordset rs = ambiente_.connessione().query(
         QStringLiteral("SELECT fs_triv_prog, fd_triv_ini, fd_triv_end FROM tb_sti_tfr_triv WHERE ") +
@@ -217,12 +238,14 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Genera_Rec_Tfr"), e);
+    if (!opzioni_.Simula) nonScritta(s);
     return true;
   }
 
   if (trovata) {
     bool aggiorna = opzioni_.Aggiorna;
     if (!aggiorna) {
+      if (Prima_Di_Chiedere) Prima_Di_Chiedere();
       const int risposta = ambiente_.host().messageBox(
           QStringLiteral("Per il Sig. ") + dipendente_.Nominativo +
               QStringLiteral(" esiste già un servizio, dal ") + s.Dt_I + QStringLiteral(" al ") + s.Dt_F +
@@ -233,7 +256,10 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
       aggiorna = risposta == platform::mb::Yes;
     }
     const QString Prog_s = progressivoTfr(numero);
-    if (aggiorna && !aggiornaTrovata(aa, mm, Prog_s, STI, Iis, Ria, ggp_C_Eff, Ser_Util)) return true;
+    if (aggiorna && !aggiornaTrovata(aa, mm, Prog_s, STI, Iis, Ria, ggp_C_Eff, Ser_Util)) {
+      nonScritta(s);
+      return true;
+    }
     linea.Pro = Prog_s;
     riga_(linea);
     return true;
@@ -259,14 +285,24 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
     riga_(linea);
     return true;
   }
-  if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero)) return true;
+  if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero, letturaValida(lottoLettura))) {
+    nonScritta(s);
+    return true;
+  }
   linea.Pro = progressivoTfr(numero);
   riga_(linea);
   return true;
 }
 
+void Generazione_Tfr::nonScritta(const Segmento_Tfr& s) {
+  Righe_Non_Scritte << dipendente_.Nominativo + QStringLiteral(" ") + s.Dt_I.mid(3, 2) + QLatin1Char('/') +
+                           s.Dt_I.right(4) + QStringLiteral(" (dal ") + s.Dt_I + QStringLiteral(" al ") +
+                           s.Dt_F + QLatin1Char(')');
+}
+
 bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
-                                  double STI, double Iis, double Ria, int ggp_C_Eff, int& numero) {
+                                  double STI, double Iis, double Ria, int ggp_C_Eff, int& numero,
+                                  bool numeroLetto) {
   const QString aa = s.Dt_I.right(4);
   const QString mm = s.Dt_I.mid(3, 2);
   platform::db::Connessione& c = ambiente_.connessione();
@@ -274,10 +310,16 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
   try {
     platform::db::TransactionScope scope(c);
     const QVariantList chiave = chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_);
-    platform::db::Recordset rs = c.query(
-        QStringLiteral("SELECT MAX(fs_triv_prog) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr, chiave);
-    numero = (rs.eof() ? 0 : rs.value(0).toString().trimmed().toInt()) + 1;
-    rs.close();
+    platform::db::Recordset rs;
+    if (numeroLetto) {
+      // The rows of the month were read inside this chunk: their last number is the highest.
+      ++numero;
+    } else {
+      rs = c.query(QStringLiteral("SELECT MAX(fs_triv_prog) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr,
+                   chiave);
+      numero = (rs.eof() ? 0 : rs.value(0).toString().trimmed().toInt()) + 1;
+      rs.close();
+    }
     if (numero > 9999) {
       pieno = true;
     } else {
@@ -288,20 +330,31 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
             Importi_Riga_Tfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
         for (auto it = importi.cbegin(); it != importi.cend(); ++it) r[it.key()] = it.value();
       }
-      rs = c.query(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
-      r[QStringLiteral("fi_triv_id")] = (rs.eof() ? 0 : rs.value(0).toLongLong()) + 1;
-      rs.close();
-      QStringList colonne;
-      QStringList segni;
+      if (!ultimoId_ || !letturaValida(lotto_)) {
+        rs = c.query(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
+        ultimoId_ = rs.eof() ? 0 : rs.value(0).toLongLong();
+        rs.close();
+      }
+      const qint64 id = *ultimoId_ + 1;
+      r[QStringLiteral("fi_triv_id")] = id;
+      // The statement is made again only when the row's columns change: they are the same on every row.
+      bool stesseColonne = colonneInsert_.size() == r.size();
       QVariantList valori;
-      for (auto it = r.cbegin(); it != r.cend(); ++it) {
-        colonne << it.key();
-        segni << QStringLiteral("?");
+      valori.reserve(r.size());
+      qsizetype i = 0;
+      for (auto it = r.cbegin(); it != r.cend(); ++it, ++i) {
+        if (stesseColonne && colonneInsert_.at(i) != it.key()) stesseColonne = false;
         valori << it.value();
       }
-      c.execute(QStringLiteral("INSERT INTO tb_sti_tfr_triv (") + colonne.join(QStringLiteral(", ")) +
-                    QStringLiteral(") VALUES (") + segni.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                valori);
+      if (!stesseColonne) {
+        colonneInsert_ = r.keys();
+        QStringList segni;
+        for (qsizetype k = 0; k < colonneInsert_.size(); ++k) segni << QStringLiteral("?");
+        sqlInsert_ = QStringLiteral("INSERT INTO tb_sti_tfr_triv (") +
+                     colonneInsert_.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                     segni.join(QStringLiteral(", ")) + QLatin1Char(')');
+      }
+      c.execute(sqlInsert_, valori);
       // Another run may have taken the same number meanwhile.
       QVariantList numerata = chiave;
       numerata << Prog_s;
@@ -315,6 +368,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
                                QStringLiteral("Il dettaglio TFR n. ") + Prog_s +
                                    QStringLiteral(" è stato scritto nel frattempo da un'altra elaborazione"));
       scope.commit();
+      ultimoId_ = id;
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("New_Rec_Tfr"), e);

@@ -9,9 +9,11 @@
 #include "payroll/tfr_details/periodi_tfr.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -83,12 +85,23 @@ class Generazione_Tfr {
 
   // The rows stored in the run.
   int PrRiga = 0;
+  // The rows an error kept from being stored or updated (each reported on its own): the employee,
+  // the month and the period.
+  QStringList Righe_Non_Scritte;
+  // Called before the run asks the person something (an existing row to update): the caller ends
+  // its open chunk first, so that no lock is held while the person answers.
+  std::function<void()> Prima_Di_Chiedere;
+  // Called at the beginning of every chunk of the caller's transaction: with `bloccato`, the chunk
+  // holds the database's write lock until its commit, so what the generation reads inside it (the
+  // rows of a month, the highest id) stays as read and is not read again until the next call.
+  void Inizia_Lotto(bool bloccato);
 
  private:
   // False on Cancel.
   bool Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati, Giorni_Malattia& Gg_a);
   bool scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util, double STI,
-                   double Iis, double Ria, int ggp_C_Eff, int& numero);
+                   double Iis, double Ria, int ggp_C_Eff, int& numero, bool numeroLetto);
+  void nonScritta(const Segmento_Tfr& s);
   bool aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI, double Iis,
                        double Ria, int ggp_C_Eff, const QString& Ser_Util);
 
@@ -98,6 +111,14 @@ class Generazione_Tfr {
   Uscita_Riga riga_;
   Tabelle_Paga tabelle_;
   Dipendente_Tfr dipendente_;
+  // Inside a chunk that holds the write lock: the highest id of the table, once read.
+  bool letturaValida(int lotto) const;
+  bool bloccato_ = false;
+  int lotto_ = 0;
+  std::optional<qint64> ultimoId_;
+  // The columns of the last new row and its INSERT statement.
+  QStringList colonneInsert_;
+  QString sqlInsert_;
 };
 
 }  // namespace payroll::tfr_details

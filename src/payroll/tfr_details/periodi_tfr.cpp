@@ -1,6 +1,9 @@
 #include "payroll/tfr_details/periodi_tfr.h"
 
+#include "output/memo_letture.h"
+#include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/text/italian.h"
 #include "shell/date.h"
 
 #include <QDate>
@@ -10,11 +13,11 @@ namespace payroll::tfr_details {
 namespace {
 
 QDate dataTfr(const QString& testo) {
-  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  return platform::text::dateOfText(testo);
 }
 
 QString testoDataTfr(const QDate& d) {
-  return d.toString(QStringLiteral("dd/MM/yyyy"));
+  return platform::text::textOfDate(d);
 }
 
 // Year and month of a "dd/mm/yyyy" as yyyymm.
@@ -111,12 +114,14 @@ bool Aggiungi_Servizio(QStringList& Servizi, const Riga_Servizio& riga, const In
   return true;
 }
 
-QStringList Leggi_Servizi(platform::db::Connessione& connessione, const QString& dipendente,
-                          const Intervallo_Tfr& intervallo, bool No_Cnt, const QStringList& scuoleIstituto) {
+namespace {
+
+const QString kServiziDipendente =
+    QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? ORDER BY fd_scol_ini, fs_scol_prog");
+
+QStringList serviziDi(platform::db::Recordset rs, const Intervallo_Tfr& intervallo, bool No_Cnt,
+                      const QStringList& scuoleIstituto) {
   QStringList servizi;
-  platform::db::Recordset rs = connessione.query(
-      QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? ORDER BY fd_scol_ini, fs_scol_prog"),
-      {dipendente});
   for (; !rs.eof(); rs.moveNext()) {
     const Riga_Servizio riga{
         rs.value(QStringLiteral("fd_scol_ini")),     rs.value(QStringLiteral("fd_scol_end")),
@@ -127,6 +132,24 @@ QStringList Leggi_Servizi(platform::db::Connessione& connessione, const QString&
     Aggiungi_Servizio(servizi, riga, intervallo, No_Cnt, scuoleIstituto);
   }
   return servizi;
+}
+
+}  // namespace
+
+QStringList Leggi_Servizi(platform::db::Connessione& connessione, const QString& dipendente,
+                          const Intervallo_Tfr& intervallo, bool No_Cnt, const QStringList& scuoleIstituto) {
+  return serviziDi(connessione.query(kServiziDipendente, {dipendente}), intervallo, No_Cnt, scuoleIstituto);
+}
+
+QStringList Leggi_Servizi(platform::Ambiente& ambiente, const QString& dipendente,
+                          const Intervallo_Tfr& intervallo, bool No_Cnt, const QStringList& scuoleIstituto) {
+  if (std::optional<platform::db::Recordset> tutti = output::Righe_Della_Corsa(
+          ambiente,
+          QStringLiteral("SELECT fs_scol_dip_id, * FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini, "
+                         "fs_scol_prog"),
+          QStringLiteral("tb_per_scol"), {"fs_scol_dip_id"}, {dipendente}))
+    return serviziDi(std::move(*tutti), intervallo, No_Cnt, scuoleIstituto);
+  return Leggi_Servizi(ambiente.connessione(), dipendente, intervallo, No_Cnt, scuoleIstituto);
 }
 
 std::vector<Segmento_Tfr> Segmenti_Mesi(const QStringList& Servizi, const QStringList& Assenze) {

@@ -11,6 +11,9 @@
 #include <array>
 #include <vector>
 
+namespace platform {
+class Ambiente;
+}
 namespace platform::db {
 class Connessione;
 }
@@ -62,6 +65,9 @@ bool Aggiungi_Servizio(QStringList& Servizi, const Riga_Servizio& riga, const In
 // The employee's kept periods (Leggi_Servizi): his services by start date and key. Errors go to the
 // caller.
 QStringList Leggi_Servizi(platform::db::Connessione& connessione, const QString& dipendente,
+                          const Intervallo_Tfr& intervallo, bool No_Cnt, const QStringList& scuoleIstituto);
+// The same inside a run: every employee's services read once for the run.
+QStringList Leggi_Servizi(platform::Ambiente& ambiente, const QString& dipendente,
                           const Intervallo_Tfr& intervallo, bool No_Cnt, const QStringList& scuoleIstituto);
 
 // One segment handed to the generation: a stretch inside one calendar month, all service or all one

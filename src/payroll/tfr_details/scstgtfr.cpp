@@ -5,6 +5,7 @@
 #include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/chunked_transaction.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "shell/date.h"
@@ -16,6 +17,7 @@
 #include "shell/tasti.h"
 
 #include <functional>
+#include <optional>
 
 namespace payroll::tfr_details {
 
@@ -280,8 +282,8 @@ int SCSTGTFR::Filtra_Selezioni(const QString& id, const QString& cognome, const 
   QStringList scuole;
   for (int i = 0; i < Scuola_Sel.listCount(); ++i) scuole << Scuola_Sel.list(i).right(10);
   try {
-    Servizi = Leggi_Servizi(ambiente_.connessione(), id, Intervallo_Tfr::Da(Da_Dt.text(), A_Dt.text()),
-                            No_Cnt.isTicked(), scuole);
+    Servizi = Leggi_Servizi(ambiente_, id, Intervallo_Tfr::Da(Da_Dt.text(), A_Dt.text()), No_Cnt.isTicked(),
+                            scuole);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Servizi"), e);
     return 1;
@@ -323,6 +325,21 @@ void SCSTGTFR::EsaminaRecord() {
   const QString Sc_Elab = Scuola_Sel.text().right(10);
   Generazione_Tfr generazione(ambiente_, opzioni, Sc_Elab,
                               [this](const Riga_Prospetto& r) { Prospetto.RigaDiStampa_da_TFR(r); });
+  // The rows are stored in chunks of one transaction each, every row in a savepoint of its own; a
+  // simulation stores nothing.
+  std::optional<platform::db::ChunkedTransaction> lotto;
+  platform::db::Connessione& connessione = ambiente_.connessione();
+  // On SQLite a chunk holds the write lock from its beginning to its commit.
+  const auto inizioLotto = [&generazione, &connessione] {
+    generazione.Inizia_Lotto(connessione.backend() == platform::db::Backend::Sqlite &&
+                             connessione.inTransaction());
+  };
+  if (!opzioni.Simula) lotto.emplace(connessione, platform::db::ChunkHooks{inizioLotto, {}});
+  // No lock is held while the person answers a question.
+  const auto primaDiChiedere = [&lotto] {
+    if (lotto) lotto->commitNow();
+  };
+  generazione.Prima_Di_Chiedere = primaDiChiedere;
   struct Dip {
     QString id, cognome, nome;
   };
@@ -335,29 +352,43 @@ void SCSTGTFR::EsaminaRecord() {
       staff.push_back({rs.text(QStringLiteral("fs_dip_id")), rs.text(QStringLiteral("fs_dip_cogn")),
                        rs.text(QStringLiteral("fs_dip_nome"))});
   }
-  for (const Dip& dip : staff) {
-    h.doEvents();
-    QStringList Servizi;
-    const int Salta = Filtra_Selezioni(dip.id, dip.cognome, dip.nome, Servizi);
-    if (Salta == 2) break;
-    if (Salta != 0) continue;
-    const QString Nominativo = dip.cognome + QLatin1Char(' ') + dip.nome;
-    if (Pilota.isTicked()) {
-      const int risposta = h.messageBox(QStringLiteral("Il Dipendente ") + Nominativo +
-                                            QStringLiteral(" soddisfa le selezioni impostate. ") +
-                                            QStringLiteral(" Vuoi Trattarlo ?"),
-                                        platform::mb::YesNoCancel, QStringLiteral("Esame Pilotato"));
-      if (risposta == platform::mb::Cancel) break;
-      if (risposta == platform::mb::No) continue;
+  Righe_Non_Scritte.clear();
+  const auto esamina = [&] {
+    for (const Dip& dip : staff) {
+      h.doEvents();
+      QStringList Servizi;
+      const int Salta = Filtra_Selezioni(dip.id, dip.cognome, dip.nome, Servizi);
+      if (Salta == 2) break;
+      if (Salta != 0) continue;
+      const QString Nominativo = dip.cognome + QLatin1Char(' ') + dip.nome;
+      if (Pilota.isTicked()) {
+        primaDiChiedere();
+        const int risposta = h.messageBox(QStringLiteral("Il Dipendente ") + Nominativo +
+                                              QStringLiteral(" soddisfa le selezioni impostate. ") +
+                                              QStringLiteral(" Vuoi Trattarlo ?"),
+                                          platform::mb::YesNoCancel, QStringLiteral("Esame Pilotato"));
+        if (risposta == platform::mb::Cancel) break;
+        if (risposta == platform::mb::No) continue;
+      }
+      setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + Nominativo);
+      Prospetto.Inizia_Dipendente(Nominativo);
+      QStringList Assenze;
+      Giorni_Malattia Gg_a;
+      Leggi_Assenze(ambiente_, dip.id, intervallo, Assenze, Gg_a);
+      if (!generazione.Genera_Dipendente({dip.id, Nominativo}, Segmenti_Mesi(Servizi, Assenze), Gg_a)) break;
+      if (lotto) lotto->itemDone();
     }
-    setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + Nominativo);
-    Prospetto.Inizia_Dipendente(Nominativo);
-    QStringList Assenze;
-    Giorni_Malattia Gg_a;
-    Leggi_Assenze(ambiente_, dip.id, intervallo, Assenze, Gg_a);
-    if (!generazione.Genera_Dipendente({dip.id, Nominativo}, Segmenti_Mesi(Servizi, Assenze), Gg_a)) break;
+  };
+  // An error that ends the run keeps what was stored before it, as a row committed on its own would.
+  try {
+    esamina();
+  } catch (const std::exception&) {
+    if (lotto) lotto->commit();
+    throw;
   }
+  if (lotto) lotto->commit();
   PrRiga = generazione.PrRiga;
+  Righe_Non_Scritte = generazione.Righe_Non_Scritte;
 }
 
 void SCSTGTFR::Chiudi_dispositivo() {
@@ -368,10 +399,22 @@ void SCSTGTFR::Chiudi_dispositivo() {
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
   }
+  if (!Righe_Non_Scritte.isEmpty()) {
+    // A run that left rows out is never told as a plain success.
+    QStringList elenco = Righe_Non_Scritte.mid(0, 20);
+    if (Righe_Non_Scritte.size() > elenco.size()) elenco << QStringLiteral("...");
+    host().beep();
+    host().messageBox(QStringLiteral("Elaborazione terminata con errori: n.") +
+                          shell::Str(int(Righe_Non_Scritte.size())) +
+                          QStringLiteral(" dettagli TFR non sono stati registrati:") + shell::ACapo +
+                          elenco.join(shell::ACapo),
+                      platform::mb::Exclamation, caption());
+    return;
+  }
   if (completo && Prospetto.StampatoQualcosa == 1 &&
       (tipo == output::Dispositivo_Stampante || tipo == output::Dispositivo_File)) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

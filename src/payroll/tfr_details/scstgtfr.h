@@ -194,6 +194,8 @@ class SCSTGTFR : public platform::Form {
   QString Cod_Fis_Scuola;
   // The rows stored by the last run.
   int PrRiga = 0;
+  // The rows of the last run that an error kept from being stored.
+  QStringList Righe_Non_Scritte;
   Prospetto_Tfr Prospetto;
 
   // ---- Procedures -------------------------------------------------------------------------------

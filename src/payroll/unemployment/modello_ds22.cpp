@@ -314,6 +314,8 @@ Passi_Modello Righe_DS22(const Dati_DS22& d, Stato_DS22& s) {
     s.Conta_Ult_Trim[9] += s.G_NoC_Tri;
     s.G_NoC_Tri = 0;
   }
+  // An absence over the whole quarter counts more calendar days than the quarter's 90: none worked.
+  if (s.Conta_Ult_Trim[9] < 0) s.Conta_Ult_Trim[9] = 0;
   const double totale = s.Retr_Trim + s.Tred_Trim;
   const double giornaliero = s.Conta_Ult_Trim[9] != 0 ? totale / s.Conta_Ult_Trim[9] : 0;
   carattere("n");

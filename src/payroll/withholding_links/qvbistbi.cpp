@@ -398,7 +398,7 @@ void QVBISTBI::Chiudi_dispositivo() {
   if (!output::Chiudi_Disp_Stampa(ambiente_, Br)) return;
   if (PrRiga > 0 && (tipo == output::Dispositivo_Stampante || tipo == output::Dispositivo_File)) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

@@ -20,7 +20,13 @@ Ambiente::Ambiente(Host& host, Cartelle cartelle)
             ini::readString(cartelle_.localIni, QStringLiteral("AMBIENTE"), chiave, QString());
         if (!cartella.isEmpty()) return cartella;
         return QDir(cartelle_.userDataDir).filePath(QString(unita.toUpper()));
-      }) {}
+      }) {
+  // Another workstation holds the database past the wait: the person chooses to wait again or to
+  // give up the work under way, which then ends as a failure.
+  connessione_->setLockHandler([this] {
+    return host_.messageBox(db::databaseInUseText(), mb::RetryCancel | mb::Exclamation) == mb::Retry;
+  });
+}
 
 Ambiente::~Ambiente() {
   // Module state may hold recordsets: release it before the connection goes.

@@ -57,6 +57,7 @@ std::shared_ptr<const FieldLayout> fieldsOf(Engine& engine, const QSqlQuery& que
 
 struct Connessione::Impl {
   std::shared_ptr<Engine> engine;
+  LockHandler lockHandler;
   QSqlDatabase closed;  // what database() gives while no connection is open
 
   Engine& open() {
@@ -86,16 +87,14 @@ void Connessione::open(const ConnectionSettings& settings) {
     if (!settings.user.isEmpty()) engine->db().setUserName(settings.user);
     if (!settings.password.isEmpty()) engine->db().setPassword(settings.password);
   }
-  engine->open();
-  if (settings.backend == Backend::Sqlite) {
-    // A page cache of 64 MB for the connection (SQLite's own is 2 MB): a large write kept in one
-    // transaction, such as a month's UniEmens day fields, stays in memory until its commit instead
-    // of spilling half-done pages to the file, and a table read again in the same run (a year of
-    // punches, by the engine and then by the sheets; a month of them by day) is read from memory
-    // rather than from the file once more. It only grows as pages are used; durability is the same.
-    engine->run(QStringLiteral("PRAGMA cache_size = -65536"));
-  }
+  engine->setLockHandler(d->lockHandler);
+  engine->open(settings.lockWaitMs);
   d->engine = std::move(engine);
+}
+
+void Connessione::setLockHandler(LockHandler handler) {
+  d->lockHandler = std::move(handler);
+  if (d->engine) d->engine->setLockHandler(d->lockHandler);
 }
 
 void Connessione::close() {
@@ -120,24 +119,26 @@ int Connessione::execute(const QString& sql, const QVariantList& params) {
   Engine& engine = d->open();
   const auto statement = engine.statement(sql);
   checkStatement(sql, *statement, params);
-  if (statement->ddl) {
-    engine.executeDdl(sql, params);
-    return 0;
-  }
-  // The same statement run again (a row per employee, per day...) is not prepared again.
-  if (int changed = 0; engine.runDirect(*statement, sql, params, changed)) return std::max(0, changed);
-  QSqlQuery own;
-  QSqlQuery& query = engine.runCached(*statement, sql, params, own);
-  const int righe = std::max(0, query.numRowsAffected());
-  query.finish();
-  return righe;
+  return engine.retryingLocks([&] {
+    if (statement->ddl) {
+      engine.executeDdl(sql, params);
+      return 0;
+    }
+    // The same statement run again (a row per employee, per day...) is not prepared again.
+    if (int changed = 0; engine.runDirect(*statement, sql, params, changed)) return std::max(0, changed);
+    QSqlQuery own;
+    QSqlQuery& query = engine.runCached(*statement, sql, params, own);
+    const int righe = std::max(0, query.numRowsAffected());
+    query.finish();
+    return righe;
+  });
 }
 
 Recordset Connessione::query(const QString& sql, const QVariantList& params) {
   Engine& engine = d->open();
   const auto statement = engine.statement(sql);
   checkStatement(sql, *statement, params);
-  return readAll(engine, statement, sql, params);
+  return engine.retryingLocks([&] { return readAll(engine, statement, sql, params); });
 }
 
 Recordset Connessione::readAll(Engine& engine, const std::shared_ptr<StatementCache>& statement,
@@ -189,7 +190,7 @@ void Connessione::forEachRow(const QString& sql, const QVariantList& params,
     if (d->engine != engine) throw Errore(codici::OggettoChiuso);
   };
   if (statement->ddl || engine->backend() != Backend::Sqlite) {
-    const Recordset rs = readAll(*engine, statement, sql, params);
+    const Recordset rs = engine->retryingLocks([&] { return readAll(*engine, statement, sql, params); });
     const Recordset::Impl& read = *rs.d;
     row.layout_ = read.layout.get();
     for (qsizetype r = 0; r < read.rows; ++r) give(read.cells.constData() + r * read.columns());
@@ -242,11 +243,13 @@ Recordset Connessione::table(const QString& tableName) {
 }
 
 void Connessione::beginTrans() {
-  d->open().beginTransaction();
+  Engine& engine = d->open();
+  engine.retryingLocks([&engine] { engine.beginTransaction(); });
 }
 
 void Connessione::commitTrans() {
-  d->open().commitTransaction();
+  Engine& engine = d->open();
+  engine.retryingLocks([&engine] { engine.commitTransaction(); });
 }
 
 void Connessione::rollbackTrans() {
@@ -255,6 +258,13 @@ void Connessione::rollbackTrans() {
 
 bool Connessione::inTransaction() const {
   return d->engine && d->engine->inTransaction();
+}
+
+void Connessione::lockForUpdate(const QString& table, const QString& column, const QString& where,
+                                const QVariantList& params) {
+  Engine& engine = d->open();
+  if (engine.sqliteEngine()) return;
+  execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3").arg(table, column, where), params);
 }
 
 std::shared_ptr<Engine> Connessione::engine() const {

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -26,7 +27,21 @@ struct ConnectionSettings {
   QString odbcSource;  // Odbc: the data source name, or a full connection string
   QString user;        // Odbc: normally empty, the data source's own configuration gives it
   QString password;
+  // SQLite: how long a statement waits for the lock of another workstation (or another connection
+  // of this one) before the person is asked whether to wait again.
+  int lockWaitMs = 10000;
 };
+
+// What the person is told when the database stays locked by another workstation past the wait.
+QString databaseInUseText();
+
+// Thrown when the database stayed locked by another workstation and the person chose not to wait any
+// more: the person has been told, and the action that was running ends as a failure, its open
+// transaction rolled back with its scopes. It is not a std::exception, so the traps of the
+// procedures that report an error and go on with the next record never catch it.
+class DatabaseInUse {};
+// True when `error` is a DatabaseInUse.
+bool isDatabaseInUse(const std::exception_ptr& error);
 
 // The one connection to the host database. Values are always bound as parameters ("?" markers);
 // errors are thrown as platform::Errore with the numbers the features test.
@@ -38,7 +53,16 @@ class Connessione {
   Connessione& operator=(const Connessione&) = delete;
 
   // Opens the database (closing the one open before); throws Errore with the driver's message.
+  // Every connection of the suite, the demo's included, is set up here alike: on SQLite the file's
+  // rollback journal (which works on a shared folder too), the page cache, and the wait for a lock.
   void open(const ConnectionSettings& settings);
+
+  // Asked when the database stays locked past the wait (ConnectionSettings::lockWaitMs on SQLite;
+  // the host's own lock time-out through ODBC): true to wait again, false to give up, and the
+  // statement then throws DatabaseInUse. Without one, the statement fails with Errore and
+  // databaseInUseText(). Kept across openings.
+  using LockHandler = std::function<bool()>;
+  void setLockHandler(LockHandler handler);
   // Closes it; a transaction still open is rolled back. Every other operation on a closed
   // connection throws 3709.
   void close();
@@ -66,6 +90,11 @@ class Connessione {
   // Opens a recordset on every row of a table, ready for add / update / delete.
   Recordset table(const QString& tableName);
 
+  // Every transaction takes the database's write lock when it begins (BEGIN IMMEDIATE on SQLite), so
+  // that what it reads (a counter, the highest number in use) stays as read until it ends, and the
+  // wait for another workstation's lock applies to it: a transaction that had only read could not
+  // wait to write.
+  //
   // The plain transaction: beginTrans while one is open, or commit/rollback without one, gives
   // 3219. A TransactionScope made inside it sets a savepoint. rollbackTrans undoes the whole
   // transaction, whoever opened it, and the scopes open inside it then end without doing anything;
@@ -75,6 +104,13 @@ class Connessione {
   void commitTrans();
   void rollbackTrans();
   bool inTransaction() const;
+  // Before a counter read to be advanced, inside the transaction that advances it: the rows of
+  // `table` that `where` finds are kept for this transaction until it ends. On SQLite the
+  // transaction holds the database's write lock from its beginning, and nothing is done; on another
+  // host an update that changes nothing takes the rows' write lock. `table`, `column` and `where`
+  // are the suite's own text, never a person's or a file's.
+  void lockForUpdate(const QString& table, const QString& column, const QString& where,
+                     const QVariantList& params);
 
   QSqlDatabase& database();
 

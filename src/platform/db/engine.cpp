@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform::db {
@@ -24,6 +25,87 @@ int TableInfo::columnIndex(const QString& column) const {
   for (int i = 0; i < columns.size(); ++i)
     if (columns[i].compare(column, Qt::CaseInsensitive) == 0) return i;
   return -1;
+}
+
+namespace {
+
+// Another connection holds the lock the statement needs: SQLite's busy and locked codes, and through
+// ODBC the time-out states and the hosts' "locked" texts (a row or a table locked by another user). A
+// deadlock is not one: the host has rolled the transaction back, and waiting again cannot mend it.
+bool isLockError(const QSqlError& error) {
+  bool numeric = false;
+  const QString code = error.nativeErrorCode();
+  const int number = code.toInt(&numeric);
+  if (numeric && ((number & 0xff) == 5 || (number & 0xff) == 6)) return true;  // SQLITE_BUSY, SQLITE_LOCKED
+  const QString text = error.databaseText();
+  if (text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive)) return false;
+  return code.contains(QLatin1String("HYT00")) || code.contains(QLatin1String("HYT01")) ||
+         code.contains(QLatin1String("42W18")) || text.contains(QLatin1String("locked"), Qt::CaseInsensitive);
+}
+
+sqlite3* sqliteHandleOf(const QSqlDatabase& db);
+
+}  // namespace
+
+QString databaseInUseText() {
+  return QStringLiteral(
+      "Il database è in uso da un'altra postazione, che lo tiene bloccato più a lungo "
+      "dell'attesa. Riprovare quando l'altra postazione avrà terminato il suo lavoro.");
+}
+
+bool isDatabaseInUse(const std::exception_ptr& error) {
+  if (!error) return false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const DatabaseInUse&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+int Engine::whileLocked(void* engine, int attempt) {
+  auto& self = *static_cast<Engine*>(engine);
+  // The person has just given up on this statement: a second try of it (through the driver after
+  // the engine's own) is not waited for, nor asked about, again.
+  if (self.lockGivenUp_) return 0;
+  if (attempt == 0) self.lockWaited_.start();
+  if (self.lockWaited_.elapsed() < self.lockWaitMs_) {
+    // Short steps first: most locks are a commit of another workstation, over in milliseconds.
+    sqlite3_sleep(attempt < 10 ? 5 : 50);
+    return 1;
+  }
+  if (!self.lockHandler_ || self.askingForLock_) return 0;
+  self.askingForLock_ = true;
+  const auto asked = qScopeGuard([&self] { self.askingForLock_ = false; });
+  bool again = false;
+  try {
+    again = self.lockHandler_();
+  } catch (...) {
+    again = false;
+  }
+  if (!again) {
+    self.lockGivenUp_ = true;
+    return 0;
+  }
+  self.lockWaited_.start();
+  return 1;
+}
+
+Errore Engine::failure(const QSqlError& error, const QString& sql) {
+  if (std::exchange(lockGivenUp_, false)) throw DatabaseInUse();
+  if (isLockError(error)) return Errore(codici::ErroreGenerico, databaseInUseText(), sql);
+  return databaseError(error, sql);
+}
+
+bool Engine::retryAfterLock(const Errore& error) {
+  // SQLite waits and asks inside the statement itself (whileLocked).
+  if (backend_ != Backend::Odbc || error.descrizione() != databaseInUseText()) return false;
+  if (!lockHandler_ || askingForLock_) return false;
+  askingForLock_ = true;
+  const auto asked = qScopeGuard([this] { askingForLock_ = false; });
+  if (lockHandler_()) return true;
+  throw DatabaseInUse();
 }
 
 Engine::Engine(const QString& connectionName, Backend backend)
@@ -41,12 +123,29 @@ Engine::~Engine() {
   QSqlDatabase::removeDatabase(connectionName_);
 }
 
-void Engine::open() {
-  if (!db_.open()) throw databaseError(db_.lastError());
+void Engine::open(int lockWaitMs) {
+  lockWaitMs_ = std::max(0, lockWaitMs);
+  if (!db_.open()) throw failure(db_.lastError());
   if (backend_ == Backend::Sqlite) {
     // Qt opens any file; reading the schema tells a database from something else.
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     sqliteEngine_ = true;
+    // The file's rollback journal beside it, which works on a shared folder too (a write-ahead log
+    // does not). A file that another connection holds in another mode keeps it: the connection
+    // works on it all the same.
+    try {
+      run(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    } catch (const Errore&) {
+    }
+    // A page cache of 64 MB for the connection (SQLite's own is 2 MB): a large write kept in one
+    // transaction, such as a month's UniEmens day fields, stays in memory until its commit instead
+    // of spilling half-done pages to the file, and a table read again in the same run (a year of
+    // punches, by the engine and then by the sheets; a month of them by day) is read from memory
+    // rather than from the file once more. It only grows as pages are used; durability is the same.
+    run(QStringLiteral("PRAGMA cache_size = -65536"));
+    // In place of the driver's fixed time-out: the wait for another workstation's lock, then the
+    // person's choice.
+    if (sqlite3* handle = sqliteHandleOf(db_)) sqlite3_busy_handler(handle, &Engine::whileLocked, this);
   } else {
     QSqlQuery probe(db_);
     sqliteEngine_ = probe.exec(QStringLiteral("SELECT sqlite_version()"));
@@ -61,11 +160,11 @@ QSqlQuery Engine::run(const QString& sql, const QVariantList& params) {
   if (params.isEmpty()) {
     ok = query.exec(sql);
   } else {
-    if (!query.prepare(sql)) throw databaseError(query.lastError(), sql);
+    if (!query.prepare(sql)) throw failure(query.lastError(), sql);
     for (const QVariant& p : params) query.addBindValue(boundValue(p, sqliteEngine_));
     ok = query.exec();
   }
-  if (!ok) throw databaseError(query.lastError(), sql);
+  if (!ok) throw failure(query.lastError(), sql);
   return query;
 }
 
@@ -109,7 +208,7 @@ QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QV
     if (!query.prepare(sql)) {
       const QSqlError error = query.lastError();
       entry.prepared.reset();
-      throw databaseError(error, sql);
+      throw failure(error, sql);
     }
   }
   QSqlQuery& query = *entry.prepared;
@@ -117,7 +216,7 @@ QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QV
   if (!query.exec()) {
     const QSqlError error = query.lastError();
     entry.prepared.reset();
-    throw databaseError(error, sql);
+    throw failure(error, sql);
   }
   return query;
 }
@@ -296,7 +395,7 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
           sqliteError(handle, QStringLiteral("Unable to execute statement"), QSqlError::StatementError, rc);
       sqlite3_finalize(entry.direct);
       entry.direct = nullptr;
-      throw databaseError(error, sql);
+      throw failure(error, sql);
     }
   }
   sqlite3_stmt* statement = entry.direct;
@@ -311,7 +410,7 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
           sqliteError(handle, QStringLiteral("Unable to bind parameters"), QSqlError::StatementError, rc);
       sqlite3_finalize(entry.direct);
       entry.direct = nullptr;
-      throw databaseError(error, sql);
+      throw failure(error, sql);
     }
   }
   int rc = sqlite3_step(statement);
@@ -326,7 +425,7 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
   const QSqlError error = sqliteError(handle, QStringLiteral("Unable to fetch row"), QSqlError::ConnectionError, rc);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  throw databaseError(error, sql);
+  throw failure(error, sql);
 }
 
 void Engine::forgetStatements() {
@@ -337,7 +436,7 @@ void Engine::forgetStatements() {
 QVariant Engine::scalar(const QString& sql, const QVariantList& params) {
   QSqlQuery query = run(sql, params);
   if (!query.next()) {
-    if (query.lastError().isValid()) throw databaseError(query.lastError(), sql);
+    if (query.lastError().isValid()) throw failure(query.lastError(), sql);
     return QVariant();
   }
   const QVariant v = query.value(0);
@@ -735,7 +834,7 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
                         QSqlError::ConnectionError, QString::number(rc));
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  throw databaseError(error, sql);
+  throw failure(error, sql);
 }
 
 void Engine::keepSqliteColumns(const QSqlQuery& query, StatementCache& entry) const {
@@ -788,7 +887,7 @@ void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVa
                           QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
                           QSqlError::ConnectionError, QString::number(rc));
     sqlite3_reset(statement);
-    throw databaseError(error, sql);
+    throw failure(error, sql);
   }
   const qsizetype first = cells.size();
   while (query.next()) {
@@ -800,7 +899,7 @@ void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVa
     for (int i = 0; i < count; ++i) cells[i] = normalizedValue(kinds[i], query.value(i));
     (*eachRow)();
   }
-  if (query.lastError().isValid()) throw databaseError(query.lastError(), sql);
+  if (query.lastError().isValid()) throw failure(query.lastError(), sql);
   // Without a row no class was met, however the rows were read.
   if (classes && backend_ == Backend::Sqlite && cells.size() == first) classes->assign(std::size_t(count), 0);
 }
@@ -897,14 +996,14 @@ void Engine::addKeyByRebuilding(const QString& table, const QString& constraintN
     while (q.next()) companions << q.value(0).toString();
   }
   const bool ownTransaction = !tx_.open;
-  if (ownTransaction && !db_.transaction()) throw databaseError(db_.lastError(), originalSql);
+  if (ownTransaction && !beginOnDriver()) throw failure(beginError_, originalSql);
   try {
     run(newSql);
     run(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoteName(rebuilt), quoteName(name)));
     run(QStringLiteral("DROP TABLE %1").arg(quoteName(name)));
     run(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(rebuilt), quoteName(name)));
     for (const QString& companion : companions) run(companion);
-    if (ownTransaction && !db_.commit()) throw databaseError(db_.lastError(), originalSql);
+    if (ownTransaction && !db_.commit()) throw failure(db_.lastError(), originalSql);
   } catch (const Errore& e) {
     if (ownTransaction) db_.rollback();
     throw Errore(e.numero(), e.descrizione(), originalSql);

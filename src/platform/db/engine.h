@@ -3,7 +3,9 @@
 #include "platform/db/connessione.h"
 #include "platform/db/sql_tokens.h"
 #include "platform/db/value_kinds.h"
+#include "platform/errors/errore.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -13,6 +15,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,8 +78,30 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Opens the database configured on db(); throws the driver's error.
-  void open();
+  // Opens the database configured on db(); throws the driver's error. On SQLite it then sets the
+  // connection up as every connection of the suite is (see Connessione::open).
+  void open(int lockWaitMs = 10000);
+
+  // See Connessione::setLockHandler.
+  void setLockHandler(Connessione::LockHandler handler) { lockHandler_ = std::move(handler); }
+  // The error to throw for a failed operation (databaseError(), with the Italian text for a lock
+  // that did not end), or DatabaseInUse when the person has just given up waiting for that lock.
+  Errore failure(const QSqlError& error, const QString& sql = {});
+  // Through ODBC, after `error`: true when it is the host's lock time-out and the person chose to
+  // wait again (the caller runs the operation again); throws DatabaseInUse when the person gave up;
+  // false for any other error or engine.
+  bool retryAfterLock(const Errore& error);
+  // Runs `attempt`, and again while it fails on the host's lock and the person chooses to wait.
+  template <class Attempt>
+  decltype(auto) retryingLocks(Attempt&& attempt) {
+    for (;;) {
+      try {
+        return attempt();
+      } catch (const Errore& e) {
+        if (!retryAfterLock(e)) throw;
+      }
+    }
+  }
 
   QSqlDatabase& db() { return db_; }
   Backend backend() const { return backend_; }
@@ -172,11 +197,23 @@ class Engine {
   enum class SavepointStep { Set, RollbackTo, Release };
   // Empty when the engine has no such step.
   QString savepointSql(SavepointStep step, int level) const;
+  QString makeSavepointSql(SavepointStep step, int level) const;
   // Runs a savepoint statement (nothing for an empty one); on failure keeps its error.
   bool savepointStatement(const QString& sql);
 
+  // Begins the driver's transaction (BEGIN IMMEDIATE on SQLite); false with the error kept.
+  bool beginOnDriver();
+  QSqlError beginError_;
+  // SQLite's busy handler: waits for the lock in small steps up to the wait, then asks the person.
+  static int whileLocked(void* engine, int attempt);
+
   QString connectionName_;
   Backend backend_;
+  Connessione::LockHandler lockHandler_;
+  int lockWaitMs_ = 10000;
+  QElapsedTimer lockWaited_;  // since the first attempt at the lock being waited for
+  bool lockGivenUp_ = false;  // the person gave up: the failing statement throws DatabaseInUse
+  bool askingForLock_ = false;
   QSqlDatabase db_;
   bool sqliteEngine_ = false;
   struct TransactionState {
@@ -194,6 +231,8 @@ class Engine {
   QSqlError lastSavepointError_;
   QHash<QString, std::shared_ptr<const TableInfo>> tables_;
   QHash<QString, std::shared_ptr<StatementCache>> statements_;
+  // The texts of savepointSql for the first levels, by level and step.
+  mutable std::array<std::array<std::optional<QString>, 3>, 16> savepointTexts_;
   QHash<QString, QSqlQuery> savepointQueries_;  // SQLite: the savepoint statements, prepared
   sqlite3_stmt* schemaVersion_ = nullptr;       // SQLite: "PRAGMA schema_version", prepared once
   // SQLite: the dates, date-times and times read from text, by their text, for every read.

@@ -37,9 +37,23 @@ void Engine::endTransaction() {
   tx_ = TransactionState{};
 }
 
+bool Engine::beginOnDriver() {
+  // On SQLite the transaction takes the write lock as it begins: the wait for another connection's
+  // lock applies to it there, where a transaction that had read first could not wait to write.
+  if (backend_ != Backend::Sqlite) {
+    if (db_.transaction()) return true;
+    beginError_ = db_.lastError();
+    return false;
+  }
+  QSqlQuery begin(db_);
+  if (begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) return true;
+  beginError_ = begin.lastError();
+  return false;
+}
+
 void Engine::beginTransaction() {
   if (tx_.open) throw notAllowed(QStringLiteral("Una transazione è già aperta"));
-  if (!db_.transaction()) throw databaseError(db_.lastError(), QStringLiteral("BEGIN"));
+  if (!beginOnDriver()) throw failure(beginError_, QStringLiteral("BEGIN"));
   tx_ = TransactionState{};
   tx_.open = true;
   tx_.driverOpen = true;
@@ -56,7 +70,7 @@ void Engine::commitTransaction() {
   if (tx_.openedByScope)
     throw notAllowed(QStringLiteral("La transazione è stata aperta da un ambito, che la conclude"));
   // A commit that fails leaves the transaction open, to be rolled back.
-  if (!db_.commit()) throw databaseError(db_.lastError(), QStringLiteral("COMMIT"));
+  if (!db_.commit()) throw failure(db_.lastError(), QStringLiteral("COMMIT"));
   endTransaction();
 }
 
@@ -64,7 +78,7 @@ void Engine::rollbackTransaction() {
   if (!tx_.open) throw notAllowed(QStringLiteral("Nessuna transazione aperta"));
   const bool driverOpen = tx_.driverOpen;
   endTransaction();
-  if (driverOpen && !db_.rollback()) throw databaseError(db_.lastError(), QStringLiteral("ROLLBACK"));
+  if (driverOpen && !db_.rollback()) throw failure(db_.lastError(), QStringLiteral("ROLLBACK"));
 }
 
 void Engine::discardTransaction() noexcept {
@@ -87,6 +101,16 @@ void Engine::abortTransaction() {
 // SQL Server and Sybase name their savepoints in a dialect of their own and release none; Oracle
 // releases none either.
 QString Engine::savepointSql(SavepointStep step, int level) const {
+  // Made once for each step and level: a run sets and releases one savepoint for every item.
+  if (level >= 0 && level < 16) {
+    std::optional<QString>& kept = savepointTexts_[std::size_t(level)][std::size_t(step)];
+    if (!kept) kept = makeSavepointSql(step, level);
+    return *kept;
+  }
+  return makeSavepointSql(step, level);
+}
+
+QString Engine::makeSavepointSql(SavepointStep step, int level) const {
   const QString name = QStringLiteral("brondal_ambito_%1").arg(level);
   const QSqlDriver::DbmsType dbms = sqliteEngine_ ? QSqlDriver::SQLite : db_.driver()->dbmsType();
   const bool sqlServer = dbms == QSqlDriver::MSSqlServer || dbms == QSqlDriver::Sybase;
@@ -146,7 +170,7 @@ Engine::ScopeMark Engine::openScope() {
       return ScopeMark{ScopeMark::Kind::Savepoint, tx_.serial, level};
     }
     // Savepoints that worked before and fail now are a failure of their own.
-    if (savepointsWork_) throw databaseError(lastSavepointError_, savepointSql(SavepointStep::Set, level));
+    if (savepointsWork_) throw failure(lastSavepointError_, savepointSql(SavepointStep::Set, level));
     savepointsWork_ = false;
   }
   ++tx_.joined;
@@ -163,13 +187,13 @@ void Engine::commitScope(const ScopeMark& mark) {
   switch (mark.kind) {
     case ScopeMark::Kind::Transaction:
       if (tx_.savepoints > 0 || tx_.joined > 0) throw notAllowed(kInnerOpen);
-      if (!db_.commit()) throw databaseError(db_.lastError(), QStringLiteral("COMMIT"));
+      if (!db_.commit()) throw failure(db_.lastError(), QStringLiteral("COMMIT"));
       endTransaction();
       break;
     case ScopeMark::Kind::Savepoint:
       if (tx_.savepoints != mark.level) throw notAllowed(kInnerOpen);
       if (!savepointStatement(savepointSql(SavepointStep::Release, mark.level)))
-        throw databaseError(lastSavepointError_, savepointSql(SavepointStep::Release, mark.level));
+        throw failure(lastSavepointError_, savepointSql(SavepointStep::Release, mark.level));
       tx_.savepoints = mark.level - 1;
       break;
     case ScopeMark::Kind::Joined: --tx_.joined; break;
@@ -183,7 +207,7 @@ void Engine::rollbackScope(const ScopeMark& mark) {
       const bool driverOpen = tx_.driverOpen;
       endTransaction();
       if (driverOpen && !db_.rollback() && !sqliteEngine_)
-        throw databaseError(db_.lastError(), QStringLiteral("ROLLBACK"));
+        throw failure(db_.lastError(), QStringLiteral("ROLLBACK"));
       break;
     }
     case ScopeMark::Kind::Savepoint:
@@ -198,7 +222,7 @@ void Engine::rollbackScope(const ScopeMark& mark) {
       {
         const QSqlError error = lastSavepointError_;
         abortTransaction();
-        throw databaseError(error, savepointSql(SavepointStep::RollbackTo, mark.level));
+        throw failure(error, savepointSql(SavepointStep::RollbackTo, mark.level));
       }
     case ScopeMark::Kind::Joined:
       --tx_.joined;
@@ -217,7 +241,7 @@ TransactionScope::TransactionScope(Connessione& connection, RollbackFailure onRo
     : onRollbackFailure_(std::move(onRollbackFailure)) {
   const std::shared_ptr<Engine> engine = connection.engine();
   if (!engine) throw Errore(codici::OggettoChiuso);
-  mark_ = std::make_unique<Mark>(Mark{engine->openScope()});
+  mark_ = std::make_unique<Mark>(Mark{engine->retryingLocks([&engine] { return engine->openScope(); })});
   engine_ = engine;
 }
 
@@ -234,6 +258,9 @@ TransactionScope::~TransactionScope() {
     } catch (...) {
       qWarning("Transazione non annullata: %s", e.what());
     }
+  } catch (...) {
+    // The person gave up waiting for another workstation's lock: the transaction is undone all the
+    // same, and nothing may leave a destructor.
   }
 }
 
@@ -241,7 +268,7 @@ void TransactionScope::commit() {
   if (ended_) throw notAllowed(QStringLiteral("La transazione è già stata conclusa"));
   const std::shared_ptr<Engine> engine = engine_.lock();
   if (!engine) throw Errore(codici::OggettoChiuso);
-  engine->commitScope(mark_->mark);
+  engine->retryingLocks([&] { engine->commitScope(mark_->mark); });
   ended_ = true;
 }
 

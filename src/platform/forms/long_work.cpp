@@ -10,6 +10,7 @@ namespace {
 
 struct Work {
   int depth = 0;
+  bool stop = false;
   std::vector<std::function<void()>> then;
 };
 
@@ -58,6 +59,16 @@ void whenOver(const Host& host, std::function<void()> then) {
     return;
   }
   it->second.then.push_back(std::move(then));
+}
+
+void requestStop(const Host& host) {
+  const auto it = hosts().find(&host);
+  if (it != hosts().end() && it->second.depth > 0) it->second.stop = true;
+}
+
+bool stopRequested(const Host& host) {
+  const auto it = hosts().find(&host);
+  return it != hosts().end() && it->second.depth > 0 && it->second.stop;
 }
 
 }  // namespace platform::long_work

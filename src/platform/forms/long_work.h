@@ -21,6 +21,12 @@ void forget(const Host& host) noexcept;
 // Calls `then` once at the end of the long work under way on `host`; outside long work, at once.
 void whenOver(const Host& host, std::function<void()> then);
 
+// The person asked to stop the long work under way on `host` (its window's "Interrompi"); outside
+// long work nothing happens. The work sees it through stopRequested() where it can stop cleanly,
+// and leaves nothing written; the request ends with the outermost work.
+void requestStop(const Host& host);
+bool stopRequested(const Host& host);
+
 }  // namespace long_work
 
 }  // namespace platform

@@ -16,6 +16,18 @@ struct PrinterInfo {
 
 enum class Orientation { Portrait = 1, Landscape = 2 };
 
+// Whether a printer can take a print now: a paused queue takes it and keeps it waiting; a queue that
+// refuses jobs, or is no longer installed, takes nothing.
+enum class PrinterState { Ready, Paused, Rejecting, Missing };
+
+// The same printer: device name, driver and port all equal. A system queue may bear the name of the
+// built-in PDF printer ("PDF"), so the name alone never tells them apart.
+inline bool samePrinter(const PrinterInfo& a, const PrinterInfo& b) {
+  return a.deviceName.compare(b.deviceName, Qt::CaseInsensitive) == 0 &&
+         a.driverName.compare(b.driverName, Qt::CaseInsensitive) == 0 &&
+         a.port.compare(b.port, Qt::CaseInsensitive) == 0;
+}
+
 // The printer as the reports use it: coordinates in inches from the top-left corner of the
 // printable area, one font at a time, text placed at a position, explicit new pages. Errors are
 // thrown as platform::Errore (482 printer error, 484 printer not available).
@@ -25,8 +37,20 @@ class Printer {
 
   virtual QList<PrinterInfo> printers() const = 0;
   virtual PrinterInfo current() const = 0;
-  // Chooses a printer by device name; false when there is no such printer.
-  virtual bool select(const QString& deviceName) = 0;
+  // Chooses the installed printer that is `printer` (samePrinter); false when there is none.
+  virtual bool select(const PrinterInfo& printer) = 0;
+  // Chooses the built-in PDF printer.
+  bool selectPdf() {
+    for (const PrinterInfo& p : printers())
+      if (p.isPdf) return select(p);
+    return false;
+  }
+  // The printer's state as the print system tells it now.
+  virtual PrinterState state(const PrinterInfo& printer) const = 0;
+  // The name the next documents go to the queue under (the print's title), so the queue and the
+  // printer's panel show what is printing.
+  virtual void setJobName(const QString& name) = 0;
+  virtual QString jobName() const = 0;
 
   virtual void setOrientation(Orientation orientation) = 0;
   virtual Orientation orientation() const = 0;
@@ -69,7 +93,8 @@ class Printer {
     (void)orientation;
     newPage();
   }
-  // Ends the document: the job goes to the printer (or the PDF file is complete).
+  // Ends the document: the job goes to the printer (or the PDF file is complete). A job the print
+  // system did not take is an error (482 refused, 484 the printer is gone), never a silent loss.
   virtual void endDoc() = 0;
   // Drops the document being built.
   virtual void killDoc() = 0;

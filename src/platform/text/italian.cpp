@@ -123,6 +123,16 @@ std::optional<QDate> parseDate(QStringView text) {
   return validDate(digitsAt(text, 6, 4), digitsAt(text, 3, 2), digitsAt(text, 0, 2));
 }
 
+QDate dateOfText(const QString& text) {
+  if (const std::optional<QDate> date = parseDate(text)) return *date;
+  return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+}
+
+QString textOfDate(const QDate& date) {
+  if (date.isValid() && date.year() >= 1000 && date.year() <= 9999) return formatDate(date);
+  return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 std::optional<QDate> parseEnteredDate(QStringView text) {
   const QList<QStringView> pieces = text.split(QLatin1Char('/'));
   if (pieces.size() != 3) return std::nullopt;

@@ -32,6 +32,11 @@ QString formatDate(const QDate& date);
 // Exactly "dd/mm/yyyy" with two-digit day and month and four-digit year, naming a real day
 // ("31/02/2024" and "  /  /    " give nothing).
 std::optional<QDate> parseDate(QStringView text);
+// What QDate::fromString(text, "dd/MM/yyyy") gives, read by hand when the text is of that plain
+// form: a run reads such dates on every row.
+QDate dateOfText(const QString& text);
+// What QDate::toString("dd/MM/yyyy") gives, written by hand for four-digit years.
+QString textOfDate(const QDate& date);
 // A date as a person types it into a date field: day, month and year separated by "/", each of
 // digits with blanks around them allowed; a year of one or two digits falls in 1930-2029
 // ("5/3/24", "1 /09/23  "). The day it names, or nothing ("31/02/2024", "12/  /2024").

@@ -21,18 +21,45 @@ QByteArray readBytes(const QString& path) {
 }  // namespace
 
 QStringList readLines(const QString& path) {
-  const QString text = readText(path);
+  // The file is read a block at a time and each line decoded as it is met: what stays is the lines
+  // alone, never the file's bytes or its whole text beside them.
+  checkFileName(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw openFailure(path, false);
+  constexpr qint64 kBlock = 1 << 20;
   QStringList lines;
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text[i];
-    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-    lines.append(text.mid(start, i - start));
-    if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
-    start = i + 1;
+  QByteArray pending;    // the start of a line that goes on in the next block
+  bool afterCr = false;  // the last block ended with a CR: a LF that opens this one is its end
+  for (;;) {
+    const QByteArray block = file.read(kBlock);
+    if (file.error() != QFileDevice::NoError) throw fileError(codici::ErroreAccessoPercorso, path);
+    if (block.isEmpty()) break;
+    const char* const data = block.constData();
+    const qsizetype n = block.size();
+    qsizetype start = afterCr && data[0] == '\n' ? 1 : 0;
+    afterCr = false;
+    for (qsizetype i = start; i < n; ++i) {
+      const char c = data[i];
+      if (c != '\r' && c != '\n') continue;
+      const QByteArrayView segment(data + start, i - start);
+      if (pending.isEmpty()) {
+        lines.append(fromWindows1252(segment));
+      } else {
+        pending.append(segment);
+        lines.append(fromWindows1252(pending));
+        pending.clear();
+      }
+      if (c == '\r') {
+        if (i + 1 == n)
+          afterCr = true;
+        else if (data[i + 1] == '\n')
+          ++i;
+      }
+      start = i + 1;
+    }
+    pending.append(data + start, n - start);
   }
-  if (start < n) lines.append(text.mid(start));
+  if (!pending.isEmpty()) lines.append(fromWindows1252(pending));
   return lines;
 }
 

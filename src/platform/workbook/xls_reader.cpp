@@ -1,37 +1,30 @@
 #include "platform/workbook/xls_reader.h"
 
 #include "platform/errors/errore.h"
+#include "platform/workbook/xls_limits.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <freexl.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <optional>
 
 namespace platform::workbook {
 
 namespace {
 
-
-// Closes the library's handle whatever happens; the library wants it closed even after a failed open.
-class XlsHandle {
- public:
-  XlsHandle() = default;
-  ~XlsHandle() {
-    if (handle_) freexl_close(handle_);
-  }
-  XlsHandle(const XlsHandle&) = delete;
-  XlsHandle& operator=(const XlsHandle&) = delete;
-  const void** out() { return &handle_; }
-  const void* get() const { return handle_; }
-
- private:
-  const void* handle_ = nullptr;
-};
+namespace limits = xls_limits;
 
 Errore notAWorkbook(const QString& path, const QString& why) {
   return Errore(codici::FormatoFileNonValido,
-                QStringLiteral("Il file %1 non è una cartella di lavoro Excel (.xls) leggibile: %2.")
+                QStringLiteral("Il file <%1> non è un foglio Excel leggibile: %2.")
                     .arg(QDir::toNativeSeparators(path), why),
                 path);
 }
@@ -44,6 +37,10 @@ QString reason(int code) {
     case FREEXL_INSUFFICIENT_MEMORY: return QStringLiteral("memoria insufficiente");
     case FREEXL_UNSUPPORTED_CHARSET:
     case FREEXL_INVALID_CHARACTER: return QStringLiteral("codifica dei caratteri non supportata");
+    case limits::kPasswordProtected: return QStringLiteral("è protetto da password");
+    case limits::kNoSheets: return QStringLiteral("non contiene fogli");
+    case limits::kTooManyCells:
+      return QStringLiteral("dichiara più celle di quante il file ne possa contenere");
     default: return QStringLiteral("file danneggiato (codice %1)").arg(code);
   }
 }
@@ -63,16 +60,23 @@ Cell dateCell(int type, const QString& text) {
   return Cell::text(text);
 }
 
-Cell toCell(const FreeXL_CellValue& v) {
-  switch (v.type) {
-    case FREEXL_CELL_INT: return Cell::number(v.value.int_value);
-    case FREEXL_CELL_DOUBLE: return Cell::number(v.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT: return Cell::text(QString::fromUtf8(v.value.text_value));
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: return dateCell(v.type, QString::fromUtf8(v.value.text_value));
-    default: return Cell();
+// A cell as the reader's process hands it back: its kind letter and the library's value as text.
+std::optional<Cell> toCell(char kind, const QByteArray& text) {
+  bool ok = true;
+  switch (kind) {
+    case 'i': {
+      const int n = text.toInt(&ok);
+      return ok ? std::optional<Cell>(Cell::number(n)) : std::nullopt;
+    }
+    case 'd': {
+      const double d = text.toDouble(&ok);
+      return ok ? std::optional<Cell>(Cell::number(d)) : std::nullopt;
+    }
+    case 't': return Cell::text(QString::fromUtf8(text));
+    case 'D': return dateCell(FREEXL_CELL_DATE, QString::fromUtf8(text));
+    case 'T': return dateCell(FREEXL_CELL_DATETIME, QString::fromUtf8(text));
+    case 'H': return dateCell(FREEXL_CELL_TIME, QString::fromUtf8(text));
+    default: return std::nullopt;
   }
 }
 
@@ -80,10 +84,11 @@ Cell toCell(const FreeXL_CellValue& v) {
 struct ReadErrors {
   bool reasonOnly = false;
   Errore notFound(const QString& path) const {
-    return reasonOnly ? Errore(codici::FileNonTrovato, QStringLiteral("file non trovato"), path)
-                      : Errore(codici::FileNonTrovato,
-                               QStringLiteral("Impossibile trovare il file %1.").arg(QDir::toNativeSeparators(path)),
-                               path);
+    return reasonOnly
+               ? Errore(codici::FileNonTrovato, QStringLiteral("file non trovato"), path)
+               : Errore(codici::FileNonTrovato,
+                        QStringLiteral("Impossibile trovare il file %1.").arg(QDir::toNativeSeparators(path)),
+                        path);
   }
   Errore denied(const QString& path) const {
     return reasonOnly ? Errore(codici::ErroreAccessoPercorso, QStringLiteral("accesso negato"), path)
@@ -93,60 +98,212 @@ struct ReadErrors {
                                path);
   }
   Errore unreadable(const QString& path) const {
-    return reasonOnly ? Errore(codici::ErroreAccessoPercorso, QStringLiteral("impossibile leggerlo"), path)
-                      : Errore(codici::ErroreAccessoPercorso,
-                               QStringLiteral("Impossibile leggere il file %1.").arg(QDir::toNativeSeparators(path)),
-                               path);
+    return reasonOnly
+               ? Errore(codici::ErroreAccessoPercorso, QStringLiteral("impossibile leggerlo"), path)
+               : Errore(codici::ErroreAccessoPercorso,
+                        QStringLiteral("Impossibile leggere il file %1.").arg(QDir::toNativeSeparators(path)),
+                        path);
   }
   Errore invalid(const QString& path, const QString& why) const {
     return reasonOnly ? Errore(codici::FormatoFileNonValido, why, path) : notAWorkbook(path, why);
   }
 };
 
-QList<Row> readFirstSheet(const QString& path, const ReadErrors& errors, QString* sheetName) {
+// The reader's process: installed beside the program's own data, or where the build made it.
+QString readerProgram() {
+  if (QCoreApplication::instance()) {
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath())
+            .absoluteFilePath(QStringLiteral("../libexec/brondal-report/brondal-xls-reader"));
+    if (QFileInfo(installed).isExecutable()) return QDir::cleanPath(installed);
+  }
+  return QStringLiteral(BRONDAL_XLS_READER_BUILT);
+}
+
+// Why the reader's process gave nothing usable.
+QString crashed() {
+  return QStringLiteral("è danneggiato (la lettura si è interrotta)");
+}
+QString tooLong() {
+  return QStringLiteral("la lettura ha superato il tempo concesso");
+}
+QString tooMuch() {
+  return QStringLiteral("la lettura richiede più memoria di quella concessa");
+}
+QString garbled() {
+  return QStringLiteral("è danneggiato (il contenuto letto non è valido)");
+}
+
+// Runs the reader's process on `path` under its limits and gives what it wrote, whole.
+QByteArray runReader(const QString& path, qint64 fileBytes, const ReadErrors& errors,
+                     const XlsReaderLimits& within) {
+  QProcess reader;
+  reader.setProgram(readerProgram());
+  reader.setArguments({path});
+  reader.setStandardInputFile(QProcess::nullDevice());
+  reader.setStandardErrorFile(QProcess::nullDevice());
+  const rlim_t memoryBytes = within.memoryBytes;
+  const rlim_t cpuSeconds = within.cpuSeconds;
+  reader.setChildProcessModifier([memoryBytes, cpuSeconds] {
+    // Only calls that are safe between fork and exec here.
+    const rlimit memory{memoryBytes, memoryBytes};
+    const rlimit cpu{cpuSeconds, cpuSeconds};
+    const rlimit core{0, 0};
+    setrlimit(RLIMIT_AS, &memory);
+    setrlimit(RLIMIT_CPU, &cpu);
+    setrlimit(RLIMIT_CORE, &core);
+  });
+  reader.start(QIODevice::ReadOnly);
+  if (!reader.waitForStarted())
+    throw Errore(
+        codici::ErroreAccessoPercorso,
+        QStringLiteral("Impossibile leggere il file %1: il programma di lettura dei fogli Excel %2 non si "
+                       "avvia.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(reader.program())),
+        path);
+
+  const qint64 most = qint64(limits::maxOutputBytes(quint64(fileBytes)));
+  const QDeadlineTimer deadline(within.waitMilliseconds);
+  QByteArray out;
+  const auto stop = [&reader, &errors, &path](const QString& why) {
+    reader.kill();
+    reader.waitForFinished();
+    return errors.invalid(path, why);
+  };
+  // Waiting in slices, taking what the process wrote after each: what it holds is never more than
+  // a slice's worth beyond the bound.
+  while (reader.state() != QProcess::NotRunning) {
+    if (deadline.hasExpired()) throw stop(tooLong());
+    reader.waitForFinished(int(qBound<qint64>(qint64(1), deadline.remainingTime(), qint64(200))));
+    out += reader.readAllStandardOutput();
+    if (out.size() > most) throw stop(tooMuch());
+  }
+  out += reader.readAllStandardOutput();
+  if (out.size() > most) throw errors.invalid(path, tooMuch());
+  if (reader.exitStatus() != QProcess::NormalExit)
+    throw errors.invalid(path, reader.exitCode() == SIGXCPU ? tooLong() : crashed());
+  if (reader.exitCode() != 0) throw errors.invalid(path, garbled());
+  return out;
+}
+
+// Reads what the reader's process wrote (see xls_child/main.cpp), trusting none of it.
+class SheetText {
+ public:
+  explicit SheetText(const QByteArray& text) : text_(text) {}
+
+  bool literal(const char* expected) {
+    const qsizetype n = qsizetype(qstrlen(expected));
+    if (text_.size() - at_ < n || text_.mid(at_, n) != expected) return false;
+    at_ += n;
+    return true;
+  }
+  bool atEnd() const { return at_ == text_.size(); }
+  char peek() const { return at_ < text_.size() ? text_.at(at_) : '\0'; }
+  char take() { return at_ < text_.size() ? text_.at(at_++) : '\0'; }
+  // Digits up to `end`, an optional "-" before them.
+  std::optional<qint64> number(char end) {
+    const qsizetype stop = text_.indexOf(end, at_);
+    if (stop < 0 || stop - at_ > 19 || stop == at_) return std::nullopt;
+    bool ok = false;
+    const qint64 n = text_.mid(at_, stop - at_).toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    at_ = stop + 1;
+    return n;
+  }
+  // "<length>:<bytes>"
+  std::optional<QByteArray> field() {
+    const std::optional<qint64> n = number(':');
+    if (!n || *n < 0 || *n > text_.size() - at_) return std::nullopt;
+    const QByteArray bytes = text_.mid(at_, qsizetype(*n));
+    at_ += qsizetype(*n);
+    return bytes;
+  }
+
+ private:
+  const QByteArray& text_;
+  qsizetype at_ = 0;
+};
+
+QList<Row> readFirstSheet(const QString& path, const ReadErrors& errors, QString* sheetName,
+                          const XlsReaderLimits& within = {}) {
   const QFileInfo info(path);
   if (!info.exists()) throw errors.notFound(path);
   if (info.isDir() || !info.isReadable()) throw errors.denied(path);
 
-  XlsHandle xls;
-  const int opened = freexl_open(QFile::encodeName(path).constData(), xls.out());
-  if (opened == FREEXL_FILE_NOT_FOUND) throw errors.unreadable(path);
-  if (opened != FREEXL_OK) throw errors.invalid(path, reason(opened));
-
-  unsigned int protection = 0;
-  if (freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
-      protection == FREEXL_BIFF_OBFUSCATED) {
-    throw errors.invalid(path, QStringLiteral("è protetto da password"));
+  const QByteArray out = runReader(path, info.size(), errors, within);
+  SheetText text(out);
+  if (!text.literal("BRXLS 1\n")) throw errors.invalid(path, garbled());
+  const auto refused = [&]() -> Errore {
+    const std::optional<qint64> code = text.number('\n');
+    if (!code || !text.atEnd()) return errors.invalid(path, garbled());
+    if (*code == limits::kUnreadable) return errors.unreadable(path);
+    if (*code == FREEXL_FILE_NOT_FOUND) return errors.unreadable(path);
+    if (*code == FREEXL_INSUFFICIENT_MEMORY) return errors.invalid(path, tooMuch());
+    return errors.invalid(path, reason(int(*code)));
+  };
+  if (text.peek() == 'X') {
+    text.take();
+    throw refused();
   }
-  unsigned int sheets = 0;
-  if (freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0) {
-    throw errors.invalid(path, QStringLiteral("non contiene fogli"));
+  if (text.peek() == 'N') {
+    text.take();
+    const std::optional<QByteArray> name = text.field();
+    if (!name) throw errors.invalid(path, garbled());
+    if (sheetName) *sheetName = QString::fromUtf8(*name);
   }
-  if (sheetName) {
-    const char* name = nullptr;
-    if (freexl_get_worksheet_name(xls.get(), 0, &name) == FREEXL_OK && name) *sheetName = QString::fromUtf8(name);
+  if (text.peek() == 'X') {
+    text.take();
+    throw refused();
   }
-
-  int rc = freexl_select_active_worksheet(xls.get(), 0);
-  if (rc != FREEXL_OK) throw errors.invalid(path, reason(rc));
-  unsigned int rowCount = 0;
-  unsigned short columnCount = 0;
-  rc = freexl_worksheet_dimensions(xls.get(), &rowCount, &columnCount);
-  if (rc != FREEXL_OK) throw errors.invalid(path, reason(rc));
+  if (!text.literal("D")) throw errors.invalid(path, garbled());
+  const std::optional<qint64> rowCount = text.number(' ');
+  const std::optional<qint64> columnCount = text.number('\n');
+  if (!rowCount || !columnCount || *rowCount < 0 || *columnCount < 0 || *rowCount > 0xFFFFFFFFll ||
+      *columnCount > 0xFFFF)
+    throw errors.invalid(path, garbled());
+  // What the sheet claims is checked against what the file can hold before anything is reserved.
+  if (quint64(*rowCount) * qMax<quint64>(quint64(*columnCount), 1) > limits::maxCells(quint64(info.size())))
+    throw errors.invalid(path, reason(limits::kTooManyCells));
 
   QList<Row> rows;
-  rows.reserve(qsizetype(rowCount));
-  for (unsigned int r = 0; r < rowCount; ++r) {
-    Row row;
-    row.reserve(columnCount);
-    for (unsigned short c = 0; c < columnCount; ++c) {
-      FreeXL_CellValue value;
-      rc = freexl_get_cell_value(xls.get(), r, c, &value);
-      if (rc != FREEXL_OK) throw errors.invalid(path, reason(rc));
-      row.append(toCell(value));
+  rows.reserve(qsizetype(*rowCount));
+  Row row;
+  row.reserve(qsizetype(*columnCount));
+  const qint64 cells = *rowCount * *columnCount;
+  const auto put = [&](const Cell& cell) {
+    row.append(cell);
+    if (row.size() == *columnCount) {
+      rows.append(std::move(row));
+      row = Row();
+      row.reserve(qsizetype(*columnCount));
     }
-    rows.append(std::move(row));
+  };
+  qint64 done = 0;
+  while (done < cells) {
+    const char kind = text.take();
+    if (kind == '_') {
+      const std::optional<qint64> n = text.number(':');
+      if (!n || *n <= 0 || *n > cells - done) throw errors.invalid(path, garbled());
+      for (qint64 i = 0; i < *n; ++i) put(Cell());
+      done += *n;
+      continue;
+    }
+    if (kind == 'X') throw refused();
+    const std::optional<QByteArray> value = text.field();
+    if (!value) throw errors.invalid(path, garbled());
+    const std::optional<Cell> cell = toCell(kind, *value);
+    if (!cell) throw errors.invalid(path, garbled());
+    put(*cell);
+    ++done;
   }
+  if (text.peek() == 'X') {
+    text.take();
+    throw refused();
+  }
+  if (!text.literal("Z\n") || !text.atEnd()) throw errors.invalid(path, garbled());
+  // A sheet with rows of no columns still has its rows.
+  if (*columnCount == 0)
+    for (qint64 r = 0; r < *rowCount; ++r) rows.append(Row());
   return rows;
 }
 
@@ -154,6 +311,10 @@ QList<Row> readFirstSheet(const QString& path, const ReadErrors& errors, QString
 
 QList<Row> readXlsFirstSheet(const QString& path) {
   return readFirstSheet(path, ReadErrors{}, nullptr);
+}
+
+QList<Row> readXlsFirstSheetWithin(const QString& path, const XlsReaderLimits& within) {
+  return readFirstSheet(path, ReadErrors{}, nullptr, within);
 }
 
 NamedSheet readXlsFirstSheetNamed(const QString& path) {

@@ -10,6 +10,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -185,7 +186,8 @@ Errore writeError(const QString& path, int savedErrno) {
 
 }  // namespace
 
-void writeXlsx(const QString& path, const QString& sheetName, const QList<Row>& rows) {
+void writeXlsx(const QString& path, const QString& sheetName, const QList<Row>& rows,
+               const QList<double>& columnWidths) {
   const QFileInfo target(path);
   const QFileInfo folder(target.absolutePath());
   if (!folder.isDir()) {
@@ -223,6 +225,12 @@ void writeXlsx(const QString& path, const QString& sheetName, const QList<Row>& 
     if (!sheet) {
       throw Errore(codici::ArgomentoNonValido,
                    QStringLiteral("Nome del foglio di lavoro non valido: \"%1\".").arg(name), path);
+    }
+
+    for (qsizetype c = 0; c < columnWidths.size() && c < LXW_COL_MAX; ++c) {
+      // A sheet's column is at most 255 characters wide.
+      const double width = std::min(columnWidths.at(c), 255.0);
+      if (width > 0) worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), width, nullptr);
     }
 
     SheetWriter writer(book.get(), sheet, path);

@@ -15,6 +15,9 @@ namespace platform::workbook {
 // so a failure never leaves half a workbook and an existing file is replaced only by a whole one.
 // Throws platform::Errore: 76 missing folder, 75 folder or file not writable, 61 disk full,
 // 6 a value beyond what a sheet holds, 5 a sheet name a workbook refuses.
-void writeXlsx(const QString& path, const QString& sheetName, const QList<Row>& rows);
+// `columnWidths` gives the width of the first columns in characters of the sheet's digit (as a
+// spreadsheet measures them); 0 or less, or a column beyond the list, keeps the default width.
+void writeXlsx(const QString& path, const QString& sheetName, const QList<Row>& rows,
+               const QList<double>& columnWidths = {});
 
 }  // namespace platform::workbook

@@ -271,6 +271,7 @@ void QVBISTMA::Tasto_CmdOk() {
     esito = output::Init_Dispositivo(ambiente_, int(Intestazione[5].size()), risposta, finestra);
   });
   if (esito == -1 || risposta == 2) return;
+  if (Stampa_Variazioni == 0) output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
 
   {
     const platform::WorkScope attesa(host(), caption());
@@ -308,7 +309,7 @@ void QVBISTMA::Chiudi_dispositivo() {
   const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
   if (completa && PrRiga > 0 && !dstampa(1).value()) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

@@ -90,6 +90,7 @@ void aggiungiArea(QVBISTMA& f, int area, const QString& codici, std::span<const 
     posizioni[std::size_t(codice)] = int(r[5].size()) + 1;
     r[5] += QString(w, QLatin1Char('-')) + f.Br;
     r[6] += adattato(Titolo_Colonna(area, codice, f.Test_E_U), w) + f.Br;
+    f.Tipi_Colonne.append(Tipo_Colonna_Bilancio(area, codice, f.Test_E_U));
     r[8] += QString(w, QLatin1Char(' ')) + f.Br;
   }
 }
@@ -99,6 +100,21 @@ QString tipoCreditore(const QVBISTMA& f) {
 }
 
 }  // namespace
+
+output::Tipo_Colonna Tipo_Colonna_Bilancio(int area, int codice, const QString& modo) {
+  using output::Tipo_Colonna;
+  if (Titolo_Colonna(area, codice, modo).startsWith(QLatin1String("Libero"))) return Tipo_Colonna::Non_Noto;
+  switch (codice) {
+    case 0:
+    case 4:
+    case 8: return Tipo_Colonna::Non_Noto;
+    case 1:
+    case 5: return Tipo_Colonna::Data;
+    case 7: return Tipo_Colonna::Numero;
+    case 15: return Tipo_Colonna::Numero;  // the account's total in both areas
+    default: return Tipo_Colonna::Testo;
+  }
+}
 
 QString Titolo_Colonna(int area, int codice, const QString& modo) {
   if (codice < 0 || codice >= Colonne_Area) return QString();
@@ -141,6 +157,7 @@ void PreparaIntestazione(QVBISTMA& f) {
   r[5] = inizio;
   r[6] = inizio;
   r[8] = inizio;
+  f.Tipi_Colonne.clear();
   f.Larghezza = 132;
   aggiungiArea(f, 1, f.Arrays.Campi_In_Stampa[0], f.Arrays.Lunghezze.Lunghezze_Area_1, f.Pos_Campi_Area_1);
   aggiungiArea(f, 2, f.Arrays.Campi_In_Stampa[1], f.Arrays.Lunghezze.Lunghezze_Area_2, f.Pos_Campi_Area_2);

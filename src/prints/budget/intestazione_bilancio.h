@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/conversione_xlsx.h"
+
 #include <QString>
 
 namespace prints::budget {
@@ -8,6 +10,10 @@ class QVBISTMA;
 
 // The column title of a code of the main area (1) or of the orders (2) in a run mode.
 QString Titolo_Colonna(int area, int codice, const QString& modo);
+// The kind of that column in the print's workbook: numbers of the register, of the acts and years
+// and the free columns found from their values, the dates dates, the totals numbers, codes, bank
+// details and descriptions text.
+output::Tipo_Colonna Tipo_Colonna_Bilancio(int area, int codice, const QString& modo);
 
 // The description of a payment ("C") or collection ("D") mode of the chosen school; empty when none.
 void Leggi_Id_Mod_Pag(QVBISTMA& form, const QString& codice, const QString& tipo, QString& Descr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/array_stampa.h"
+#include "output/conversione_xlsx.h"
 #include "output/impaginazione.h"
 #include "output/periodo_scelta.h"
 #include "platform/db/connessione.h"
@@ -456,6 +457,9 @@ class QVBISTMA : public platform::Form {
   // columns), where each column of the main area and of the orders starts (1-based, 0 when not
   // printed), and the width of the run's lines (80 or 132, or a longer rule's own).
   output::Righe_Intestazione Intestazione{};
+  // The kind of each column of the titles (line 6) of a control print, in their order, for its
+  // workbook; a variations print gives none.
+  QList<output::Tipo_Colonna> Tipi_Colonne;
   std::array<int, Colonne_Area> Pos_Campi_Area_1{};
   std::array<int, Colonne_Area> Pos_Campi_Area_2{};
   int Larghezza = 132;

@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 namespace prints::budget_documents {
 
 namespace {
@@ -48,12 +50,20 @@ QString Variante_Modello(const QString& modello) {
 
 QString Nome_Log(const QString& modello) { return modello.left(modello.size() - 3) + QStringLiteral("TXT"); }
 
-int Ricerca_Car_Spec_Su_File(const QString& percorso, const QStringList& ordini) {
-  if (!documents::Ricerca_Car_Spec_Su_File(percorso, {QStringLiteral("~")})) return 0;
+namespace {
+
+int ricercaOrdiniSuRighe(const QStringList& righe, const QStringList& ordini) {
+  if (!documents::Ricerca_Car_Spec(righe, {QStringLiteral("~")})) return 0;
   int scelti = 0;
   for (const QString& ordine : ordini)
     if (!ordine.isEmpty()) ++scelti;
   return scelti == 0 ? 99 : scelti;
+}
+
+}  // namespace
+
+int Ricerca_Car_Spec_Su_File(const QString& percorso, const QStringList& ordini) {
+  return ricercaOrdiniSuRighe(documents::Righe_Modello(percorso), ordini);
 }
 
 Esito_Documento Esamina_Record(platform::Ambiente& ambiente, const Richiesta_Documento& r,
@@ -102,21 +112,18 @@ Esito_Documento Esamina_Record(platform::Ambiente& ambiente, const Richiesta_Doc
   const QString cartella = r.Cartella_Documenti + scuola + QLatin1Char('/');
   const QString percorsoModello = r.Cartella_Testi + modello;
 
-  QStringList righe;
-  try {
-    if (modoM) {
-      risolutore.Mandati_Per_Documento = Ricerca_Car_Spec_Su_File(percorsoModello, r.Ordini_Scelti);
-      if (risolutore.Mandati_Per_Documento == 99) {
-        host.messageBox(Testo_Senza_Ordini, platform::mb::Information, r.Titolo);
-        esito.senza_ordini = true;
-        return esito;
-      }
+  // A template that cannot be read (the "1" variant is not there, say) is refused by name: no
+  // document.
+  std::optional<QStringList> letto = output::Documenti_Form(host, r.Titolo).Leggi_Modello(percorsoModello);
+  if (!letto) return esito;
+  const QStringList righe = std::move(*letto);
+  if (modoM) {
+    risolutore.Mandati_Per_Documento = ricercaOrdiniSuRighe(righe, r.Ordini_Scelti);
+    if (risolutore.Mandati_Per_Documento == 99) {
+      host.messageBox(Testo_Senza_Ordini, platform::mb::Information, r.Titolo);
+      esito.senza_ordini = true;
+      return esito;
     }
-    righe = documents::Righe_Modello(percorsoModello);
-  } catch (const platform::Errore& e) {
-    // The template cannot be read (the "1" variant is not there, say): no document.
-    shell::Mostra_Errore_Sub(ambiente, Nome_Sub, e);
-    return esito;
   }
 
   const QString percorso = cartella + nome;

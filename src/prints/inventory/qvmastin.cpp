@@ -109,6 +109,26 @@ QString Titolo_Campo_Bene(int codice) {
   return codice >= 0 && codice < Numero_Campi_Beni ? QString::fromUtf8(kTitoli[codice]) : QString();
 }
 
+output::Tipo_Colonna Tipo_Campo_Bene(int codice) {
+  using output::Tipo_Colonna;
+  switch (codice) {
+    case 2:
+    case 21: return Tipo_Colonna::Data;
+    case 12:
+    case 18:
+    case 19:
+    case 20:
+    case 24: return Tipo_Colonna::Numero;
+    case 0:
+    case 1:
+    case 3:
+    case 10:
+    case 11:
+    case 17: return Tipo_Colonna::Non_Noto;
+    default: return Tipo_Colonna::Testo;
+  }
+}
+
 QVMASTIN::QVMASTIN(platform::Ambiente& ambiente, Estensioni_QVMASTIN estensioni)
     : Form(ambiente.host(), QStringLiteral("QVMASTIN"), QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO")),
       ambiente_(ambiente),
@@ -352,7 +372,11 @@ void QVMASTIN::Abilita_Campi() {
   const bool copia = lavoro == 1 || lavoro == 3;
   const bool file = lavoro == 4 || lavoro == 5;
   Frame2_0.setEnabled(stampa);
-  Frame3.setEnabled(stampa);
+  // The exchange jobs ask before each item through Pilota: of the print selections, it alone is theirs.
+  Frame3.setEnabled(stampa || file);
+  Copie.setEnabled(stampa && dstampa(0).value());
+  Riga_Sep.setEnabled(stampa);
+  St_Riepilogo.setEnabled(stampa);
   Frame4.setEnabled(copia);
   for (const int i : {1}) {
     Scuola_Sel(i).setEnabled(copia);
@@ -706,6 +730,7 @@ void QVMASTIN::Esegui_Stampa() {
     int esito = -1;
     passo([&] { esito = output::Init_Dispositivo(ambiente_, int(regola.size()), risposta, finestra); });
     if (esito == -1 || risposta == 2) return;
+    output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
     const platform::WorkScope attesa(host(), caption());
     npag = 0;
     passo([this] { EsaminaRecord(); });
@@ -727,6 +752,8 @@ void QVMASTIN::Esegui_Stampa() {
     PrRiga = 0;
     passo([this] { output::Ripristina_Carattere(ambiente_); });
     setStatusText(QString());
+    // A copy the printer did not take, already said, ends the run: no other copy is tried.
+    if (output::dispositivo(ambiente_).Stampa_Fallita) return;
   }
 }
 
@@ -810,21 +837,29 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
   }
 
   const auto contatore = [](const QString& inventario) { return QStringLiteral("tb_mag_inv_") + inventario; };
+  // Raises a counter to `numero`, read and written in one transaction: another workstation may
+  // have raised it meanwhile.
+  const auto alzaContatore = [&](const QString& scuola, const QString& id, long numero) {
+    platform::db::TransactionScope insieme(ambiente_.connessione());
+    long stored = 0;
+    estensioni_.R_W_Contatore(*this, 0, scuola, id, stored);
+    long scritto = std::max(stored, numero);
+    estensioni_.R_W_Contatore(*this, 1, scuola, id, scritto);
+    insieme.commit();
+  };
+  Beni_Non_Trattati.clear();
+  PrRiga = 0;
+  bool interrotto = false;
   {
     const platform::WorkScope attesa(host(), caption());
     try {
       long ultimo = 0;
       switch (lavoro) {
-        case Lavoro_Inventario::Duplica: {
+        case Lavoro_Inventario::Duplica:
+        case Lavoro_Inventario::Genera:
+          // The run keeps the destination's counter inside each chunk it stores.
           estensioni_.Duplica_Genera_Inventario(*this, ultimo);
-          if (ultimo > 0) {
-            long stored = 0;
-            estensioni_.R_W_Contatore(*this, 0, Cod_Scuola[1], contatore(Cod_Inventario[1]), stored);
-            long scritto = std::max(stored, ultimo);
-            estensioni_.R_W_Contatore(*this, 1, Cod_Scuola[1], contatore(Cod_Inventario[1]), scritto);
-          }
           break;
-        }
         case Lavoro_Inventario::Rimuovi: {
           // The removal and the reset of the counter stand or fall together.
           platform::db::TransactionScope insieme(ambiente_.connessione());
@@ -841,14 +876,6 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
           }
           break;
         }
-        case Lavoro_Inventario::Genera: {
-          estensioni_.R_W_Contatore(*this, 0, Cod_Scuola[1], contatore(Cod_Inventario[1]), ultimo);
-          const long prima = ultimo;
-          estensioni_.Duplica_Genera_Inventario(*this, ultimo);
-          long scritto = std::max(prima, ultimo);
-          estensioni_.R_W_Contatore(*this, 1, Cod_Scuola[1], contatore(Cod_Inventario[1]), scritto);
-          break;
-        }
         case Lavoro_Inventario::Importa: {
           int fine = 0;
           estensioni_.Verifica_Esistenza_file(*this, File_Origine.text(), fine);
@@ -859,8 +886,7 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
           estensioni_.R_W_Contatore(*this, 0, Cod_Scuola[0], contatore(Cod_Inventario[0]), ultimo);
           const long prima = ultimo;
           estensioni_.Importa_Inventario(*this, File_Origine.text(), ultimo);
-          long scritto = std::max(prima, ultimo);
-          estensioni_.R_W_Contatore(*this, 1, Cod_Scuola[0], contatore(Cod_Inventario[0]), scritto);
+          alzaContatore(Cod_Scuola[0], contatore(Cod_Inventario[0]), std::max(prima, ultimo));
           break;
         }
         case Lavoro_Inventario::Esporta: {
@@ -877,18 +903,37 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
       }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
+      interrotto = true;
     }
   }
   setStatusText(QString());
   QString fine;
-  if (PrRiga == 0)
+  if (interrotto || !Beni_Non_Trattati.isEmpty()) {
+    // A run that failed, or left items out, is never told as a plain success.
+    fine = interrotto ? QStringLiteral("Operazione Interrotta per errore.")
+                      : QStringLiteral("Operazione Terminata con errori.");
+    if (PrRiga > 0 && lavoro != Lavoro_Inventario::Rimuovi)
+      fine += QStringLiteral(" Sono stati trattati n.") + shell::Str(PrRiga) +
+              QStringLiteral(" Numeri di inventario.");
+    else if (PrRiga == 0)
+      fine += QStringLiteral(" Nessuna scrittura è stata eseguita.");
+    if (!Beni_Non_Trattati.isEmpty()) {
+      QStringList elenco = Beni_Non_Trattati.mid(0, 30);
+      if (Beni_Non_Trattati.size() > elenco.size()) elenco << QStringLiteral("...");
+      fine += shell::ACapo + QStringLiteral("Non sono stati trattati per errore n.") +
+              shell::Str(int(Beni_Non_Trattati.size())) + QStringLiteral(" beni: N.ro ") +
+              elenco.join(QStringLiteral(", "));
+    }
+    host().messageBox(fine, platform::mb::Exclamation, caption());
+  } else if (PrRiga == 0)
     fine = QStringLiteral("Operazione Terminata. Le selezioni impostate non hanno generato scritture");
   else if (lavoro == Lavoro_Inventario::Rimuovi)
     fine = QStringLiteral("Operazione Terminata con Successo.");
   else
     fine = QStringLiteral("Operazione Terminata con Successo.") + QStringLiteral("Sono stati trattati n.") +
            shell::Str(PrRiga) + QStringLiteral(" Numeri di inventario");
-  host().messageBox(fine, platform::mb::Information, caption());
+  if (!interrotto && Beni_Non_Trattati.isEmpty())
+    host().messageBox(fine, platform::mb::Information, caption());
   if (!Avviso_Fine_Lavoro.isEmpty()) {
     const QString avviso = std::exchange(Avviso_Fine_Lavoro, QString());
     host().messageBox(avviso, platform::mb::Information, caption());

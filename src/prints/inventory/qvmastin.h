@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/conversione_xlsx.h"
 #include "output/definizioni.h"
 #include "output/impaginazione.h"
 #include "platform/db/connessione.h"
@@ -58,6 +59,9 @@ long Numero_Casella(const QString& testo);
 // Caption of the check box and title of the heading of each item column.
 QString Didascalia_Campo_Bene(int codice);
 QString Titolo_Campo_Bene(int codice);
+// The kind of an item field's column in the print's workbook: dates, rates, quantities and values as
+// such, codes and descriptions text, the numbers and years of the register found from their values.
+output::Tipo_Colonna Tipo_Campo_Bene(int codice);
 
 // The inventory report window "STAMPE PARAMETRICHE DA INVENTARIO": one line per inventory item of
 // the chosen school, inventory, category, location, number range, year and state, with the chosen
@@ -370,6 +374,8 @@ class QVMASTIN : public platform::Form {
   int Copie_Richieste = 1;
   int npag = 0;
   int PrRiga = 0;
+  // The numbers of the items that an error left out of the last job (each reported on its own).
+  QStringList Beni_Non_Trattati;
   int Primst = 0;
   int Cr = 0;
   int Caricamento_In_Corso = 0;
@@ -386,6 +392,8 @@ class QVMASTIN : public platform::Form {
   // The entries of Cat_Sel, taken at the start of a run for the summary's category of each line.
   QStringList Righe_Categorie;
   output::Righe_Intestazione Righe_Intestazione;
+  // The kind of each column of the titles (line 6), in their order, for the print's workbook.
+  QList<output::Tipo_Colonna> Tipi_Colonne;
   Totali_Categorie Totali;
 
   output::Elenco_Stampe_Salvate Stampe_Salvate;

@@ -135,12 +135,14 @@ void QVMASTIN::PreparaIntestazione() {
   const QString inizio = d.Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
   r[5] = inizio;
   r[6] = inizio;
+  Tipi_Colonne.clear();
   for (const int codice : Campi_Della_Riga_Beni().codici) {
     if (codice < 0 || codice >= Numero_Campi_Beni)
       throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
     const int w = std::max(Lunghezze_Area_1[std::size_t(codice)], 0);
     r[5] += QString(w, QLatin1Char('-')) + Br;
     r[6] += (Titolo_Campo_Bene(codice) + QString(w, QLatin1Char(' '))).left(w) + Br;
+    Tipi_Colonne.append(Tipo_Campo_Bene(codice));
   }
   if (r[5].isEmpty() || r[5] == QLatin1String("|") || dstampa(2).value()) return;
 
@@ -292,7 +294,7 @@ void QVMASTIN::Chiudi_dispositivo() {
   const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
   if (completa && N_Copie == Copie_Richieste && PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

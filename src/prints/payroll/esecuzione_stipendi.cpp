@@ -192,6 +192,7 @@ void QVSTSTST::Tasto_CmdOk() {
       if (output::Init_Dispositivo(ambiente_, int(Intestazione[5].size()), risposta, finestra) == -1 ||
           risposta == 2)
         return;
+      output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
 
       npag = 0;
       int Esco = 0;
@@ -220,8 +221,10 @@ void QVSTSTST::Tasto_CmdOk() {
                shell::ACapo);
       }
       if (standard && passata == 0 && dstampa(0).value()) {
-        // The general part is a printer job of its own.
-        output::Chiudi_Disp_Stampa(ambiente_, Br);
+        // The general part is a printer job of its own; one the printer did not take, already
+        // said, ends the run.
+        if (!output::Chiudi_Disp_Stampa(ambiente_, Br) && output::dispositivo(ambiente_).Stampa_Fallita)
+          break;
         continue;
       }
       break;

@@ -46,12 +46,15 @@ void QVSTSTST::PreparaIntestazione() {
                       platform::mb::Critical);
   };
   h = {};
+  Tipi_Colonne.clear();
   const QString inizio = Su_Stampante() ? Br : QString();
   for (std::size_t i = 5; i <= 8; ++i) h[i] = inizio;
   Stampa_80_Colonne = false;
   Larghezza_Riga = 132;
 
-  const auto colonna = [&](const QString& titolo, int larghezza, const QString* secondaRiga) {
+  const auto colonna = [&](const QString& titolo, int larghezza, const QString* secondaRiga,
+                           output::Tipo_Colonna tipo) {
+    Tipi_Colonne.append(tipo);
     h[5] += QString(std::max(larghezza, 0), QLatin1Char('-')) + Br;
     h[6] += adatta(titolo, larghezza) + Br;
     h[8] += QString(std::max(larghezza, 0), QLatin1Char(' ')) + Br;
@@ -69,7 +72,7 @@ void QVSTSTST::PreparaIntestazione() {
       if (codice == 39) continue;
       QString titolo = codice >= 30 && codice <= 33 ? LR(codice - 30).text() : Titolo_Campo(0, codice);
       const QString seconda = Titolo_Seconda_Riga(codice);
-      colonna(titolo, larghezza(l.Lunghezze_Area_1, codice), &seconda);
+      colonna(titolo, larghezza(l.Lunghezze_Area_1, codice), &seconda, Tipo_Campo_Stipendi(0, codice));
     } catch (const std::exception& e) {
       errore(e);
     }
@@ -83,7 +86,8 @@ void QVSTSTST::PreparaIntestazione() {
       h[7] += Titolo_Gruppo_Ritenuta(posto, Lista_Ritenute[std::size_t(posto)]);
       for (const int campo : campiRitenute) {
         if (Campo_Ritenuta_Omesso(posto, campo)) continue;
-        colonna(Titolo_Campo(2, campo), larghezza(l.Lunghezze_Area_2, campo), nullptr);
+        colonna(Titolo_Campo(2, campo), larghezza(l.Lunghezze_Area_2, campo), nullptr,
+                Tipo_Campo_Stipendi(2, campo));
       }
       h[7] = (h[7] + QString(200, QLatin1Char(' '))).left(std::max<qsizetype>(h[8].size() - 1, 0)) + Br;
     } catch (const std::exception& e) {
@@ -93,14 +97,16 @@ void QVSTSTST::PreparaIntestazione() {
 
   for (const int codice : output::Codici_Lista(Arrays.Campi_In_Stampa[Sezione_Voci])) {
     try {
-      colonna(Titolo_Campo(3, codice), larghezza(l.Lunghezze_Area_3, codice), nullptr);
+      colonna(Titolo_Campo(3, codice), larghezza(l.Lunghezze_Area_3, codice), nullptr,
+              Tipo_Campo_Stipendi(3, codice));
     } catch (const std::exception& e) {
       errore(e);
     }
   }
   for (const int codice : output::Codici_Lista(Arrays.Campi_In_Stampa[Sezione_Periodi])) {
     try {
-      colonna(Titolo_Campo(4, codice), larghezza(l.Lunghezze_Area_4, codice), nullptr);
+      colonna(Titolo_Campo(4, codice), larghezza(l.Lunghezze_Area_4, codice), nullptr,
+              Tipo_Campo_Stipendi(4, codice));
     } catch (const std::exception& e) {
       errore(e);
     }
@@ -117,14 +123,15 @@ void QVSTSTST::PreparaIntestazione() {
         continue;
       }
       if (codice >= 10 && codice <= 14) Importi_Tfr = 1;
-      colonna(Titolo_Campo(5, codice), larghezza(l.Lunghezze_Area_5, codice), nullptr);
+      colonna(Titolo_Campo(5, codice), larghezza(l.Lunghezze_Area_5, codice), nullptr,
+              Tipo_Campo_Stipendi(5, codice));
     } catch (const std::exception& e) {
       errore(e);
     }
   }
   if (Conguaglio.isTicked()) {
-    colonna(QStringLiteral("Arretrati"), l.Lunghezze_Area_3[1], nullptr);
-    colonna(QStringLiteral("Rid.su Arr."), l.Lunghezze_Area_3[3], nullptr);
+    colonna(QStringLiteral("Arretrati"), l.Lunghezze_Area_3[1], nullptr, output::Tipo_Colonna::Numero);
+    colonna(QStringLiteral("Rid.su Arr."), l.Lunghezze_Area_3[3], nullptr, output::Tipo_Colonna::Numero);
   }
 
   // Without any column there is nothing to lay out: the run refuses it.

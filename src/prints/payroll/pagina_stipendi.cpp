@@ -81,7 +81,7 @@ void QVSTSTST::Chiudi_dispositivo() {
   if (!completo) return;
   if ((Su_File() && PrRiga > 0) || Su_Stampante() || Aggiorna == 1) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/array_stampa.h"
+#include "output/conversione_xlsx.h"
 #include "output/impaginazione.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/form.h"
@@ -306,6 +307,8 @@ class QVSTSTST : public platform::Form {
   // page (0 starts a new one), the first page started, anything printed, the summaries taken in
   // the pass, the end of the title line before the employee's name.
   output::Righe_Intestazione Intestazione{};
+  // The kind of each column of the titles (line 6), in their order, for the print's workbook.
+  QList<output::Tipo_Colonna> Tipi_Colonne;
   int npag = 0;
   int Cr = 0;
   int Primst = 0;

@@ -71,6 +71,35 @@ QString voce(const char* const (&tabella)[N], int codice) {
 
 }  // namespace
 
+output::Tipo_Colonna Tipo_Campo_Stipendi(int sezione, int codice) {
+  using output::Tipo_Colonna;
+  const auto tra = [codice](int da, int a) { return codice >= da && codice <= a; };
+  switch (sezione) {
+    case 0:
+      if (codice == 0 || tra(6, 11) || tra(13, 25)) return Tipo_Colonna::Numero;
+      if (tra(1, 5) || codice == 12 || tra(26, 28) || codice == 38) return Tipo_Colonna::Testo;
+      break;
+    case 2:
+      if (tra(0, 6)) return Tipo_Colonna::Numero;
+      break;
+    case 3:
+      if (codice == 0) return Tipo_Colonna::Testo;
+      if (tra(1, 3)) return Tipo_Colonna::Numero;
+      break;
+    case 4:
+      if (tra(0, 1)) return Tipo_Colonna::Numero;
+      if (tra(2, 6)) return Tipo_Colonna::Testo;
+      break;
+    case 5:
+      if (tra(1, 2) || tra(7, 9) || tra(15, 16)) return Tipo_Colonna::Testo;
+      if (tra(3, 4)) return Tipo_Colonna::Data;
+      if (tra(5, 6) || tra(10, 14)) return Tipo_Colonna::Numero;
+      break;
+    default: break;
+  }
+  return Tipo_Colonna::Non_Noto;
+}
+
 QString Titolo_Campo(int sezione, int codice) {
   switch (sezione) {
     case 0: return voce(kGenerale, codice);

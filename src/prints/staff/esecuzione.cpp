@@ -196,6 +196,7 @@ void QVDISTDI::eseguiPassate() {
         PrRiga = 0;
       }
 
+      output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
       attesa.avvia(host(), caption());
       StampatoQualcosa = 0;
       EsaminaRecord();
@@ -435,7 +436,7 @@ void QVDISTDI::Chiudi_dispositivo() {
   if (!output::Chiudi_Disp_Stampa(ambiente_, Br)) return;
   if (PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

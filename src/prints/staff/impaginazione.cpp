@@ -83,6 +83,7 @@ void QVDISTDI::PreparaIntestazione() {
   r[5] = inizio;
   r[6] = inizio;
   r[8] = inizio;
+  Tipi_Colonne.clear();
   if (Ok_Export == 1) {
     // The control list of the export has no school, page or description lines of an earlier print.
     for (int i = 1; i <= 4; ++i) r[std::size_t(i)].clear();

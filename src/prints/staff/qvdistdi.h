@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/array_stampa.h"
+#include "output/conversione_xlsx.h"
 #include "output/lunghezze.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/form.h"
@@ -425,6 +426,8 @@ class QVDISTDI : public platform::Form {
 
   // Page-header lines 1 to 10 (element 0 unused).
   std::array<QString, 11> Righe_Intestazione{};
+  // The kind of each column of the titles (line 6), in their order, for the print's workbook.
+  QList<output::Tipo_Colonna> Tipi_Colonne;
   // Set by the page header: the print is 80 columns wide (else 132 or the rule's length).
   bool Stampa_80_Colonne = false;
 

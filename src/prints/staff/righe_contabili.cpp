@@ -53,8 +53,8 @@ QString valore(QVDISTDI& f, Decodifiche& d, int codice) {
     // Read all three first, so that a missing part is reported like a missing column.
     const QString paese = dueCaratteri(dip, QStringLiteral("fs_dip_ib_copa"));
     const QString controllo = dueCaratteri(dip, QStringLiteral("fs_dip_ib_c1"));
-    const QString resto = dip.text(QStringLiteral("fs_dip_ib_c2"));
-    return paese + QLatin1Char('-') + controllo + QLatin1Char('-') + resto;
+    const QString cin = dip.text(QStringLiteral("fs_dip_ib_c2"));
+    return paese + QLatin1Char('-') + controllo + QLatin1Char('-') + cin;
   }
   const char* nome = colonna(codice);
   if (nome == nullptr) return QString();

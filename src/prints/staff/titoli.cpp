@@ -111,6 +111,35 @@ constexpr std::array<const char*, 14> kContabili{"Sospensione",
                                                  "TpCon",
                                                  "Qu"};
 
+// The columns of each area that are not text, by code.
+using output::Tipo_Colonna;
+struct Tipo_Codice {
+  int codice;
+  Tipo_Colonna tipo;
+};
+constexpr Tipo_Codice kTipiAnagrafico[]{{0, Tipo_Colonna::Numero},    {9, Tipo_Colonna::Data},
+                                        {27, Tipo_Colonna::Non_Noto}, {28, Tipo_Colonna::Non_Noto},
+                                        {29, Tipo_Colonna::Non_Noto}, {30, Tipo_Colonna::Non_Noto},
+                                        {31, Tipo_Colonna::Non_Noto}};
+constexpr Tipo_Codice kTipiServizi[]{
+    {0, Tipo_Colonna::Data},      {1, Tipo_Colonna::Data},    {2, Tipo_Colonna::Data},
+    {3, Tipo_Colonna::Numero},    {4, Tipo_Colonna::Numero},  {5, Tipo_Colonna::Numero},
+    {6, Tipo_Colonna::Numero},    {21, Tipo_Colonna::Data},   {22, Tipo_Colonna::Numero},
+    {23, Tipo_Colonna::Numero},   {27, Tipo_Colonna::Numero}, {28, Tipo_Colonna::Numero},
+    {29, Tipo_Colonna::Non_Noto}, {32, Tipo_Colonna::Numero}, {34, Tipo_Colonna::Numero}};
+constexpr Tipo_Codice kTipiAssenze[]{
+    {0, Tipo_Colonna::Data},   {1, Tipo_Colonna::Data},   {3, Tipo_Colonna::Numero},
+    {4, Tipo_Colonna::Numero}, {5, Tipo_Colonna::Numero}, {6, Tipo_Colonna::Numero},
+    {7, Tipo_Colonna::Numero}, {8, Tipo_Colonna::Numero}, {11, Tipo_Colonna::Data},
+    {12, Tipo_Colonna::Data},  {16, Tipo_Colonna::Data},  {19, Tipo_Colonna::Numero}};
+
+template <size_t N>
+Tipo_Colonna tipo(const Tipo_Codice (&tipi)[N], int codice) {
+  for (const Tipo_Codice& t : tipi)
+    if (t.codice == codice) return t.tipo;
+  return Tipo_Colonna::Testo;
+}
+
 template <size_t N>
 QString titolo(const std::array<const char*, N>& titoli, int codice) {
   if (codice < 0 || static_cast<size_t>(codice) >= N) return QString();
@@ -151,6 +180,7 @@ void intesta(QVDISTDI& f, int area, std::span<const int> larghezze) {
                                                                         : Titolo_Campo(area, codice);
     const int w = detail::Larghezza(larghezze, codice);
     if (int* colonna = colonnaTotale(f, area, codice)) *colonna = static_cast<int>(regola.size());
+    f.Tipi_Colonne.append(Tipo_Campo(area, codice));
     regola += QString(w, QLatin1Char('-')) + f.Br;
     titoli += t.left(w).leftJustified(w, QLatin1Char(' ')) + f.Br;
     vuote += QString(w, QLatin1Char(' ')) + f.Br;
@@ -166,6 +196,15 @@ QString Titolo_Campo(int area, int codice) {
     case Area_Assenze: return titolo(kAssenze, codice);
     case Area_Contabili: return titolo(kContabili, codice);
     default: return QString();
+  }
+}
+
+output::Tipo_Colonna Tipo_Campo(int area, int codice) {
+  switch (area) {
+    case Area_Anagrafico: return tipo(kTipiAnagrafico, codice);
+    case Area_Servizi: return tipo(kTipiServizi, codice);
+    case Area_Assenze: return tipo(kTipiAssenze, codice);
+    default: return Tipo_Colonna::Testo;  // the accounting data are codes and descriptions
   }
 }
 

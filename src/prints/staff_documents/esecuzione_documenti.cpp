@@ -88,7 +88,10 @@ void QVDISTDO::Tasto_CmdOk() {
     }
     Valori_Parametri.fill(QString());
     const platform::WorkScope lavoro(host(), QStringLiteral("Documenti in preparazione"));
-    Fl_Ind = documents::Ricerca_Car_Spec_Su_File(percorso, {QStringLiteral("~")}) ? 1 : 0;
+    const std::optional<QStringList> testo =
+        output::Documenti_Form(host(), caption()).Leggi_Modello(percorso);
+    if (!testo) return;
+    Fl_Ind = documents::Ricerca_Car_Spec(*testo, {QStringLiteral("~")}) ? 1 : 0;
     Esamina_Record();
     setStatusText(QString());
     if (PrRiga == 0) {
@@ -188,14 +191,10 @@ QVDISTDO::Esito_Documento QVDISTDO::documentoDipendente(const QString& modello, 
     QString servizio = Riga_Ser;
     Leggi_Id_Servizio(servizio);
 
-    QStringList righe;
-    try {
-      righe = documents::Righe_Modello(percorsoModello);
-    } catch (const platform::Errore& e) {
-      // The template could not be read: the next employee would meet the same fault.
-      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esamina_Record"), e);
-      return Esito_Documento::Fine;
-    }
+    // A template that cannot be read is refused by name: the next employee would meet the same fault.
+    const std::optional<QStringList> modelloLetto = documenti.Leggi_Modello(percorsoModello);
+    if (!modelloLetto) return Esito_Documento::Fine;
+    const QStringList& righe = *modelloLetto;
     const QString nomeDocumento = Salva_File.isTicked() ? documents::Nome_Documento(cognome, nome, modello) : modello;
     const QString percorso = cartellaDocumenti + nomeDocumento;
 

@@ -183,15 +183,14 @@ void Prepara_Documenti(QVALSTAL& f) {
     classeValida = !nome.isEmpty();
     f.Path_Cl = nome + QLatin1Char('\\');
   }
-  try {
-    d.Legge_Curricoli = documents::Ricerca_Car_Spec_Su_File(
-        platform::paths::findCaseInsensitive(shell::Cartella_Nativa(f.ambiente(), f.Path_Testi) +
-                                             f.Arrays.Campi_Selezionati[0]),
-        {QStringLiteral("&02"), QStringLiteral("~")});
-  } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(f.ambiente(), Nome_Esamina, e);
+  const std::optional<QStringList> testo =
+      output::Documenti_Form(f.host(), f.caption())
+          .Leggi_Modello(platform::paths::findCaseInsensitive(
+              shell::Cartella_Nativa(f.ambiente(), f.Path_Testi) + f.Arrays.Campi_Selezionati[0]));
+  if (testo)
+    d.Legge_Curricoli = documents::Ricerca_Car_Spec(*testo, {QStringLiteral("&02"), QStringLiteral("~")});
+  else
     d.Fine = true;
-  }
 }
 
 void Documento_Alunno(QVALSTAL& f) {
@@ -218,11 +217,11 @@ void Documento_Alunno(QVALSTAL& f) {
   const QString percorsoModello = platform::paths::findCaseInsensitive(
       shell::Cartella_Nativa(ambiente, f.Path_Testi) + f.Arrays.Campi_Selezionati[0]);
   QStringList righe;
-  try {
-    righe = documents::Righe_Modello(percorsoModello);
-  } catch (const platform::Errore& e) {
-    // The template could not be read: the next student would meet the same fault.
-    shell::Mostra_Errore_Sub(ambiente, Nome_Esamina, e);
+  // A template that cannot be read is refused by name: the next student would meet the same fault.
+  if (std::optional<QStringList> letto =
+          output::Documenti_Form(f.host(), f.caption()).Leggi_Modello(percorsoModello)) {
+    righe = std::move(*letto);
+  } else {
     ++d.Falliti;
     d.Fine = true;
   }

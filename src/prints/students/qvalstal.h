@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/array_stampa.h"
+#include "output/conversione_xlsx.h"
 #include "output/impaginazione.h"
 #include "output/lunghezze.h"
 #include "platform/db/connessione.h"
@@ -541,6 +542,8 @@ class QVALSTAL : public platform::Form {
   int Xa = 0;
   int Punt_212 = 0;
   output::Righe_Intestazione Righe_Intestazione{};
+  // The kind of each column of the titles (line 6), in their order, for the print's workbook.
+  QList<output::Tipo_Colonna> Tipi_Colonne;
   // Set by the page header: the print is 80 columns wide (else 132 or the rule's length).
   bool Stampa_80_Colonne = false;
   // 1: each family member of a student gets a line of its own (the family picker's choice).

@@ -155,6 +155,7 @@ void QVALSTAL::Tasto_CmdOk() {
       esito = output::Init_Dispositivo(ambiente_, int(Righe_Intestazione[5].size()), risposta, finestra);
     });
     if (esito == -1 || risposta == 2) return;
+    output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
   }
 
   // The hourglass of a run: the person waits from the start of the loop to the end of the run.
@@ -389,7 +390,7 @@ void QVALSTAL::Chiudi_dispositivo() {
   if (completa && PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
     if (Rtf != 1) {
       host().beep();
-      host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+      host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
     } else if (Documento.Scritti > 0 || Documento.Falliti > 0) {
       // The documents put in place, apart from the students that got none.
       host().beep();

@@ -35,6 +35,7 @@ void QVALSTAL::PreparaIntestazione() {
   r[5] = inizio;
   r[6] = inizio;
   r[8] = inizio;
+  Tipi_Colonne.clear();
 
   const std::array<QString, 40> didascalie = Didascalie_Varie(Etichette);
   const bool tuttiFamiliari = Tutti_I_Familiari == 1;
@@ -55,6 +56,7 @@ void QVALSTAL::PreparaIntestazione() {
         titolo = titolo.size() >= 5 ? titolo.left(titolo.size() - 5) + QStringLiteral("Famil")
                                     : QStringLiteral("Famil").left(titolo.size());
       const int w = larghezzaCampo(Lunghezze, area, codice);
+      Tipi_Colonne.append(Tipo_Campo_Alunni(area, codice));
       r[5] += QString(w, QLatin1Char('-')) + Br;
       r[6] += (titolo + QString(w, QLatin1Char(' '))).left(w) + Br;
       r[8] += QString(w, QLatin1Char(' ')) + Br;

@@ -187,6 +187,36 @@ QString daTabella(std::span<const char* const> tabella, int codice) {
 
 }  // namespace
 
+output::Tipo_Colonna Tipo_Campo_Alunni(int area, int codice) {
+  using output::Tipo_Colonna;
+  switch (area) {
+    case 0:
+      if (codice == 0) return Tipo_Colonna::Numero;
+      if (codice == 10) return Tipo_Colonna::Data;
+      if (codice >= 24 && codice <= 27) return Tipo_Colonna::Non_Noto;
+      break;
+    case 1:
+      // The mother's fields follow the father's, 24 codes on.
+      if (codice % 24 == 8) return Tipo_Colonna::Data;
+      if (codice % 24 == 23) return Tipo_Colonna::Non_Noto;
+      break;
+    case 2:
+      if (codice == 2 || codice == 31) return Tipo_Colonna::Data;
+      if (codice == 38) return Tipo_Colonna::Numero;
+      if (codice == 9 || codice == 12 || codice == 37) return Tipo_Colonna::Non_Noto;
+      break;
+    case 3:
+      if (codice == 1) return Tipo_Colonna::Data;
+      if (codice >= 23) return Tipo_Colonna::Non_Noto;
+      break;
+    case 4:
+      if (codice >= 10) return Tipo_Colonna::Non_Noto;
+      break;
+    default: return Tipo_Colonna::Non_Noto;
+  }
+  return Tipo_Colonna::Testo;
+}
+
 QString Titolo_Campo_Alunni(int area, int codice) {
   switch (area) {
     case 0: return daTabella(kAnagrafico, codice);

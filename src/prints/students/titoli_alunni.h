@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/conversione_xlsx.h"
+
 #include <QString>
 
 namespace prints::students {
@@ -9,5 +11,11 @@ namespace prints::students {
 // of the miscellaneous picker, the personal data's L1 to L4 their heading boxes). A null text for a
 // code the area's table does not hold.
 QString Titolo_Campo_Alunni(int area, int codice);
+
+// The kind of a field's column in the print's workbook: the birth and enrolment dates dates, the
+// count and the hours numbers, the free fields and the votes and credits (whose content the print
+// does not know) Non_Noto, every other field (codes, fiscal codes, postcodes, phone numbers, ids,
+// descriptions) text.
+output::Tipo_Colonna Tipo_Campo_Alunni(int area, int codice);
 
 }  // namespace prints::students

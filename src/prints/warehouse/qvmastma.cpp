@@ -94,6 +94,12 @@ QString Didascalia_Campo_Articolo(int codice) {
   return codice >= 0 && codice < Numero_Campi_Articoli ? QString::fromUtf8(kDidascalie[codice]) : QString();
 }
 
+output::Tipo_Colonna Tipo_Campo_Articolo(int codice) {
+  using output::Tipo_Colonna;
+  if (codice == 0 || codice == 10 || (codice >= 12 && codice <= 20)) return Tipo_Colonna::Numero;
+  return Tipo_Colonna::Testo;
+}
+
 QString Titolo_Campo_Articolo(int codice) {
   return codice >= 0 && codice < Numero_Campi_Articoli ? QString::fromUtf8(kTitoli[codice]) : QString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/conversione_xlsx.h"
 #include "output/definizioni.h"
 #include "output/impaginazione.h"
 #include "output/periodo_scelta.h"
@@ -41,6 +42,9 @@ const std::array<QString, 3>& Stampe_Predefinite_Magazzino();
 // Caption of the check box and title of the heading of each article column.
 QString Didascalia_Campo_Articolo(int codice);
 QString Titolo_Campo_Articolo(int codice);
+// The kind of an article field's column in the print's workbook: rates, costs, stocks and quantities
+// numbers, the count a number, ids, codes, bar codes and descriptions text.
+output::Tipo_Colonna Tipo_Campo_Articolo(int codice);
 
 // The warehouse report window "STAMPE PARAMETRICE DA AREA MAGAZZINO": one line per article of the
 // chosen school with its stock figures of the year, then the totals and the summary of loads and
@@ -318,6 +322,8 @@ class QVMASTMA : public platform::Form {
   QString Paragrafo;
   platform::db::Recordset Gen;
   output::Righe_Intestazione Righe_Intestazione;
+  // The kind of each column of the titles (line 6), in their order, for the print's workbook.
+  QList<output::Tipo_Colonna> Tipi_Colonne;
   int Caricamento_In_Corso = 0;
 
   output::Elenco_Stampe_Salvate Stampe_Salvate;

@@ -156,6 +156,7 @@ void QVMASTMA::Tasto_CmdOk() {
   int esito = -1;
   passo([&] { esito = output::Init_Dispositivo(ambiente_, int(regola.size()), risposta, finestra); });
   if (esito == -1 || risposta == 2) return;
+  output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
 
   const platform::WorkScope attesa(host(), caption());
   npag = 0;
@@ -178,6 +179,7 @@ void QVMASTMA::PreparaIntestazione() {
   const QString inizio = d.Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
   r[5] = inizio;
   r[6] = inizio;
+  Tipi_Colonne.clear();
   const QString& campi = Campi_In_Stampa[0];
   for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
     const int codice = int(shell::Valore_Iniziale(campi.mid(p, 2)));
@@ -186,6 +188,7 @@ void QVMASTMA::PreparaIntestazione() {
     const int w = std::max(Lunghezze_Area_1[std::size_t(codice)], 0);
     r[5] += QString(w, QLatin1Char('-')) + Br;
     r[6] += (Titolo_Campo_Articolo(codice) + QString(w, QLatin1Char(' '))).left(w) + Br;
+    Tipi_Colonne.append(Tipo_Campo_Articolo(codice));
   }
   if (r[5] == QLatin1String("|") || dstampa(2).value()) return;
 
@@ -275,7 +278,7 @@ void QVMASTMA::Chiudi_dispositivo() {
   const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
   if (completa && PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

@@ -655,7 +655,7 @@ void QVST_DMA::Chiudi_dispositivo() {
   if (!completo) return;
   if (PrRiga > 0 && (tipo == output::Dispositivo_Stampante || tipo == output::Dispositivo_File)) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

@@ -28,6 +28,7 @@
 #include "shell/messaggi.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <cmath>
@@ -92,7 +93,8 @@ class Generazione {
     try {
       righe_ = m770::Record_File_Log(nativo(Nome_Log(c_)));
       // A damaged log is refused before anything is written or printed from it.
-      if (const int danneggiata = Record_Log_DMA_Danneggiato(righe_); danneggiata > 0) {
+      if (const int danneggiata = Record_Log_DMA_Danneggiato(righe_, QFileInfo(nativo(Nome_Log(c_))).size());
+          danneggiata > 0) {
         host_.messageBox(Testo_Log_DMA_Danneggiato(Nome_Log(c_), danneggiata), mb::Information, titolo());
         throw Interrotta{};
       }

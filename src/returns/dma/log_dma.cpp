@@ -1,6 +1,7 @@
 #include "returns/dma/log_dma.h"
 
 #include "platform/forms/host.h"
+#include "returns/dma/progressivi.h"
 #include "shell/messaggi.h"
 
 namespace returns::dma {
@@ -84,14 +85,18 @@ bool recordIntero(const QString& r) {
   if (dati.size() % campo != 0) return false;
   for (qsizetype i = 0; i < dati.size(); i += campo)
     if (!codiceCampo(dati.mid(i, 8))) return false;
-  return true;
+  // The amounts the month's totals are made of: one that is no number would be left out of them.
+  return Progressivi_Leggibili(dati.toString());
 }
 
 }  // namespace
 
-int Record_Log_DMA_Danneggiato(const QStringList& Righe) {
+int Record_Log_DMA_Danneggiato(const QStringList& Righe, qint64 Byte_Log) {
   for (qsizetype i = 0; i < Righe.size(); ++i)
     if (!recordIntero(Righe.at(i))) return static_cast<int>(i + 1);
+  // Every record whole but the file shorter or longer: the last one lost its CR LF.
+  if (Byte_Log >= 0 && Byte_Log != qint64(Righe.size()) * Lunghezza_Record_Log_DMA)
+    return static_cast<int>(qMax<qsizetype>(Righe.size(), 1));
   return 0;
 }
 
@@ -134,7 +139,9 @@ Classe_Record_DMA Trova_Puntatore(const QString& Riga, const QString& Str_Retr, 
 }
 
 Log_DMA::Log_DMA(platform::Host& host, QString Titolo, QString File, Corsa_Log_DMA corsa)
-    : host_(host), titolo_(Titolo), corsa_(corsa),
+    : host_(host),
+      titolo_(Titolo),
+      corsa_(corsa),
       log_(host, std::move(Titolo), std::move(File), Lunghezza_Chiave_Log_DMA) {}
 
 bool Log_DMA::Scrive_Record_Temporaneo_DMA(const QString& Struttura_Id, QString& N_Rec_Dip, QString& Rdma,

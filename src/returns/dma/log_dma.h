@@ -47,9 +47,10 @@ QString Dati_Record_Log_DMA(const QString& Riga);
 
 // The first record (from 1) of `Righe`, the records of a log as m770::Record_File_Log reads them,
 // that is no whole record of the log: 10000 characters with its CR LF, the key, "=", the record
-// string made of 24-character fields (a field code of a quadro, its module and its field; a value),
-// "*" and blanks only. 0 when every record is whole.
-int Record_Log_DMA_Danneggiato(const QStringList& Righe);
+// string made of 24-character fields (a field code of a quadro, its module and its field; a value)
+// whose amounts are numbers, "*" and blanks only. `Byte_Log`, the log file's length when known, must
+// be the records' own: a last record without its CR LF is no whole one. 0 when every record is whole.
+int Record_Log_DMA_Danneggiato(const QStringList& Righe, qint64 Byte_Log = -1);
 
 // The message of a log (`File` as the settings write it) damaged at record `Riga`.
 QString Testo_Log_DMA_Danneggiato(const QString& File, int Riga);

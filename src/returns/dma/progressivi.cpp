@@ -17,10 +17,11 @@ QString Modulo(int n) {
 }
 
 // The value of the field `codice` read as a number; none when the code is absent. A value that is
-// no number is told and counts as absent for the sum (the caller goes on).
+// no number is told (without a host only noted) and counts as 0 for the sum (the caller goes on).
 struct Lettore {
-  platform::Host& host;
+  platform::Host* host;
   const QString& riga;
+  mutable bool guasto = false;
 
   // Whether the code occurs at all.
   bool esiste(const QString& codice) const { return riga.contains(codice); }
@@ -30,11 +31,14 @@ struct Lettore {
     if (p < 0) return std::nullopt;
     double v = 0;
     if (!Leggi_Numero_Virgola(riga.mid(p + codice.size(), 16), v)) {
+      guasto = true;
+      if (host == nullptr) return 0.0;
       const platform::Errore e(platform::codici::TipoNonCorrispondente);
-      host.messageBox(QStringLiteral("Si è verificato un errore nella Sub Somma_Su_Progressivi.L'elaboraz.ne "
-                                     "riprende dalla riga successiva:") +
-                          shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
-                      platform::mb::Critical);
+      host->messageBox(
+          QStringLiteral("Si è verificato un errore nella Sub Somma_Su_Progressivi.L'elaboraz.ne "
+                         "riprende dalla riga successiva:") +
+              shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
+          platform::mb::Critical);
       return 0.0;
     }
     return v;
@@ -75,11 +79,7 @@ constexpr std::array<Campo_E1, 13> Campi_E1{{
     {"027", 7, 1},
 }};
 
-}  // namespace
-
-void Somma_Su_Progressivi(platform::Host& host, const QString& Riga, int Nc,
-                          monthly::Tabella_Totali_DM10& Totali) {
-  const Lettore l{host, Riga};
+void somma(const Lettore& l, const QString& Riga, int Nc, monthly::Tabella_Totali_DM10& Totali) {
   if (Nc >= 0 && Nc <= 3) {
     const QString quadro = Riga.left(2);
     auto& colonna = Totali[static_cast<std::size_t>(Nc)];
@@ -118,6 +118,20 @@ void Somma_Su_Progressivi(platform::Host& host, const QString& Riga, int Nc,
       if (c.riga5 >= 0) Totali[Colonna_E1_Per_Campo][static_cast<std::size_t>(c.riga5)] += *v;
     }
   }
+}
+
+}  // namespace
+
+void Somma_Su_Progressivi(platform::Host& host, const QString& Riga, int Nc,
+                          monthly::Tabella_Totali_DM10& Totali) {
+  somma(Lettore{&host, Riga}, Riga, Nc, Totali);
+}
+
+bool Progressivi_Leggibili(const QString& Riga) {
+  const Lettore l{nullptr, Riga};
+  monthly::Tabella_Totali_DM10 scarto{};
+  somma(l, Riga, 0, scarto);
+  return !l.guasto;
 }
 
 }  // namespace returns::dma

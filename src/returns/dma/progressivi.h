@@ -35,4 +35,9 @@ inline constexpr int Colonna_E1_Per_Campo = 5;
 void Somma_Su_Progressivi(platform::Host& host, const QString& Riga, int Nc,
                           monthly::Tabella_Totali_DM10& Totali);
 
+// Whether every amount that Somma_Su_Progressivi reads of the record string `Riga` is a number: a
+// record whose amounts were damaged (a "," made ";", a changed character) would be summed without
+// them.
+bool Progressivi_Leggibili(const QString& Riga);
+
 }  // namespace returns::dma

@@ -230,7 +230,12 @@ void Ramo_DMA_QVSTDM10::Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QStri
 }
 
 QString Ramo_DMA_QVSTDM10::Log_Danneggiato(const QString& nome, const QStringList& righe) const {
-  const int riga = Record_Log_DMA_Danneggiato(righe);
+  // A log of whole records ends with a CR LF: the text after it is empty.
+  QStringList record = righe;
+  const bool finito = !record.isEmpty() && record.last().isEmpty();
+  if (finito) record.removeLast();
+  const qint64 byte = qint64(record.size()) * Lunghezza_Record_Log_DMA - (finito ? 0 : 2);
+  const int riga = Record_Log_DMA_Danneggiato(record, byte);
   return riga > 0 ? Testo_Log_DMA_Danneggiato(nome, riga) : QString();
 }
 

@@ -41,6 +41,7 @@ class Ramo_DMA_QVSTDM10 : public monthly::Ramo_DMA {
   void Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QString& riga,
                                   monthly::Tabella_Totali_DM10& Totali) override;
   QString Log_Danneggiato(const QString& nome, const QStringList& righe) const override;
+  QString Id_Nel_Log(const QString& cod_dip) const override { return Id_Log_DMA(cod_dip); }
   void Trova_Puntatore(int& riga, const QString& record, const QString& struttura, QString& anno) override;
   void Somma_Su_Progressivi(const QString& record, int riga, const QString& struttura,
                             monthly::Tabella_Totali_DM10& Totali) override;

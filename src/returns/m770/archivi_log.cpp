@@ -47,12 +47,14 @@ QString Cartella_Tmp_770(const QString& Path_Files) {
 }
 
 QString Nome_File_Log(const QString& Path_Files, const QString& Tipo_Record, const QString& Anno_Sel) {
-  return Cartella_Tmp_770(Path_Files) + Tipo_Record + QStringLiteral("_770_") + Anno_Sel + QStringLiteral(".LOG");
+  return Cartella_Tmp_770(Path_Files) + Tipo_Record + QStringLiteral("_770_") + Anno_Sel +
+         QStringLiteral(".LOG");
 }
 
 QString Chiave_Record_Log(const QString& Tipo_Record, const QString& Mese, const QString& Id) {
   if (Id.size() > Lunghezza_Id_Log) return {};
-  return Tipo_Record + QLatin1Char('_') + Mese + QLatin1Char('_') + Id.rightJustified(Lunghezza_Id_Log, QLatin1Char('_'));
+  return Tipo_Record + QLatin1Char('_') + Mese + QLatin1Char('_') +
+         Id.rightJustified(Lunghezza_Id_Log, QLatin1Char('_'));
 }
 
 QString Record_Log(const QString& Chiave, const QString& Testo) {
@@ -68,10 +70,14 @@ QString Dati_Record_Log(const QString& Record) {
 }
 
 QStringList Record_File_Log(const QString& File) {
-  const QByteArray byte = leggiTutto(File);
+  QFile f(File);
+  if (!f.exists()) return {};
+  if (!f.open(QIODevice::ReadOnly)) throw platform::text::openFailure(File, false);
+  // A record at a time: the log's bytes are never held beside its records.
   QStringList righe;
-  for (qsizetype da = 0; da < byte.size(); da += LRecTmp) {
-    QString r = platform::text::fromWindows1252(byte.mid(da, LRecTmp));
+  righe.reserve(qsizetype(f.size() / LRecTmp + 1));
+  for (QByteArray record = f.read(LRecTmp); !record.isEmpty(); record = f.read(LRecTmp)) {
+    QString r = platform::text::fromWindows1252(record);
     if (r.endsWith(QStringLiteral("\r\n"))) r.chop(2);
     righe << r;
   }
@@ -115,16 +121,18 @@ void Rw_Record_Tmp(const QString& File, int& Modo, int Numero, QString& Record) 
   Record = platform::text::fromWindows1252(f.read(LRecTmp));
 }
 
-void Verifica_Esistenza_Path_Archivi(platform::Ambiente& ambiente, const QString& Titolo, const QString& Path_Files,
-                                     const QString& Tipo_Record, const QString& Anno_Sel, bool Azzera, int& Fine) {
+void Verifica_Esistenza_Path_Archivi(platform::Ambiente& ambiente, const QString& Titolo,
+                                     const QString& Path_Files, const QString& Tipo_Record,
+                                     const QString& Anno_Sel, bool Azzera, int& Fine) {
   Fine = 0;
   platform::Host& host = ambiente.host();
   const auto nativo = [&](const QString& p) { return ambiente.percorsi().toNative(p); };
   const QString radice = nativo(Path_Files);
   if (!QDir().mkpath(radice)) {
-    host.messageBox(QStringLiteral("Il percorso indicato in parametri <PATH FILE GENERATI> non è corretto o non "
-                                   "esiste. Impossibile continuare."),
-                    platform::mb::Information, Titolo);
+    host.messageBox(
+        QStringLiteral("Il percorso indicato in parametri <PATH FILE GENERATI> non è corretto o non "
+                       "esiste. Impossibile continuare."),
+        platform::mb::Information, Titolo);
     Fine = 1;
     return;
   }
@@ -178,7 +186,8 @@ bool Log_Con_Chiavi::Scrivi(const QString& Chiave, const QString& Record) {
     const auto ripristina = [&] {
       if (QFileInfo(file_).size() > prima) QFile::resize(file_, prima);
     };
-    if (!output::Scrivi_Con_Riprova(host_, titolo_, testiDisco, QStringList(), scrivi, ripristina)) return false;
+    if (!output::Scrivi_Con_Riprova(host_, titolo_, testiDisco, QStringList(), scrivi, ripristina))
+      return false;
     if (numero > records_) {
       records_ = numero;
       numeri_.emplace(Chiave, numero);
@@ -193,7 +202,11 @@ bool Log_Con_Chiavi::Scrivi(const QString& Chiave, const QString& Record) {
 
 Archivio_Log::Archivio_Log(platform::Host& host, const QString& Titolo, const QString& File,
                            const QString& Tipo_Record, const QString& Mese)
-    : host_(host), titolo_(Titolo), tipo_(Tipo_Record), mese_(Mese), log_(host, Titolo, File, Lunghezza_Chiave_Log) {}
+    : host_(host),
+      titolo_(Titolo),
+      tipo_(Tipo_Record),
+      mese_(Mese),
+      log_(host, Titolo, File, Lunghezza_Chiave_Log) {}
 
 bool Archivio_Log::Scrive_Record_Temporanei(const QString& Id, QString& Testo) {
   const QString chiave = Chiave_Record_Log(tipo_, mese_, Id);

@@ -83,7 +83,7 @@ void Stampa_770::Chiudi_dispositivo() {
   if (!output::Chiudi_Disp_Stampa(ambiente_, Br)) return;
   if (PrRiga > 0 && (tipo == output::Dispositivo_Stampante || tipo == output::Dispositivo_File)) {
     ambiente_.host().beep();
-    ambiente_.host().messageBox(QStringLiteral("Elaborazione terminata"), mb::Information, Titolo);
+    ambiente_.host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), mb::Information, Titolo);
   }
 }
 

@@ -280,7 +280,8 @@ void Chiudi_dispositivo(platform::Ambiente& ambiente, const Scelte_Elenco& scelt
   if (!completo) return;
   if ((tipo == output::Dispositivo_Stampante || tipo == output::Dispositivo_File) && stato.PrRiga > 0) {
     ambiente.host().beep();
-    ambiente.host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, scelte.Titolo);
+    ambiente.host().messageBox(output::Testo_Fine_Elaborazione(ambiente), platform::mb::Information,
+                               scelte.Titolo);
   }
 }
 

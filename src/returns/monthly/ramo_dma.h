@@ -85,13 +85,17 @@ class Ramo_DMA {
     (void)cod_dip, (void)riga, (void)Totali;
   }
 
-  // The summary's check of a month's log `nome` (as the settings write it), read back as `righe`:
+  // The summary's check of a month's log `nome` (as the settings write it), read back as `righe`
+  // split at its CR LF (the text after the last one included: empty when the log ends with one):
   // the message that names its first line that is no whole record of the log, empty when every
   // line is one (by default every line is taken as it is).
   virtual QString Log_Danneggiato(const QString& nome, const QStringList& righe) const {
     (void)nome, (void)righe;
     return {};
   }
+
+  // An employee's id as the keys of the month's log hold it (by default as it is).
+  virtual QString Id_Nel_Log(const QString& cod_dip) const { return cod_dip; }
 
   // The row of the totals (0 quadro E0, 1 to 3 quadro V1 by year) and the reference year of a DMA
   // record of structure `struttura`.

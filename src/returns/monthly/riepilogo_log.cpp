@@ -61,6 +61,8 @@ bool Riepilogo_Log::leggi(const Ramo_DMA& ramo) {
     }
     const QString testo = platform::text::fromWindows1252(dati);
     QStringList righe = testo.split(QStringLiteral("\r\n"));
+    // The check sees what followed the last CR LF: a last record without one is no whole record.
+    const QStringList comeDivise = righe;
     if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
     if (righe.isEmpty() || righe.first().isEmpty()) {
       ambiente_.host().messageBox(QStringLiteral("Non esiste il file delle retribuzioni <") +
@@ -70,7 +72,7 @@ bool Riepilogo_Log::leggi(const Ramo_DMA& ramo) {
       continue;
     }
     // A damaged log would print and sum what it does not hold: the summary stops before its first line.
-    if (const QString danno = ramo.Log_Danneggiato(nome, righe); !danno.isEmpty()) {
+    if (const QString danno = ramo.Log_Danneggiato(nome, comeDivise); !danno.isEmpty()) {
       ambiente_.host().messageBox(danno, platform::mb::Information, titolo_);
       righe_ = {};
       annullato_ = true;
@@ -87,12 +89,15 @@ bool Riepilogo_Log::Stampa_Riepilogo_da_File_Log(const Scelte_Elenco& scelte, St
   if (annullato_ || (!letti_ && !leggi(ramo))) return false;
   totali.Totali_DM10 = {};
   bool stampato = false;
+  // The log keeps the id cut as its keys are made: the row's id is compared the same way, and the
+  // row's own id names the employee from here on.
+  const QString chiave = ramo.Id_Nel_Log(cod_dip);
   for (const QStringList& righe : righe_) {
     for (QString linea : righe) {
       const qsizetype stella = linea.lastIndexOf(QLatin1Char('*'));
       if (stella >= 0) linea.truncate(stella);
-      const QString dip = linea.left(linea.indexOf(QLatin1Char('_')));
-      if (dip != cod_dip) continue;
+      if (chiave.isEmpty() || linea.left(linea.indexOf(QLatin1Char('_'))) != chiave) continue;
+      const QString& dip = cod_dip;
       const QString struttura = linea.mid(7, 4);
       QString record = linea.mid(15);
       int riga = 0;

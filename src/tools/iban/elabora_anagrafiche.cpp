@@ -25,8 +25,7 @@ struct Anagrafiche_Iban {
   QString abi;
   QString cab;
   QString conto;
-  QStringList altre;                // further columns read for the record's name and the prompts
-  bool cinConBban = false;          // the CIN column holds the whole BBAN that follows the check digits
+  QStringList altre;                   // further columns read for the record's name and the prompts
   bool completezzaSenzaSpazi = false;  // ABI, CAB and account are trimmed before the completeness test
   QString nomeSub;
   QString progresso;
@@ -58,8 +57,8 @@ QString aperturaDebCredIban(const platform::db::Recordset& rs) {
                                        : QStringLiteral("Debitore "));
 }
 
-// The employees' record keeps the IBAN in three parts: the country, the check digits and the rest
-// (the BBAN), which the staff prints join back; it has no column of the CIN alone.
+// The employees' record keeps the IBAN's country, check digits and CIN; ABI, CAB and account are
+// columns of their own.
 const Anagrafiche_Iban& anagraficheDipendenti() {
   static const Anagrafiche_Iban a{
       .tabella = QStringLiteral("tb_cnl_dip"),
@@ -73,7 +72,6 @@ const Anagrafiche_Iban& anagraficheDipendenti() {
       .cab = QStringLiteral("fs_dip_age_cod_id"),
       .conto = QStringLiteral("fs_dip_num_c_c"),
       .altre = {QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome")},
-      .cinConBban = true,
       .completezzaSenzaSpazi = false,
       .nomeSub = QStringLiteral("Elabora_Dipendenti"),
       .progresso = QStringLiteral("Elaborazione Dipendente "),
@@ -96,7 +94,6 @@ const Anagrafiche_Iban& anagraficheDebCred() {
       .cab = QStringLiteral("fs_fornit_cab"),
       .conto = QStringLiteral("fs_fornit_nccb"),
       .altre = {QStringLiteral("fs_fornit_ragsoc")},
-      .cinConBban = false,
       .completezzaSenzaSpazi = true,
       .nomeSub = QStringLiteral("Elabora_Deb_Cred"),
       .progresso = QStringLiteral("Elaborazione Debitore/Creditore "),
@@ -248,7 +245,7 @@ void QVIBIBAN::elaboraAnagrafiche(const Anagrafiche_Iban& a, int& N_ro) {
       BIBAN.setText(c_biban);
       ++N_ro;
       QStringList campi = {a.paese, a.controllo, a.cin};
-      QVariantList valori = {c_iban.left(2), c_iban.right(2), a.cinConBban ? c_biban : c_biban.left(1)};
+      QVariantList valori = {c_iban.left(2), c_iban.right(2), c_biban.left(1)};
       // A shorter account is stored with the zeros the BBAN gave it.
       if (conto.trimmed().size() < 12) {
         campi << a.conto;

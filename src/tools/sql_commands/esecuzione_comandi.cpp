@@ -13,6 +13,7 @@
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/messaggi.h"
+#include "shell/parametri.h"
 #include "tools/sql_commands/file_comandi.h"
 #include "tools/sql_commands/qvcmdsql.h"
 
@@ -73,8 +74,9 @@ void QVCMDSQL::Tasto_Esecuzione_Comando() {
   const QString file = fileComandiNativo();
   if (Nome_Testo.text().isEmpty() || !QFileInfo(file).isFile()) {
     host().beep();
-    host().messageBox(QStringLiteral("Il file di comandi richiamato nel percorso ") + Path_File.text() +
-                          Nome_Testo.text() + QStringLiteral(" non esiste. Impossibile proseguire"),
+    host().messageBox(QStringLiteral("Il file di comandi richiamato nel percorso ") +
+                          shell::Percorso_Nativo(ambiente_, Path_File.text() + Nome_Testo.text()) +
+                          QStringLiteral(" non esiste. Impossibile proseguire"),
                       mb::Information, caption());
     Nome_Testo.setFocus();
     return;
@@ -121,7 +123,7 @@ void QVCMDSQL::eseguiRighe(Corsa& corsa, const QStringList& righe) {
       corsa.esterno = true;
       if (!Db_Esterno || !Db_Esterno->isOpen()) {
         int risultato = 0;
-        Apre_File_Cong(Nome_File_Esterno, risultato);
+        Apre_File_Cong(shell::Percorso_Nativo(ambiente_, Nome_File_Esterno), risultato);
         if (risultato == 1) {
           corsa.esterno = false;
           return;
@@ -148,13 +150,18 @@ void QVCMDSQL::eseguiRighe(Corsa& corsa, const QStringList& righe) {
         const QString da = platform::paths::findCaseInsensitive(ambiente_.percorsi().toNative(origine));
         const QString a = platform::paths::findCaseInsensitive(ambiente_.percorsi().toNative(destinazione));
         if (!QFileInfo(da).isFile())
-          throw platform::Errore(platform::codici::FileNonTrovato, QStringLiteral("File non trovato: ") + origine);
+          throw platform::Errore(
+              platform::codici::FileNonTrovato,
+              QStringLiteral("File non trovato: ") + shell::Percorso_Nativo(ambiente_, origine));
         if (QFileInfo::exists(a) && !QFile::remove(a))
-          throw platform::Errore(platform::codici::PermessoNegato, QStringLiteral("Permesso negato: ") + destinazione);
+          throw platform::Errore(
+              platform::codici::PermessoNegato,
+              QStringLiteral("Permesso negato: ") + shell::Percorso_Nativo(ambiente_, destinazione));
         QFile sorgente(da);
         if (!sorgente.copy(a))
           throw platform::Errore(platform::codici::ErroreAccessoPercorso,
-                                 QStringLiteral("Errore di accesso al percorso/file: ") + destinazione);
+                                 QStringLiteral("Errore di accesso al percorso/file: ") +
+                                     shell::Percorso_Nativo(ambiente_, destinazione));
         ++corsa.eseguiti;
         continue;
       }
@@ -240,7 +247,9 @@ void QVCMDSQL::chiudiCorsa(Corsa& corsa, bool completa) {
   }
   if (corsa.interrotta) return;
   if (!tenute && corsa.comandiInviati > 0) {
+    // Undone: the run's end is this message, not one that says it ran.
     host().messageBox(QStringLiteral("Le modifiche sono state annullate."), mb::Information, caption());
+    return;
   }
   if (!completa) return;
   const bool elimina = corsa.rimuovi && corsa.falliti == 0 && tenute;
@@ -282,13 +291,18 @@ void QVCMDSQL::Apre_File_Cong(const QString& percorso, int& risultato) {
         return;
       }
       if (e.numero() == platform::db::ExternalDb::Danneggiato) {
-        host().messageBox(QStringLiteral("Tabella ") + percorso +
-                              QStringLiteral(" Danneggiata (Errore 3049). Segue la riparazione del Data Base"),
-                          mb::Exclamation, QStringLiteral("Attenzione"));
+        host().messageBox(
+            QStringLiteral("Tabella ") + percorso +
+                QStringLiteral(" Danneggiata (Errore 3049). Segue la riparazione del Data Base"),
+            mb::Exclamation, QStringLiteral("Attenzione"));
+        // A repair that fails is told and the open tried again; after the last try the file counts
+        // as missing, so the lines before the marker still get the closing question.
         try {
           platform::db::ExternalDb::repair(nativo);
         } catch (const platform::Errore& riparazione) {
-          throw Errore_Lettura_Comandi{riparazione.numero(), riparazione.descrizione()};
+          shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Apre_File_Cong"),
+                                   platform::Errore(riparazione.numero(), platform::db::senzaCredenziali(
+                                                                              riparazione.descrizione())));
         }
         continue;
       }

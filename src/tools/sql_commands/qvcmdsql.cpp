@@ -228,7 +228,7 @@ void QVCMDSQL::tastoEdit() {
           !QFileInfo::exists(programma)) {
         host().messageBox(QStringLiteral("L'editor di testo non è stato trovato.\n\r") +
                               QStringLiteral("La procedura lo ha cercato nel percorso:\n\r") +
-                              QLatin1Char('<') + editor + QStringLiteral(">\n\r") +
+                              QLatin1Char('<') + programma + QStringLiteral(">\n\r") +
                               QStringLiteral("Correggere il percorso di ricerca in Parametri:\n\r"),
                           mb::Information);
         Mod_Par.setValue(1);
@@ -238,7 +238,8 @@ void QVCMDSQL::tastoEdit() {
     }
   }
   if (!avviato) {
-    host().messageBox(QStringLiteral("Impossibile aprire l'editor <") + editor + QStringLiteral(">: ") +
+    host().messageBox(QStringLiteral("Impossibile aprire l'editor <") +
+                          shell::Percorso_Nativo(ambiente_, editor) + QStringLiteral(">: ") +
                           platform::db::senzaCredenziali(motivo),
                       mb::Exclamation);
     Mod_Par.setValue(1);

@@ -7,6 +7,7 @@
 #include "platform/text/fileerror.h"
 #include "shell/manuali.h"
 #include "shell/messaggi.h"
+#include "shell/parametri.h"
 #include "tools/xml_cleaner/pulizia_xml.h"
 
 #include <QFile>
@@ -106,14 +107,17 @@ void Ctrl_Xml::Verifica_File(int& risultato, const QString& percorso, const QStr
   const QString sorgente = ambiente_.percorsi().toNative(percorso + nome);
   // A source that is there but cannot be read is told when the copy is made.
   if (!QFileInfo::exists(sorgente)) {
-    host().messageBox(QStringLiteral("Il file indicato non Esiste.Impossibile Proseguire "), mb::Critical);
+    host().messageBox(QStringLiteral("Il file indicato <") +
+                          shell::Percorso_Nativo(ambiente_, percorso + nome) +
+                          QStringLiteral("> non Esiste.Impossibile Proseguire "),
+                      mb::Critical);
     risultato = 1;
   }
 }
 
 void Ctrl_Xml::Ctrl_File_Origine(const QString& percorso, const QString& nome) {
-  const QString mostrato = percorso + nome;
-  const QString sorgente = ambiente_.percorsi().toNative(mostrato);
+  const QString sorgente = ambiente_.percorsi().toNative(percorso + nome);
+  const QString mostrato = shell::Percorso_Nativo(ambiente_, percorso + nome);
   const QString copia = ambiente_.percorsi().toNative(percorso + QLatin1Char('_') + nome);
   const QString temporaneo = temporaneoCopiaXml(copia);
 
@@ -158,9 +162,11 @@ void Ctrl_Xml::Ctrl_File_Origine(const QString& percorso, const QString& nome) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Scrive_Riga_su_File"), e);
     return;
   }
-  host().messageBox(QStringLiteral("Il file corretto è stato scritto in <") + percorso + QLatin1Char('_') + nome +
-                        QStringLiteral(">") + QStringLiteral("\n\r") + QStringLiteral("- sono stati sostituiti n.<") +
-                        shell::Str(static_cast<long>(conta)) + QStringLiteral("> Caratteri"),
+  host().messageBox(QStringLiteral("Il file corretto è stato scritto in <") +
+                        shell::Percorso_Nativo(ambiente_, percorso + QLatin1Char('_') + nome) +
+                        QStringLiteral(">") + QStringLiteral("\n\r") +
+                        QStringLiteral("- sono stati sostituiti n.<") + shell::Str(static_cast<long>(conta)) +
+                        QStringLiteral("> Caratteri"),
                     mb::Information, caption());
 }
 

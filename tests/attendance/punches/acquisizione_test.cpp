@@ -2,6 +2,7 @@
 // each punch it cannot take as it is, the code-99 entry, and a file kept whole or not at all.
 
 #include "attendance/punches/acquisizione.h"
+#include "shell/messaggi.h"
 
 #include "platform/errors/errore.h"
 #include "platform/text/textfile.h"
@@ -186,6 +187,48 @@ TEST_F(Acquisizione, LeCinqueDomandeConSiEConNo) {
     }
   }
   EXPECT_EQ(host().messages().front().style, mb::YesNo);
+}
+
+// A garbled file: each question on one of its lines names the file and the line, and a run that
+// took nothing says which file's lines were passed over, from which line, or that none fell in the
+// period.
+TEST_F(Acquisizione, UnFileGuastoNominaIlFileELaRiga) {
+  const QString percorso = file(QStringLiteral("G.001"), {som("20241104", "080000", "7", "0000000001"),
+                                                          som("20241104", "090000", "0", "0000000099")});
+  host().answerMessage(mb::Yes,
+                       QStringLiteral("La rilevazione del Badge <0000000001> non è una scrittura valida.") +
+                           shell::ACapo + QStringLiteral("(riga < 1> del file <G.001>)") + shell::ACapo);
+  host().answerMessage(mb::Yes, QStringLiteral("nella tabella <tb_cnl_dip>.") + shell::ACapo +
+                                    QStringLiteral("(riga < 2> del file <G.001>)") + shell::ACapo);
+  EXPECT_EQ(importa(percorso), Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, 0);
+  const QString fuori = file(QStringLiteral("F.001"), {som("20991104", "080000", "0", "0000000001")});
+  EXPECT_EQ(importa(fuori), Esito_File::Acquisito);
+  EXPECT_EQ(Testo_Nessuna_Timbratura(corsa),
+            QStringLiteral("Non Sono state acquisite timbrature") + shell::ACapo +
+                QStringLiteral("- file <G.001>: n. < 2> righe scartate, la prima alla riga < 1>") +
+                shell::ACapo + QStringLiteral("- file <F.001>: nessuna riga nel periodo scelto"));
+}
+
+// A file gone since the folder was listed, or a folder of its name, is named with why, and
+// nothing is stored.
+TEST_F(Acquisizione, UnFileCheNonSiLeggeENominato) {
+  const QString manca = cartella(QStringLiteral("file")) + QStringLiteral("/M.001");
+  const QString dir = cartella(QStringLiteral("file")) + QStringLiteral("/D.001");
+  ASSERT_TRUE(QDir().mkpath(dir));
+  const struct {
+    QString percorso;
+    QString perche;
+  } casi[] = {{manca, QStringLiteral("> non esiste.")},
+              {dir, QStringLiteral("> è una cartella, non un file.")}};
+  for (const auto& c : casi) {
+    const QString nome = QFileInfo(c.percorso).fileName();
+    host().answerMessage(mb::Ok, QStringLiteral("Il file <") + QDir::toNativeSeparators(c.percorso) +
+                                     c.perche + shell::ACapo + Testo_File_Non_Acquisito(nome));
+    EXPECT_EQ(importa(c.percorso), Esito_File::Non_Acquisito);
+    EXPECT_EQ(corsa.N_Ril, 0);
+    EXPECT_EQ(punches(), 0);
+  }
 }
 
 TEST_F(Acquisizione, RigaIlleggibileEPeriodo) {

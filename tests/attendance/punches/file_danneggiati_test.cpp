@@ -119,9 +119,9 @@ TEST_P(TimbratureDanneggiate, NessunFileAMetaENessunArresto) {
   f.Leggi_Lista_File(fine);
   ASSERT_EQ(f.Lista_File.listCount(), 1);
 
-  support::Per_Ogni_Mutazione(mutatore, 80, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 80, [&](const support::Mutazione& m) {
     scrivi(percorso, m.dati);
-    fermaAllaPrima = m.numero % 2 == 1;
+    fermaAllaPrima = m.numero % 2 != 0;
     const QString prima = archivio();
     const auto scambio = cartellaDiScambio();
     const std::size_t da = host().messages().size();
@@ -143,8 +143,21 @@ TEST_P(TimbratureDanneggiate, NessunFileAMetaENessunArresto) {
                 contate.captured(1).toInt())
           << tutti.toStdString();
     } else {
-      // Nothing taken: the punches, the notes and the date of the last acquisition as they were.
+      // Nothing taken: the punches, the notes and the date of the last acquisition as they were,
+      // and the person told which file gave nothing.
       EXPECT_EQ(archivio(), prima) << tutti.toStdString();
+      EXPECT_TRUE(tutti.contains(nome + QLatin1Char('>'))) << tutti.toStdString();
+    }
+    // Every question on a line that may be damaged names the file and the line.
+    for (const QString& testo : testi) {
+      const bool domanda = testo.endsWith(QStringLiteral("Prosegui nella acquisizione ?"));
+      const bool suUnaRiga = !testo.startsWith(QStringLiteral("Il Modulo Orario")) &&
+                             !testo.startsWith(QStringLiteral("La causale"));
+      if (domanda && suUnaRiga) {
+        EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("riga < *\\d+> del file <") +
+                                                      QRegularExpression::escape(nome) + QLatin1Char('>'))))
+            << testo.toStdString();
+      }
     }
     if (nonAcquisito) {
       // The file stopped names itself and the line it stopped at.

@@ -47,11 +47,12 @@ TEST_F(ArchivioOrari, TwoWorkstationsGivingOneBadgeStoreItOnce) {
 
 TEST_F(ArchivioOrari, AWorkstationWaitingOnAnotherDoesNotStoreTheBadgeTwice) {
   platform::db::Connessione altra;
-  altra.open({.backend = platform::db::Backend::Sqlite, .sqliteFile = prova.fileDatabase()});
-  altra.execute(QStringLiteral("PRAGMA busy_timeout = 100"));
+  altra.open(
+      {.backend = platform::db::Backend::Sqlite, .sqliteFile = prova.fileDatabase(), .lockWaitMs = 100});
   platform::db::TransactionScope scope(db());
   EXPECT_FALSE(attendance::orari::Scrivi_Badge(ambiente(), QStringLiteral("900001"), QStringLiteral("44444")));
-  // While the first one has not committed, the second cannot write: it fails rather than doubling.
+  // While the first one has not committed, the second cannot write (its transaction cannot even
+  // begin): it fails rather than doubling.
   bool fallita = false;
   int scritte = 0;
   try {
@@ -63,7 +64,7 @@ TEST_F(ArchivioOrari, AWorkstationWaitingOnAnotherDoesNotStoreTheBadgeTwice) {
     altra.commitTrans();
   } catch (const platform::Errore&) {
     fallita = true;
-    altra.rollbackTrans();
+    if (altra.inTransaction()) altra.rollbackTrans();
   }
   scope.commit();
   EXPECT_TRUE(fallita || scritte == 0);

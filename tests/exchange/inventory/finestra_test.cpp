@@ -83,6 +83,8 @@ TEST_F(FinestraSidi, OkControllaTuttoPrimaDiScrivere) {
       {{"/tmp/x", "0001", "SX01", "", "2024", ""}, "Occorre compilare tutti i campi"},
       {{"/tmp/x", "0001", "SX01", "-", "2024", ""}, "Il Separatore di Campo indicato non è ammesso"},
       {{"/tmp/x", "0001", "SX01", "A", "2024", ""}, "Il Separatore di Campo indicato non è ammesso"},
+      {{"/tmp/x", "0001", "SX01", " ", "2024", ""}, "Il Separatore di Campo indicato non è ammesso"},
+      {{"/tmp/x", "0001", "SX01", "| ", "2024", ""}, "Il Separatore di Campo indicato non è ammesso"},
       {{"/proc/no/such", "0001", "SX01", "|", "2024", ""}, "Il percorso indicato per i file non è corretto"},
   };
   for (const auto& c : casi) {
@@ -93,6 +95,49 @@ TEST_F(FinestraSidi, OkControllaTuttoPrimaDiScrivere) {
     EXPECT_TRUE(rifiuto->testo.startsWith(QString::fromUtf8(c.messaggio))) << rifiuto->testo.toStdString();
     // Nothing at all is written.
     EXPECT_EQ(chiavi().join(QString()), QString()) << c.messaggio;
+  }
+}
+
+// The separator keeps its blanks through the dialog and the settings: a TAB is taken and read back
+// as it was, a blank is refused as a separator, an empty box asks for every field.
+TEST_F(FinestraSidi, IlSeparatoreTabulazioneELoSpazio) {
+  const struct {
+    QString separatore;
+    const char* messaggio;  // nullptr: accepted
+  } casi[] = {{QStringLiteral("\t"), nullptr},
+              {QStringLiteral(" "), "Il Separatore di Campo indicato non è ammesso"},
+              {QString(), "Occorre compilare tutti i campi"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.separatore.toStdString());
+    QList<std::pair<QString, QString>> vuote;
+    for (const QString& k : Chiavi_Parametri()) vuote << std::make_pair(k, QString());
+    platform::ini::writeStrings(ini(), Sezione_Export_Inventario, vuote);
+    bool chiuso = false;
+    host().onModal<Par_ExIn>(QStringLiteral("Par_ExIn"), [&](Par_ExIn& d) {
+      d.Par_Ex(0).setText(cartella());
+      d.Par_Ex(1).setText(QStringLiteral("0001"));
+      ASSERT_TRUE(d.Par_Ex(3).focus());
+      d.Par_Ex(3).edit(c.separatore);
+      ASSERT_TRUE(d.Par_Ex(4).focus());
+      EXPECT_EQ(d.Par_Ex(3).text(), c.separatore);
+      d.CmdOK.click();
+      chiuso = !d.isLoaded();
+      if (!chiuso) d.CmdAnnulla.click();
+    });
+    if (c.messaggio != nullptr) {
+      host().answerMessage(mb::Ok, QString::fromUtf8(c.messaggio));
+      host().answerMessage(mb::Yes, QStringLiteral("Vuoi abbandonare la funzione ?"));
+    }
+    auto finestra = std::make_unique<QVMAEXIN>(ambiente());
+    if (c.messaggio != nullptr) {
+      EXPECT_THROW(finestra->runLoad(), shell::Fine_Programma);
+      EXPECT_FALSE(chiuso);
+      continue;
+    }
+    finestra->runLoad();
+    EXPECT_TRUE(chiuso);
+    EXPECT_EQ(Leggi_Parametri_Fornitura(ambiente(), true)[Sep_di_Campo], QStringLiteral("\t"));
+    EXPECT_EQ(finestra->Br, QLatin1Char('\t'));
   }
 }
 

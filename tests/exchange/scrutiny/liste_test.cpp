@@ -5,6 +5,8 @@
 #include "platform/db/connessione.h"
 #include "support/ambiente_prova.h"
 
+#include <functional>
+
 namespace {
 
 namespace sc = exchange::scrutiny;
@@ -160,6 +162,49 @@ TEST_F(ListeValutazioni, AFractionTableThatCannotBeReadIsReportedOnce) {
   host().answerMessage(mb::Ok, QStringLiteral("Leggi_Fraz_Temp"));
   EXPECT_TRUE(sc::Leggi_Fraz_Temp(ambiente(), QStringLiteral("2024"), QStringLiteral("0004")).empty());
   EXPECT_EQ(host().messages().size(), 1u);
+}
+
+// A list whose rows cannot be read reports the error once, and never adds that the school has no
+// class or no term.
+TEST_F(ListeValutazioni, ListsThatCannotBeReadAreReportedOnceWithoutTheNoneMessage) {
+  struct Caso {
+    const char* tabella;
+    const char* sub;
+    std::function<std::size_t(platform::Ambiente&)> leggi;  // the entries of the list
+  };
+  const Caso casi[] = {
+      {"tb_alu_ft", "Leggi_Frazioni_Temporali_Scuola",
+       [](platform::Ambiente& a) {
+         return sc::Leggi_Frazioni_Temporali_Scuola(a, QStringLiteral("0005"), QStringLiteral("2024"),
+                                                    QStringLiteral("2025"))
+             .size();
+       }},
+      {"tb_alu_classi", "Leggi_classi_Scuola",
+       [](platform::Ambiente& a) {
+         return sc::Leggi_Classi_Scuola(a, QStringLiteral("0005"), QStringLiteral("2024"),
+                                        QStringLiteral("2025"))
+             .voci.size();
+       }},
+      {"tb_alu_classi", "Leggi_Classi_o_File_Scuola",
+       [](platform::Ambiente& a) {
+         return sc::Leggi_Classi_Scrutinio(a, QStringLiteral("0005"), QStringLiteral("2024"),
+                                           QStringLiteral("2025"))
+             .voci.size();
+       }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.sub);
+    esegui(QStringLiteral("ALTER TABLE %1 RENAME TO %1_via").arg(QString::fromLatin1(c.tabella)));
+    const std::size_t prima = host().messages().size();
+    host().answerMessage(mb::Ok, QStringLiteral("Si è verificato il seguente errore nella Sub ") +
+                                     QString::fromLatin1(c.sub) + QStringLiteral(" :"));
+    const std::size_t voci = c.leggi(ambiente());
+    EXPECT_EQ(host().messages().size(), prima + 1)
+        << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    // The classes keep their blank entry, which stands for no particular class.
+    EXPECT_EQ(voci, qstrcmp(c.tabella, "tb_alu_ft") == 0 ? 0u : 1u);
+    esegui(QStringLiteral("ALTER TABLE %1_via RENAME TO %1").arg(QString::fromLatin1(c.tabella)));
+  }
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "exchange/scrutiny/importa_registro.h"
 #include "exchange/scrutiny/importa_scr.h"
 #include "prova_finestra_scrutini.h"
+#include "shell/messaggi.h"
 #include "support/mutazioni.h"
+
+#include <QDir>
 
 namespace {
 
@@ -42,26 +45,119 @@ class MutazioniScrutini : public ProvaFinestra {
       const int bottoni = m.style & 0x0F;
       return bottoni == mb::YesNo || bottoni == mb::YesNoCancel ? mb::Yes : mb::Ok;
     });
-    support::Per_Ogni_Mutazione(support::Mutatore(sano), 200, [&](const support::Mutazione& m) {
+    support::Per_Ogni_Danno(support::Mutatore(sano), 200, [&](const support::Mutazione& m) {
       scrivi(nome, m.dati);
       const QStringList prima = tabelle();
       const std::size_t primo = host().messages().size();
       sc::Corsa_Scrutinio c = corsa(modo);
       const sc::Esito_Import e = modo == sc::Modo_Scrutinio::Importa_Registro ? sc::Importa_Registro(ambiente(), c, nome)
                                                                               : sc::Importa_File_Scr(ambiente(), c, nome);
-      bool rifiutato = false;
-      for (std::size_t i = primo; i < host().messages().size(); ++i)
-        if (host().messages()[i].text.startsWith(QStringLiteral("Errore nel file <") + nome + QStringLiteral("> alla riga "))) rifiutato = true;
+      bool rifiutato = false, nominato = false;
+      QStringList testi;
+      for (std::size_t i = primo; i < host().messages().size(); ++i) {
+        const QString& testo = host().messages()[i].text;
+        testi << testo;
+        if (testo.startsWith(QStringLiteral("Errore nel file <") + nome + QStringLiteral("> alla riga ")) ||
+            testo.startsWith(QStringLiteral("Errore nel file <") + c.percorso(nome) +
+                             QStringLiteral(">: ")) ||
+            testo.startsWith(QStringLiteral("Il file <") + c.percorso(nome) + QStringLiteral("> è vuoto.")))
+          rifiutato = true;
+        // A sound header of another year, school, order, period or class is told in the window's
+        // own words.
+        if (testo.startsWith(QStringLiteral("Il file si riferisce ad ")) ||
+            (testo.startsWith(QStringLiteral("La classe <")) &&
+             testo.contains(QStringLiteral("non è presente su Voved"))))
+          nominato = true;
+      }
       if (rifiutato) {
         EXPECT_FALSE(e.eseguita);
         EXPECT_EQ(tabelle(), prima);
       }
-      if (!e.eseguita && !rifiutato && modo == sc::Modo_Scrutinio::Importa_Registro) {
-        ADD_FAILURE() << "the register import neither completed nor named the file";
-      }
+      if (!e.eseguita && !rifiutato && !nominato)
+        ADD_FAILURE() << "the import neither completed nor named the file:\n"
+                      << testi.join(QStringLiteral("\n---\n")).toStdString();
     });
   }
 };
+
+// A file that is not there, a folder in its place, an empty file and a header that lost its school
+// year are each refused in words of their own, naming the file, with nothing written.
+// What stands where the file to import should be.
+enum class Posto { Manca, Cartella, Dati };
+
+TEST_F(MutazioniScrutini, FilesThatCannotBeReadAreRefusedByName) {
+  const QString fine =
+      shell::ACapo + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
+  QByteArray senzaAnno;
+  {
+    sc::Scrittore_Scr s;
+    s.classi({QStringLiteral("010000"), QStringLiteral("2024/2025"), QStringLiteral("0005 - SCUOLA"),
+              QStringLiteral("MM"), QStringLiteral("Q2 - 1SECONDO QUADRIMESTRE")},
+             sc::Intestazione_Classe_Scr(QStringLiteral("SCR3A"), QStringLiteral("3Z")),
+             QStringLiteral("ZP1"), QString());
+    senzaAnno = platform::text::toWindows1252(s.testo()).replace("Anno_Scolastico=2024/2025\r\n", "");
+  }
+  QByteArray annoGuasto = senzaAnno;
+  annoGuasto.replace("[CLASSI E PIANI STUDIO]\r\n",
+                     "[CLASSI E PIANI STUDIO]\r\nAnno_Scolastico=2#24/2025\r\n");
+  const struct {
+    sc::Modo_Scrutinio modo;
+    const char* nome;
+    Posto tipo;
+    QByteArray dati;
+    QString atteso;  // "@" stands for the native path, "#" for the name
+  } casi[] = {
+      {sc::Modo_Scrutinio::Importa_Scr,
+       "manca.scr",
+       Posto::Manca,
+       {},
+       QStringLiteral("Il file <@> non esiste.") + fine},
+      {sc::Modo_Scrutinio::Importa_Scr,
+       "cartella.scr",
+       Posto::Cartella,
+       {},
+       QStringLiteral("Il file <@> è una cartella, non un file.") + fine},
+      {sc::Modo_Scrutinio::Importa_Scr, "vuoto.scr", Posto::Dati, "\r\n",
+       QStringLiteral("Il file <@> è vuoto.") + fine},
+      {sc::Modo_Scrutinio::Importa_Scr, "senza_anno.scr", Posto::Dati, senzaAnno,
+       QStringLiteral(
+           "Errore nel file <@>: manca il valore <Anno_Scolastico> della sezione [CLASSI E PIANI STUDIO].") +
+           fine},
+      {sc::Modo_Scrutinio::Importa_Scr, "anno_guasto.scr", Posto::Dati, annoGuasto,
+       QStringLiteral("Errore nel file <#> alla riga 2, campo 1: il valore <Anno_Scolastico> non è valido.") +
+           fine},
+      {sc::Modo_Scrutinio::Importa_Registro,
+       "manca.txt",
+       Posto::Manca,
+       {},
+       QStringLiteral("Il file <@> non esiste.") + fine},
+      {sc::Modo_Scrutinio::Importa_Registro,
+       "cartella.txt",
+       Posto::Cartella,
+       {},
+       QStringLiteral("Il file <@> è una cartella, non un file.") + fine},
+      {sc::Modo_Scrutinio::Importa_Registro, "vuoto.txt", Posto::Dati, " \r\n\r\n",
+       QStringLiteral("Il file <@> è vuoto.") + fine},
+  };
+  for (const auto& caso : casi) {
+    const QString nome = QString::fromLatin1(caso.nome);
+    SCOPED_TRACE(caso.nome);
+    QDir().mkpath(cartellaScambio());
+    if (caso.tipo == Posto::Cartella) QDir().mkpath(nelloScambio(nome));
+    if (caso.tipo == Posto::Dati) scrivi(nome, caso.dati);
+    sc::Corsa_Scrutinio c = corsa(caso.modo);
+    const QString atteso = QString(caso.atteso)
+                               .replace(QLatin1Char('@'), QDir::toNativeSeparators(c.percorso(nome)))
+                               .replace(QLatin1Char('#'), nome);
+    const QStringList prima = tabelle();
+    host().answerMessage(mb::Ok, atteso);
+    const sc::Esito_Import e = caso.modo == sc::Modo_Scrutinio::Importa_Registro
+                                   ? sc::Importa_Registro(ambiente(), c, nome)
+                                   : sc::Importa_File_Scr(ambiente(), c, nome);
+    EXPECT_FALSE(e.eseguita);
+    EXPECT_EQ(tabelle(), prima);
+  }
+}
 
 TEST_F(MutazioniScrutini, ReturnedFiles) {
   sc::Scrittore_Scr s;

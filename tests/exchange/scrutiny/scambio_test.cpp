@@ -49,6 +49,32 @@ TEST_F(Scambio, EachModeShowsItsOwnOptionAndList) {
   EXPECT_EQ(s.Classe_Sel.list(0), QStringLiteral("c.txt"));
 }
 
+// An exchange folder without files is told once while the window opens, not again when the school
+// box is left; a folder set again with "Parametri" is told again.
+TEST_F(Scambio, AnEmptyFolderIsToldOnce) {
+  for (const char* modo : {"I", "S"}) {
+    SCOPED_TRACE(modo);
+    const std::size_t prima = host().messages().size();
+    host().answerMessage(mb::Ok, QStringLiteral("Non ci sono file da importare nella cartella "));
+    QVALIEVO& f = apri(QString::fromLatin1(modo));
+    EXPECT_EQ(f.Classe_Sel.listCount(), 0);
+    if (f.Scuola_Sel.enabled()) {
+      scegli(f.Scuola_Sel, QStringLiteral("0005"));
+      EXPECT_TRUE(f.Anno_Sc1.focus());
+      scegli(f.Scuola_Sel, QStringLiteral("0005"));
+      EXPECT_TRUE(f.Cod_In.focus());
+    }
+    ASSERT_EQ(host().messages().size(), prima + 1)
+        << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(host().messages().back().style & 0xF0, mb::Critical);
+    host().onModal(QStringLiteral("ParStDoc"), [](platform::Form& dialogo) { dialogo.unload(); });
+    host().answerMessage(mb::Ok, QStringLiteral("Non ci sono file da importare nella cartella "));
+    EXPECT_TRUE(f.Altre_Sel4.click());
+    EXPECT_EQ(host().messages().size(), prima + 2);
+    host().closeForm(f);
+  }
+}
+
 TEST_F(Scambio, FieldsOfTheSelection) {
   QVALIEVO& f = apri(QStringLiteral("E"));
   EXPECT_TRUE(f.Cod_In.focus());
@@ -117,7 +143,9 @@ TEST_F(Scambio, AnOldSecondFileAsksBeforeAnythingIsWrittenAndNoKeepsIt) {
   QVALIEVO& f = apri(QStringLiteral("E"));
   prepara(f);
   host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
-  host().answerMessage(mb::No, QStringLiteral("Il file ") + kFile2 + QStringLiteral(" già esiste nella cartella <"));
+  // The question names the run's first file, though the second is the one there.
+  host().answerMessage(mb::No,
+                       QStringLiteral("Il file ") + kFile1 + QStringLiteral(" già esiste nella cartella <"));
   f.CmdOk.click();
   EXPECT_EQ(leggi(kFile2), QByteArray("[STUDENTI]\r\nStu_00000077=VECCHIO\r\n"));
   EXPECT_FALSE(QFileInfo::exists(nelloScambio(kFile1)));

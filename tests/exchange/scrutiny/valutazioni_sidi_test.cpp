@@ -227,6 +227,29 @@ TEST_F(ValutazioniSidi, ErroriDelFiltroEDelCiclo) {
   }
 }
 
+// The student's rows ending under the writer (no current row, or a multiple-step failure of the
+// provider) end his lines only: the run goes on with the next student, with no message of its own.
+TEST_F(ValutazioniSidi, LeRigheDelloStudenteFinisconoSoloPerLui) {
+  esegui(QStringLiteral("DELETE FROM tb_alu_sit WHERE fs_sit_alu_id NOT IN ('09000001', '09000002')"));
+  for (const long numero : {platform::codici::NessunRecordCorrente, platform::codici::ErroriPiuPassaggi}) {
+    SCOPED_TRACE(numero);
+    const std::size_t prima = host().messages().size();
+    // ALFANI ADA's second subject, with its hours Null, fails as its field 13 is reported.
+    host().answerMessage(
+        mb::Ok, QStringLiteral("Si è verificato un errore sul campo  13 della Sub Export_Valutazioni"),
+        [numero] { throw platform::Errore(numero); });
+    const Esito_Sidi e = esporta();
+    EXPECT_FALSE(e.annullato);
+    EXPECT_EQ(e.PrRiga, 2);
+    QList<QByteArray> righe;
+    for (const QByteArray& riga : contenuto(finale).split('\n'))
+      if (!riga.isEmpty()) righe << riga.split('|').mid(3, 7).join('|');
+    EXPECT_EQ(righe, (QList<QByteArray>{"1001|3|LI01|1|1|S_ITA|ZITA", "1002|3|LI01|1|11||"}));
+    EXPECT_EQ(host().messages().size(), prima + 1)
+        << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  }
+}
+
 TEST(ValutazioniSidiTesti, EsitiAmmessiETestoDelCampo) {
   for (const char* c : {"1", "2", "10", "11", "46"}) EXPECT_TRUE(Esito_Sidi_Ammesso(QString::fromLatin1(c))) << c;
   for (const char* c : {"", "3", "01", "12", " 1"}) EXPECT_FALSE(Esito_Sidi_Ammesso(QString::fromLatin1(c))) << c;

@@ -146,7 +146,7 @@ TEST_F(FinestraSidi, RunChecksInOrderWithTheirFocus) {
       {[&] { f.File_Origine.setText(QStringLiteral("   ")); },
        "Occorre indicare il nome del file Origine. Impossibile proseguire", &f.File_Origine},
       {[&] { f.File_Origine.setText(QStringLiteral("manca.xls")); },
-       "Non esiste l'Archivio C:\\EXPORT\\ALUNNI\\manca.xls. Impossibile proseguire", &f.File_Origine},
+       "Non esiste l'Archivio @cartellamanca.xls. Impossibile proseguire", &f.File_Origine},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.messaggio);
@@ -156,9 +156,12 @@ TEST_F(FinestraSidi, RunChecksInOrderWithTheirFocus) {
     f.File_Origine.setText(QStringLiteral("intervallo.xls"));
     c.prepara();
     host().answerMessage(mb::Yes, kConferma);
-    host().answerMessage(mb::Ok, QString::fromUtf8(c.messaggio));
+    // "@cartella": the exchange folder, as this machine names it.
+    const QString messaggio =
+        QString::fromUtf8(c.messaggio).replace(QStringLiteral("@cartella"), cartellaScambio());
+    host().answerMessage(mb::Ok, messaggio);
     EXPECT_TRUE(f.CmdOk.click());
-    EXPECT_EQ(host().messages().back().text, QString::fromUtf8(c.messaggio));
+    EXPECT_EQ(host().messages().back().text, messaggio);
     EXPECT_EQ(host().messages().back().style, mb::Information);
     EXPECT_EQ(host().messages().back().title, f.caption());
     EXPECT_TRUE(c.fuoco->hasFocus());
@@ -174,7 +177,13 @@ TEST_F(FinestraSidi, ARunEndsWithTheCount) {
   EXPECT_TRUE(f.Cod_In.edit(QStringLiteral("ROSSI")));
   EXPECT_TRUE(f.CmdOk.focus());
   host().answerMessage(mb::Yes, kConferma);
-  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n.  2 Studenti."));
+  // The run goes under the busy pointer, which is gone when the count is told.
+  using Lavoro = support::ScriptedHost::WorkEvent::Kind;
+  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n.  2 Studenti."), [&] {
+    ASSERT_GE(host().work().size(), 2u);
+    EXPECT_EQ(host().work().front().kind, Lavoro::Begin);
+    EXPECT_EQ(host().work().back().kind, Lavoro::End);
+  });
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n.  2 Studenti."));
   EXPECT_EQ(f.PrRiga, 2);
@@ -197,6 +206,30 @@ TEST_F(FinestraSidi, ARunEndsWithTheCount) {
   host().answerMessage(mb::Ok,
                        QStringLiteral("Errore nel file <sesso.xls>, foglio <Alunni> alla riga 3, colonna J"));
   EXPECT_TRUE(f.CmdOk.click());
+}
+
+// Leaving the school box tells a school that is missing, never a column of it without a value.
+TEST_F(FinestraSidi, ASchoolWithoutMunicipalityIsNoErrorAMissingOneIs) {
+  ambiente().connessione().execute(QStringLiteral("UPDATE tb_usr_user SET fs_user_com_id = NULL"));
+  copia(QStringLiteral("intervallo.xls"));
+  QVALIMPO& f = apri();
+  prepara(f, QStringLiteral("intervallo.xls"));
+  EXPECT_TRUE(f.Cod_In.focus());
+  EXPECT_TRUE(f.Cod_In.edit(QStringLiteral("ROSSI")));
+  EXPECT_TRUE(f.Scuola_Sel.focus());
+  host().answerMessage(mb::Yes, kConferma);
+  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n.  2 Studenti."));
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(f.PrRiga, 2);
+  for (const QString& t : host().messageTexts())
+    EXPECT_FALSE(t.contains(QStringLiteral("Leggi_Id_Scuola_Istituto"))) << t.toStdString();
+
+  ambiente().connessione().execute(QStringLiteral("DELETE FROM tb_usr_user WHERE fs_user_id = '0003'"));
+  EXPECT_TRUE(f.Scuola_Sel.focus());
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Scuola_Istituto"));
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  EXPECT_TRUE(f.Anno_Sc1.focus());
 }
 
 TEST_F(FinestraSidi, AFolderThatCannotBeMadeLeavesTheWindowOpenAndRefusesRuns) {

@@ -6,6 +6,7 @@
 #include "platform/workbook/xls_reader.h"
 #include "prova_sidi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -346,15 +347,17 @@ TEST_F(ImportaSidi, HeadingRefusalsOfEnrolledAndAttendingWorkbooks) {
     const char* classe;
     const char* messaggio;
   };
+  // "@": the workbook's native path, which the refusal of another structure names.
   const char* const struttura =
-      "Attenzione, il file selezionato non ha la struttura prevista per il file generato da "
+      "Attenzione, il file selezionato <@> non ha la struttura prevista per il file generato da "
       "Sidi <Alunni Iscritti>. Impossibile Proseguire.";
   const Caso casi[] = {
       {"intestazione_maiuscole.xls", ss::Elenco_Sidi::Iscritti, "0003", "1A", struttura},
       {"intestazione_spazio.xls", ss::Elenco_Sidi::Iscritti, "0003", "1A", struttura},
       // An enrolled workbook read as attending: column 9 has no tax-code heading.
       {"iscritti.xls", ss::Elenco_Sidi::Frequentanti, "0003", "1A",
-       "Attenzione, il file selezionato non ha la struttura prevista per il file generato da Sidi <Alunni "
+       "Attenzione, il file selezionato <@> non ha la struttura prevista per il file generato da Sidi "
+       "<Alunni "
        "Frequentanti>. Impossibile Proseguire."},
       {"frequentanti_aa.xls", ss::Elenco_Sidi::Frequentanti, "0003", "1A",
        "Attenzione, il file selezionato è riferito ad una scuola dell'infanzia. Impossibile Proseguire."},
@@ -365,10 +368,13 @@ TEST_F(ImportaSidi, HeadingRefusalsOfEnrolledAndAttendingWorkbooks) {
   const Stato_Tabelle prima = stato();
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.file);
-    host().answerMessage(mb::Ok, QString::fromUtf8(c.messaggio));
+    const QString messaggio =
+        QString::fromUtf8(c.messaggio)
+            .replace(QLatin1Char('@'), QDir::toNativeSeparators(fixture(QString::fromUtf8(c.file))));
+    host().answerMessage(mb::Ok, messaggio);
     ss::Scelte_Sidi s = scelte(QString::fromUtf8(c.scuola), QString::fromUtf8(c.classe), c.elenco);
     EXPECT_FALSE(importa(s, QString::fromUtf8(c.file)).eseguita);
-    EXPECT_EQ(host().messages().back().text, QString::fromUtf8(c.messaggio));
+    EXPECT_EQ(host().messages().back().text, messaggio);
     EXPECT_EQ(host().messages().back().style, mb::Information);
     EXPECT_EQ(stato(), prima);  // the counter too
   }

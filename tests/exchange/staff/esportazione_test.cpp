@@ -42,7 +42,8 @@ TEST(TracciatiPersonale, LarghezzeDalloSchema) {
           case Tipo_Campo::Decimale_Virgola: EXPECT_TRUE(col->tipo.startsWith(QStringLiteral("numeric"))) << dove; break;
           case Tipo_Campo::Id_Origine: EXPECT_EQ(col->tipo, QStringLiteral("varchar(6)")) << dove; break;
           case Tipo_Campo::Iban:
-            EXPECT_EQ(col->tipo, QStringLiteral("varchar(%1)").arg(nome.endsWith(QStringLiteral("c2")) ? Larghezza_Resto_Iban : 2))
+            EXPECT_EQ(col->tipo,
+                      QStringLiteral("varchar(%1)").arg(nome.endsWith(QStringLiteral("c2")) ? 30 : 2))
                 << dove;
             break;
           default: EXPECT_EQ(col->tipo, QStringLiteral("varchar(%1)").arg(c.larghezza)) << dove << " " << nome.toStdString();
@@ -60,7 +61,10 @@ TEST(TracciatiPersonale, ParteIbanLettaPerPosizione) {
     const char* campo;
     QStringList parti;
   } casi[] = {
-      {"IT-60-X0542811101000000123456", {"IT", "60", "X0542811101000000123456"}},
+      {"IT-60-X", {"IT", "60", "X"}},
+      {"IT-60-AB", {"IT", "60", "AB"}},
+      // A whole BBAN where the CIN stands: its first character is the CIN.
+      {"IT-60-X0542811101000000123456", {"IT", "60", "X"}},
       {"I -60-X", {"I", "60", "X"}},
       {"  -  -", {"", "", ""}},
       {"", {"", "", ""}},
@@ -88,10 +92,42 @@ class EsportazionePersonale : public support::TestConAmbiente {
 
 TEST_F(EsportazionePersonale, LeRigheDeiTreFile) {
   ASSERT_EQ(Esporta_Personale(ambiente(), "IMPORT", dir.path(), sel), 2);
-  QStringList bianchi{"BNCNNA70C45G478X", "000411", "BIANCHI", "ANNA", "D", "N", "0", "0001", "", "05/03/1970", "1",
-                      "0001", "0", "06121", "", "VIA ROMA 1", "075111", "0001", "BPPIITRRXXX", "06121", "",
-                      "VIA ROMA 1", "", "", "", "", "anna@example.it", "", "F", "001", "", "", "05428", "", "",
-                      "IT-60-X0542811101000000123456"};
+  QStringList bianchi{"BNCNNA70C45G478X",
+                      "000411",
+                      "BIANCHI",
+                      "ANNA",
+                      "D",
+                      "N",
+                      "0",
+                      "0001",
+                      "",
+                      "05/03/1970",
+                      "1",
+                      "0001",
+                      "0",
+                      "06121",
+                      "",
+                      "VIA ROMA 1",
+                      "075111",
+                      "0001",
+                      "BPPIITRRXXX",
+                      "06121",
+                      "",
+                      "VIA ROMA 1",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "anna@example.it",
+                      "",
+                      "F",
+                      "001",
+                      "",
+                      "",
+                      "05428",
+                      "",
+                      "",
+                      "IT-60-X"};
   bianchi += vuoti(5);
   QStringList verdi = bianchi;
   verdi[0] = "VRDLCU80A01G478Y";

@@ -57,7 +57,8 @@ TEST_F(FinestraPersonale, EsportaUnIntervalloEReimportaConLeDomande) {
 
   // Export again: the set is there.
   host().answerMessage(mb::Yes, QStringLiteral("consente di Esportare"));
-  host().answerMessage(mb::No, QStringLiteral("Alcuni file nella cartella <C:\\EXPORT\\PERSONALE\\> già esistono.\r\nVuoi Sovrascriverli ?"));
+  host().answerMessage(mb::No, QStringLiteral("Alcuni file nella cartella <") + cartella() +
+                                   QStringLiteral("> già esistono.\r\nVuoi Sovrascriverli ?"));
   ASSERT_TRUE(f.CmdOk.click());
 
   // Import it back: Yes to the overwrite question, No to the first service, Yes to the next absence question.
@@ -84,8 +85,22 @@ TEST_F(FinestraPersonale, EsportaUnIntervalloEReimportaConLeDomande) {
 TEST_F(FinestraPersonale, CartellaVuotaELineaCattiva) {
   QVDIIMPO& f = apri();
   host().answerMessage(mb::Yes, QStringLiteral("Importare le scritture"));
-  host().answerMessage(mb::Ok, QStringLiteral("Non esistono file da importare nella cartella <C:\\EXPORT\\PERSONALE\\>. Impossibile proseguire"));
+  host().answerMessage(mb::Ok, QStringLiteral("Non esistono file da importare nella cartella <") +
+                                   cartella() + QStringLiteral(">. Impossibile proseguire"));
   ASSERT_TRUE(f.CmdOk.click());
+  // Personal records missing (another file alone) or empty: the same refusal, nothing imported.
+  const QStringList vuota = fotografia(ambiente().connessione());
+  scriviFile(QDir(cartella()).filePath("Ser_Dip.txt"), "");
+  for (const char* anagrafe : {static_cast<const char*>(nullptr), "", "\r\n"}) {
+    if (anagrafe != nullptr) scriviFile(QDir(cartella()).filePath("Ana_Dip.txt"), anagrafe);
+    host().answerMessage(mb::Yes, QStringLiteral("Importare le scritture"));
+    host().answerMessage(mb::Ok, QStringLiteral("Non esistono file da importare nella cartella <") +
+                                     cartella() + QStringLiteral(">. Impossibile proseguire"));
+    ASSERT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(f.Opz(0).hasFocus());
+    EXPECT_EQ(fotografia(ambiente().connessione()), vuota);
+  }
+  QFile::remove(QDir(cartella()).filePath("Ser_Dip.txt"));
   scriviFile(QDir(cartella()).filePath("Ana_Dip.txt"), "solo|tre|campi|\r\n");
   const QStringList prima = fotografia(ambiente().connessione());
   host().answerMessage(mb::Yes, QStringLiteral("Importare le scritture"));

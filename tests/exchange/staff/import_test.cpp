@@ -245,7 +245,7 @@ TEST_F(ImportPersonale, FileDanneggiatiRifiutatiOImportatiInteri) {
   const QString comuni = uno("SELECT fs_seq_next FROM tb_usr_seq WHERE fs_seq_id = 'tb_usr_comuni'");
   for (int f = File_Anagrafe; f <= File_Assenze; ++f) {
     const QByteArray sano = leggiFile(file(f));
-    support::Per_Ogni_Mutazione(support::Mutatore(sano), 120, [&](const support::Mutazione& m) {
+    support::Per_Ogni_Danno(support::Mutatore(sano), 120, [&](const support::Mutazione& m) {
       scriviFile(file(f), m.dati);
       const QStringList vuoto = fotografia(db());
       host().answerAnyMessage([](const support::ScriptedHost::Message& msg) {

@@ -115,7 +115,7 @@ TEST_F(OroPersonale, IFileControllatiFuoriDalloScrittore) {
   for (const QStringList& a : anagrafe) iban << a.value(35);
   EXPECT_TRUE(iban.contains(QStringLiteral("  -  -"))) << iban.join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(std::any_of(iban.begin(), iban.end(), [](const QString& i) {
-    return QRegularExpression(QStringLiteral("^IT-[0-9]{2}-X03069")).match(i).hasMatch();
+    return QRegularExpression(QStringLiteral("^IT-[0-9]{2}-X$")).match(i).hasMatch();
   })) << iban.join(QLatin1Char(' ')).toStdString();
   QStringList ore, anni, note;
   for (const QStringList& s : campiDelFile(leggiFile(file(File_Servizi)))) {

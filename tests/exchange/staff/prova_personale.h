@@ -68,7 +68,7 @@ inline void mettiPersonale(platform::db::Connessione& db) {
   QVariantMap a = dipendente("000411", "BNCNNA70C45G478X", "BIANCHI", "ANNA");
   a.insert("fs_dip_ib_copa", "IT");
   a.insert("fs_dip_ib_c1", "60");
-  a.insert("fs_dip_ib_c2", "X0542811101000000123456");
+  a.insert("fs_dip_ib_c2", "X");
   a.insert("fs_dip_email", "anna@example.it");
   a.insert("fs_dip_bic", "BPPIITRRXXX");
   inserisciRiga(db, "tb_cnl_dip", a);

@@ -48,18 +48,53 @@ QStringList colonneDelTracciato(const Tracciato& t, const char* tabella) {
 }
 
 // Every row of a query as one text per key (the first column), the other columns joined; a Null
-// reads as the empty text (a value "read only when present" stays Null where the other side held ""),
-// and the blanks around a value go (the import takes every field trimmed).
+// reads as the empty text (a value "read only when present" stays Null where the other side held "");
+// the blanks around a value stay, as the export writes them and the import stores them.
 QHash<QString, QString> righePerChiave(platform::db::Connessione& db, const QString& sql) {
   QHash<QString, QString> righe;
   platform::db::Recordset rs = db.query(sql);
   for (; !rs.eof(); rs.moveNext()) {
     QStringList valori;
-    for (int i = 1; i < rs.fieldCount(); ++i)
-      valori << platform::text::valueToText(rs.value(i)).trimmed();
+    for (int i = 1; i < rs.fieldCount(); ++i) valori << platform::text::valueToText(rs.value(i));
     righe.insert(platform::text::valueToText(rs.value(0)), valori.join(QLatin1Char('|')));
   }
   return righe;
+}
+
+// A second installation of the same demo takes the export back: every student is asked for and
+// overwritten, and the run finds nothing else to say (no place, code or class it had to make up).
+TEST(AndataRitorno, DallaDemoAUnAltraDemoSenzaSegnalazioni) {
+  support::AmbienteProva origine;
+  support::AmbienteProva destinazione;
+  QTemporaryDir dir;
+  const QString cartella = dir.filePath(QStringLiteral("set"));
+  const Esito_Export esportati = esportaAndataRitorno(origine.ambiente(), cartella);
+  ASSERT_TRUE(esportati.completo);
+  ASSERT_GT(esportati.studenti, 0);
+  EXPECT_TRUE(origine.host().messages().empty()) << origine.host().messageTexts().join('\n').toStdString();
+
+  int domande = 0;
+  destinazione.host().answerAnyMessage([&](const support::ScriptedHost::Message& m) {
+    const bool sovrascrivi = m.text.contains(QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?"));
+    EXPECT_TRUE(sovrascrivi) << m.text.toStdString();
+    domande += sovrascrivi ? 1 : 0;
+    return sovrascrivi ? platform::mb::Yes : platform::mb::Ok;
+  });
+  Scelte_Import scelte;
+  scelte.cartella = cartella;
+  scelte.idScuola = QStringLiteral("0003");
+  scelte.anno = QStringLiteral("2024");
+  scelte.titolo = QStringLiteral("T");
+  exchange::Registro_Segnalazioni registro;
+  exchange::Mappa_Luoghi comuni, frazioni;
+  const Esito_Import e = Importa_Files(destinazione.ambiente(), scelte, registro, comuni, frazioni);
+  ASSERT_EQ(e.stato, Esito_Import::Stato::Eseguita);
+  EXPECT_EQ(e.nuovi, 0);
+  EXPECT_EQ(domande, esportati.studenti);
+  EXPECT_TRUE(comuni.isEmpty() && frazioni.isEmpty());
+  for (const QString& riga : registro.righe())
+    EXPECT_TRUE(riga.contains(QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?"))) << riga.toStdString();
+  EXPECT_EQ(registro.okErrori(), esportati.studenti);
 }
 
 TEST(AndataRitorno, DallaDemoAUnaBaseVuotaEIndietro) {
@@ -72,8 +107,11 @@ TEST(AndataRitorno, DallaDemoAUnaBaseVuotaEIndietro) {
   ASSERT_EQ(platform::text::valueToText(b.query(QStringLiteral("SELECT count(*) FROM tb_alu_alunni")).value(0)),
             QStringLiteral("0"));
 
-  // The demo's tutors have no living status, which the export needs.
-  a.execute(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = '0' WHERE fs_tut_viv IS NULL"));
+  // Values that end or begin with a blank travel as they are.
+  a.execute(QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_annot = 'A '"));
+  a.execute(
+      QStringLiteral("UPDATE tb_alu_tut SET fs_tut_indi = ' ' || fs_tut_indi WHERE fs_tut_indi IS NOT NULL"));
+  a.execute(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_note = 'N  '"));
 
   QTemporaryDir dir;
   const QString andata = dir.filePath(QStringLiteral("andata"));
@@ -139,8 +177,7 @@ TEST(AndataRitorno, DallaDemoAUnaBaseVuotaEIndietro) {
   const QString corsi = QStringLiteral("SELECT fs_cso_id, fs_cso_desc FROM tb_alu_cso");
   confronta(corsi, corsi, "tb_alu_cso");
 
-  // Exported again, the files are the first ones with the new ids in place of the old (and each
-  // value trimmed, as the import takes it).
+  // Exported again, the files are the first ones with the new ids in place of the old.
   const QString ritorno = dir.filePath(QStringLiteral("ritorno"));
   const Esito_Export secondo = esportaAndataRitorno(destinazione.ambiente(), ritorno);
   ASSERT_TRUE(secondo.completo);
@@ -163,7 +200,6 @@ TEST(AndataRitorno, DallaDemoAUnaBaseVuotaEIndietro) {
         QStringList campi = riga.split(QLatin1Char('|'));
         if (riga.isEmpty()) continue;
         campi[posizioneId] = nuovoId.value(campi.at(posizioneId), QStringLiteral("<senza id>"));
-        for (QString& campo : campi) campo = campo.trimmed();
         riga = campi.join(QLatin1Char('|'));
       }
     const QStringList ritornate =

@@ -68,7 +68,7 @@ TEST(ArgoFile, FileDanneggiati) {
   for (const char* nome : {"Ana_Gen.txt", "COMUNI.TXT"}) {
     const QString percorso = dir.filePath(QString::fromLatin1(nome));
     const support::Mutatore mutatore(datiArgo(nome));
-    support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+    support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
       QFile f(percorso);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(m.dati);

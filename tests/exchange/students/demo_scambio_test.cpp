@@ -41,8 +41,6 @@ QString lineaCon(const QByteArray& file, const QByteArray& parte) {
 }
 
 TEST_F(DemoScambio, ISuoiCasiEsportati) {
-  // The demo's tutors without living status are not the exchange's cases.
-  ambiente().connessione().execute(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = '0' WHERE fs_tut_viv IS NULL"));
   QTemporaryDir dir;
   Selezione_Export s;
   s.cartella = dir.path();
@@ -51,12 +49,14 @@ TEST_F(DemoScambio, ISuoiCasiEsportati) {
   s.voceScuola = QStringLiteral("0005 - SCUOLA SECONDARIA I GRADO - PROVA");
   s.anno = QString::number(voved::OpzioniDemo{}.annoScolastico);
   s.titolo = QStringLiteral("T");
-  // The demo's other students show the field errors of their Null values; answered as they come.
+  // The student without a fiscal code is told; the demo's Null optional values are no field error.
   host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
   const Esito_Export e = Esporta_Studenti(ambiente(), s);
   ASSERT_TRUE(e.completo);
   EXPECT_TRUE(host().messageTexts().contains(
       QStringLiteral("Lo Studente SENZA CODICE viene scartato in quanto non ha il Codice Fiscale.")));
+  for (const QString& t : host().messageTexts())
+    EXPECT_FALSE(t.startsWith(QStringLiteral("Si è verificato"))) << t.toStdString();
   EXPECT_GE(e.sostituiti, 1) << "the \"|\" of an address";
   QFile alu(QDir(dir.path()).filePath(Nome_File_Scambio(File_Alunni)));
   QFile gen(QDir(dir.path()).filePath(Nome_File_Scambio(File_Tutori)));

@@ -89,7 +89,7 @@ TEST_F(EsportaStudenti, IlFileSetInOrdineDiCodiceFiscale) {
   EXPECT_EQ(esito.studenti, 3);
   EXPECT_EQ(host().messages().at(0).style, mb::Critical);
   EXPECT_EQ(Testo_Fine_Export(esito), QStringLiteral("Sono state Esportate le scritture di n.  3 Studenti."));
-  EXPECT_EQ(fileDellaCartella(), (QStringList{"Ana_Alu.txt", "Ana_Gen.txt", "Cur_Alu.txt", "Testata.txt"}));
+  EXPECT_EQ(fileDellaCartella(), (QStringList{"Ana_Alu.txt", "Cur_Alu.txt", "Testata.txt"}));
   const QList<QByteArray> alunni = leggiExport(file("Ana_Alu.txt")).split('\n');
   ASSERT_EQ(alunni.size(), 4);
   EXPECT_TRUE(alunni.at(0).startsWith("AAAAAA09A01G478A|77000003|ZETA|ZOE|F|||||04/03/2011|100|0|"));
@@ -100,7 +100,8 @@ TEST_F(EsportaStudenti, IlFileSetInOrdineDiCodiceFiscale) {
     EXPECT_TRUE(alunni.at(i).endsWith("|\r"));
   }
   EXPECT_EQ(leggiExport(file("Testata.txt")), QByteArray("2024|MM|0077 - SCUOLA MEDIA - PROVA||\r\n"));
-  EXPECT_EQ(leggiExport(file("Ana_Gen.txt")), QByteArray());
+  // No student has a tutor: the tutors' file is made by its first line, so it is not made.
+  EXPECT_FALSE(QFile::exists(file("Ana_Gen.txt")));
   EXPECT_EQ(leggiExport(file("Cur_Alu.txt")).count('\n'), 3);
   EXPECT_EQ(pannello, (QStringList{"STUDENTE IN ESAME: ZETA ZOE", "STUDENTE IN ESAME: ROSSI MARIO",
                                    "STUDENTE IN ESAME: BIANCHI ANNA"}));
@@ -116,7 +117,8 @@ TEST_F(EsportaStudenti, ConfermaStudentePerStudente) {
   EXPECT_EQ(host().messages().at(0).title, QStringLiteral("Operazione Pilotata"));
   EXPECT_EQ(host().messages().at(0).style, mb::YesNoCancel);
   EXPECT_EQ(Testo_Fine_Export(esito), QStringLiteral("Non Sono state Esportate scritture di Studenti."));
-  EXPECT_EQ(fileDellaCartella(), (QStringList{"Ana_Alu.txt", "Ana_Gen.txt", "Cur_Alu.txt", "Testata.txt"}));
+  // No student: the header alone, no empty record file beside it.
+  EXPECT_EQ(fileDellaCartella(), (QStringList{"Testata.txt"}));
 
   // Cancel at the third student: the lines of the first two, no header.
   QDir(s.cartella).removeRecursively();
@@ -132,7 +134,7 @@ TEST_F(EsportaStudenti, ConfermaStudentePerStudente) {
   EXPECT_FALSE(esito.completo);
   EXPECT_FALSE(esito.interrotto);
   EXPECT_EQ(esito.studenti, 2);
-  EXPECT_EQ(fileDellaCartella(), (QStringList{"Ana_Alu.txt", "Ana_Gen.txt", "Cur_Alu.txt"}));
+  EXPECT_EQ(fileDellaCartella(), (QStringList{"Ana_Alu.txt", "Cur_Alu.txt"}));
   EXPECT_EQ(leggiExport(file("Ana_Alu.txt")).count('\n'), 2);
 }
 
@@ -169,9 +171,10 @@ TEST(EsportazioneStudenti, RigaDeiValoriSostituiti) {
   Esito_Export esito;
   esito.studenti = 12;
   esito.sostituiti = 2;
-  EXPECT_EQ(Testo_Fine_Export(esito), QStringLiteral("Sono state Esportate le scritture di n.  12 Studenti.\n\r"
-                                                     "Attenzione: in n. 2 valori il carattere | o un a capo è stato "
-                                                     "sostituito."));
+  EXPECT_EQ(Testo_Fine_Export(esito),
+            QStringLiteral("Sono state Esportate le scritture di n.  12 Studenti.\n\r"
+                           "Attenzione: in n.  2 valori il carattere | o un a capo è stato "
+                           "sostituito."));
 }
 
 }  // namespace

@@ -165,7 +165,8 @@ TEST_F(ImportaArgo, RifiutiPrimaDiScrivere) {
   tutore("99999999", "ULTIMO", "ID", "", "");
   const QStringList conUltimo = tutori();
   const QString oltre = QStringLiteral(
-      "Il numero <100000000> non entra nel codice di 8 cifre della tabella <tb_alu_tut>. Impossibile proseguire");
+      "Il numero <100000000> non entra nel codice di  8 cifre della tabella <tb_alu_tut>. Impossibile "
+      "proseguire");
   host().answerMessage(mb::Ok, oltre);
   EXPECT_EQ(importa().stato, Esito_Argo::Stato::Rifiutata);
   EXPECT_EQ(host().messages().back().style, mb::Exclamation);
@@ -224,7 +225,7 @@ TEST_F(ImportaArgo, FileDanneggiati) {
     QFile f(Cartella_Fixture_Argo + QLatin1Char('/') + QString::fromLatin1(nome));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const support::Mutatore mutatore(f.readAll());
-    support::Per_Ogni_Mutazione(mutatore, 150, [&](const support::Mutazione& m) {
+    support::Per_Ogni_Danno(mutatore, 150, [&](const support::Mutazione& m) {
       esegui(QStringLiteral("DELETE FROM tb_alu_tut WHERE fs_tut_cod_id > '00000125'"));
       esegui(QStringLiteral("UPDATE tb_alu_seq SET fs_seq_next = '125' WHERE fs_seq_id = 'tb_alu_tut'"));
       scriviFile(nome, m.dati);

@@ -206,8 +206,9 @@ TEST_F(ImportAlunni, UnIdOltreLaSuaLarghezzaRifiutaPrimaDiScrivere) {
   host().answerMessage(mb::Ok, QStringLiteral("non entra"));
   const Esito_Import e = importa();
   EXPECT_EQ(e.stato, Esito_Import::Stato::Rifiutata);
-  EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Il numero <100000000> non entra nel codice di 8 cifre della tabella "
-                                              "<tb_alu_alunni>. Impossibile proseguire"));
+  EXPECT_EQ(ultimoMessaggio(),
+            QStringLiteral("Il numero <100000000> non entra nel codice di  8 cifre della tabella "
+                           "<tb_alu_alunni>. Impossibile proseguire"));
   EXPECT_EQ(host().messages().back().style, mb::Exclamation);
   EXPECT_EQ(stato(), prima);
   EXPECT_EQ(log(), QStringLiteral("VECCHIO\r\n"));

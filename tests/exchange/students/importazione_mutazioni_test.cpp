@@ -109,7 +109,7 @@ TEST_P(ImportMutazioni, CompletaORifiutaNominandoIlFile) {
       EXPECT_TRUE(nominato) << "the refusal names the file";
     }
   };
-  support::Per_Ogni_Mutazione(mutatore, 100, prova);
+  support::Per_Ogni_Danno(mutatore, 100, prova);
   // What an exchange set meets besides: a separator or a lone CR put into a line, the whole file
   // saved again as UTF-16 by an editor.
   const QByteArray sano = leggiFileMutazioni(QDir(Set_Buono_Mutazioni).filePath(nome));

@@ -64,9 +64,11 @@ TEST_F(LettoriImport, StudenteNuovo) {
 TEST_F(LettoriImport, SovrascritturaDiUnoStudente) {
   Luoghi l = luoghi();
   Riga_Letta riga = set.alunni.at(0);
-  riga.campi[15] = QString();  // no postal code: always written, so cleared
-  riga.campi[20] = QString();  // no telephone: read only when present, so kept
-  riga.campi[6] = QString();   // no birth municipality: the row's own goes through the check
+  for (QStringList* campi : {&riga.campi, &riga.scritti}) {
+    (*campi)[15] = QString();  // no postal code: always written, so cleared
+    (*campi)[20] = QString();  // no telephone: read only when present, so kept
+    (*campi)[6] = QString();   // no birth municipality: the row's own goes through the check
+  }
   const QHash<QString, QVariant> esistente{{QStringLiteral("fs_alu_id"), QStringLiteral("00000007")},
                                            {QStringLiteral("fs_alu_cn_id"), QStringLiteral("0900")},
                                            {QStringLiteral("fs_alu_tel"), QStringLiteral("111")},

@@ -142,7 +142,7 @@ TEST(LetturaSet, FileDanneggiati) {
   for (int indice : {File_Alunni, File_Tutori, File_Curricoli}) {
     const QString nome = Nome_File_Scambio(indice);
     const support::Mutatore mutatore(datiFixture(nome));
-    support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+    support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
       CopiaSet copia;
       copia.metti(nome, m.dati);
       const Set_Letto set = copia.leggi();

@@ -163,7 +163,7 @@ TEST(TestataScambio, FileLettiDanneggiati) {
   QTemporaryDir dir;
   const QString percorso = dir.filePath(QStringLiteral("Testata.txt"));
   const support::Mutatore mutatore(QByteArray("2024|IC|0001 - ISTITUTO COMPRENSIVO - I.C. PERUGIA 12|1A + C - CORSO & CA1|\r\n"));
-  support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
     scriviFileScambio(percorso, m.dati);
     const Testata t = Leggi_Testata(percorso);
     for (const QString* v : {&t.anno, &t.ordine, &t.scuola, &t.classe}) {
@@ -300,6 +300,27 @@ TEST_F(ScrittoriScambio, AnniDelCurricolo) {
   EXPECT_EQ(righe.at(0).toStdString(), atteso.toStdString());
   EXPECT_EQ(righe.at(0).count(QLatin1Char('|')), 50);
   EXPECT_TRUE(righe.at(1).startsWith(QStringLiteral("99000001|2010|")));
+}
+
+// Citizenship and living status are optional in VOVED: a Null is an empty position, with no box.
+TEST_F(ScrittoriScambio, NullFacoltativiSonoPosizioniVuote) {
+  db().execute(QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_citt_id = NULL WHERE fs_alu_id = '99000001'"));
+  platform::db::Recordset alu =
+      db().query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = '99000001'"));
+  int sostituiti = 0;
+  const QString riga = Riga_Alunno(ambiente(), alu, sostituiti, Mostra_Errore_Campo(ambiente()));
+  EXPECT_EQ(riga.split(QLatin1Char('|')).at(10), QString());
+  EXPECT_EQ(riga.count(QLatin1Char('|')), 35);
+  alu.close();
+  tutore(QStringLiteral("00000011"), QStringLiteral("CFPADRE"), QStringLiteral("PADRE UNO"));
+  legame(QStringLiteral("00000011"), 0);
+  db().execute(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = NULL"));
+  const QStringList righe =
+      Righe_Tutori(ambiente(), QStringLiteral("99000001"), sostituiti, Mostra_Errore_Campo(ambiente()));
+  ASSERT_EQ(righe.size(), 1);
+  EXPECT_EQ(righe.at(0).split(QLatin1Char('|')).at(21), QString()) << righe.at(0).toStdString();
+  EXPECT_EQ(righe.at(0).count(QLatin1Char('|')), 23);
+  EXPECT_TRUE(host().messages().empty());
 }
 
 TEST_F(ScrittoriScambio, NullDoveServeUnValore) {

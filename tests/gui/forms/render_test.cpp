@@ -5,9 +5,11 @@
 #include "gui/qt_host.h"
 #include "support/sample_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +93,38 @@ TEST_F(RenderTest, ListsShowTheirItemsAndSelectionMode) {
   ASSERT_EQ(ordine->count(), 3);
   EXPECT_EQ(ordine->item(0)->text(), "Bianchi");
   EXPECT_TRUE(widgetOf<QLineEdit>(*view, form->Codice)->isReadOnly());
+}
+
+// A list row holds the accents of its capitals whole ("CANTÙ NICOLÒ"), in the window's font and in
+// the fixed-pitch one: the accent's pixels lie inside the row, above those of a plain capital.
+TEST_F(RenderTest, AListRowShowsTheAccentsOfItsCapitalsWhole) {
+  auto* ordine = widgetOf<QListWidget>(*view, form->Ordine);
+  form->Ordine.clear();
+  form->Ordine.addItem(QStringLiteral("ÙÒÙÒÙÒ"));
+  form->Ordine.addItem(QStringLiteral("UOUOUO"));
+  form->Ordine.setListIndex(-1);
+  for (const char* famiglia : {"Liberation Sans", "Liberation Mono"}) {
+    SCOPED_TRACE(famiglia);
+    QFont font = ordine->font();
+    font.setFamily(QString::fromLatin1(famiglia));
+    ordine->setFont(font);
+    QApplication::processEvents();
+    const QImage picture = ordine->viewport()->grab().toImage();
+    // The first row of dark pixels from the top of a row, -1 for none.
+    const auto primaRigaScura = [&](const QString& testo) {
+      const QList<QListWidgetItem*> trovati = ordine->findItems(testo, Qt::MatchExactly);
+      if (trovati.size() != 1) return -2;
+      const QRect r = ordine->visualItemRect(trovati.front());
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x < r.left() + ordine->fontMetrics().horizontalAdvance(testo) + 8; ++x)
+          if (qGray(picture.pixel(x, y)) < 128) return y - r.top();
+      return -1;
+    };
+    const int accento = primaRigaScura(QStringLiteral("ÙÒÙÒÙÒ"));
+    const int maiuscola = primaRigaScura(QStringLiteral("UOUOUO"));
+    EXPECT_GE(accento, 1) << "the accent starts at the row's edge, cut";
+    EXPECT_GE(maiuscola - accento, 2) << "accent " << accento << ", capital " << maiuscola;
+  }
 }
 
 TEST_F(RenderTest, TheDateFieldIsMaskedAndEmptyReadsBlanks) {

@@ -21,7 +21,7 @@ template <class T>
 class PrinterContractTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(printer_.select(QStringLiteral("PDF")));
+    ASSERT_TRUE(printer_.selectPdf());
     printer_.setOutputFile(dir_.filePath(QStringLiteral("stampa.pdf")));
   }
   QTemporaryDir dir_;
@@ -38,7 +38,9 @@ TYPED_TEST(PrinterContractTest, OffersThePdfPrinterLast) {
   EXPECT_EQ(pdf.port, QStringLiteral("FILE"));
   EXPECT_TRUE(pdf.isPdf);
   EXPECT_TRUE(this->printer_.current().isPdf);
-  EXPECT_FALSE(this->printer_.select(QStringLiteral("Inesistente")));
+  EXPECT_FALSE(this->printer_.select(platform::PrinterInfo{.deviceName = QStringLiteral("Inesistente"),
+                                                           .driverName = QStringLiteral("CUPS"),
+                                                           .port = QStringLiteral("Inesistente")}));
   EXPECT_TRUE(this->printer_.current().isPdf);
 }
 

@@ -36,7 +36,7 @@ QString wideLine(int page, int n) {
 class QtPrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(printer_.select(QStringLiteral("PDF")));
+    ASSERT_TRUE(printer_.selectPdf());
     printer_.setOutputFile(pdf_);
   }
   QStringList folderEntries() const {
@@ -65,7 +65,10 @@ TEST_F(QtPrinterTest, ThePdfPrinterIsAlwaysOffered) {
     EXPECT_TRUE(pdf.isDefault);
     EXPECT_TRUE(QtPrinter().current().isPdf);
   }
-  EXPECT_FALSE(printer_.select(QStringLiteral("Nessuna stampante con questo nome")));
+  EXPECT_FALSE(
+      printer_.select(platform::PrinterInfo{.deviceName = QStringLiteral("Nessuna stampante con questo nome"),
+                                            .driverName = QStringLiteral("CUPS"),
+                                            .port = QStringLiteral("Nessuna stampante con questo nome")}));
   EXPECT_TRUE(printer_.current().isPdf);
 }
 
@@ -233,7 +236,9 @@ TEST_F(QtPrinterTest, ANewPageFirstLeavesABlankFirstSheet) {
 TEST_F(QtPrinterTest, AChangeDuringADocumentAppliesToTheNextOne) {
   printer_.textAt(0, 0, QStringLiteral("verticale"));
   printer_.setOrientation(Orientation::Landscape);
-  EXPECT_FALSE(printer_.select(QStringLiteral("Inesistente")));
+  EXPECT_FALSE(printer_.select(platform::PrinterInfo{.deviceName = QStringLiteral("Inesistente"),
+                                                     .driverName = QStringLiteral("CUPS"),
+                                                     .port = QStringLiteral("Inesistente")}));
   printer_.endDoc();
   EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf_}).contains(QLatin1String("595 x 842 pts (A4)")));
   EXPECT_GT(printer_.pageWidth(), printer_.pageHeight());

@@ -18,7 +18,7 @@ TEST(RecordingPrinterTest, KeepsEachDocumentPageByPageWithFonts) {
   p.textAt(0.5, 0, QStringLiteral("riga 2"));
   p.endDoc();
 
-  ASSERT_TRUE(p.select(QStringLiteral("PDF")));
+  ASSERT_TRUE(p.selectPdf());
   p.setOutputFile(QStringLiteral("/tmp/stampa.pdf"));
   p.textAt(0, 0, QStringLiteral("scartata"));
   p.killDoc();

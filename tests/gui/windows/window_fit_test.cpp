@@ -77,6 +77,7 @@
 #include <QFile>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QGroupBox>
@@ -89,6 +90,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -1239,6 +1242,22 @@ TEST_F(WindowFitTest, TheStudentExchangeWindowFits) {
   screenshot(&window, QStringLiteral("student_exchange_window"));
 }
 
+// The school box of the evaluation windows shows each of its entries whole, the school's code first.
+void expectSchoolsShownWhole(gui::FormView& view) {
+  auto* combo = view.findChild<QComboBox*>(QStringLiteral("Scuola_Sel"));
+  ASSERT_NE(combo, nullptr);
+  ASSERT_GT(combo->count(), 0);
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = combo->isEditable();
+  option.frame = combo->hasFrame();
+  const QRect field =
+      combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  for (int i = 0; i < combo->count(); ++i)
+    EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(combo->itemText(i)))
+        << combo->itemText(i).toStdString();
+}
+
 TEST_F(WindowFitTest, TheScrutinyExchangeWindowFitsInEachMode) {
   // A returned file and a register file waiting, so that the import modes list them.
   const QString cartella = exchange::sidi_students::Prepara_Cartella_Scambio(prova.ambiente()).nativa;
@@ -1252,6 +1271,7 @@ TEST_F(WindowFitTest, TheScrutinyExchangeWindowFitsInEachMode) {
     auto& scrutini = open<exchange::scrutiny::QVALIEVO>(QString::fromLatin1(modo));
     ASSERT_TRUE(scrutini.isLoaded());
     expectFitsWithoutScrolling(scrutini);
+    if (qstrcmp(modo, "S") != 0) expectSchoolsShownWhole(*host.viewOf(scrutini));
     screenshot(&window, QStringLiteral("scrutiny_exchange_window_") + QString::fromLatin1(modo));
     host.closeForm(scrutini);
     guiwin::settle();
@@ -1264,6 +1284,7 @@ TEST_F(WindowFitTest, TheFinalEvaluationsExportWindowFits) {
   {
     SCOPED_TRACE("final evaluations export window");
     expectFitsWithoutScrolling(esporta);
+    expectSchoolsShownWhole(*host.viewOf(esporta));
   }
   screenshot(&window, QStringLiteral("final_evaluations_export_window"));
 }

@@ -6,6 +6,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/long_work.h"
 #include "support/sample_form.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -106,6 +108,33 @@ TEST_F(WorkHoldTest, DuringTheRunTheWindowTakesNoInput) {
   EXPECT_FALSE(clicked);
   EXPECT_EQ(form->Cod_In.text(), "");
   EXPECT_TRUE(form->isLoaded());
+}
+
+// While the rest of the window takes nothing, "Interrompi" beside the progress takes the click, and
+// Esc does the same: the work sees the stop asked for, and the next work starts without it.
+TEST_F(WorkHoldTest, InterrompiAndEscAskTheWorkToStop) {
+  bool clicked = false;
+  form->CmdExit.onClick = [&clicked] { clicked = true; };
+  std::vector<bool> seen;
+  int way = 0;
+  form->CmdOk.onClick = [&] {
+    const platform::WorkScope work(host, QStringLiteral("Importazione in corso"));
+    host.progress(1, 10);
+    EXPECT_TRUE(window.progressStop()->isVisible());
+    EXPECT_FALSE(platform::long_work::stopRequested(host));
+    guiwin::click(view->widgetOf(form->CmdExit));
+    if (way == 0)
+      guiwin::click(window.progressStop());
+    else
+      QTest::keyClick(view->widgetOf(form->Cod_In), Qt::Key_Escape);
+    host.doEvents();
+    seen.push_back(platform::long_work::stopRequested(host));
+  };
+  for (way = 0; way < 2; ++way) guiwin::click(view->widgetOf(form->CmdOk));
+  EXPECT_EQ(seen, std::vector<bool>({true, true}));
+  EXPECT_FALSE(clicked);
+  EXPECT_FALSE(window.progressStop()->isVisible());
+  EXPECT_FALSE(platform::long_work::stopRequested(host));
 }
 
 // A question of the work takes the keys also in the drop-down list it opens, whose own window the

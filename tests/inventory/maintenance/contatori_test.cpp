@@ -114,6 +114,15 @@ TEST_F(Ubicazioni, TipiDaZeroATre) {
   EXPECT_TRUE(Leggi_Id_Rep_Ubicazioni(db(), 1, scuola, id, descr, consegna));
   EXPECT_EQ(descr, QString());
   EXPECT_EQ(contatoreDi(Sc1, QStringLiteral("tb_mag_rep")).toLongLong(), 44);
+  // A description read from a Null is stored as the empty text, and found again by it.
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fs_rep_desc IS NULL, fs_rep_desc FROM tb_mag_rep WHERE fs_rep_sc = ? AND "
+                           "fi_rep_id = 15"),
+            {Sc1}),
+      QStringList{QStringLiteral("0|")});
+  id = 0;
+  EXPECT_TRUE(Leggi_Id_Rep_Ubicazioni(db(), 0, scuola, id, descr, consegna));
+  EXPECT_EQ(id, 15);
   id = 60;
   EXPECT_TRUE(Leggi_Id_Rep_Ubicazioni(db(), 1, scuola, id, descr, consegna));
   EXPECT_EQ(contatoreDi(Sc1, QStringLiteral("tb_mag_rep")).toLongLong(), 60);

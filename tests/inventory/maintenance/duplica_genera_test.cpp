@@ -46,6 +46,31 @@ TEST_F(DuplicaGenera, NumeriGiaPresiNellaDestinazione) {
             (QStringList{QStringLiteral("101E"), QStringLiteral("102E"), QStringLiteral("103E"), QStringLiteral("103U")}));
 }
 
+// A number kept as text in the destination (a host's own row) hides its highest number: every number
+// is then asked, and the ones taken are still passed over.
+TEST_F(DuplicaGenera, NumeriGiaPresiConUnNumeroDiTestoNellaDestinazione) {
+  bene({.numero = 1});
+  bene({.numero = 2});
+  bene({.numero = 3});
+  bene({.scuola = Sc1, .inventario = QStringLiteral("02"), .numero = 102});
+  esegui(QStringLiteral(
+             "INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar, fs_inv_sc_sn) "
+             "VALUES (?, '02', 'N/D', 'E', 'N')"),
+         {Sc1});
+  long ultimo = 100;
+  int prRiga = 0;
+  Duplica_Genera_Inventario(ambiente(), selezioni(true, Sc1), ultimo, prRiga);
+  EXPECT_EQ(prRiga, 3);
+  EXPECT_EQ(ultimo, 104);
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_quale = '02' AND fs_inv_sc = ? "
+                           "AND typeof(fn_inv_num) = 'integer' ORDER BY fn_inv_num"),
+            {Sc1}),
+      (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"),
+                   QStringLiteral("104")}));
+  EXPECT_EQ(host().messageTexts(), QStringList());
+}
+
 TEST_F(DuplicaGenera, NumeriEsauriti) {
   bene({.numero = 1});
   long ultimo = 2147483647;
@@ -249,6 +274,87 @@ TEST_F(GeneraDemo, NellInventarioCheHaGiaIPrimiNumeri) {
                   QStringLiteral(" AND (fs_inv_desc LIKE 'Armadio metallico%' OR fs_inv_desc LIKE 'Sedia senza%') "
                                  "ORDER BY fn_inv_num")),
             (QStringList{QStringLiteral("01/01/2025|35.5"), QStringLiteral("01/01/2025|1000")}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace prova_manutenzione;
+
+// The destination's counter as the window gives it to the run: read and written through the
+// counters' own routine, inside the run's chunks.
+class ContatoreDellaCorsa : public ProvaManutenzione {
+ protected:
+  Selezioni_Copia conContatore(bool genera) {
+    Selezioni_Copia s = selezioni(genera, Sc1);
+    s.leggiContatore = [this] {
+      long numero = 0;
+      R_W_Contatore(db(), 0, Sc1, Contatore_Inventario(QStringLiteral("02")), numero);
+      return numero;
+    };
+    s.scriviContatore = [this](long numero) {
+      R_W_Contatore(db(), 1, Sc1, Contatore_Inventario(QStringLiteral("02")), numero);
+    };
+    s.nonTrattato = [this](long numero) { nonTrattati << numero; };
+    return s;
+  }
+  QList<long> nonTrattati;
+};
+
+// The counter never goes down: "Duplica" raises it to the highest number copied, "Genera" gives
+// numbers above it and leaves it at the last one given.
+TEST_F(ContatoreDellaCorsa, IlContatoreNonScendeMai) {
+  const struct {
+    const char* nome;
+    bool genera;
+    long memorizzato;
+    long atteso;
+  } casi[] = {
+      {"duplica sopra", false, 20, 40},
+      {"duplica sotto", false, 55, 55},
+      {"genera", true, 30, 33},
+  };
+  for (const auto& c : casi) {
+    esegui(QStringLiteral("DELETE FROM tb_mag_inv WHERE fs_inv_sc = ?"), {Sc1});
+    esegui(QStringLiteral("DELETE FROM tb_mag_seq WHERE fs_seq_sc = ?"), {Sc1});
+    bene({.numero = 38});
+    bene({.numero = 39});
+    bene({.numero = 40});
+    contatore(Sc1, Contatore_Inventario(QStringLiteral("02")), QString::number(c.memorizzato));
+    long ultimo = 0;
+    int prRiga = 0;
+    Duplica_Genera_Inventario(ambiente(), conContatore(c.genera), ultimo, prRiga);
+    EXPECT_EQ(prRiga, 3) << c.nome;
+    EXPECT_EQ(contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).toString().trimmed().toLong(),
+              c.atteso)
+        << c.nome;
+    EXPECT_FALSE(db().inTransaction()) << c.nome;
+  }
+}
+
+// An item that fails in the middle of a chunk is undone alone and named; the items before and after
+// it are stored with numbers in a row, and the counter holds the last one given.
+TEST_F(ContatoreDellaCorsa, UnBeneCheFallisceNelBloccoEAnnullatoDaSolo) {
+  for (long n = 1; n <= 5; ++n) bene({.numero = n, .desc = QStringLiteral("Bene %1").arg(n)});
+  contatore(Sc1, Contatore_Inventario(QStringLiteral("02")), QStringLiteral("100"));
+  vincolo(
+      QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON tb_mag_inv WHEN NEW.fs_inv_desc = 'Bene 3' AND "
+                     "NEW.fs_inv_quale = '02' BEGIN SELECT RAISE(ABORT, 'bene rifiutato'); END"));
+  host().answerMessage(mb::Ok, QStringLiteral("Duplica_Genera_Inventario"));
+  long ultimo = 0;
+  int prRiga = 0;
+  Duplica_Genera_Inventario(ambiente(), conContatore(true), ultimo, prRiga);
+  EXPECT_EQ(prRiga, 4);
+  EXPECT_EQ(nonTrattati, QList<long>{3});
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fn_inv_num || ' ' || fs_inv_nprec FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
+                           "fs_inv_quale = '02' ORDER BY fn_inv_num"),
+            {Sc1}),
+      (QStringList{QStringLiteral("101 1"), QStringLiteral("102 2"), QStringLiteral("103 4"),
+                   QStringLiteral("104 5")}));
+  EXPECT_EQ(contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).toString().trimmed().toLong(), 104);
+  EXPECT_FALSE(db().inTransaction());
 }
 
 }  // namespace

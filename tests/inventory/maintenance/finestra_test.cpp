@@ -28,6 +28,78 @@ TEST_F(FinestraManutenzione, IlProgrammaAccendeICinqueLavori) {
   for (int k = 1; k <= 5; ++k) EXPECT_TRUE(f.Tipo_Lav(k).enabled()) << k;
 }
 
+// The export and the import ask before each item when Pilota is ticked: the box is theirs too, the
+// print options are not.
+TEST_F(FinestraManutenzione, EsportaEImportaPilotati) {
+  const QString file = prova.cartella() + QStringLiteral("/Inv_01.TXT");
+  QVMASTIN& f = apriConLavori();
+  scegliScuola(f, QStringLiteral("0001"));
+  scegli(f.Inv_Sel(0), QStringLiteral("01"));
+  EXPECT_TRUE(f.Copie.isAvailable());
+  for (const int lavoro : {5, 4}) {
+    SCOPED_TRACE(lavoro);
+    EXPECT_TRUE(f.Tipo_Lav(lavoro).click());
+    EXPECT_TRUE(f.Pilota.isAvailable());
+    EXPECT_FALSE(f.Copie.isAvailable());
+    EXPECT_FALSE(f.Riga_Sep.isAvailable());
+    EXPECT_FALSE(f.St_Riepilogo.isAvailable());
+  }
+  EXPECT_TRUE(f.Tipo_Lav(5).click());
+  EXPECT_EQ(f.Pilota.caption(), QStringLiteral("Esporta Beni a scelta"));
+  EXPECT_TRUE(f.Pilota.click());
+  ASSERT_TRUE(f.Pilota.isTicked());
+  f.File_Origine.setText(file);
+  // The first item taken, the second ends the job.
+  std::vector<QString> domande;
+  host().answerMessage(mb::Yes, QStringLiteral("Esporta un inventario su file ASCII."));
+  host().answerAnyMessage([&](const support::ScriptedHost::Message& m) {
+    if (m.title != QLatin1String("Generazione Pilotata")) return mb::Ok;
+    domande.push_back(m.text);
+    return domande.size() == 1 ? mb::Yes : mb::Cancel;
+  });
+  EXPECT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(domande.size(), 2u);
+  const QString primo =
+      valore(QStringLiteral(
+                 "SELECT MIN(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' "
+                 "AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"))
+          .toString();
+  EXPECT_TRUE(domande[0].startsWith(QStringLiteral("Esporti il bene seguente:<Inv.n. ( ") + primo +
+                                    QStringLiteral(") - ")))
+      << domande[0].toStdString();
+  QFile esportato(file);
+  ASSERT_TRUE(esportato.open(QIODevice::ReadOnly));
+  EXPECT_EQ(esportato.readAll().count('\n'), 1);
+  esportato.close();
+
+  // Into an empty inventory of another school, the one line asked for and taken.
+  EXPECT_TRUE(f.Tipo_Lav(0).click());
+  scegliScuola(f, QStringLiteral("0002"));
+  scegli(f.Inv_Sel(0), QStringLiteral("05"));
+  EXPECT_TRUE(f.Tipo_Lav(4).click());
+  EXPECT_EQ(f.Pilota.caption(), QStringLiteral("Importa Beni a scelta"));
+  EXPECT_TRUE(f.Pilota.isTicked());
+  f.File_Origine.setText(file);
+  domande.clear();
+  host().answerMessage(mb::Yes, QStringLiteral("Importa un inventario esterno da file ASCII."));
+  host().answerAnyMessage([&](const support::ScriptedHost::Message& m) {
+    if (m.title == QLatin1String("Generazione Pilotata")) domande.push_back(m.text);
+    return m.title == QLatin1String("Generazione Pilotata") ? mb::Yes : mb::Ok;
+  });
+  EXPECT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(domande.size(), 1u);
+  EXPECT_TRUE(domande[0].startsWith(QStringLiteral("Importi il bene seguente:<Inv.n. (") + primo))
+      << domande[0].toStdString();
+  EXPECT_EQ(conta(QStringLiteral("fs_inv_sc = '0002' AND fs_inv_quale = '05' AND fs_inv_carscar = 'E'")), 1);
+  // Back to the print: its options again, the copies as the device allows (a job leaves the preview).
+  EXPECT_TRUE(f.Tipo_Lav(0).click());
+  EXPECT_EQ(f.Copie.isAvailable(), f.dstampa(0).value());
+  EXPECT_TRUE(f.Riga_Sep.isAvailable());
+  EXPECT_TRUE(f.St_Riepilogo.isAvailable());
+  for (const QString& t : host().messageTexts())
+    EXPECT_FALSE(t.startsWith(QStringLiteral("Si è verificato"))) << t.toStdString();
+}
+
 TEST_F(FinestraManutenzione, GeneraConScaricoDellOrigine) {
   const int daCopiare = conta(QStringLiteral("fs_inv_sc = '0001' AND fs_inv_quale = '01' AND fs_inv_carscar = 'E' AND "
                                              "fs_inv_sc_sn = 'N'"));

@@ -1,10 +1,12 @@
 // The import: each layout over its fixture, the refusals, the rollback and the damaged files.
 
-#include "exchange/importazione.h"
 #include "inventory/maintenance/importa.h"
+#include "exchange/importazione.h"
 #include "prova_manutenzione.h"
+#include "shell/messaggi.h"
 #include "support/mutazioni.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -82,6 +84,30 @@ TEST(LetturaRiga, SlotDeiTracciati) {
   EXPECT_EQ(quattro.campi[27], QStringLiteral("01"));
   EXPECT_EQ(quattro.campi[10], QStringLiteral("20/09/2019"));
   EXPECT_EQ(quattro.campi[30], QStringLiteral("LAB"));
+}
+
+// Layout "4" comes from spreadsheets: a separator between fields, so a line whose last field is empty
+// ends with one; a separator after the last field is taken too.
+TEST(LetturaRiga, Tracciato4ConUltimoCampoVuotoOChiuso) {
+  const QString campi23 =
+      QStringLiteral("31;01;Armadio;B;1;10;7;5;20/09/2019;;;;PZ;12;AR01;Armadio;'01;;;20;.5;2019;5");
+  const struct {
+    QString riga;
+    QString ubicazione;
+  } casi[] = {{campi23 + QStringLiteral(";"), QString()},
+              {campi23 + QStringLiteral(";LAB;"), QStringLiteral("LAB")},
+              {campi23 + QStringLiteral(";;"), QString()}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.riga.toStdString());
+    const Riga_Import r = Leggi_Riga_Import(QStringLiteral("4"), c.riga);
+    EXPECT_EQ(r.motivo, QString());
+    EXPECT_EQ(r.campi[30], c.ubicazione);
+    EXPECT_EQ(r.campi[8], QStringLiteral("5"));
+  }
+  const Riga_Import corta = Leggi_Riga_Import(QStringLiteral("4"), campi23);
+  EXPECT_EQ(corta.motivo, exchange::Motivo_Campi_Mancanti(23, 24));
+  const Riga_Import lunga = Leggi_Riga_Import(QStringLiteral("4"), campi23 + QStringLiteral(";LAB;X"));
+  EXPECT_EQ(lunga.motivo, exchange::Motivo_Campi_In_Eccesso(25, 24));
 }
 
 struct Rifiuto {
@@ -276,7 +302,7 @@ TEST_F(Importazione, FileDanneggiati) {
   host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
   for (const auto& sano : sani) {
     ASSERT_FALSE(sano.dati.isEmpty());
-    support::Per_Ogni_Mutazione(support::Mutatore(sano.dati), 120, [&](const support::Mutazione& m) {
+    support::Per_Ogni_Danno(support::Mutatore(sano.dati), 120, [&](const support::Mutazione& m) {
       esegui(QStringLiteral("DELETE FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"), {Sc1});
       const QStringList prima = tutto();
       const QString nome = file(m.dati);
@@ -297,6 +323,30 @@ TEST_F(Importazione, FileDanneggiati) {
                                         "fs_inv_quale = '04'"), {Sc1}).toInt(), prRiga);
       }
     });
+  }
+}
+
+// A file that is not there, or a folder in its place, is refused naming it, with nothing written.
+TEST_F(Importazione, FileMancanteOCartellaRifiutaConIlNome) {
+  const QString mancante = prova.cartella() + QStringLiteral("/non_esiste.txt");
+  const QString cartella = prova.cartella() + QStringLiteral("/una_cartella.txt");
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  const struct {
+    QString file;
+    QString motivo;
+  } casi[] = {{mancante, QStringLiteral("> non esiste.")},
+              {cartella, QStringLiteral("> è una cartella, non un file.")}};
+  for (const auto& c : casi) {
+    const QStringList prima = tutto();
+    host().answerMessage(
+        mb::Ok, QStringLiteral("Il file <") + QDir::toNativeSeparators(c.file) + c.motivo + shell::ACapo +
+                    QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato."));
+    long ultimo = 9;
+    int prRiga = 9;
+    EXPECT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("2")), c.file, ultimo, prRiga));
+    EXPECT_EQ(prRiga, 0);
+    EXPECT_EQ(host().messages().back().style, mb::Exclamation);
+    EXPECT_EQ(tutto(), prima);
   }
 }
 

@@ -174,8 +174,9 @@ TEST_F(Scambio, EsportazioneGuidata) {
   const QString file = cartella() + QStringLiteral("/guidata.txt");
   Selezioni_Esporta s = esportazione();
   s.pilota = true;
-  host().answerMessage(mb::No, QStringLiteral("Esporti il bene seguente:<Inv.n. (1) - Sedia imbottita - Categ. (3)> ?:\n\r"));
-  host().answerMessage(mb::Yes, QStringLiteral("<Inv.n. (4) -  - Categ. ()>"));
+  host().answerMessage(
+      mb::No, QStringLiteral("Esporti il bene seguente:<Inv.n. ( 1) - Sedia imbottita - Categ. (3)> ?:\n\r"));
+  host().answerMessage(mb::Yes, QStringLiteral("<Inv.n. ( 4) -  - Categ. ()>"));
   int prRiga = 0;
   QString avviso;
   Esporta_Inventario(ambiente(), s, file, prRiga, avviso);

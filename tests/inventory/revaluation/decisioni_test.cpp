@@ -87,6 +87,27 @@ TEST_F(DecisioniRivalutazione, LIvaMancanteNonVieneScrittaNeiBeni) {
   EXPECT_EQ(senzaIva(), prima);
 }
 
+// The school is tested before the value: an asset of another school whose amount and date are Null
+// is passed over without a word, and the run lists the chosen school's assets as before.
+TEST_F(DecisioniRivalutazione, UnBeneDiAltraScuolaNonVieneLetto) {
+  QVMARIIN& prima = apriIstituto();
+  scegli(prima.Tp_sce, QStringLiteral("Tutti"));
+  const QStringList attese = rivalutaSuFile(prima, QStringLiteral("prima.txt"));
+  ASSERT_GT(attese.size(), 1);
+  host().closeForm(prima);
+  esegui(QStringLiteral("DELETE FROM tb_mag_riv_brondal"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar, fs_inv_sc_sn, "
+      "fs_inv_desc, fn_inv_imp, fd_inv_data) VALUES ('0002', '01', 987654, 'E', 'N', 'Senza valore', "
+      "NULL, NULL)"));
+  QVMARIIN& f = apriIstituto();
+  scegli(f.Tp_sce, QStringLiteral("Tutti"));
+  const std::size_t messaggi = host().messages().size();
+  EXPECT_EQ(rivalutaSuFile(f, QStringLiteral("dopo.txt")), attese);
+  EXPECT_EQ(host().messages().size(), messaggi + 1)
+      << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DecisioniRivalutazione, LaCorsaScriveLeDateSubito) {
   QVMARIIN& f = apriIstituto();
   scriviData(f.Dt_Rinnovo, QStringLiteral("30/12/2023"));

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "output/report_prova.h"
 #include "platform/text/codec.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -127,6 +128,40 @@ TEST_F(FileTest, ATabFileBecomesAWorkbookWithTypedCellsAndTheTextGoes) {
   // Page 2: its title and column titles again, then its row with a whole number.
   EXPECT_TRUE(cella(QStringLiteral("C7")).endsWith(QStringLiteral("|<v>7</v>")));
   EXPECT_EQ(cella(QStringLiteral("A8")), QString());
+}
+
+// The workbook holds every letter as the print built it, though the text file it is written beside
+// holds what Windows-1252 can; its columns take the kinds the run gave, and the next run's its own.
+TEST_F(FileTest, TheWorkbookKeepsEveryLetterAndTheKindsOfItsRun) {
+  const QString cartella = creaCartella(QStringLiteral("uscita"));
+  const QStringList righe = {QStringLiteral("Cognome\tCap\t"), QStringLiteral("ȘTEFĂNESCU\t89121\t"),
+                             QStringLiteral("ROSSI\t89122\t")};
+  const auto stampa = [&](const QString& nome, bool conTipi) {
+    const QString xlsx = cartella + nome + QStringLiteral(".xlsx");
+    EXPECT_EQ(apri(xlsx, kTab), 0);
+    if (conTipi) Colonne_Dispositivo(ambiente(), {Tipo_Colonna::Testo, Tipo_Colonna::Testo});
+    for (const QString& r : righe) Scrive_Riga_Dispositivo(ambiente(), kTab, r);
+    return xlsx;
+  };
+  // A conversion that fails leaves the text file: Windows-1252 as ever.
+  QDir().mkpath(cartella + QStringLiteral("Rotto.xlsx"));
+  stampa(QStringLiteral("Rotto"), true);
+  host().answerMessage(platform::mb::Ok,
+                       QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa :"));
+  EXPECT_FALSE(Chiudi_Disp_Stampa(ambiente(), kTab));
+  EXPECT_EQ(leggiFile(cartella + QStringLiteral("Rotto.txt")),
+            QByteArray("Cognome\tCap\t\r\n?TEF?NESCU\t89121\t\r\nROSSI\t89122\t\r\n"));
+
+  const QString conTipi = stampa(QStringLiteral("ConTipi"), true);
+  EXPECT_TRUE(Chiudi_Disp_Stampa(ambiente(), kTab));
+  const QString senzaTipi = stampa(QStringLiteral("SenzaTipi"), false);
+  EXPECT_TRUE(Chiudi_Disp_Stampa(ambiente(), kTab));
+  const std::optional<support::Foglio_Openpyxl> a = support::leggiConOpenpyxl(conTipi);
+  const std::optional<support::Foglio_Openpyxl> b = support::leggiConOpenpyxl(senzaTipi);
+  ASSERT_TRUE(a && b) << "python3-openpyxl";
+  EXPECT_EQ(a->cella(2, 1)->valore, QStringLiteral("ȘTEFĂNESCU"));
+  EXPECT_EQ(a->tipi(2), QSet<QChar>{QLatin1Char('s')});
+  EXPECT_EQ(b->tipi(2), QSet<QChar>{QLatin1Char('n')});
 }
 
 TEST_F(FileTest, AnExistingWorkbookIsReplacedOnlyAtTheClose) {

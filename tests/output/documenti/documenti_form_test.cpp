@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -114,6 +115,44 @@ namespace {
 
 // A typed template name, on leaving it: a path is refused first (exclamation, the caption), then
 // a name not ending in ".rtf" in any case (the window's own text) and one too short (plain).
+// A template is read whole, or refused by its name and why (exclamation icon, the caption): not
+// there, a folder of its name, an RTF document cut short (with its line).
+TEST_F(DocumentWindow, ATemplateThatCannotBeReadIsRefusedByItsName) {
+  {
+    QFile t(percorso("buono.rtf"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("{\\rtf1 10####\r\n\\par}\r\n");
+    QFile c(percorso("cortato.rtf"));
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.write("{\\rtf1 10####\r\n\\par\r\n");
+  }
+  ASSERT_TRUE(QDir().mkpath(percorso("cartella.rtf")));
+  const std::optional<QStringList> buono = form_.Leggi_Modello(percorso("buono.rtf"));
+  ASSERT_TRUE(buono.has_value());
+  EXPECT_EQ(*buono, (QStringList{QStringLiteral("{\\rtf1 10####"), QStringLiteral("\\par}")}));
+  EXPECT_TRUE(host_.messages().empty());
+  const struct {
+    const char* nome;
+    QString perche;
+  } casi[] = {
+      {"manca.rtf", QStringLiteral(" non esiste. Impossibile proseguire")},
+      {"cartella.rtf", QStringLiteral(" è una cartella, non un file. Impossibile proseguire")},
+      {"cortato.rtf",
+       QStringLiteral(" non è un documento RTF completo: il testo finisce prima della sua chiusura alla "
+                      "riga <2>. Impossibile proseguire")},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const QString atteso = QStringLiteral("Il testo <") + QDir::toNativeSeparators(percorso(c.nome)) +
+                           QLatin1Char('>') + c.perche;
+    host_.answerMessage(Ok, atteso);
+    EXPECT_FALSE(form_.Leggi_Modello(percorso(c.nome)).has_value());
+    EXPECT_EQ(host_.messages().back().text, atteso);
+    EXPECT_EQ(host_.messages().back().style, platform::mb::Exclamation);
+    EXPECT_EQ(host_.messages().back().title, kTitolo);
+  }
+}
+
 TEST_F(DocumentWindow, ATypedTemplateNameIsAFileOfTheTemplatesFolderEndingInRtf) {
   const QString estensione = QStringLiteral("Il nome del file deve avere la estensione <.RTF>");
   const QString percorso = QStringLiteral("Il nome del file non deve contenere percorsi");

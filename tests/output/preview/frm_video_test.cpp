@@ -126,6 +126,7 @@ TEST_F(FrmVideoTest, StampaLaPaginaMostrataComeLeRigheDelDispositivo) {
   ASSERT_EQ(stampante().documents().size(), 1);
   const auto& documento = stampante().documents().front();
   EXPECT_TRUE(documento.ended);
+  EXPECT_FALSE(documento.jobName.isEmpty());
   EXPECT_EQ(documento.orientation, platform::Orientation::Portrait);
   ASSERT_EQ(documento.pages.size(), 1);
   const auto& testi = documento.pages.front();
@@ -162,7 +163,7 @@ TEST_F(FrmVideoTest, StampaTuttaLAnteprimaUnaPaginaPerFoglio) {
 
 TEST_F(FrmVideoTest, SullaStampantePdfChiedeIlFileEPoiLoApre) {
   FrmVideo& video = apri(provavideo::records(5), {}, QStringLiteral("Stampa_Dipendenti_20250115.xls"));
-  ASSERT_TRUE(stampante().select(QStringLiteral("PDF")));
+  ASSERT_TRUE(stampante().selectPdf());
   const QString pdf = QDir(prova.cartella()).filePath(QStringLiteral("anteprima.pdf"));
 
   host().answerSaveFile(std::nullopt);

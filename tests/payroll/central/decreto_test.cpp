@@ -135,6 +135,17 @@ TEST_F(DecretoCU, IlDecretoDellaListaDalTestoDiProva) {
   EXPECT_TRUE(leggi(decreto).contains("lettere zero/00              lista"));
 }
 
+TEST_F(DecretoCU, SenzaFirmatariOgnunoSiDiceUnaVolta) {
+  // Each of the three signatories is its own read: each missing one is told once, never per field.
+  db().execute(QStringLiteral("DELETE FROM tb_sti_firme"));
+  cu::QVSTGECU& f = apriDecreto();
+  lista(f, QStringLiteral("10"), QStringLiteral("03"));
+  for (int i = 0; i < 3; ++i) host().answerMessage(mb::Ok, QStringLiteral("Sub Leggi_Id_Firme :"));
+  cu::Stampa_Decreto(f);
+  EXPECT_EQ(host().messages().size(), 3u) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(host().documentsOpened().size(), 1);
+}
+
 TEST_F(DecretoCU, LaCartellaDelDecretoMatriceNonVieneMaiSovrascritta) {
   cu::QVSTGECU& f = apriDecreto();
   lista(f, QStringLiteral("10"), QStringLiteral("03"));
@@ -229,10 +240,11 @@ TEST_F(DecretoCU, CopieGuasteDelTestoNonLascianoFileAMeta) {
   lista(f, QStringLiteral("1.437,50"), QStringLiteral("03"));
   const QStringList tabelle_prima = {QString::number(conta(QStringLiteral("tb_sti_cu_tes_brondal"))),
                                      QString::number(conta(QStringLiteral("tb_sti_cu_rig_brondal")))};
-  // Every message acknowledged: a signatory missing, a template that does not read.
+  // Every message acknowledged: a signatory missing, a template that does not read (refused by its
+  // name).
   host().answerAnyMessage([](const auto&) { return mb::Ok; });
   const support::Mutatore mutatore(leggi(matrici + Nome));
-  support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
     QFile::remove(uscita + Nome);
     {
       QFile t(matrici + Nome);
@@ -252,7 +264,10 @@ TEST_F(DecretoCU, CopieGuasteDelTestoNonLascianoFileAMeta) {
       EXPECT_EQ(host().documentsOpened().size(), aperti);
       bool riportato = false;
       for (size_t i = messaggi; i < host().messages().size(); ++i)
-        riportato = riportato || host().messages()[i].text.contains(QStringLiteral("Stampa_Decreto"));
+        riportato =
+            riportato || host().messages()[i].text.contains(QStringLiteral("Stampa_Decreto")) ||
+            host().messages()[i].text.startsWith(QStringLiteral("Il testo <") +
+                                                 QDir::toNativeSeparators(matrici + Nome) + QLatin1Char('>'));
       EXPECT_TRUE(riportato);
     }
     EXPECT_TRUE(temporanei().isEmpty()) << temporanei().join(QLatin1Char(' ')).toStdString();

@@ -73,6 +73,12 @@ TEST_F(DemoSupplentiCU, OgniSupplenteHaIlSuoCaso) {
       ridotti += righe[n].mid(cu::Riga_Periodo::Pos_Giorni_Ridotti, 2);
       EXPECT_EQ(righe[n].size(), cu::Riga_Periodo::Lunghezza);
       EXPECT_NE(cu::Riga_Periodo::Importo(righe[n], 2), QStringLiteral("0"));  // the IVC of the parameters
+      // The special allowance is a monthly amount, below the month's salary it is paid beside.
+      const auto importo = [&](int i) {
+        return cu::Riga_Periodo::Importo(righe[n], i).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+      };
+      EXPECT_GT(importo(1), 0);
+      EXPECT_LT(importo(1), importo(0)) << righe[n].toStdString();
       EXPECT_EQ(cu::Riga_Periodo::Importo(righe[n], 4) != QStringLiteral("0"), k.assegno) << righe[n].toStdString();
     }
     EXPECT_EQ(pagati, QString::fromLatin1(k.pagati));

@@ -325,6 +325,7 @@ TEST_F(FinestraCU, RigheImportiTotaleEDisponibilita) {
 
   // Blanking the second row, after its question; the first "No" changes nothing.
   ASSERT_TRUE(f.List_Comp.choose(1));
+  EXPECT_EQ(QVSTGECU::Domanda_Cancellazione(2), QStringLiteral("Confermi la cancellazione della riga < 2>"));
   host().answerMessage(mb::No, QVSTGECU::Domanda_Cancellazione(2));
   ASSERT_TRUE(f.Canc_Riga.click());
   EXPECT_FALSE(R::Vuota(f.List_Comp.list(1)));

@@ -7,6 +7,7 @@
 #include "prova_cedolino.h"
 
 #include "output/list_rec.h"
+#include "support/cartella_openpyxl.h"
 #include "support/manuali_prova.h"
 #include "support/oro_prova.h"
 #include "support/video_prova.h"
@@ -360,6 +361,7 @@ TEST_F(FondiCU, LEditorDelleRighe) {
   // A row of fifty cents can be deleted: the whole amount counts.
   ASSERT_TRUE(f.List_Comp.choose(2));
   EXPECT_EQ(f.R_Com2.text(), QStringLiteral("0,50"));
+  EXPECT_EQ(QVSTFICU::Domanda_Cancella_Riga(3), QStringLiteral("Confermi la cancellazione della riga < 3>"));
   host().answerMessage(mb::Yes, QVSTFICU::Domanda_Cancella_Riga(3));
   ASSERT_TRUE(f.Canc_Riga.click());
   EXPECT_TRUE(RA::Cancellata(f.List_Comp.list(2)));
@@ -917,6 +919,13 @@ TEST_F(StampeFondiCU, IFileDelleDueStampe) {
   for (const char* t : {"descrizione Tipo Finanziamento", "Ore eccedenti", "T O T A L E   F I N A N Z I A M E N T I"})
     EXPECT_TRUE(testi.contains(QString::fromUtf8(t))) << t;
   EXPECT_FALSE(testi.contains(QLatin1String("Fondo istituto 2023")));
+  // As a spreadsheet opens it: the titles, each column's width, one kind per column.
+  {
+    QString errore;
+    const std::optional<support::Foglio_Openpyxl> letto = support::leggiConOpenpyxl(cartella_lavoro, &errore);
+    ASSERT_TRUE(letto) << "python3-openpyxl: " << errore.toStdString();
+    EXPECT_EQ(support::problemiColonne(*letto), QStringList());
+  }
 }
 
 }  // namespace

@@ -239,6 +239,60 @@ TEST_F(SalvaListaCU, UnaNuovaListaVieneSalvataConIlSuoFile) {
   (void)schermo;
 }
 
+TEST_F(SalvaListaCU, UnSalvataggioCheSuperaLoStanziamentoAvvisaDelCapitoloNegativo) {
+  db().execute(
+      QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fdc_fi_tes_val_stanziato = '100' WHERE "
+                     "fs_fi_tes_capitolo = '2155' AND fs_fi_tes_sottoconto = '05'"));
+  QVSTGECU& f = apriSalva();
+  // Entering the rows warns of the availability passed, as the rows go in.
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  listaPronta(f);
+  host().answerAnyMessage({});
+  const std::size_t prima = host().messages().size();
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Attenzione la disponibilità sul capitolo <2155/05> è negativa"));
+  host().answerMessage(mb::No, QStringLiteral("E' stato creato il file <"));
+  cu::Salva_Lista_Click(f);
+  ASSERT_EQ(host().messages().size(), prima + 2);
+  const support::ScriptedHost::Message& avviso = host().messages()[prima];
+  EXPECT_EQ(avviso.text, QStringLiteral("Attenzione la disponibilità sul capitolo <2155/05> è negativa"));
+  EXPECT_EQ(avviso.style, mb::Critical);
+  EXPECT_TRUE(avviso.title.isEmpty());
+  // The total is stored all the same.
+  EXPECT_DOUBLE_EQ(cu::Numero_Da_Testo(impegnato()), 150);
+}
+
+// Another workstation stores its list under the number this save has just read as the next one,
+// between that read and the header: the header is refused, and the save tries again with the last
+// number read anew, instead of failing. SQLite lets no second connection write inside an open
+// transaction, so the other workstation's header comes from a trigger on the chapter's update that
+// runs in the save's first attempt only (the count of changes of the connection is never rolled back).
+TEST_F(SalvaListaCU, UnNumeroPresoNelFrattempoFaRiprovareConIlSeguente) {
+  const qlonglong prima = db().query(QStringLiteral("SELECT total_changes()")).value(0).toLongLong();
+  trigger(QStringLiteral(
+              "CREATE TRIGGER altra AFTER UPDATE OF fdc_fi_tes_val_autorizzato ON tb_sti_cu_fi_tes_brondal "
+              "WHEN total_changes() < %1 BEGIN "
+              "INSERT INTO tb_sti_cu_tes_brondal (prg_movimento, fs_tes_sc, fs_tes_anno, fs_tes_mese, "
+              "fs_tes_capitolo, fs_tes_sottoconto, fs_tes_Str_Retr, fs_tes_nome_file) VALUES ("
+              "(SELECT COALESCE(MAX(prg_movimento), 0) + 1 FROM tb_sti_cu_tes_brondal), '0001', '2024', "
+              "'03', '2155', '05', 'A006', 'altra.xml'); END")
+              .arg(prima + 4));
+  QVSTGECU& f = apriSalva();
+  listaPronta(f);
+  host().answerMessage(mb::No, QStringLiteral("E' stato creato il file <"));
+  cu::Salva_Lista_Click(f);
+  for (const QString& testo : host().messageTexts())
+    EXPECT_FALSE(testo.contains(QStringLiteral("Salva_La_Lista"))) << testo.toStdString();
+  // The save's own list is stored whole, under the number its retry read; the chapter once.
+  platform::db::Recordset t = db().query(
+      QStringLiteral("SELECT prg_movimento FROM tb_sti_cu_tes_brondal WHERE fs_tes_nome_file = 'marzo.xml'"));
+  ASSERT_EQ(t.recordCount(), 1);
+  EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 1);
+  EXPECT_EQ(conta("tb_sti_cu_rig_brondal"), 2);
+  EXPECT_DOUBLE_EQ(cu::Numero_Da_Testo(impegnato()), 120 + 30);
+  EXPECT_EQ(fileNellaCartella(), QStringList{QStringLiteral("marzo.xml")});
+}
+
 TEST_F(SalvaListaCU, UnaRigaRifiutataNonLasciaNulla) {
   // The table refuses the second row of a list: nothing of the list remains.
   trigger(QStringLiteral("CREATE TRIGGER rifiuta_riga BEFORE INSERT ON tb_sti_cu_rig_brondal WHEN NEW.prg_riga = 2 "

@@ -5,6 +5,7 @@
 
 #include "output/list_rec.h"
 #include "prova_stampe_cu.h"
+#include "support/cartella_openpyxl.h"
 #include "support/oro_prova.h"
 #include "support/video_prova.h"
 
@@ -368,6 +369,13 @@ TEST_F(StampeCU, IFileDelleStampe) {
   // captions), rows and total; the uncoded ones' block, rows and total; the foot. Never a rule.
   EXPECT_EQ(foglio.count(QStringLiteral("<row ")), 1 + 2 + 2 + 3 + 2 + 3 + 1);
   EXPECT_FALSE(foglio.contains(QLatin1String("-----")));
+  // As a spreadsheet opens it: the titles, each column's width, one kind per column.
+  {
+    QString errore;
+    const std::optional<support::Foglio_Openpyxl> letto = support::leggiConOpenpyxl(lavoro, &errore);
+    ASSERT_TRUE(letto) << "python3-openpyxl: " << errore.toStdString();
+    EXPECT_EQ(support::problemiColonne(*letto), QStringList());
+  }
 }
 
 TEST_F(StampeCU, SullaStampanteLeRigheDiColonnaInizianoColSeparatore) {

@@ -1,5 +1,7 @@
 #include "prova_liquidazioni.h"
 
+#include "support/cartella_openpyxl.h"
+
 namespace prova_liquidazioni {
 
 using payroll::liquidations::Esito_Riga;
@@ -187,6 +189,48 @@ TEST_F(EstensioniLiquidazioni, SezioniDiDettaglioDaiTracciati) {
   ASSERT_FALSE(passi.isEmpty());
   EXPECT_EQ(passi.filter(QStringLiteral("tfr")).size(), passi.size());
   EXPECT_TRUE(tutte.join(QLatin1Char('\n')).contains(QStringLiteral("|Me|Stipendio |")));
+}
+
+}  // namespace prova_liquidazioni
+
+namespace prova_liquidazioni {
+
+// To "File Excel" the compensation-type line puts the SIDI type's description under the gross
+// amount: a label of its own, the amounts of the column numbers still.
+TEST_F(EstensioniLiquidazioni, NellaCartellaIlLordoRestaUnNumeroSottoLaDescrizioneSidi) {
+  Estensioni_QVSTEXLI e;
+  e.Tipo_Sidi = [](QVSTEXLI& f) {
+    f.Stato.Tipo_Liq_Sidi = QStringLiteral("1");
+    f.Stato.Des_Liq_Sidi = f.Descrizione_Tipo_Sidi(f.Stato.Tipo_Liq_Sidi);
+    return Esito_Riga::Prendi;
+  };
+  e.File_Sidi = [](QVSTEXLI&, int, const QString&, const QString&, const QString&) { return true; };
+  QVSTEXLI& f = marzo(QStringLiteral("X"), e);
+  f.dstampa(2).setValue(true);
+  ASSERT_EQ(f.Br, QStringLiteral("\t"));
+  const QString xlsx = prova.cartella() + QStringLiteral("/liquidazioni.xlsx");
+  host().answerSaveFile(xlsx);
+  f.CmdOk.click();
+  QString errore;
+  const std::optional<support::Foglio_Openpyxl> foglio = support::leggiConOpenpyxl(xlsx, &errore);
+  ASSERT_TRUE(foglio) << "python3-openpyxl: " << errore.toStdString();
+  const int lordo = foglio->colonna(1, QStringLiteral("Lordo"));
+  ASSERT_GT(lordo, 0);
+  int importi = 0;
+  bool descrizione = false;
+  for (auto r = foglio->righe.cbegin(); r != foglio->righe.cend(); ++r) {
+    const support::Cella_Openpyxl* cella = foglio->cella(r.key(), lordo);
+    if (r.key() == 1 || cella == nullptr) continue;
+    if (cella->valore == QStringLiteral("STIPENDIO + TREDICESIMA + FERIE")) {
+      descrizione = true;
+      continue;
+    }
+    EXPECT_EQ(cella->tipo, QLatin1Char('n')) << r.key() << " " << cella->valore.toStdString();
+    ++importi;
+  }
+  EXPECT_TRUE(descrizione);
+  EXPECT_GT(importi, 0);
+  EXPECT_EQ(foglio->tipi(1) - QSet<QChar>{QLatin1Char('n')}, QSet<QChar>{});
 }
 
 }  // namespace prova_liquidazioni

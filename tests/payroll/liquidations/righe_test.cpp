@@ -209,7 +209,7 @@ TEST_F(RigheLiquidazioni, RegioniEComuniDelRiepilogoF24) {
   EXPECT_EQ(regione, 0);
   EXPECT_EQ(municipio, 0);
   EXPECT_EQ(host().messages().back().text,
-            QStringLiteral("Attenzione il codice <Q999> indicato sul dipendente <ROSSI MARIO> non esiste "
+            QStringLiteral("Attenzione il codice <Q999> indicato sul dipendente <ROSSI> non esiste "
                            "nella tabella dei Comuni"));
 }
 

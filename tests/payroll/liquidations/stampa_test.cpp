@@ -1,6 +1,7 @@
 #include "prova_liquidazioni.h"
 
 #include "platform/text/textfile.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -119,6 +120,13 @@ TEST_F(StampaLiquidazioni, FileExcel) {
   }
   EXPECT_TRUE(testi.contains("Cognome e Nome"));
   EXPECT_FALSE(testi.contains("-----"));
+  // As a spreadsheet opens it: the titles, each column's width, one kind per column.
+  {
+    QString errore;
+    const std::optional<support::Foglio_Openpyxl> letto = support::leggiConOpenpyxl(xlsx, &errore);
+    ASSERT_TRUE(letto) << "python3-openpyxl: " << errore.toStdString();
+    EXPECT_EQ(support::problemiColonne(*letto), QStringList());
+  }
 }
 
 // A selection that matches nothing: the message, and no recoding report.

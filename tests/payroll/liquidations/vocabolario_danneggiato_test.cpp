@@ -39,7 +39,7 @@ TEST_F(VocabolarioDanneggiato, RigheDiOgniCopia) {
   ASSERT_FALSE(sano.isEmpty());
   QVSTEXLI& x = apri(QStringLiteral("X"), {});
   QVSTEXLI& p = apri(QStringLiteral("P"), {});
-  support::Per_Ogni_Mutazione(support::Mutatore(sano), 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(support::Mutatore(sano), 300, [&](const support::Mutazione& m) {
     scrivi(m.dati);
     returns::monthly::Vocabolario_Emens v;
     try {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 namespace payroll::tfr_details {
 namespace {
@@ -121,8 +122,8 @@ TEST_F(FinestraTfr, GenerazioneSuFile) {
   EXPECT_EQ(dati.count("\r\n"), dati.count('\n'));
   // Windows-1252 as iconv reads it.
   QProcess iconv;
-  iconv.start(QStringLiteral("iconv"),
-              {QStringLiteral("-f"), QStringLiteral("CP1252"), QStringLiteral("-t"), QStringLiteral("UTF-8"), percorso});
+  iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("CP1252"), QStringLiteral("-t"),
+                                        QStringLiteral("UTF-8"), percorso});
   ASSERT_TRUE(iconv.waitForFinished());
   EXPECT_EQ(iconv.exitCode(), 0) << iconv.readAllStandardError().toStdString();
   const QString testo = platform::text::fromWindows1252(dati);
@@ -156,6 +157,70 @@ TEST_F(FinestraTfr, GenerazioneSuFile) {
   EXPECT_EQ(righe.at(1),
             QStringLiteral("|2011|10|01/10/2011|09/10/2011| 9|  31|36,00|36,00|COLLABORATORE|RMIC00100A|"
                            "   450,00|   180,00|   37,50|   15,00|    0,00|Si|No|0 |"));
+}
+
+// One month that cannot be stored, in the middle of the run's chunk: it alone is undone and
+// reported, the months before and after it are stored, and the run ends saying which row is
+// missing instead of "Elaborazione terminata".
+TEST_F(FinestraTfr, UnMeseCheFallisceNelBloccoEDettoAllaFine) {
+  ASSERT_TRUE(
+      QSqlQuery(db().database())
+          .exec(QStringLiteral("CREATE TRIGGER rifiuta_tfr BEFORE INSERT ON tb_sti_tfr_triv WHEN "
+                               "NEW.fs_triv_cnl_idk = '9T0002' AND NEW.fs_triv_mesek = '11' BEGIN SELECT "
+                               "RAISE(ABORT, 'mese rifiutato'); END")));
+  SCSTGTFR& f = apri();
+  selezioni(f);
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerMessage(mb::Yes, kConferma);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("nella Sub New_Rec_Tfr"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Elaborazione terminata con errori: n. 1 dettagli TFR non sono stati "
+                                      "registrati:"));
+  const int prima = righeTfr();
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(righeTfr(), prima + 7);
+  EXPECT_TRUE(host().messageTexts().constLast().contains(
+      QStringLiteral("ZZTFRDUE PROVA 11/2011 (dal 01/11/2011 al 30/11/2011)")))
+      << host().messageTexts().constLast().toStdString();
+  EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
+  EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = '9T0002' AND "
+                                 "fs_triv_mesek IN ('10', '12')")),
+            4);  // October in three periods (an absence), December
+  EXPECT_FALSE(db().inTransaction());
+}
+
+// The rows stored after one that failed inside its chunk take the ids and the numbers that follow
+// those stored before it, the failed row's own included: nothing of it is left.
+TEST_F(FinestraTfr, DopoUnMeseCheFallisceIdENumeriProseguono) {
+  ASSERT_TRUE(
+      QSqlQuery(db().database())
+          .exec(QStringLiteral("CREATE TRIGGER rifiuta_tfr AFTER INSERT ON tb_sti_tfr_triv WHEN "
+                               "NEW.fs_triv_cnl_idk = '9T0002' AND NEW.fs_triv_mesek = '11' BEGIN SELECT "
+                               "RAISE(ABORT, 'mese rifiutato'); END")));
+  SCSTGTFR& f = apri();
+  selezioni(f);
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerMessage(mb::Yes, kConferma);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("nella Sub New_Rec_Tfr"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Elaborazione terminata con errori: n. 1 dettagli TFR non sono stati "
+                                      "registrati:"));
+  const int prima = righeTfr();
+  const int ultimoId = conta(QStringLiteral("SELECT COALESCE(MAX(fi_triv_id), 0) FROM tb_sti_tfr_triv"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(righeTfr(), prima + 7);
+  EXPECT_EQ(conta(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv")), ultimoId + 7);
+  EXPECT_EQ(
+      conta(QStringLiteral("SELECT COUNT(DISTINCT fi_triv_id) FROM tb_sti_tfr_triv WHERE fi_triv_id > ?"),
+            {ultimoId}),
+      7);
+  // October's three periods numbered one after the other.
+  EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = '9T0002' AND "
+                                 "fs_triv_mesek = '10' AND fs_triv_prog IN ('0001', '0002', '0003')")),
+            3);
+  EXPECT_FALSE(db().inTransaction());
 }
 
 TEST_F(FinestraTfr, SimulazioneInAnteprima) {
@@ -225,8 +290,9 @@ TEST_F(FinestraTfr, ErroreDelFiltroChiedeSeProseguire) {
     }
     const QStringList righe = support::chiudiVideo(host());
     const auto elencato = [&](const QString& nominativo) {
-      return righe.filter(QStringLiteral(" A Data: 31/08/2012 Qualifica:-ZT - CODICE CHE INIZIA COL TRATTINO ") +
-                          nominativo)
+      return righe
+          .filter(QStringLiteral(" A Data: 31/08/2012 Qualifica:-ZT - CODICE CHE INIZIA COL TRATTINO ") +
+                  nominativo)
           .size();
     };
     if (c.elencati) {

@@ -166,8 +166,9 @@ TEST_F(GenerazioneTfr, IdDeiNuoviDettagli) {
         QStringLiteral("SELECT fs_triv_mesek, fi_triv_id FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND "
                        "fs_triv_row_i = 'U' ORDER BY fs_triv_mesek"),
         {Dip});
-    for (; !rs.eof(); rs.moveNext()) ids << rs.text(QStringLiteral("fs_triv_mesek")) + QLatin1Char('=') +
-                                                QString::number(rs.value(1).toLongLong() - massimo);
+    for (; !rs.eof(); rs.moveNext())
+      ids << rs.text(QStringLiteral("fs_triv_mesek")) + QLatin1Char('=') +
+                 QString::number(rs.value(1).toLongLong() - massimo);
     EXPECT_EQ(ids, (QStringList{"10=1", "11=0", "12=3"}));
   }
 }
@@ -277,6 +278,34 @@ TEST_F(GenerazioneTfr, SimulazioneNonScrive) {
     EXPECT_EQ(r.Riga.value(QStringLiteral("fs_triv_prog")).toString(), QStringLiteral("0002"));
   }
   EXPECT_EQ(righe[1].Riga.value(QStringLiteral("fs_triv_ASS_WA")).toString(), QStringLiteral("ASPNR"));
+}
+
+TEST_F(GenerazioneTfr, OgniTestoScrittoEVuotoENonNull) {
+  // The columns the run writes, as the simulation shows them, without writing.
+  Opzioni_Tfr simula;
+  simula.Simula = true;
+  const QStringList servizi{periodo(QStringLiteral("01/10/2011"), QStringLiteral("31/10/2011"))};
+  const QStringList assenze{QStringLiteral("10/10/201112/10/2011ASPNR     ")};
+  ASSERT_TRUE(genera(servizi, assenze, simula));
+  ASSERT_FALSE(righe.empty());
+  QStringList testi;
+  for (auto it = righe[0].Riga.cbegin(); it != righe[0].Riga.cend(); ++it)
+    if (it.key().startsWith(QLatin1String("fs_"))) testi << it.key();
+  ASSERT_TRUE(testi.contains(QStringLiteral("fs_triv_ASS_WA")));
+  ASSERT_TRUE(testi.contains(QStringLiteral("fs_triv_anno_lt")));
+  ASSERT_TRUE(genera(servizi, assenze));
+  ASSERT_EQ(tabella({QStringLiteral("fs_triv_prog")}).size(), 3);
+  for (const QString& c : testi)
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND ") +
+                        c + QStringLiteral(" IS NULL"),
+                    {Dip}),
+              0)
+        << c.toStdString();
+  EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND "
+                                 "fs_triv_ASS_WA = '' AND fs_triv_anno_lt = ''"),
+                  {Dip}),
+            2)
+      << "the service periods around the absence";
 }
 
 TEST_F(GenerazioneTfr, QualificaVuotaImportiAZero) {

@@ -213,3 +213,26 @@ TEST_F(RigheDs22, IntegrativoSenzaGiorniLavorati) {
 
 }  // namespace
 }  // namespace payroll::unemployment
+
+namespace payroll::unemployment {
+namespace {
+
+TEST_F(RigheDs22, UnAssenzaSuTuttoIlTrimestreNonDaGiorniNegativi) {
+  // One absence over the 92 calendar days of October to December, against the quarter's 90.
+  for (const int assenti : {91, 92}) {
+    SCOPED_TRACE(assenti);
+    s.Conta_Ult_Trim = {};
+    s.Conta_Ult_Trim[1] = assenti;
+    s.Conta_Ult_Trim[8] = assenti;
+    const QStringList r = righe(Righe_DS22(d, s));
+    EXPECT_EQ(s.Conta_Ult_Trim[9], 0);
+    EXPECT_EQ(s.G_NoC_Tri, 0);
+    EXPECT_EQ(r.filter(QStringLiteral("GIORNATE LAVORATE = N.:0  ")).size(), 1)
+        << r.join(QLatin1Char('\n')).toStdString();
+    const QStringList i = righe(Righe_DS22_Integrativo(d, s));
+    EXPECT_TRUE(i.contains(QStringLiteral("   -GIORNATE LAVORATE...........................: 000")));
+  }
+}
+
+}  // namespace
+}  // namespace payroll::unemployment

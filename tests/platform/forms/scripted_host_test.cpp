@@ -1,6 +1,8 @@
 #include "support/scripted_host.h"
 #include "support/sample_form.h"
 
+#include "platform/forms/long_work.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,29 @@ namespace {
 namespace mb = platform::mb;
 using support::SampleForm;
 using support::ScriptedHost;
+
+// A stop asked for holds until the outermost work ends; outside long work it is no request at all.
+TEST(ScriptedHostTest, AStopOfTheLongWorkLastsUntilItsEnd) {
+  ScriptedHost host;
+  platform::long_work::requestStop(host);
+  EXPECT_FALSE(platform::long_work::stopRequested(host));
+  host.stopWorkAtProgress(2);
+  {
+    platform::WorkScope fuori(host, QStringLiteral("lavoro"));
+    host.progress(1, 10);
+    EXPECT_FALSE(platform::long_work::stopRequested(host));
+    {
+      platform::WorkScope dentro(host, QStringLiteral("parte"));
+      host.progress(2, 10);
+      EXPECT_TRUE(platform::long_work::stopRequested(host));
+    }
+    EXPECT_TRUE(platform::long_work::stopRequested(host)) << "the inner work's end is not the work's";
+  }
+  EXPECT_FALSE(platform::long_work::stopRequested(host));
+  platform::WorkScope dopo(host, QStringLiteral("altro lavoro"));
+  host.progress(3, 10);
+  EXPECT_FALSE(platform::long_work::stopRequested(host));
+}
 
 TEST(ScriptedHostTest, AnswersMessageBoxesInOrderAndRecordsThem) {
   ScriptedHost host;

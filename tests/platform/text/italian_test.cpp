@@ -193,6 +193,33 @@ TEST(Dates, ParseCompactDates) {
   }
 }
 
+// The hand-made read and write give what Qt's own "dd/MM/yyyy" gives, for the plain form and for
+// every text around it.
+TEST(Dates, DateOfTextAndTextOfDateAgreeWithQt) {
+  const QString fmt = QStringLiteral("dd/MM/yyyy");
+  QStringList texts = {
+      QStringLiteral("01/09/2024"),          QStringLiteral("29/02/2024"), QStringLiteral("29/02/2023"),
+      QStringLiteral("31/04/2024"),          QStringLiteral("00/01/2024"), QStringLiteral("01/13/2024"),
+      QStringLiteral("01/01/0000"),          QStringLiteral("01/01/0001"), QStringLiteral("31/12/9999"),
+      QStringLiteral("1/09/2024"),           QStringLiteral("01/9/2024"),  QStringLiteral("01/09/24"),
+      QStringLiteral(" 1/09/2024"),          QStringLiteral("01-09-2024"), QStringLiteral("01/09/2024 "),
+      QStringLiteral("  /  /    "),          QStringLiteral("00/00/0000"), QString(),
+      QStringLiteral("\u0661\u0662/09/2024")};
+  // Every character of a plain date replaced in turn by a few others.
+  const QString plain = QStringLiteral("15/06/2025");
+  for (qsizetype i = 0; i < plain.size(); ++i)
+    for (const QChar c :
+         {QChar(u'0'), QChar(u'9'), QChar(u'/'), QChar(u' '), QChar(u'a'), QChar(u'\u0663')}) {
+      QString t = plain;
+      t[i] = c;
+      texts << t;
+    }
+  for (const QString& t : texts) EXPECT_EQ(dateOfText(t), QDate::fromString(t, fmt)) << t.toStdString();
+  for (const QDate& d : {QDate(2024, 2, 29), QDate(1000, 1, 1), QDate(999, 12, 31), QDate(1, 1, 1),
+                         QDate(9999, 12, 31), QDate(), QDate(-5, 3, 1)})
+    EXPECT_EQ(textOfDate(d), d.toString(fmt)) << d.toString(fmt).toStdString();
+}
+
 TEST(Dates, RoundTripBothForms) {
   for (const QDate& d : {QDate(2024, 2, 29), QDate(1999, 12, 31), QDate(2000, 1, 1)}) {
     EXPECT_EQ(parseDate(formatDate(d)), d);

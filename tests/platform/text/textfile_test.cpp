@@ -71,6 +71,24 @@ TEST_F(TextFile, EveryLineEndIsAccepted) {
   }
 }
 
+// The file is read a block of a megabyte at a time: a line across two blocks, and a CR LF whose LF
+// opens the next block, read as anywhere else.
+TEST_F(TextFile, LinesAcrossTheReadingBlocksReadTheSame) {
+  constexpr qsizetype kBlocco = 1 << 20;
+  for (const qsizetype dove : {kBlocco - 1, kBlocco - 2, kBlocco, 2 * kBlocco - 1}) {
+    SCOPED_TRACE(dove);
+    QByteArray bytes(dove, 'a');
+    bytes[10] = '\xE0';
+    bytes += "\r\nb\rc\n\xE8";
+    putBytes(QStringLiteral("big.txt"), bytes);
+    const QStringList lines = readLines(path(QStringLiteral("big.txt")));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0].size(), dove);
+    EXPECT_EQ(lines[0].at(10), QChar(0xE0));
+    EXPECT_EQ(lines.mid(1), QStringList({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("è")}));
+  }
+}
+
 TEST_F(TextFile, ReadingDecodesWindows1252AndKeepsTheText) {
   putBytes(QStringLiteral("t.txt"), QByteArray("Citt\xE0 \x80 1\r\nperch\xE9\n"));
   EXPECT_EQ(readText(path(QStringLiteral("t.txt"))), QStringLiteral("Città € 1\r\nperché\n"));

@@ -1,5 +1,6 @@
 #include "platform/workbook/xlsx_writer.h"
 #include "platform/errors/errore.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,6 +193,25 @@ TEST_F(XlsxWriterTest, EmptySheetNameAndNoRowsGiveAnEmptyFoglio1) {
   const WrittenWorkbook book(path);
   EXPECT_EQ(book.sheetNames(), QStringList{QStringLiteral("Foglio1")});
   EXPECT_EQ(book.cellCount(), 0);
+}
+
+// The widths given are the columns' own, in characters; none, 0 or one beyond the list keeps the
+// default, and no column is wider than a sheet allows.
+TEST_F(XlsxWriterTest, ColumnsTakeTheWidthsGiven) {
+  const QString path = file(QStringLiteral("larghe.xlsx"));
+  writeXlsx(path, QStringLiteral("Elenco"),
+            {{Cell::text(QStringLiteral("a")), Cell::text(QStringLiteral("b")),
+              Cell::text(QStringLiteral("c")), Cell::text(QStringLiteral("d"))}},
+            {12.5, 0, 400});
+  const std::optional<support::Foglio_Openpyxl> f = support::leggiConOpenpyxl(path);
+  ASSERT_TRUE(f) << "python3-openpyxl";
+  EXPECT_GE(f->larghezze.value(1), 12.5);
+  EXPECT_LT(f->larghezze.value(1), 13.5);
+  EXPECT_FALSE(f->larghezze.contains(2));
+  EXPECT_GE(f->larghezze.value(3), 255);
+  EXPECT_LT(f->larghezze.value(3), 256);
+  EXPECT_FALSE(f->larghezze.contains(4));
+  EXPECT_EQ(f->cella(1, 4)->valore, QStringLiteral("d"));
 }
 
 TEST_F(XlsxWriterTest, ReplacesAnExistingWorkbookKeepingItsPermissions) {

@@ -180,12 +180,20 @@ TEST_F(Corsa, ElevenPickedOrdersUseTheVariantTemplate) {
   EXPECT_TRUE(esito.log.isEmpty());
   EXPECT_EQ(risolutore.Mandati_Per_Documento, 0);
 
-  // The variant is not there: the run says so and makes no document.
-  QFile::remove(richiesta.Cartella_Testi + QStringLiteral("CH8Bis1.rtf"));
+  // The variant is not there, or a folder stands in its place: the run refuses it by its name
+  // and makes no document.
+  const QString variante = richiesta.Cartella_Testi + QStringLiteral("CH8Bis1.rtf");
+  QFile::remove(variante);
   QFile::remove(esito.documento);
-  host().answerMessage(mb::Ok, QStringLiteral("Esamina_Record"));
+  host().answerMessage(mb::Ok, QStringLiteral("Il testo <") + QDir::toNativeSeparators(variante) +
+                                   QStringLiteral("> non esiste. Impossibile proseguire"));
   EXPECT_FALSE(esegui().fatto);
-  EXPECT_TRUE(host().messages().back().text.contains(QStringLiteral(" 53-")));
+  EXPECT_EQ(host().messages().back().style, mb::Exclamation);
+  EXPECT_EQ(fileScuola(), QStringList{QStringLiteral("00007_CH8Bis.rtf")});
+  ASSERT_TRUE(QDir().mkpath(variante));
+  host().answerMessage(mb::Ok, QStringLiteral("Il testo <") + QDir::toNativeSeparators(variante) +
+                                   QStringLiteral("> è una cartella, non un file. Impossibile proseguire"));
+  EXPECT_FALSE(esegui().fatto);
   EXPECT_EQ(fileScuola(), QStringList{QStringLiteral("00007_CH8Bis.rtf")});
 }
 

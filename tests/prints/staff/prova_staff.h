@@ -25,6 +25,9 @@ using prints::staff::QVDISTDI;
 
 class ProvaStaff : public support::TestConAmbiente {
  protected:
+  ProvaStaff() = default;
+  explicit ProvaStaff(const voved::OpzioniDemo& opzioni) : TestConAmbiente(opzioni) {}
+
   void SetUp() override {
     // The printer of the local settings, so the window does not ask for one at its load.
     platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,

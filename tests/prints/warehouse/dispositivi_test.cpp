@@ -3,6 +3,8 @@
 
 #include "prova_magazzino.h"
 
+#include "support/cartella_openpyxl.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -161,6 +163,20 @@ TEST_F(DispositiviMagazzino, SuFileConTabulazioneNasceUnaCartellaDiLavoro) {
   const QString testi = QString::fromUtf8(stringhe.readAllStandardOutput()) + foglio;
   EXPECT_TRUE(testi.contains(QLatin1String("Descrizione Articolo")));
   EXPECT_TRUE(testi.contains(QLatin1String("Risme carta A4")));
+  // As a spreadsheet opens it: the titles, each column's width, one kind per column.
+  {
+    QString errore;
+    const std::optional<support::Foglio_Openpyxl> letto = support::leggiConOpenpyxl(file, &errore);
+    ASSERT_TRUE(letto) << "python3-openpyxl: " << errore.toStdString();
+    EXPECT_EQ(support::problemiColonne(*letto), QStringList());
+    // The article's id and code (columns 2 and 3, their titles cut to the widths) are text whatever
+    // their digits.
+    for (const auto& [colonna, titolo] : {std::pair{2, "Identificativo"}, std::pair{3, "Codice"}}) {
+      ASSERT_NE(letto->cella(1, colonna), nullptr) << titolo;
+      EXPECT_TRUE(QString::fromLatin1(titolo).startsWith(letto->cella(1, colonna)->valore)) << titolo;
+      EXPECT_EQ(letto->tipi(colonna), QSet<QChar>{QLatin1Char('s')}) << titolo;
+    }
+  }
 }
 
 }  // namespace prova_magazzino

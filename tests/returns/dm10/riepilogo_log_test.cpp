@@ -36,6 +36,12 @@ class RamoProva : public Ramo_DMA {
   void Prepara_Riga_Totali_da_DMA(const QString& dip, QString& riga, Tabella_Totali_DM10& t) override {
     riga += QStringLiteral("TOTALI %1 E0=%2 V1=%3").arg(dip).arg(t[0][1]).arg(t[1][1]);
   }
+  // As the DMA log makes its keys: at most five characters, cutting leading zeros only.
+  QString Id_Nel_Log(const QString& dip) const override {
+    if (!chiaviCorte || dip.size() <= 5) return dip;
+    return dip.left(dip.size() - 5).count(QLatin1Char('0')) == dip.size() - 5 ? dip.right(5) : QString();
+  }
+  bool chiaviCorte = false;
   platform::Ambiente& ambiente;
   const returns::Scelte_Elenco& scelte;
   returns::Stato_Elenco& elenco;
@@ -61,11 +67,12 @@ class RiepilogoLog : public prova_elenco::TestElenco {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     for (const QString& r : righe) f.write(platform::text::toWindows1252(r.leftJustified(60)) + "\r\n");
   }
-  QStringList esegui(const QStringList& dipendenti) {
+  QStringList esegui(const QStringList& dipendenti, bool chiaviCorte = false) {
     const QString percorso = cartella(QStringLiteral("out")) + QStringLiteral("Stampa_DMA_INPDAP.txt");
     apri(output::Dispositivo_File, percorso);
     returns::PreparaIntestazione(ambiente(), scelte, stato);
     RamoProva ramo(ambiente(), scelte, stato);
+    ramo.chiaviCorte = chiaviCorte;
     Riepilogo_Log riepilogo(ambiente(), uscita, QStringLiteral("2024"), prova_elenco::kTitolo);
     for (const QString& d : dipendenti) {
       riepilogo.Stampa_Riepilogo_da_File_Log(scelte, stato, totali, ramo, d, stampato);
@@ -106,6 +113,17 @@ TEST_F(RiepilogoLog, MesiMancantiPiuDipendentiERigaSenzaStella) {
   // The totals start from zero for the next employee and are clear at the end.
   EXPECT_EQ(totali.Totali_DM10[0][1], 0);
   EXPECT_TRUE(host().messageTexts().isEmpty());
+}
+
+TEST_F(RiepilogoLog, UnIdDiSeiCifreSiTrovaConLaChiaveDelLog) {
+  // The log keys hold five characters: "00123" is the row's "000123", "12345" no row's "112345".
+  log(1, {QStringLiteral("00123__9901_E0=E0AAA*"), QStringLiteral("12345__9901_E0=E0BBB*")});
+  log(2, {QStringLiteral("00123__9902_V1=V1CCC*")});
+  EXPECT_EQ(
+      esegui({QStringLiteral("000123"), QStringLiteral("112345")}, true),
+      (QStringList{"|000123 0 D0000123:E0AAA", "|000123 1 D0000123:V1CCC", "|TOTALI 000123 E0=1 V1=1"}));
+  EXPECT_EQ(ultimi, (QStringList{"000123", "000123"}));
+  EXPECT_EQ(stato.PrRiga, 2);
 }
 
 TEST_F(RiepilogoLog, UnDipendenteSenzaRecordNonStampaNulla) {

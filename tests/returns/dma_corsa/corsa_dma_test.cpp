@@ -12,6 +12,7 @@
 #include "returns/dma/vers_qz2.h"
 #include "returns/monthly/cococo.h"
 #include "returns/monthly/riepilogo_log.h"
+#include "shell/messaggi.h"
 #include "support/mutazioni.h"
 #include "support/oro_prova.h"
 #include "voved/demo.h"
@@ -741,6 +742,52 @@ TEST_F(CorsaDma, IlRiepilogoDaUnLogDanneggiatoNonStampaNullaDiEsso) {
   });
   stato.PrRiga = 0;  // no closing message
   returns::Chiudi_dispositivo(ambiente(), scelte, stato);
+}
+
+// The whole-year summary of a log whose last record lost its CR LF, or whose amounts lost their
+// commas: refused with the log's name and line, nothing of it printed.
+TEST_F(CorsaDma, IlRiepilogoRifiutaUnLogSenzaUltimoFineRigaOConImportiDanneggiati) {
+  scriviLogAprile();
+  const QByteArray sano = byte(logAprile());
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  f.Riepilogo.setValue(1);
+  f.Da_Log.setValue(1);
+  returns::Scelte_Elenco scelte;
+  scelte.Tipo_Rilevazione = returns::Rilevazione_Dma1;
+  scelte.Riepilogo = true;
+  scelte.Anno_Ril = scelte.Anno_Sel = QStringLiteral("2031");
+  scelte.Mese_Ril = QStringLiteral("13");
+  scelte.Titolo = f.caption();
+  returns::Stato_Elenco stato;
+  Totali_Elenco totali;
+  const Contesto_Ramo_DMA contesto{f, scelte, stato, totali, nullptr};
+  returns::dma::Ramo_DMA_QVSTDM10 ramo(f);
+  ramo.Inizia_Corsa(contesto);
+  const struct {
+    const char* caso;
+    QByteArray dati;
+    int riga;
+  } casi[] = {
+      {"senza l'ultimo CR LF", sano.chopped(2), int(sano.size() / 10000)},
+      {"ogni \",\" fatta \";\"", QByteArray(sano).replace(',', ';'), 1},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    {
+      QFile file(logAprile());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(c.dati);
+    }
+    const std::size_t da = host().messages().size();
+    host().answerMessage(mb::Ok, QStringLiteral("DMA_04_2031.LOG> è danneggiato: la riga <") +
+                                     shell::Str(c.riga) + QLatin1Char('>'));
+    Riepilogo_Log riepilogo(ambiente(), uscita, QStringLiteral("2031"), f.caption());
+    QString stampato;
+    EXPECT_FALSE(riepilogo.Stampa_Riepilogo_da_File_Log(scelte, stato, totali, ramo, QStringLiteral("00123"),
+                                                        stampato));
+    EXPECT_EQ(host().messages().size(), da + 1);
+    EXPECT_EQ(stato.PrRiga, 0);
+  }
 }
 
 // The program's demo with its DMA cases of December 2024 (the month before the demo's day).

@@ -5,6 +5,7 @@
 #include "returns/dma/file_definitivo_dma.h"
 
 #include "prova_file_dma.h"
+#include "shell/messaggi.h"
 #include "support/mutazioni.h"
 
 #include <QDirIterator>
@@ -78,6 +79,60 @@ TEST_F(LogDanneggiato, NessunMeseAMetaENessunArresto) {
       }
     }
   });
+}
+
+// Amounts the month's totals are made of that are no numbers, and a last record without its CR LF:
+// the log is refused with its name and the line, before any file or row of the month is written.
+TEST_F(LogDanneggiato, UnImportoDanneggiatoOUnUltimoRecordTroncatoNonFannoIlMese) {
+  logDelMese();
+  const QByteArray sano = leggi(logFile());
+  ASSERT_TRUE(sano.contains(','));
+  // A digit of the first pension taxable amount (field 032 of quadro E0) made a letter.
+  const qsizetype imponibile = sano.indexOf("E0001032");
+  ASSERT_GT(imponibile, 0);
+  QByteArray cambiato = sano;
+  cambiato[imponibile + 8 + 15 - 3] = 'O';
+  const struct {
+    const char* caso;
+    QByteArray dati;
+    int riga;
+  } casi[] = {
+      {"ogni \",\" fatta \";\"", QByteArray(sano).replace(',', ';'), 1},
+      {"ogni \",\" fatta TAB", QByteArray(sano).replace(',', '\t'), 1},
+      {"una cifra fatta lettera", cambiato, int(imponibile / 10000) + 1},
+      {"senza l'ultimo CR LF", sano.chopped(2), int(sano.size() / 10000)},
+  };
+  host().answerAnyMessage([](const support::ScriptedHost::Message& m) {
+    return m.style & mb::YesNo ? int(mb::No) : int(mb::Ok);
+  });
+  apriElenco();
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    {
+      QFile f(logFile());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.dati);
+    }
+    const auto primaFile = cartellaDma();
+    const QByteArray primaVoved = copiaVoved(ambiente());
+    const std::size_t da = host().messages().size();
+    returns::dma::Contesto_DMA ctx = contesto();
+    QString Z2;
+    EXPECT_FALSE(Genera_File_Definitivo_DMA(ctx, Z2));
+    QStringList testi;
+    for (std::size_t i = da; i < host().messages().size(); ++i) testi << host().messages()[i].text;
+    ASSERT_EQ(testi.size(), 2) << testi.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(testi[0].startsWith(QStringLiteral("Il file <")) &&
+                testi[0].contains(QStringLiteral("DMA_03_2012.LOG")))
+        << testi[0].toStdString();
+    EXPECT_TRUE(testi[0].contains(QStringLiteral("> è danneggiato: la riga <") + shell::Str(c.riga) +
+                                  QLatin1Char('>')))
+        << testi[0].toStdString();
+    EXPECT_EQ(testi[1], Messaggio_DMA_Non_Generata);
+    EXPECT_FALSE(QFileInfo::exists(fileDma()));
+    EXPECT_EQ(cartellaDma(), primaFile);
+    EXPECT_EQ(copiaVoved(ambiente()), primaVoved);
+  }
 }
 
 }  // namespace

@@ -98,8 +98,15 @@ TEST(LogDma, RecordDanneggiato) {
           .left(9998);
   const QString v1 = Record_Log_DMA(Chiave_Log_DMA({false, 3}, QStringLiteral("12345"),
                                                    QStringLiteral("0045"), QStringLiteral("V1"), {}),
-                                    QStringLiteral("V1001A37") + QString(16, QLatin1Char(' ')))
+                                    QStringLiteral("V1001A37") + QStringLiteral("100,00").rightJustified(16))
                          .left(9998);
+  // A record with the pension taxable amount of its quadro E0 (field 032, which the totals read)
+  // given as `valore`.
+  const auto importo = [&](const QString& valore) {
+    return Record_Log_DMA(QStringLiteral("12345__0045_E0"),
+                          campi(3) + QStringLiteral("E0001032") + valore.rightJustified(16))
+        .left(9998);
+  };
   const auto cambia = [&](qsizetype dove, QChar con) {
     QString r = sano;
     r[dove] = con;
@@ -119,8 +126,19 @@ TEST(LogDma, RecordDanneggiato) {
       {"testo dopo \"*\"", {sano, cambia(9000, QLatin1Char('x'))}, 2},
       {"codice di un campo", {cambia(15 + 24 + 3, QLatin1Char('x'))}, 1},
       {"campo a metà", {Record_Log_DMA(QStringLiteral("12345__0045_E0"), campi(2).left(40)).left(9998)}, 1},
+      // The amounts the month's totals are made of: a "," made ";" or TAB, a digit changed.
+      {"importo con \";\"", {sano, importo(QStringLiteral("12;34,00"))}, 2},
+      {"importo con TAB", {importo(QStringLiteral("12\t34,00"))}, 1},
+      {"importo con una lettera", {sano, sano, importo(QStringLiteral("12O34,00"))}, 3},
+      {"importo vuoto", {importo(QString())}, 1},
+      {"importo negativo", {sano, importo(QStringLiteral("-1234,00"))}, 0},
   };
   for (const auto& c : casi) EXPECT_EQ(Record_Log_DMA_Danneggiato(c.righe), c.riga) << c.caso;
+  // With the log's length: a last record without its CR LF is cut, not whole.
+  EXPECT_EQ(Record_Log_DMA_Danneggiato({sano, sano}, 20000), 0);
+  EXPECT_EQ(Record_Log_DMA_Danneggiato({sano, sano}, 19998), 2);
+  EXPECT_EQ(Record_Log_DMA_Danneggiato({sano}, 10001), 1);
+  EXPECT_EQ(Record_Log_DMA_Danneggiato({}, 0), 0);
   EXPECT_EQ(Testo_Log_DMA_Danneggiato(QStringLiteral("C:\\EXPORT\\DMA\\TMP\\DMA_03_2012.LOG"), 7),
             QStringLiteral(
                 "Il file <C:\\EXPORT\\DMA\\TMP\\DMA_03_2012.LOG> è danneggiato: la riga < 7> non è un record "

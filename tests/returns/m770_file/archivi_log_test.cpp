@@ -161,8 +161,9 @@ TEST_F(ArchivioLogTest, AzzeraSoloIlFileDelLavoro) {
 }
 
 TEST_F(ArchivioLogTest, RadiceInutilizzabile) {
-  // Where the output root should be stands a file.
+  // Where the output root should be stands a file (in place of the folder the demo made).
   QDir().mkpath(nativo(QStringLiteral("C:\\")));
+  ASSERT_TRUE(QDir(nativo(QStringLiteral("C:\\EXPORT"))).removeRecursively());
   QFile f(nativo(QStringLiteral("C:\\EXPORT")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();

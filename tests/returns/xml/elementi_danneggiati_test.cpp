@@ -43,7 +43,7 @@ TEST_F(ElementiDanneggiati, NomiBuoniOppureLaRigaDelDanno) {
   host().answerAnyMessage([](const support::ScriptedHost::Message&) { return int(platform::mb::Ok); });
   const QRegularExpression nomeXml(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}_.-]*$"));
 
-  support::Per_Ogni_Mutazione(support::Mutatore(sano), 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(support::Mutatore(sano), 300, [&](const support::Mutazione& m) {
     {
       QFile f(file);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

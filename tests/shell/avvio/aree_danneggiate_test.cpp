@@ -32,7 +32,7 @@ TEST_F(AreeDanneggiate, AnniBuoniOppureIlFileELaRiga) {
     sano.close();
     ASSERT_FALSE(byte.isEmpty());
     g.Cod_Area = QString::fromLatin1(area);
-    support::Per_Ogni_Mutazione(support::Mutatore(byte), 50, [&](const support::Mutazione& m) {
+    support::Per_Ogni_Danno(support::Mutatore(byte), 50, [&](const support::Mutazione& m) {
       {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -50,14 +50,14 @@ TEST_F(AreeDanneggiate, AnniBuoniOppureIlFileELaRiga) {
       if (fermato) {
         ASSERT_EQ(host().messages().size(), da + 1);
         const QString& testo = host().messages().back().text;
-        const bool nonInstallata =
-            testo.startsWith(QStringLiteral("L'area di lavoro <") + g.Cod_Area + QLatin1Char('>'));
+        // The file is there: whatever it lost, it is named as damaged, with the line of a bad value.
         const bool danneggiato =
             testo.startsWith(QStringLiteral("Il file <") + QDir::toNativeSeparators(file) +
                              QStringLiteral("> dell'area di lavoro <") + g.Cod_Area +
                              QStringLiteral("> è danneggiato")) &&
-            testo.contains(QRegularExpression(QStringLiteral("della riga < *\\d+>")));
-        EXPECT_TRUE(nonInstallata || danneggiato) << testo.toStdString();
+            (testo.contains(QRegularExpression(QStringLiteral("della riga < *\\d+>"))) ||
+             testo.contains(QStringLiteral(": non contiene la scuola")));
+        EXPECT_TRUE(danneggiato) << testo.toStdString();
         EXPECT_EQ(g.Anno_Selezionato, QStringLiteral("prima"));
       } else {
         EXPECT_EQ(host().messages().size(), da);

@@ -55,6 +55,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCartelle{"CartellaWindowsSenzaBarra", "d:\\Rete", "@dati/D/Rete/"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+// Percorso_Nativo: how a message names a file or folder, whatever form the text came in.
+TEST_F(ParametriTest, UnMessaggioNominaFileECartelleNellaFormaDiQuestaMacchina) {
+  const QString c = ambiente().percorsi().toNative(QStringLiteral("C:"));
+  const struct {
+    const char* percorso;
+    QString atteso;
+  } casi[] = {
+      {"C:\\EXPORT\\ALUNNI\\", c + QStringLiteral("/EXPORT/ALUNNI/")},
+      {"C:\\EXPORT\\ALUNNI\\Segnalazioni.Log", c + QStringLiteral("/EXPORT/ALUNNI/Segnalazioni.Log")},
+      {"c:\\export", c + QStringLiteral("/export")},
+      {"/srv/uscita/", QStringLiteral("/srv/uscita/")},
+      {"/srv/xmldir\\_a.xml", QStringLiteral("/srv/xmldir/_a.xml")},
+      {"", QString()},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.percorso);
+    EXPECT_EQ(shell::Percorso_Nativo(ambiente(), QString::fromUtf8(caso.percorso)), caso.atteso);
+  }
+}
+
 // leggi_Parametri_Generali: the host's settings file of the work area.
 struct CasoArea {
   const char* nome;
@@ -129,11 +149,44 @@ INSTANTIATE_TEST_SUITE_P(
                                "[Application]\nAppSelSc=0002\nAppSelAnno=2025\nAppSelAnnoScol=2024\n", "0002",
                                "2025", "2024", "", false},
                       CasoArea{"FileMancante", "@cartella", "LTS", nullptr, "", "", "", "", "", true},
-                      CasoArea{"FileSenzaValori", "@cartella", "ALU", "ALU.INI", "[Application]\nAppSelSc=\n",
-                               "", "", "", "", true},
                       CasoArea{"NessunaCartellaImpostata", "", "ALU", nullptr, "", "", "", "", "", true},
                       CasoArea{"NessunaArea", "@demo", "", nullptr, "", "", "", "", "", true}),
     [](const auto& caso) { return std::string(caso.param.nome); });
+
+// A work-area file that is there but lost every value, or a folder in its place, is named as what
+// it is, not taken for an area that is not installed; the program ends as for one.
+TEST_F(ParametriTest, UnFileDellAreaSenzaValoriEDanneggiatoENominato) {
+  shell::Globali& g = shell::globali(ambiente());
+  const QString cartella = prova.cartella() + QStringLiteral("/voved_prova");
+  platform::ini::writeString(prova.localIni(), kAmbiente, QStringLiteral("Path_Voved"), cartella);
+  QDir().mkpath(cartella);
+  g.Cod_Area = QStringLiteral("ALU");
+  const QString file = QDir(cartella).filePath(QStringLiteral("ALU.INI"));
+  const QString danneggiato =
+      QStringLiteral("Il file <") + QDir::toNativeSeparators(file) +
+      QStringLiteral(
+          "> dell'area di lavoro <ALU> è danneggiato: non contiene la scuola, l'anno e il percorso del "
+          "Data Base selezionati (AppSelSc, AppSelAnno, AppSelAnnoScol, LibDataBasePath). Impossibile "
+          "Proseguire");
+  for (const char* contenuto : {"[Application]\r\nAppSelSc=\r\n", "", "\x01\x02garbage\r\n"}) {
+    SCOPED_TRACE(contenuto);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenuto);
+    f.close();
+    g.Scuola_Selezionata = QStringLiteral("prima");
+    host().answerMessage(platform::mb::Ok, danneggiato);
+    EXPECT_THROW(shell::leggi_Parametri_Generali(ambiente()), shell::Fine_Programma);
+    EXPECT_EQ(g.Scuola_Selezionata, QStringLiteral("prima"));
+  }
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkpath(file));
+  host().answerMessage(platform::mb::Ok,
+                       QStringLiteral("Il file <") + QDir::toNativeSeparators(file) +
+                           QStringLiteral("> dell'area di lavoro <ALU> è una cartella, non un "
+                                          "file. Impossibile Proseguire"));
+  EXPECT_THROW(shell::leggi_Parametri_Generali(ambiente()), shell::Fine_Programma);
+}
 
 // A year of the host's selection that is no year is a damaged file: named with its line, and the
 // program ends, as for an area that is not installed.

@@ -124,26 +124,34 @@ TEST_F(BatchIban, IDipendentiSenzaDomande) {
       // the account completed with zeros, the rest of the IBAN after the check digits.
       {"ZA0001",
        {{modo, "01"}, {ib, "it "}, {abi, "05428"}, {cab, "11101"}, {cc, "123456"}},
-       iban("IT", "60", "X0542811101000000123456", "000000123456")},
+       iban("IT", "60", "X", "000000123456")},
       // Post office, a four-digit ABI completed in the BBAN; an account of 12 is not written.
       {"ZA0002",
        {{modo, "02"}, {abi, "3069"}, {cab, "03200"}, {cc, "000000012345"}},
-       iban("IT", "43", "R0306903200000000012345", "000000012345")},
+       iban("IT", "43", "R", "000000012345")},
       // Small letters in the account are capitals in the BBAN and in the account written back.
-      {"ZA0003", {{modo, "01"}, {abi, "05428"}, {cab, "11101"}, {cc, "12ab"}}, iban("IT", "48", "W05428111010000000012AB", "0000000012AB")},
+      {"ZA0003",
+       {{modo, "01"}, {abi, "05428"}, {cab, "11101"}, {cc, "12ab"}},
+       iban("IT", "48", "W", "0000000012AB")},
       // Check digits without the rest: computed again.
       {"ZA0004",
        {{modo, "01"}, {ib, "IT"}, {c1, "99"}, {c2, "  "}, {abi, "05428"}, {cab, "11101"}, {cc, "123456"}},
-       iban("IT", "60", "X0542811101000000123456", "000000123456")},
+       iban("IT", "60", "X", "000000123456")},
       // Already computed, the country missing: only Italy's country code is put in.
       {"ZA0005",
        {{modo, "01"}, {c1, "11"}, {c2, "Y"}, {abi, "05428"}, {cab, "11101"}, {cc, "9"}},
        iban("IT", "11", "Y", "9")},
       // No bank codes: passed over, with the country code.
-      {"ZA0006", {{modo, "01"}, {abi, "05428"}, {cab, ""}, {cc, "123456"}}, iban("IT", nullptr, nullptr, "123456")},
+      {"ZA0006",
+       {{modo, "01"}, {abi, "05428"}, {cab, ""}, {cc, "123456"}},
+       iban("IT", nullptr, nullptr, "123456")},
       // Payment modes that are not exactly "01" or "02", and none: never touched.
-      {"ZA0007", {{modo, "1"}, {abi, "05428"}, {cab, "11101"}, {cc, "123456"}}, iban(nullptr, nullptr, nullptr, "123456")},
-      {"ZA0008", {{modo, "01 "}, {abi, "05428"}, {cab, "11101"}, {cc, "123456"}}, iban(nullptr, nullptr, nullptr, "123456")},
+      {"ZA0007",
+       {{modo, "1"}, {abi, "05428"}, {cab, "11101"}, {cc, "123456"}},
+       iban(nullptr, nullptr, nullptr, "123456")},
+      {"ZA0008",
+       {{modo, "01 "}, {abi, "05428"}, {cab, "11101"}, {cc, "123456"}},
+       iban(nullptr, nullptr, nullptr, "123456")},
       {"ZA0009", {{abi, "05428"}, {cab, "11101"}, {cc, "123456"}}, iban(nullptr, nullptr, nullptr, "123456")},
   };
   for (const auto& caso : casi) dipendente(QString::fromLatin1(caso.id), QStringLiteral("ROSSI"), caso.campi);
@@ -164,7 +172,7 @@ TEST_F(BatchIban, IDipendentiSenzaDomande) {
   da = host().messages().size();
   elabora(f, 1, true);
   EXPECT_EQ(testi(da), QStringList{QStringLiteral("Sono state aggiornate n.ro  5 anagrafiche.")});
-  EXPECT_EQ(ibanDipendente(QStringLiteral("ZA0005")), iban("IT", "32", "D0542811101000000000009", "000000000009"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("ZA0005")), iban("IT", "32", "D", "000000000009"));
   EXPECT_EQ(ibanDipendente(QStringLiteral("ZA0006")), iban("IT", nullptr, nullptr, "123456"))
       << "a record without bank codes is passed over even with Elabora sempre";
 }
@@ -272,8 +280,8 @@ TEST_F(BatchIban, ISeparatoriNelConto) {
   EXPECT_EQ(host().messages()[0].title, QStringLiteral("Attenzione!"));
   EXPECT_EQ(host().messages()[0].style, mb::YesNo);
   EXPECT_EQ(testi()[3], QStringLiteral("Sono state aggiornate n.ro  2 anagrafiche."));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("ZC0001")), iban("IT", "76", "H0306903200000000001234", "000000001234"));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("ZC0002")), iban("IT", "35", "Q0542811101123456789012", "1234567.89012"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("ZC0001")), iban("IT", "76", "H", "000000001234"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("ZC0002")), iban("IT", "35", "Q", "1234567.89012"));
   EXPECT_EQ(ibanDipendente(QStringLiteral("ZC0003")), iban(nullptr, nullptr, nullptr, "12,3456"));
   EXPECT_EQ(ibanDipendente(QStringLiteral("ZC0004")), iban(nullptr, nullptr, nullptr, "123456"));
 }
@@ -324,7 +332,7 @@ TEST_F(BatchIban, UnaScritturaRifiutata) {
   EXPECT_TRUE(testi()[1].contains(QStringLiteral("scrittura rifiutata"))) << testi()[1].toStdString();
   EXPECT_EQ(host().messages()[1].style & 0xF0, mb::Critical);
   EXPECT_EQ(testi()[2], QStringLiteral("Sono state aggiornate n.ro  1 anagrafiche."));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("ZE0001")), iban("IT", "60", "X0542811101000000123456", "000000123456"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("ZE0001")), iban("IT", "60", "X", "000000123456"));
   EXPECT_EQ(ibanDipendente(QStringLiteral("ZE0002")), iban(nullptr, nullptr, nullptr, "1234.5"));
   EXPECT_EQ(ibanDipendente(QStringLiteral("ZE0003")), iban(nullptr, nullptr, nullptr, "123456"));
   EXPECT_FALSE(db().inTransaction());
@@ -365,9 +373,9 @@ TEST_F(BatchIbanDemo, SulleAnagraficheDellaDemo) {
   QVIBIBAN& f = apri();
   elabora(f, 1);
   EXPECT_EQ(testi().last(), QStringLiteral("Sono state aggiornate n.ro  2 anagrafiche."));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0001")), iban("IT", "60", "X0542811101000000123456", "000000123456"));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0002")), iban("IT", "43", "R0306903200000000012345", "000000012345"));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0003")), iban("IT", "71", "M0760103000000012345678", "000012345678"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0001")), iban("IT", "60", "X", "000000123456"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0002")), iban("IT", "43", "R", "000000012345"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0003")), iban("IT", "71", "M", "000012345678"));
   EXPECT_EQ(ibanDipendente(QStringLiteral("IB0004")), iban("IT", nullptr, nullptr, nullptr));
   const std::size_t da = host().messages().size();
   elabora(f, 2);

@@ -196,9 +196,11 @@ TEST_F(ParametriSql, TheEditorGetsTheFileAloneAndAMissingFileIsCreatedFirst) {
   f.Mod_Par.setValue(0);
   f.Path_Editor.setText(QStringLiteral("C:\\EDITORI\\MANCA.EXE"));
   ASSERT_TRUE(f.Cmd_Edit.click());
-  EXPECT_EQ(messaggi, QStringList{QStringLiteral("L'editor di testo non è stato trovato.\n\rLa procedura lo ha "
-                                                 "cercato nel percorso:\n\r<C:\\EDITORI\\MANCA.EXE>\n\rCorreggere il "
-                                                 "percorso di ricerca in Parametri:\n\r")});
+  EXPECT_EQ(messaggi,
+            QStringList{QStringLiteral("L'editor di testo non è stato trovato.\n\rLa procedura lo ha "
+                                       "cercato nel percorso:\n\r<") +
+                        ambiente().percorsi().toNative(QStringLiteral("C:\\EDITORI\\MANCA.EXE")) +
+                        QStringLiteral(">\n\rCorreggere il percorso di ricerca in Parametri:\n\r")});
   EXPECT_TRUE(f.Mod_Par.isTicked());
 
   messaggi.clear();
@@ -209,7 +211,7 @@ TEST_F(ParametriSql, TheEditorGetsTheFileAloneAndAMissingFileIsCreatedFirst) {
 
 TEST(FileComandiDanneggiati, TheReaderTakesAnyBytes) {
   const QByteArray sano = "* correzione\r\nUPDATE prova_cmd SET a = 'CANT\xD9' WHERE id = 1\r\n*RIMUOVI\r\n";
-  support::Per_Ogni_Mutazione(support::Mutatore(sano), 300, [](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(support::Mutatore(sano), 300, [](const support::Mutazione& m) {
     const QStringList righe = tools::sql_commands::Leggi_Righe_Comandi(m.dati);
     for (const QString& riga : righe) {
       EXPECT_FALSE(riga.contains(QLatin1Char('\r')));
@@ -248,7 +250,7 @@ TEST_F(CorsaDanneggiata, AnsweredNoTheRunLeavesTheDatabaseAsItWasAndNamesEveryLi
     if (m.text.contains(QStringLiteral("nella esecuzione del seguente comando"))) errori << m.text;
     return mb::Ok;
   });
-  support::Per_Ogni_Mutazione(support::Mutatore(sano), 200, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(support::Mutatore(sano), 200, [&](const support::Mutazione& m) {
     scriviFileParametri(cartella + QStringLiteral("guasto.sql"), m.dati);
     errori.clear();
     f.Nome_Testo.setText(QStringLiteral("guasto.sql"));

@@ -165,7 +165,7 @@ TEST_F(ComandiSql, AFailingStatementIsUndoneAloneAndTheRestWaitsForTheAnswer) {
   prepara(QStringLiteral("fallito.sql"));
   QVCMDSQL& f = apri();
   esegui(f, QStringLiteral("fallito.sql"), mb::No);
-  ASSERT_EQ(visti.size(), 5u) << testi().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_EQ(visti.size(), 4u) << testi().join(QStringLiteral(" | ")).toStdString();
   EXPECT_TRUE(visti[1].testo.startsWith(QStringLiteral("Si è verificato l'errore ")));
   EXPECT_TRUE(visti[1].testo.endsWith(
       QStringLiteral("\n\rnella esecuzione del seguente comando della riga 2 del file <fallito.sql>: "
@@ -174,8 +174,8 @@ TEST_F(ComandiSql, AFailingStatementIsUndoneAloneAndTheRestWaitsForTheAnswer) {
   EXPECT_EQ(visti[1].pannello, QStringLiteral("Esecuzione comando riga 2UPDATE tabella_assente SET a = 1"));
   EXPECT_EQ(visti[2].testo, domanda(2, 1));
   EXPECT_EQ(visti[2].stile, mb::YesNo | mb::Question | mb::DefaultButton2);
+  // Undone, the run ends with that message alone: nothing says it ran.
   EXPECT_EQ(visti[3].testo, kAnnullate);
-  EXPECT_EQ(visti[4].testo, kFine + QStringLiteral("\n\rComandi non riusciti n. 1."));
   EXPECT_EQ(valori(), (QStringList{"x", "x", "x"}));
 
   esegui(f, QStringLiteral("fallito.sql"), mb::Yes);
@@ -234,9 +234,11 @@ TEST_F(ComandiSql, StatementsAfterTheMarkerRunOnTheOutsideDatabase) {
     return esterna.execute(QStringLiteral("UPDATE esterna SET v = v"));
   };
   esegui(f, QStringLiteral("esterno.sql"), mb::No);
-  ASSERT_EQ(visti.size(), 5u) << testi().join(QStringLiteral(" | ")).toStdString();
-  EXPECT_TRUE(visti[1].testo.endsWith(QStringLiteral("riga 4 del file <esterno.sql>: UPDATE prova_cmd SET a = "
-                                                     "'esterno' WHERE id = 2")));
+  ASSERT_EQ(visti.size(), 4u) << testi().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(visti[3].testo, kAnnullate);
+  EXPECT_TRUE(
+      visti[1].testo.endsWith(QStringLiteral("riga 4 del file <esterno.sql>: UPDATE prova_cmd SET a = "
+                                             "'esterno' WHERE id = 2")));
   EXPECT_EQ(visti[2].testo, domanda(2, 1));
   EXPECT_EQ(righeEsterne(), 0);
   EXPECT_EQ(valori(), (QStringList{"x", "x", "x"}));
@@ -262,21 +264,34 @@ TEST_F(ComandiSql, AMissingDamagedOrAccessOutsideFileStopsTheLines) {
   jet.replace(4, 15, "Standard Jet DB");
   scriviTuttoSql(esterno, jet);
   esegui(f, QStringLiteral("esterno.sql"), mb::No);
-  EXPECT_EQ(testi(), (QStringList{kConferma,
-                                  QStringLiteral("Il file ") + esterno +
-                                      QStringLiteral(" è un archivio Access (.mdb), che questo programma non può "
-                                                     "aprire: convertirlo in archivio SQLite. Impossibile Prosegure"),
-                                  domanda(1, 0), kAnnullate, kFine}));
+  EXPECT_EQ(testi(),
+            (QStringList{kConferma,
+                         QStringLiteral("Il file ") + esterno +
+                             QStringLiteral(" è un archivio Access (.mdb), che questo programma non può "
+                                            "aprire: convertirlo in archivio SQLite. Impossibile Prosegure"),
+                         domanda(1, 0), kAnnullate}));
 
+  // Damaged past repair: three tries, each told with the repair's failure, then the file counts as
+  // missing and the statement before the marker gets the closing question.
   scriviTuttoSql(esterno, "non è un archivio");
-  esegui(f, QStringLiteral("esterno.sql"), mb::Yes);
-  const QStringList t = testi();
-  ASSERT_EQ(t.size(), 4) << t.join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(t[1], QStringLiteral("Tabella ") + esterno +
-                      QStringLiteral(" Danneggiata (Errore 3049). Segue la riparazione del Data Base"));
-  EXPECT_TRUE(t[2].startsWith(QStringLiteral("Si è verificato l'errore  3049-")));
-  EXPECT_EQ(t[3], kAnnullate);
-  EXPECT_EQ(valore(1), QStringLiteral("voved"));
+  for (const int risposta : {mb::Yes, mb::No}) {
+    SCOPED_TRACE(risposta);
+    ambiente().connessione().execute(QStringLiteral("UPDATE prova_cmd SET a = 'x'"));
+    esegui(f, QStringLiteral("esterno.sql"), risposta);
+    const QStringList t = testi();
+    ASSERT_EQ(t.size(), 9) << t.join(QStringLiteral(" | ")).toStdString();
+    for (int tentativo = 0; tentativo < 3; ++tentativo) {
+      EXPECT_EQ(t[1 + 2 * tentativo],
+                QStringLiteral("Tabella ") + esterno +
+                    QStringLiteral(" Danneggiata (Errore 3049). Segue la riparazione del Data Base"));
+      EXPECT_TRUE(t[2 + 2 * tentativo].startsWith(
+          QStringLiteral("Si è verificato il seguente errore nella Sub Apre_File_Cong :\n\r 3049-")))
+          << t[2 + 2 * tentativo].toStdString();
+    }
+    EXPECT_EQ(t[7], domanda(1, 0));
+    EXPECT_EQ(t[8], risposta == mb::Yes ? kFine : kAnnullate);
+    EXPECT_EQ(valore(1), risposta == mb::Yes ? QStringLiteral("voved") : QStringLiteral("x"));
+  }
   EXPECT_EQ(leggiTuttoSql(esterno), "non è un archivio");
 }
 
@@ -285,7 +300,7 @@ TEST_F(ComandiSql, TheRemovalMarkerDeletesTheFileOnlyWhenAllRanAndWasKept) {
   prepara(QStringLiteral("rimuovi_fallito.sql"));
   QVCMDSQL& f = apri();
   esegui(f, QStringLiteral("rimuovi.sql"), mb::No);
-  EXPECT_EQ(testi().last(), kFine);
+  EXPECT_EQ(testi().last(), kAnnullate);
   EXPECT_TRUE(QFile::exists(cartella + QStringLiteral("rimuovi.sql")));
   esegui(f, QStringLiteral("rimuovi_fallito.sql"), mb::Yes);
   EXPECT_EQ(testi().last(), kFine + QStringLiteral("\n\rComandi non riusciti n. 1."));

@@ -105,8 +105,8 @@ TEST_F(PuliziaXml, LeCopieDeiCampioniSonoQuelleAttese) {
     const QString copia = percorso(QLatin1Char('_') + nome);
     const auto nuovi = dopo(da);
     ASSERT_EQ(nuovi.size(), 1u);
-    EXPECT_EQ(nuovi[0].text,
-              messaggioFine(cartella + QStringLiteral("\\_") + nome, QLatin1Char(' ') + QString::number(caso.conta)));
+    EXPECT_EQ(nuovi[0].text, messaggioFine(cartella + QStringLiteral("/_") + nome,
+                                           QLatin1Char(' ') + QString::number(caso.conta)));
     EXPECT_EQ(nuovi[0].style, mb::Information);
     EXPECT_EQ(nuovi[0].title, f.caption());
     ASSERT_TRUE(QFile::exists(copia));
@@ -168,7 +168,9 @@ TEST_F(PuliziaXml, UnaSorgenteMancanteLasciaStareLaCopiaVecchia) {
   Ctrl_Xml& f = apri();
   pulisci(f, QStringLiteral("manca.xml"));
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il file indicato non Esiste.Impossibile Proseguire "));
+  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il file indicato <") +
+                                           QDir::toNativeSeparators(percorso(QStringLiteral("manca.xml"))) +
+                                           QStringLiteral("> non Esiste.Impossibile Proseguire "));
   EXPECT_EQ(host().messages()[0].style, mb::Critical);
   EXPECT_EQ(host().messages()[0].title, QString());
   EXPECT_TRUE(f.Tb(1).hasFocus());
@@ -181,7 +183,7 @@ TEST_F(PuliziaXml, UnaSorgenteCheNonSiLeggeNonDaCopia) {
   pulisci(f, QStringLiteral("cartella.xml"));
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages()[0].text, QStringLiteral("Impossibile leggere il file <") + cartella +
-                                           QStringLiteral("\\cartella.xml>. Nessuna copia è stata scritta."));
+                                           QStringLiteral("/cartella.xml>. Nessuna copia è stata scritta."));
   EXPECT_EQ(host().messages()[0].style, mb::Exclamation);
   EXPECT_EQ(host().messages()[0].title, f.caption());
   EXPECT_EQ(fileCartella(), QStringList());
@@ -194,7 +196,7 @@ TEST_F(PuliziaXml, UnUtf8DichiaratoMaNonValidoNonDaCopia) {
   pulisci(f, QStringLiteral("u.xml"));
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il file <") + cartella +
-                                           QStringLiteral("\\u.xml> non è un testo UTF-8 valido alla riga 3. "
+                                           QStringLiteral("/u.xml> non è un testo UTF-8 valido alla riga 3. "
                                                           "Nessuna copia è stata scritta."));
   EXPECT_EQ(host().messages()[0].style, mb::Exclamation);
   EXPECT_EQ(fileCartella(), QStringList{QStringLiteral("u.xml")});
@@ -215,7 +217,7 @@ TEST_F(PuliziaXml, ICaratteriAggiuntiSiSommanoAllInsieme) {
   EXPECT_EQ(leggiFileXml(percorso(QStringLiteral("_a.xml"))), QByteArray("<a>p rch  t    y</a>\r\n"));
   // é, then the three e, then the six blanks and the x.
   ASSERT_EQ(dopo(da).size(), 1u);
-  EXPECT_EQ(dopo(da)[0].text, messaggioFine(cartella + QStringLiteral("\\_a.xml"), QStringLiteral(" 11")));
+  EXPECT_EQ(dopo(da)[0].text, messaggioFine(cartella + QStringLiteral("/_a.xml"), QStringLiteral(" 11")));
 }
 
 TEST_F(PuliziaXml, UnDiscoPienoNonLasciaMezzaCopia) {
@@ -288,7 +290,7 @@ TEST_F(PuliziaXml, LeSorgentiDanneggiateDannoUnaCopiaGiustaOUnRifiuto) {
   scrivi(f.Tb(1), QStringLiteral("d.xml"), f.Tb(0));
   const QString sorgente = percorso(QStringLiteral("d.xml"));
   const QString copia = percorso(QStringLiteral("_d.xml"));
-  support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
     QFile::remove(copia);
     scriviFileXml(sorgente, m.dati);
     const std::size_t da = host().messages().size();
@@ -298,7 +300,7 @@ TEST_F(PuliziaXml, LeSorgentiDanneggiateDannoUnaCopiaGiustaOUnRifiuto) {
     EXPECT_EQ(leggiFileXml(sorgente), m.dati);
     for (const QString& nome : fileCartella()) ASSERT_FALSE(nome.endsWith(QStringLiteral(".tmp")));
     if (testo.startsWith(QStringLiteral("Il file <"))) {
-      EXPECT_TRUE(testo.contains(cartella + QStringLiteral("\\d.xml")));
+      EXPECT_TRUE(testo.contains(cartella + QStringLiteral("/d.xml")));
       EXPECT_FALSE(QFile::exists(copia));
       return;
     }

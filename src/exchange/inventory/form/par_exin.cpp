@@ -18,8 +18,11 @@ Par_ExIn::Par_ExIn(platform::Ambiente& ambiente)
     box.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
     box.onLostFocus = [this, i] {
       platform::TextBox& b = Par_Ex(i);
-      // The folder keeps its letters: on Linux another case is another folder.
-      b.setText(i == Cartella ? b.text().trimmed() : b.text().trimmed().toUpper());
+      // The folder keeps its letters: on Linux another case is another folder. The separator keeps
+      // its blanks, so that a TAB is taken and a blank told apart from an empty box.
+      b.setText(i == Cartella       ? b.text().trimmed()
+                : i == Sep_di_Campo ? b.text().toUpper()
+                                    : b.text().trimmed().toUpper());
       if (i == Cod_Scu_Ut) {
         if (!b.text().isEmpty()) Par_Ex(Cod_Mec_Sc).setText(QString());
         Par_Ex(Cod_Mec_Sc).setEnabled(b.text().isEmpty());
@@ -40,8 +43,9 @@ void Par_ExIn::onLoad() {
 void Par_ExIn::ok() {
   std::array<QString, 6> valori;
   for (int i = 0; i <= 5; ++i) valori[static_cast<size_t>(i)] = Par_Ex(i).text();
-  for (int i : {Cod_Scu_Ut, Cod_Fornit, Sep_di_Campo, Anno_di_Gest, Cod_Mec_Sc})
+  for (int i : {Cod_Scu_Ut, Cod_Fornit, Anno_di_Gest, Cod_Mec_Sc})
     valori[static_cast<size_t>(i)] = valori[static_cast<size_t>(i)].trimmed().toUpper();
+  valori[Sep_di_Campo] = valori[Sep_di_Campo].toUpper();
   const auto rifiuto = Salva_Parametri_Fornitura(ambiente_, valori);
   if (!rifiuto) {
     scritto_ = true;

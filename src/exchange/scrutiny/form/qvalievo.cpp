@@ -170,7 +170,9 @@ void QVALIEVO::leggi_Parametri_Area() {
   cartella_ = sidi_students::Prepara_Cartella_Scambio(ambiente_);
   Path_File = cartella_.path;
   // A folder that cannot be made is told; the window stays open for another one to be set.
-  if (!cartella_.pronta) host().messageBox(Testo_Cartella_Non_Disponibile(Path_File), mb::Information, caption());
+  if (!cartella_.pronta)
+    host().messageBox(Testo_Cartella_Non_Disponibile(shell::Percorso_Nativo(ambiente_, Path_File)),
+                      mb::Information, caption());
 }
 
 void QVALIEVO::Abilita_Campi() {
@@ -204,10 +206,13 @@ void QVALIEVO::Leggi_Classi_o_File_Scuola(const QString& scuola) {
                                                                                          : QStringLiteral("*.scr"))
                        : QStringList();
   for (const QString& nome : nomi) Classe_Sel.addItem(nome);
-  if (nomi.isEmpty())
-    host().messageBox(QStringLiteral("Non ci sono file da importare nella cartella ") + Path_File, mb::Critical);
-  else
+  if (nomi.isEmpty() && cartellaVuotaDetta_ != Path_File)
+    host().messageBox(QStringLiteral("Non ci sono file da importare nella cartella ") +
+                          shell::Percorso_Nativo(ambiente_, Path_File),
+                      mb::Critical);
+  else if (!nomi.isEmpty())
     Classe_Sel.setListIndex(0);
+  cartellaVuotaDetta_ = nomi.isEmpty() ? Path_File : QString();
 }
 
 void QVALIEVO::Leggi_Fraz_Temp(const QString& anno, const QString& scuola) {
@@ -227,6 +232,8 @@ void QVALIEVO::parametri() {
   }
   g.Modo_Chiamata = QStringLiteral("0");
   leggi_Parametri_Area();
+  // The folder was just set: an empty one is told again.
+  cartellaVuotaDetta_.clear();
   if (Opz(0).value() || Opz(2).value()) Leggi_Classi_o_File_Scuola(Scuola_Selezionata);
 }
 
@@ -241,21 +248,19 @@ bool QVALIEVO::Verifica_Esistenza_file() {
   };
   if (!Opz(1).value()) {
     if (!Nomi_File_Scr.isEmpty() && !esiste(Nomi_File_Scr.front()).isEmpty()) return true;
-    informa(QStringLiteral("Il file indicato non Esiste nella cartella <") + Path_File +
-            QStringLiteral(">. Impossibile proseguire"));
+    informa(QStringLiteral("Il file indicato non Esiste nella cartella <") +
+            shell::Percorso_Nativo(ambiente_, Path_File) + QStringLiteral(">. Impossibile proseguire"));
     return false;
   }
-  // Any of the nine names of the run asks the question, so that no old file gets new keys.
-  QString presente;
-  for (const QString& nome : Nomi_File_Scr)
-    if (!esiste(nome).isEmpty()) {
-      presente = nome;
-      break;
-    }
-  if (presente.isEmpty()) return true;
+  // Any of the nine names of the run asks the question, so that no old file gets new keys; the
+  // question names the run's first file, as it always did.
+  bool trovato = false;
+  for (const QString& nome : Nomi_File_Scr) trovato = trovato || !esiste(nome).isEmpty();
+  if (!trovato) return true;
+  const QString presente = Nomi_File_Scr.front();
   if (host().messageBox(QStringLiteral("Il file ") + presente + QStringLiteral(" già esiste nella cartella <") +
-                            Path_File + QStringLiteral(">.") + QStringLiteral("\r\n") +
-                            QStringLiteral("Vuoi Sovrascriverlo ?"),
+                            shell::Percorso_Nativo(ambiente_, Path_File) + QStringLiteral(">.") +
+                            QStringLiteral("\r\n") + QStringLiteral("Vuoi Sovrascriverlo ?"),
                         mb::YesNo, QStringLiteral("Esportazione Personale")) != mb::Yes)
     return false;
   for (const QString& nome : Nomi_File_Scr) {
@@ -314,7 +319,7 @@ void QVALIEVO::esporta() {
           mb::YesNo, QStringLiteral("Export Tabelle per Scrutini")) != mb::Yes)
     return;
   if (!cartella_.pronta) {
-    informa(Testo_Cartella_Non_Disponibile(Path_File));
+    informa(Testo_Cartella_Non_Disponibile(shell::Percorso_Nativo(ambiente_, Path_File)));
     return;
   }
   Nomi_File_Scr.clear();
@@ -388,12 +393,13 @@ void QVALIEVO::importa() {
   Nomi_File_Scr = QStringList{nome};
   if (host().messageBox(QStringLiteral("La Funzione scelta consente di Importare le scritture degli Studenti "
                                        "presenti sul file <") +
-                            nome + QStringLiteral(">dalla cartella <") + Path_File + QStringLiteral(">.") +
+                            nome + QStringLiteral(">dalla cartella <") +
+                            shell::Percorso_Nativo(ambiente_, Path_File) + QStringLiteral(">.") +
                             shell::ACapo + QStringLiteral("Prosegui ?"),
                         mb::YesNo, QStringLiteral("Import Scrutini degli Studenti")) != mb::Yes)
     return;
   if (!cartella_.pronta) {
-    informa(Testo_Cartella_Non_Disponibile(Path_File));
+    informa(Testo_Cartella_Non_Disponibile(shell::Percorso_Nativo(ambiente_, Path_File)));
     return;
   }
   if (!Verifica_Esistenza_file()) {

@@ -34,7 +34,7 @@ class QVALIEVO : public platform::Form {
                                .frame = &Frame_Principali,
                                .label = QStringLiteral("Scuola:"),
                                .statusHint = QString(),
-                               .grid = {.row = 0, .column = 0, .columnSpan = 3, .width = 60}});
+                               .grid = {.row = 0, .column = 0, .columnSpan = 3, .width = 76}});
   platform::TextBox& Anno_Sc1 = add<platform::TextBox>(
       {.name = QStringLiteral("Anno_Sc1"),
        .frame = &Frame_Principali,
@@ -219,6 +219,9 @@ class QVALIEVO : public platform::Form {
   std::vector<Voce_Scuola> scuole_;
   std::vector<Voce_Classe> classi_;
   std::vector<Voce_Frazione> frazioni_;
+  // The folder last found without files to import, told once: the load and the school's lost focus
+  // list it again and would say the same each time.
+  QString cartellaVuotaDetta_;
 };
 
 }  // namespace exchange::scrutiny

@@ -172,7 +172,9 @@ void QVALEXVA::leggi_Parametri_Area() {
   cartella_ = Prepara_Cartella_Valutazioni(ambiente_, Cartella_Predefinita_Sidi);
   Path_File = cartella_.path;
   // A folder that cannot be made is told, and the window stays open for another one to be set.
-  if (!cartella_.pronta) host().messageBox(Testo_Cartella_Non_Disponibile(Path_File), mb::Information, caption());
+  if (!cartella_.pronta)
+    host().messageBox(Testo_Cartella_Non_Disponibile(shell::Percorso_Nativo(ambiente_, Path_File)),
+                      mb::Information, caption());
 }
 
 QString QVALEXVA::idScuolaScelta() const {
@@ -251,8 +253,9 @@ void QVALEXVA::Verifica_Esistenza_file(const QString& File_Org, int& Fine) {
       platform::paths::findCaseInsensitive(ambiente_.percorsi().toNative(File_Org.trimmed()));
   if (!QFileInfo(nativo).isFile()) return;
   // The old file stays until the new one is whole: the run puts it in place at its end.
-  if (host().messageBox(QStringLiteral("IL file <") + File_Org + QStringLiteral("> è già presente.") +
-                            QStringLiteral("\r\n") + QStringLiteral("Vuoi Sovrascriverlo ?"),
+  if (host().messageBox(QStringLiteral("IL file <") + shell::Percorso_Nativo(ambiente_, File_Org.trimmed()) +
+                            QStringLiteral("> è già presente.") + QStringLiteral("\r\n") +
+                            QStringLiteral("Vuoi Sovrascriverlo ?"),
                         mb::YesNo, QStringLiteral("Esportazione Valutazioni")) != mb::Yes)
     Fine = 1;
 }
@@ -261,7 +264,7 @@ void QVALEXVA::Tasto_CmdOk() {
   PrRiga = 0;
   pannello.setCaption(QString());
   if (!cartella_.pronta) {
-    informa(Testo_Cartella_Non_Disponibile(Path_File), Altre_Sel4);
+    informa(Testo_Cartella_Non_Disponibile(shell::Percorso_Nativo(ambiente_, Path_File)), Altre_Sel4);
     return;
   }
   Id_Scuola_Sel = idScuolaScelta();
@@ -335,7 +338,13 @@ void QVALEXVA::Tasto_CmdOk() {
       platform::WorkScope lavoro(host(), QString());
       esito = Esamina_Record(ambiente_, s, file, [this](const QString& testo) { pannello.setCaption(testo); });
     }
-    scritto = !esito.annullato && file.chiudi();
+    // A run that wrote no line leaves no file, so that the next run has nothing to ask about.
+    if (!esito.annullato && !file.aperto()) {
+      file.annulla();
+      scritto = true;
+    } else {
+      scritto = !esito.annullato && file.chiudi();
+    }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
   }

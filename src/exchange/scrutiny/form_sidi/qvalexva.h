@@ -46,7 +46,7 @@ class QVALEXVA : public platform::Form {
                                .frame = &Frame_Principali,
                                .label = QStringLiteral("Scuola Scelta:"),
                                .statusHint = QString(),
-                               .grid = {.row = 1, .column = 0, .columnSpan = 5, .width = 60}});
+                               .grid = {.row = 1, .column = 0, .columnSpan = 5, .width = 76}});
   platform::ComboBox& Classe_Sel =
       add<platform::ComboBox>({.name = QStringLiteral("Classe_Sel"),
                                .frame = &Frame_Principali,

@@ -57,8 +57,10 @@ void QVALIMPO::collegaEventi() {
   for (const int i : dstampa.indexes()) dstampa(i).onClick = [this, i] { cambiaDispositivo(i); };
   Scuola_Sel.onLostFocus = [this] {
     const QString scuola = Codice_Scuola_Da_Voce(Scuola_Sel.text());
-    QString comune;
-    Leggi_Id_Scuola_Istituto(ambiente_, scuola, 2, comune);
+    // Only a school that is missing is told here: the kind reads no column, so a school without a
+    // municipality (its text is not used) is no error.
+    QString testo;
+    Leggi_Id_Scuola_Istituto(ambiente_, scuola, 0, testo);
     Leggi_Classi_Scuola(scuola);
   };
   for (platform::TextBox* campo : {&Anno_Sc1, &Cod_In, &Cod_Fi, &Sep_Campo}) campo->setHighlightsFocus(true);
@@ -137,7 +139,9 @@ void QVALIMPO::leggi_Parametri_Area() {
   cartella_ = Prepara_Cartella_Scambio(ambiente_);
   Path_File = cartella_.path;
   // A folder that cannot be made is told, and the window stays open for another one to be set.
-  if (!cartella_.pronta) host().messageBox(Testo_Cartella_Non_Creata(Path_File), mb::Information, caption());
+  if (!cartella_.pronta)
+    host().messageBox(Testo_Cartella_Non_Creata(shell::Percorso_Nativo(ambiente_, Path_File)),
+                      mb::Information, caption());
   Leggi_Lista_File();
 }
 
@@ -198,7 +202,8 @@ void QVALIMPO::informa(const QString& testo, platform::Control& campo) {
 bool QVALIMPO::Verifica_Esistenza_file(const QString& nome) {
   const QString percorso = Percorso_Nel_Scambio(cartella_, nome.trimmed());
   if (!percorso.isEmpty() && QFileInfo(percorso).isFile()) return true;
-  host().messageBox(QStringLiteral("Non esiste l'Archivio ") + Path_File + nome +
+  host().messageBox(QStringLiteral("Non esiste l'Archivio ") +
+                        shell::Percorso_Nativo(ambiente_, Path_File + nome) +
                         QStringLiteral(". Impossibile proseguire"),
                     mb::Information, caption());
   return false;
@@ -230,7 +235,7 @@ void QVALIMPO::Tasto_CmdOk() {
     return;
   }
   if (!cartella_.pronta) {
-    informa(Testo_Cartella_Non_Creata(Path_File), Altre_Sel4);
+    informa(Testo_Cartella_Non_Creata(shell::Percorso_Nativo(ambiente_, Path_File)), Altre_Sel4);
     return;
   }
   if (Classe_Sel.text().isEmpty()) {
@@ -266,6 +271,8 @@ void QVALIMPO::Tasto_CmdOk() {
   s.pannello = [this](const QString& testo) { pannello.setCaption(testo); };
   Esito_Sidi esito;
   try {
+    // The busy pointer over the run; its questions and messages bring the arrow back while they show.
+    platform::WorkScope lavoro(host(), caption());
     esito = Importa_Sidi(ambiente_, s, Percorso_Nel_Scambio(cartella_, nome.trimmed()), nome.trimmed());
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);

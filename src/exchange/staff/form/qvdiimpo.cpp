@@ -9,6 +9,7 @@
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/long_work.h"
 #include "platform/paths/paths.h"
 #include "shell/avvio.h"
 #include "shell/connessione_voved.h"
@@ -27,6 +28,18 @@ namespace exchange::staff {
 namespace {
 
 namespace mb = platform::mb;
+
+// The set read as long work: its check tells how far it is, and stops when the person asks.
+Set_Personale leggiSetInterrompibile(platform::Host& host, const QString& titolo, const QString& cartella) {
+  const platform::WorkScope controllo(host, titolo);
+  return Leggi_Set_Personale(cartella, [&host](const QString& file, long fatte, long tutte) {
+    host.progress(int(fatte), int(tutte), QStringLiteral("Controllo del file ") + file);
+    return !platform::long_work::stopRequested(host);
+  });
+}
+
+const QString Testo_Import_Interrotto =
+    QStringLiteral("Importazione interrotta: nessun dato è stato importato.");
 
 }  // namespace
 
@@ -149,7 +162,8 @@ void QVDIIMPO::esporta() {
     return;
   }
   if (!File_Esistenti(Cartella).isEmpty() &&
-      host().messageBox(QStringLiteral("Alcuni file nella cartella <") + Path_File +
+      host().messageBox(QStringLiteral("Alcuni file nella cartella <") +
+                            shell::Percorso_Nativo(ambiente_, Path_File) +
                             QStringLiteral("> già esistono.\r\nVuoi Sovrascriverli ?"),
                         mb::YesNo, QStringLiteral("Esportazione Personale")) != mb::Yes) {
     CmdOk.setFocus();
@@ -168,25 +182,26 @@ void QVDIIMPO::esporta() {
 }
 
 void QVDIIMPO::importa() {
-  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
-                                       "sul file nella cartella <") +
-                            Path_File + QStringLiteral(">.") + shell::ACapo +
-                            QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
-                                           "Voved.") +
-                            shell::ACapo + QStringLiteral("Prosegui ?"),
-                        mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
+  if (host().messageBox(
+          QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
+                         "sul file nella cartella <") +
+              shell::Percorso_Nativo(ambiente_, Path_File) + QStringLiteral(">.") + shell::ACapo +
+              QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
+                             "Voved.") +
+              shell::ACapo + QStringLiteral("Prosegui ?"),
+          mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
     Opz(0).setFocus();
     return;
   }
-  if (QDir(Cartella).entryList(QDir::Files).isEmpty()) {
-    host().messageBox(QStringLiteral("Non esistono file da importare nella cartella <") + Path_File +
+  // A folder without files, or whose personal records are missing or hold no line, has nothing to
+  // import: the same refusal, so that the person is never left without a word.
+  const bool senzaFile = QDir(Cartella).entryList(QDir::Files).isEmpty();
+  const Set_Personale set = senzaFile ? Set_Personale{} : leggiSetInterrompibile(host(), caption(), Cartella);
+  if (senzaFile || set.senzaAnagrafe) {
+    host().messageBox(QStringLiteral("Non esistono file da importare nella cartella <") +
+                          shell::Percorso_Nativo(ambiente_, Path_File) +
                           QStringLiteral(">. Impossibile proseguire"),
                       mb::Information, caption());
-    Opz(0).setFocus();
-    return;
-  }
-  const Set_Personale set = Leggi_Set_Personale(Cartella);
-  if (set.senzaAnagrafe) {
     Opz(0).setFocus();
     return;
   }
@@ -195,11 +210,29 @@ void QVDIIMPO::importa() {
     Opz(0).setFocus();
     return;
   }
+  // A stop asked for by the person, during the check of the files or the deciding, leaves nothing
+  // written.
+  if (set.interrotto) {
+    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    Opz(0).setFocus();
+    return;
+  }
   Selezione_Personale s = selezione();
   Import_Deciso deciso = Decidi_Import_Personale(ambiente_, caption(), set, s, mappa_);
   if (s.aCognome != Cod_Fi.text()) Cod_Fi.setText(s.aCognome);
+  if (deciso.interrotto) {
+    pannello.setCaption(QString());
+    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    Opz(0).setFocus();
+    return;
+  }
   const std::optional<QString> annullato = Scrivi_Import_Personale(ambiente_, deciso, mappa_);
   pannello.setCaption(QString());
+  if (deciso.interrotto) {
+    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    Opz(0).setFocus();
+    return;
+  }
   if (annullato) host().messageBox(*annullato, mb::Critical, caption());
   Ok_Errori = deciso.registro.okErrori();
   output::Testi_Disco testi;

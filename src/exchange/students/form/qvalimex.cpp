@@ -143,7 +143,9 @@ void QVALIMEX::leggi_Parametri_Area() {
   Path_File = cartella_.path;
   // A folder that cannot be made is told, and the window stays open for another one to be set.
   if (!cartella_.pronta)
-    host().messageBox(sidi_students::Testo_Cartella_Non_Disponibile(Path_File), mb::Information, caption());
+    host().messageBox(
+        sidi_students::Testo_Cartella_Non_Disponibile(shell::Percorso_Nativo(ambiente_, Path_File)),
+        mb::Information, caption());
 }
 
 void QVALIMEX::Leggi_Scuole_Istituto() {
@@ -197,7 +199,8 @@ bool QVALIMEX::cartellaPronta() {
     return true;
   }
   cartella_.pronta = false;
-  informa(sidi_students::Testo_Cartella_Non_Disponibile(Path_File), Altre_Sel4);
+  informa(sidi_students::Testo_Cartella_Non_Disponibile(shell::Percorso_Nativo(ambiente_, Path_File)),
+          Altre_Sel4);
   return false;
 }
 
@@ -226,13 +229,14 @@ void QVALIMEX::Tasto_CmdOk() {
 }
 
 void QVALIMEX::esegui_Import() {
-  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Importare le scritture degli Studenti presenti "
-                                       "sul file nella cartella <") +
-                            Path_File + QStringLiteral(">.") + shell::ACapo +
-                            QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
-                                           "Voved.") +
-                            shell::ACapo + QStringLiteral("Prosegui ?"),
-                        mb::YesNo, QStringLiteral("Import Scritture degli Studenti")) != mb::Yes) {
+  if (host().messageBox(
+          QStringLiteral("La Funzione scelta consente di Importare le scritture degli Studenti presenti "
+                         "sul file nella cartella <") +
+              shell::Percorso_Nativo(ambiente_, Path_File) + QStringLiteral(">.") + shell::ACapo +
+              QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
+                             "Voved.") +
+              shell::ACapo + QStringLiteral("Prosegui ?"),
+          mb::YesNo, QStringLiteral("Import Scritture degli Studenti")) != mb::Yes) {
     Opz(0).setFocus();
     return;
   }
@@ -241,7 +245,8 @@ void QVALIMEX::esegui_Import() {
   const Cartella_Scambio set = Esamina_Cartella(cartella_.nativa);
   bool fine = false;
   if (!set.fileTxt) {
-    host().messageBox(QStringLiteral("Non esistono file da importare nella cartella <") + Path_File +
+    host().messageBox(QStringLiteral("Non esistono file da importare nella cartella <") +
+                          shell::Percorso_Nativo(ambiente_, Path_File) +
                           QStringLiteral(">. Impossibile proseguire"),
                       mb::Information, caption());
     fine = true;
@@ -314,7 +319,8 @@ void QVALIMEX::fine_Import(int nuovi, bool logScritto) {
   if (Ok_Errori <= 0 || !logScritto) return;
   QString errore;
   if (!host().openDocument(Registro_Segnalazioni::Percorso(cartella_.nativa), &errore))
-    host().messageBox(QStringLiteral("Impossibile aprire il file <") + File_di_Log + QStringLiteral(">: ") + errore,
+    host().messageBox(QStringLiteral("Impossibile aprire il file <") +
+                          shell::Percorso_Nativo(ambiente_, File_di_Log) + QStringLiteral(">: ") + errore,
                       mb::Information, caption());
 }
 
@@ -332,7 +338,7 @@ void QVALIMEX::esegui_Export() {
   if (!cartellaPronta()) return;
   Selezione_Export s;
   s.cartella = cartella_.nativa;
-  s.cartellaTesto = Path_File;
+  s.cartellaTesto = shell::Percorso_Nativo(ambiente_, Path_File);
   s.idScuola = Id_Scuola_Sel;
   s.idClasse = Id_Classe_Sel;
   s.voceScuola = Scuola_Sel.text();

@@ -126,8 +126,9 @@ TEST_F(FinestraValutazioniSidi, IlFileEsistente) {
   ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
   vecchio.write("vecchio\r\n");
   vecchio.close();
-  const QString domanda = QStringLiteral("IL file <C:\\EXPORT\\SIDI_ALUNNI\\PGPS00900X203031VANOSW20120615.txt> è già "
-                                         "presente.\r\nVuoi Sovrascriverlo ?");
+  const QString domanda =
+      QStringLiteral("IL file <") + cartellaSidi() +
+      QStringLiteral("PGPS00900X203031VANOSW20120615.txt> è già presente.\r\nVuoi Sovrascriverlo ?");
   host().answerMessage(mb::No, domanda);
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().title, QStringLiteral("Esportazione Valutazioni"));
@@ -141,6 +142,29 @@ TEST_F(FinestraValutazioniSidi, IlFileEsistente) {
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(contenuto(fileProposto()), contenuto(attesoSidi(QStringLiteral("scuola"))));
   EXPECT_EQ(QDir(cartellaSidi()).entryList(QDir::Files), QStringList{QStringLiteral("PGPS00900X203031VANOSW20120615.txt")});
+}
+
+// A run that writes no line leaves no file, an old one of that name as it was, and the next run
+// asks nothing.
+TEST_F(FinestraValutazioniSidi, UnaCorsaSenzaRigheNonLasciaFile) {
+  QVALEXVA& f = apri();
+  prepara(f);
+  scrivi(f.Cod_In, QStringLiteral("ZZZ"));
+  EXPECT_TRUE(f.Cod_Fi.focus());
+  for (int corsa = 0; corsa < 2; ++corsa) {
+    host().answerMessage(mb::Ok, QStringLiteral("Non Sono stati trattati Studenti."));
+    EXPECT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(QDir(cartellaSidi()).entryList(QDir::Files).isEmpty());
+  }
+  QFile vecchio(fileProposto());
+  ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+  vecchio.write("vecchio\r\n");
+  vecchio.close();
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi Sovrascriverlo ?"));
+  host().answerMessage(mb::Ok, QStringLiteral("Non Sono stati trattati Studenti."));
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(contenuto(fileProposto()), QByteArray("vecchio\r\n"));
+  EXPECT_EQ(QDir(cartellaSidi()).entryList(QDir::Files), QStringList{QFileInfo(fileProposto()).fileName()});
 }
 
 TEST_F(FinestraValutazioniSidi, UnDiscoPienoNonLasciaFileNeConteggio) {
@@ -188,6 +212,23 @@ TEST_F(FinestraValutazioniSidi, ControlliDiOk) {
   EXPECT_FALSE(QFile::exists(QDir(cartellaSidi()).filePath(QStringLiteral("VALUTAZIONI.TXT"))));
 }
 
+// Terms that cannot be read are reported once, without the false "no terms" message, while the
+// window opens and when the school box is left.
+TEST_F(FinestraValutazioniSidi, FrazioniIlleggibiliSegnalateUnaVolta) {
+  esegui(QStringLiteral("ALTER TABLE tb_alu_ft RENAME TO tb_alu_ft_via"));
+  const QString errore =
+      QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Frazioni_Temporali_Scuola :");
+  host().answerMessage(mb::Ok, errore);
+  QVALEXVA& f = apri();
+  EXPECT_EQ(f.Fraz_Temp_Sel.listCount(), 0);
+  host().answerMessage(mb::Ok, errore);
+  scrivi(f.Anno_Sc1, QStringLiteral("2030"));
+  scegli(f.Scuola_Sel, QStringLiteral("0009"));
+  EXPECT_TRUE(f.Cod_In.focus());
+  EXPECT_EQ(host().messages().size(), 2u) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  esegui(QStringLiteral("ALTER TABLE tb_alu_ft_via RENAME TO tb_alu_ft"));
+}
+
 TEST_F(FinestraValutazioniSidi, CampiDellaFinestra) {
   QVALEXVA& f = apri();
   // A year that is no number brings the previous one back, with a beep.
@@ -229,8 +270,8 @@ TEST_F(FinestraValutazioniSidi, CartellaNonDisponibile) {
   file.close();
   platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("IMPORT EXPORT ALUNNI"),
                              QStringLiteral("Path_File_Import"), QStringLiteral("C:\\BLOCCO\\SIDI\\"));
-  const QString testo =
-      QStringLiteral("La cartella <C:\\BLOCCO\\SIDI\\> non è disponibile. Impostarla con il tasto <Parametri>.");
+  const QString testo = QStringLiteral("La cartella <") + blocco +
+                        QStringLiteral("/SIDI/> non è disponibile. Impostarla con il tasto <Parametri>.");
   host().answerMessage(mb::Ok, testo);
   QVALEXVA& f = apri();
   EXPECT_TRUE(f.isLoaded());

@@ -204,15 +204,18 @@ TEST_F(FinestraScambio, ImportChecksInOrderWithTheirFocus) {
   EXPECT_TRUE(f.Opz(0).hasFocus());
   EXPECT_EQ(host().messages().back().title, QStringLiteral("Import Scritture degli Studenti"));
   EXPECT_EQ(host().messages().back().style, mb::YesNo);
-  EXPECT_EQ(host().messages().back().text,
-            QStringLiteral("La Funzione scelta consente di Importare le scritture degli Studenti presenti sul file "
-                           "nella cartella <C:\\EXPORT\\ALUNNI\\>.\n\rPrima di proseguire si consiglia di eseguire "
-                           "una copia del Data Base di Voved.\n\rProsegui ?"));
+  EXPECT_EQ(
+      host().messages().back().text,
+      QStringLiteral("La Funzione scelta consente di Importare le scritture degli Studenti presenti sul file "
+                     "nella cartella <") +
+          cartella() +
+          QStringLiteral(">.\n\rPrima di proseguire si consiglia di eseguire "
+                         "una copia del Data Base di Voved.\n\rProsegui ?"));
 
   // A folder without text files.
   host().answerMessage(mb::Yes, kConfermaImport);
-  host().answerMessage(mb::Ok, QStringLiteral("Non esistono file da importare nella cartella <C:\\EXPORT\\ALUNNI\\>. "
-                                              "Impossibile proseguire"));
+  host().answerMessage(mb::Ok, QStringLiteral("Non esistono file da importare nella cartella <") +
+                                   cartella() + QStringLiteral(">. Impossibile proseguire"));
   host().answerMessage(mb::Ok, kNessunaTestata);
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().style, mb::Information);
@@ -318,8 +321,8 @@ TEST_F(FinestraScambio, TheTutorsOnlyImportCountsAndOpensItsLog) {
   ASSERT_TRUE(f.Imp_Silente.click());
   host().answerMessage(mb::Yes, kConfermaImport);
   host().answerMessage(mb::Ok, QStringLiteral("Non Sono stati importati Studenti."));
-  host().answerMessage(mb::Ok, QStringLiteral("Impossibile aprire il file <C:\\EXPORT\\ALUNNI\\Segnalazioni.Log>: "
-                                              "nessun programma associato"));
+  host().answerMessage(mb::Ok, QStringLiteral("Impossibile aprire il file <") + cartella() +
+                                   QStringLiteral("Segnalazioni.Log>: nessun programma associato"));
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().style, mb::Information);
 }
@@ -428,7 +431,8 @@ TEST_F(FinestraScambio, TheExportWritesTheSetAndTellsTheCount) {
 
   // The set is there: No to the overwrite question leaves it, the focus on OK.
   host().answerAnyMessage({});
-  const QString sovrascrivi = QStringLiteral("Alcuni file nella cartella <C:\\EXPORT\\ALUNNI\\> già esistono.");
+  const QString sovrascrivi =
+      QStringLiteral("Alcuni file nella cartella <") + cartella() + QStringLiteral("> già esistono.");
   host().answerMessage(mb::Yes, kConfermaExport);
   host().answerMessage(mb::No, sovrascrivi);
   EXPECT_TRUE(f.CmdOk.click());
@@ -444,7 +448,8 @@ TEST_F(FinestraScambio, TheExportWritesTheSetAndTellsTheCount) {
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().style, mb::Information);
   EXPECT_EQ(f.PrRiga, 0);
-  EXPECT_EQ(contenuto(inCartella(QStringLiteral("Ana_Alu.txt"))), QByteArray());
+  for (const char* nome : {"Ana_Alu.txt", "Ana_Gen.txt", "Cur_Alu.txt"})
+    EXPECT_FALSE(QFileInfo::exists(inCartella(QString::fromLatin1(nome)))) << nome;
   EXPECT_TRUE(contenuto(inCartella(QStringLiteral("Testata.txt"))).startsWith("2031|MM|"));
 }
 

@@ -1,6 +1,7 @@
 #include "../prova_bilancio.h"
 
 #include "output/dispositivo.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QFile>
 #include <QProcess>
@@ -223,6 +224,16 @@ TEST_F(OroBilancio, LeVariazioniInUnaCartellaDiLavoro) {
   EXPECT_TRUE(testo.filter(QStringLiteral("TOTALE")).isEmpty());
   EXPECT_TRUE(testo.filter(QStringLiteral("-----")).isEmpty());
   confrontaOro(QStringLiteral("U_004_cartella.txt"), testo);
+  // As a spreadsheet opens it: the titles, each column's width, one kind per column.
+  {
+    QString errore;
+    const std::optional<support::Foglio_Openpyxl> letto = support::leggiConOpenpyxl(percorso, &errore);
+    ASSERT_TRUE(letto) << "python3-openpyxl: " << errore.toStdString();
+    EXPECT_EQ(support::problemiColonne(*letto), QStringList());
+    // The amounts are numbers under both passes' titles, the dates dates.
+    EXPECT_EQ(letto->tipi(10), QSet<QChar>{QLatin1Char('n')});
+    EXPECT_EQ(letto->tipi(4), QSet<QChar>{QLatin1Char('d')});
+  }
 }
 
 }  // namespace prova_bilancio

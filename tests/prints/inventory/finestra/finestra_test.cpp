@@ -2,6 +2,7 @@
 // hooks that stand in for the inventory maintenance library (counters and end messages).
 
 #include "prova_inventario.h"
+#include "support/cartella_openpyxl.h"
 
 #include <map>
 
@@ -72,12 +73,38 @@ TEST_F(FinestraInventario, IlFileHaITitoliUnaVoltaESenzaRiepilogo) {
   EXPECT_TRUE(righe[1].endsWith(QLatin1String("|")) && !righe[1].endsWith(QLatin1String(" |")));
 }
 
+// With TAB the file becomes the workbook the office opens: the titles, every column as wide as the
+// print lays it out, the load date a date wide enough to show, one kind per column.
+TEST_F(FinestraInventario, LaCartellaMostraOgniDataEUnTipoPerColonna) {
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  EXPECT_TRUE(f.dstampa(2).click());
+  EXPECT_EQ(f.Br, QStringLiteral("\t"));
+  const QString percorso = prova.cartella() + QStringLiteral("/inventario.xlsx");
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  EXPECT_TRUE(f.CmdOk.click());
+  QString errore;
+  const std::optional<support::Foglio_Openpyxl> foglio = support::leggiConOpenpyxl(percorso, &errore);
+  ASSERT_TRUE(foglio) << "python3-openpyxl: " << errore.toStdString();
+  EXPECT_EQ(support::problemiColonne(*foglio), QStringList());
+  const int carico = foglio->colonna(1, QStringLiteral("DT Carico"));
+  ASSERT_GT(carico, 0);
+  EXPECT_EQ(foglio->tipi(carico), QSet<QChar>{QLatin1Char('d')});
+  EXPECT_GE(foglio->larghezze.value(carico), 10);
+  EXPECT_EQ(foglio->tipi(foglio->colonna(1, QStringLiteral("Progr"))), QSet<QChar>{QLatin1Char('n')});
+  const int beni = valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND "
+                                         "fs_inv_quale = '01' AND fs_inv_carscar = 'E'"))
+                       .toInt();
+  EXPECT_EQ(foglio->righe.size(), beni + 1);
+}
+
 // Hooks that record what the driver asked of them.
 struct Manutenzione {
   std::map<QString, long> contatori;
   long ultimo = 0;
   int trattati = 0;
   bool azzeramentoFallisce = false;
+  QStringList nonTrattati;
   QStringList chiamate;
 
   Estensioni_QVMASTIN estensioni(platform::Ambiente& ambiente) {
@@ -86,6 +113,7 @@ struct Manutenzione {
       chiamate << QStringLiteral("copia %1").arg(Ultimo);
       Ultimo = ultimo;
       f.PrRiga = trattati;
+      f.Beni_Non_Trattati = nonTrattati;
     };
     e.Rimuovi_Inventario = [this, &ambiente](QVMASTIN& f) {
       ambiente.connessione().execute(
@@ -118,30 +146,21 @@ TEST_F(FinestraInventario, UnLavoroSenzaIlSuoAggancioStaSpento) {
   for (int k = 1; k <= 5; ++k) EXPECT_TRUE(g.Tipo_Lav(k).enabled()) << k;
 }
 
-TEST_F(FinestraInventario, IlContatoreNonScendeMaiDopoUnaCopia) {
-  const struct {
-    const char* nome;
-    int lavoro;
-    long memorizzato;
-    long ultimo;
-    long atteso;
-  } casi[] = {
-      {"duplica sopra", 1, 20, 40, 40},
-      {"duplica sotto", 1, 55, 40, 55},
-      {"genera", 3, 30, 42, 42},
-  };
-  for (const auto& c : casi) {
+// "Duplica" and "Genera" leave the destination's counter to the run, which keeps it inside each of
+// its chunks (see the maintenance tests): the window neither reads nor writes it.
+TEST_F(FinestraInventario, CopiaEGeneraLascianoIlContatoreAllaCorsa) {
+  for (const int lavoro : {1, 3}) {
     Manutenzione m;
-    m.contatori[QStringLiteral("0002/tb_mag_inv_01")] = c.memorizzato;
-    m.ultimo = c.ultimo;
+    m.contatori[QStringLiteral("0002/tb_mag_inv_01")] = 30;
+    m.ultimo = 42;
     m.trattati = 12;
     QVMASTIN& f = apri(m.estensioni(ambiente()));
     scegliScuola(f, QStringLiteral("0001"));
-    EXPECT_TRUE(f.Tipo_Lav(c.lavoro).click()) << c.nome;
+    EXPECT_TRUE(f.Tipo_Lav(lavoro).click()) << lavoro;
     scegli(f.Scuola_Sel(1), QStringLiteral("0002"));
     scegli(f.Inv_Sel(1), QStringLiteral("01"));
-    if (c.lavoro == 3) {
-      EXPECT_EQ(f.Tp_sce.listIndex(), 1) << c.nome;
+    if (lavoro == 3) {
+      EXPECT_EQ(f.Tp_sce.listIndex(), 1);
       host().answerMessage(mb::Yes,
                            QStringLiteral("I BENI VERRANNO GENERATI CON LA DATA DI CARICO ORIGINALE."));
       host().answerMessage(mb::Yes, QStringLiteral("mantenendo sui beni la data di Carico Originale ?"));
@@ -151,10 +170,31 @@ TEST_F(FinestraInventario, IlContatoreNonScendeMaiDopoUnaCopia) {
     host().answerMessage(
         mb::Ok,
         QStringLiteral("Operazione Terminata con Successo.Sono stati trattati n. 12 Numeri di inventario"));
-    EXPECT_TRUE(f.CmdOk.click()) << c.nome;
-    EXPECT_EQ(m.contatori[QStringLiteral("0002/tb_mag_inv_01")], c.atteso) << c.nome;
+    EXPECT_TRUE(f.CmdOk.click()) << lavoro;
+    EXPECT_EQ(m.contatori[QStringLiteral("0002/tb_mag_inv_01")], 30) << lavoro;
+    EXPECT_EQ(m.chiamate, QStringList{QStringLiteral("copia 0")}) << lavoro;
     host().closeForm(f);
   }
+}
+
+// A run that left items out says how many and which, never a plain success.
+TEST_F(FinestraInventario, UnaCorsaCheLasciaBeniNonDiceSuccesso) {
+  Manutenzione m;
+  m.trattati = 12;
+  m.nonTrattati = {QStringLiteral("7"), QStringLiteral("9")};
+  QVMASTIN& f = apri(m.estensioni(ambiente()));
+  scegliScuola(f, QStringLiteral("0001"));
+  EXPECT_TRUE(f.Tipo_Lav(1).click());
+  scegli(f.Scuola_Sel(1), QStringLiteral("0002"));
+  scegli(f.Inv_Sel(1), QStringLiteral("01"));
+  host().answerMessage(mb::Yes, QStringLiteral("Duplica L'inventario su una nuova struttura."));
+  host().answerMessage(mb::Ok, QStringLiteral("Non sono stati trattati per errore n. 2 beni: N.ro 7, 9"));
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_TRUE(host().messageTexts().constLast().startsWith(
+      QStringLiteral("Operazione Terminata con errori. Sono stati trattati n. 12 Numeri di inventario.")));
+  for (const auto& messaggio : host().messageTexts())
+    EXPECT_FALSE(messaggio.contains(QStringLiteral("con Successo"))) << messaggio.toStdString();
+  host().closeForm(f);
 }
 
 TEST_F(FinestraInventario, RimuoviEAzzeramentoStannoInsieme) {

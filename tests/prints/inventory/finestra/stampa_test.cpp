@@ -333,3 +333,23 @@ TEST_F(StampaInventario, IBeniMessiInOrdineSonoQuelliDellaQueryOrdinata) {
 }
 
 }  // namespace prova_inventario
+
+namespace prova_inventario {
+
+// Each copy on the printer is a job of its own: one the printer did not take is said once and the
+// run ends there, no other copy tried and no end message.
+TEST_F(StampaInventario, UnaCopiaNonPresaDallaStampanteFermaLeCopie) {
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  ASSERT_TRUE(f.dstampa(0).click());
+  f.Copie.setText(QStringLiteral("3"));
+  host().recordingPrinter().failNextEnd(platform::codici::ErroreStampante);
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa"));
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().size(), 1u) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
+  ASSERT_EQ(host().recordingPrinter().documents().size(), 1);
+  EXPECT_FALSE(host().recordingPrinter().documents().at(0).ended);
+}
+
+}  // namespace prova_inventario

@@ -3,6 +3,7 @@
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
 #include "platform/db/tabelle.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -243,6 +244,13 @@ TEST_F(StampaStipendi, ConLaTabulazioneUnaCartellaDiLavoro) {
   // The titles and the three pay summaries of March for the surnames B to D.
   EXPECT_EQ(foglio.count(QStringLiteral("<row ")), 1 + 3);
   EXPECT_FALSE(foglio.contains(QLatin1String("=====")));
+  // As a spreadsheet opens it: the titles, each column's width, one kind per column.
+  {
+    QString errore;
+    const std::optional<support::Foglio_Openpyxl> letto = support::leggiConOpenpyxl(file, &errore);
+    ASSERT_TRUE(letto) << "python3-openpyxl: " << errore.toStdString();
+    EXPECT_EQ(support::problemiColonne(*letto), QStringList());
+  }
   EXPECT_FALSE(foglio.contains(QLatin1String("TOTALE")));
 }
 
@@ -396,6 +404,31 @@ TEST_F(StampaStipendi, LaParteGeneraleSenzaUnaColonnaNellaCorsaEFuori) {
   EXPECT_EQ(dentro.first, fuori.first);
   EXPECT_EQ(dentro.second, fuori.second);
   f.Totali_Generale.fill(0.0);
+}
+
+}  // namespace prova_stipendi
+
+namespace prova_stipendi {
+
+// The standard print on the printer is two jobs: when the printer does not take the general part,
+// that is said once and the run ends there, without asking for the withholdings' part.
+TEST_F(StampaStipendi, UnaParteGeneraleNonPresaDallaStampanteFermaLaStampaStandard) {
+  QVSTSTST& f = apri();
+  if (!f.St_Std.isTicked()) ASSERT_TRUE(f.St_Std.click());
+  ASSERT_TRUE(f.St_Std.isTicked());
+  ASSERT_TRUE(f.dstampa(0).click());
+  f.Da_Mese_Sel.setListIndex(2);
+  f.A_Mese_Sel.setListIndex(2);
+  host().recordingPrinter().failNextEnd(platform::codici::ErroreStampante);
+  host().answerMessage(mb::Yes, QStringLiteral("Confermi l 'Operazione ?"));
+  host().answerMessage(mb::Yes, QStringLiteral("superiore a 132 caratteri"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().size(), 3u) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(host().messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("seconda parte")));
+  EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
+  for (const auto& documento : host().recordingPrinter().documents()) EXPECT_FALSE(documento.ended);
 }
 
 }  // namespace prova_stipendi

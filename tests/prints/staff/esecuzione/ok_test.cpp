@@ -102,7 +102,7 @@ TEST_F(OkStaff, SullaStampantePdfIlNomeDellaStampaConLaSuaData) {
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Dipendenti_20250115.xlsx"));
 
-  ASSERT_TRUE(host().recordingPrinter().select(QStringLiteral("PDF")));
+  ASSERT_TRUE(host().recordingPrinter().selectPdf());
   f.Data_Stampa.setText(QStringLiteral("31/01/2024"));
   ASSERT_TRUE(f.dstampa(0).click());
   host().answerMessage(mb::Yes, QStringLiteral("superiore a 132 caratteri"));
@@ -128,6 +128,46 @@ TEST_F(OkStaff, UnaCartellaDiLavoroNonRiuscitaNonDaElaborazioneTerminata) {
   EXPECT_EQ(host().messages().back().style, mb::Critical);
   // The text of the run stays for the person.
   EXPECT_TRUE(QFileInfo::exists(prova.cartella() + QStringLiteral("/elenco.txt")));
+}
+
+}  // namespace prova_staff
+
+namespace prova_staff {
+
+// On the office's printers: a printer that cannot take the print is said once before the first
+// line, nothing is printed and the run does not end as done; a paused one takes it, and the end
+// message says that it waits.
+TEST_F(OkStaff, UnaStampanteCheNonPrendeLaStampaLoDiceUnaVoltaSola) {
+  for (const platform::PrinterState stato :
+       {platform::PrinterState::Missing, platform::PrinterState::Rejecting}) {
+    QVDISTDI& f = apri();
+    ASSERT_TRUE(f.dstampa(0).click());
+    host().recordingPrinter().setState(QStringLiteral("Segreteria"), stato);
+    // Asked before the orientation question: nothing else is asked or said.
+    host().answerMessage(mb::Ok, QStringLiteral("La stampante Segreteria non"));
+    const std::size_t prima = host().messages().size();
+    ASSERT_TRUE(f.CmdOk.click());
+    EXPECT_EQ(host().messages().size(), prima + 1);
+    EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
+    EXPECT_TRUE(host().recordingPrinter().documents().isEmpty());
+    host().closeForm(f);
+    host().recordingPrinter().setState(QStringLiteral("Segreteria"), platform::PrinterState::Ready);
+  }
+}
+
+TEST_F(OkStaff, SuUnaStampanteInPausaLaFineDiceCheLaStampaAttende) {
+  QVDISTDI& f = apri();
+  ASSERT_TRUE(f.dstampa(0).click());
+  host().recordingPrinter().setState(QStringLiteral("Segreteria"), platform::PrinterState::Paused);
+  host().answerMessage(mb::No, QStringLiteral("superiore a 132 caratteri"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_FALSE(host().messages().empty());
+  EXPECT_TRUE(host().messages().back().text.contains(QStringLiteral("La stampante Segreteria è in pausa")))
+      << host().messages().back().text.toStdString();
+  ASSERT_EQ(host().recordingPrinter().documents().size(), 1);
+  EXPECT_TRUE(host().recordingPrinter().documents().at(0).ended);
+  EXPECT_FALSE(host().recordingPrinter().documents().at(0).jobName.isEmpty());
 }
 
 }  // namespace prova_staff

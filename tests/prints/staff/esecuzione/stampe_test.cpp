@@ -1,6 +1,7 @@
 #include "../prova_staff.h"
 
 #include "platform/text/codec.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -191,6 +192,13 @@ TEST_F(StampeStaff, SuFileConTabulazioneNasceUnaCartellaDiLavoro) {
   EXPECT_EQ(foglio.count(QStringLiteral("<row ")),
             1 + f.Arrays.Contatori_Totali[0] + f.Arrays.Contatori_Totali[1]);
   EXPECT_GT(f.Arrays.Contatori_Totali[0], 0);
+  // As a spreadsheet opens it: the titles, each column's width, one kind per column.
+  {
+    QString errore;
+    const std::optional<support::Foglio_Openpyxl> letto = support::leggiConOpenpyxl(file, &errore);
+    ASSERT_TRUE(letto) << "python3-openpyxl: " << errore.toStdString();
+    EXPECT_EQ(support::problemiColonne(*letto), QStringList());
+  }
 }
 
 TEST_F(StampeStaff, SullaStampanteA80ColonneQuandoLaRigaCiSta) {

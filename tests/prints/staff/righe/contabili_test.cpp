@@ -86,12 +86,13 @@ TEST_F(RigaContabili, Iban) {
   inserisciDipendente(
       QStringLiteral("ZC9001"),
       {QStringLiteral("fs_dip_ib_copa"), QStringLiteral("fs_dip_ib_c1"), QStringLiteral("fs_dip_ib_c2")},
-      {QStringLiteral("IT"), QStringLiteral("60"), QStringLiteral("X0542811101000000123456")});
+      {QStringLiteral("IT"), QStringLiteral("60"), QStringLiteral("X")});
   form().Arrays.Campi_In_Stampa[Area_Contabili] = QStringLiteral("08");
   QString riga;
   int esco = -1;
   RigaDiStampa_da_Contabili(form(), riga, esco);
-  EXPECT_EQ(riga, QStringLiteral("IT-60-X0542811101000000123456") + QString(11, u' ') + u'|');
+  // The record keeps the CIN after the check digits; ABI, CAB and account are fields of their own.
+  EXPECT_EQ(riga, QStringLiteral("IT-60-X") + QString(33, u' ') + u'|');
 
   inserisciDipendente(QStringLiteral("ZC9002"), {QStringLiteral("fs_dip_ib_copa")}, {QStringLiteral("I")});
   riga.clear();

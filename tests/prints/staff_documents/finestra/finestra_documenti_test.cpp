@@ -646,13 +646,17 @@ TEST_F(FinestraDocumenti, UnErroreDiScritturaODiLetturaSiMostraUnaVoltaEFinisceL
         ASSERT_TRUE(QFile::remove(modello));
       }
     });
-    host().answerMessage(mb::Ok, QStringLiteral("Esamina_Record"));
+    // A document that cannot be written is a runtime fault; a template gone is refused by its name.
+    const QString atteso = scrittura
+                               ? QStringLiteral("Si è verificato il seguente errore nella Sub Esamina_Record")
+                               : QStringLiteral("Il testo <") + QDir::toNativeSeparators(modello) +
+                                     QStringLiteral("> non esiste. Impossibile proseguire");
+    host().answerMessage(mb::Ok, atteso);
     ASSERT_TRUE(f.CmdOk.click());
     ASSERT_EQ(host().messages().size(), prima + 2) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
     const auto& messaggio = host().messages().back();
-    EXPECT_TRUE(messaggio.text.startsWith(QStringLiteral("Si è verificato il seguente errore nella Sub Esamina_Record")))
-        << messaggio.text.toStdString();
-    EXPECT_EQ(messaggio.style, mb::Critical);
+    EXPECT_TRUE(messaggio.text.startsWith(atteso)) << messaggio.text.toStdString();
+    EXPECT_EQ(messaggio.style, scrittura ? mb::Critical : mb::Exclamation);
     EXPECT_TRUE(host().documentsOpened().isEmpty());
     EXPECT_FALSE(QDir(cartella).exists());
     EXPECT_EQ(QDir(documenti).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -1009,7 +1013,7 @@ TEST_F(FinestraDocumenti, UnTestoDanneggiatoNonDaDocumentiAMeta) {
     }
     return file;
   };
-  support::Per_Ogni_Mutazione(mutatore, 150, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 150, [&](const support::Mutazione& m) {
     {
       QFile t(modello);
       ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1030,6 +1034,10 @@ TEST_F(FinestraDocumenti, UnTestoDanneggiatoNonDaDocumentiAMeta) {
     EXPECT_EQ(leggi(modello), m.dati) << "the template is only read";
     if (!errori.isEmpty()) {
       ASSERT_EQ(errori.size(), 1) << errori.join(QStringLiteral("\n---\n")).toStdString();
+      // The window's own refusal, not a runtime box.
+      EXPECT_EQ(host().messages().back().style, mb::Exclamation) << errori.first().toStdString();
+      EXPECT_FALSE(errori.first().startsWith(QStringLiteral("Si è verificato")))
+          << errori.first().toStdString();
       EXPECT_TRUE(errori.first().contains(QStringLiteral("Il testo <") + QDir::toNativeSeparators(modello) +
                                           QStringLiteral("> non è un documento RTF completo")))
           << errori.first().toStdString();

@@ -446,6 +446,27 @@ TEST_F(DocumentiScolastici, IlMessaggioFinaleContaIDocumentiScrittiEQuelliMancat
   }
 }
 
+// A template cut short is refused by the window in its own words, naming it, before any document.
+TEST_F(DocumentiScolastici, UnModelloTroncatoERifiutatoColSuoNome) {
+  const QString modello = cartellaTesti + QStringLiteral("credito.rtf");
+  QByteArray dati = leggi(modello);
+  ASSERT_TRUE(dati.startsWith("{\\rtf"));
+  {
+    QFile t(modello);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    t.write(dati.left(dati.size() / 2));
+  }
+  QVALSTAL& f = apriClasse(QStringLiteral("credito.rtf"));
+  host().answerMessage(mb::Ok, QStringLiteral("Il testo <") + QDir::toNativeSeparators(modello) +
+                                   QStringLiteral("> non è un documento RTF completo"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().style & 0x70, mb::Exclamation);
+  for (const auto& m : host().messages())
+    EXPECT_FALSE(m.text.startsWith(QStringLiteral("Si è verificato"))) << m.text.toStdString();
+  EXPECT_TRUE(QDir(cartellaClasse()).entryList(QDir::Files).isEmpty());
+  host().closeForm(f);
+}
+
 TEST_F(DocumentiScolastici, UnModelloDiTestoSulVideo) {
   QVALSTAL& f = apriClasse(QStringLiteral("etichetta.txt"));
   ASSERT_TRUE(f.dstampa(1).click());

@@ -250,7 +250,7 @@ struct CasoNome {
 TEST_F(EsecuzioneAlunni, IlNomeDelFileProposto) {
   QVALSTAL& f = apriNominativi();
   f.Data_Stampa.setText(QStringLiteral("16/12/2026"));
-  ASSERT_TRUE(host().recordingPrinter().select(QStringLiteral("PDF")));
+  ASSERT_TRUE(host().recordingPrinter().selectPdf());
   const CasoNome casi[] = {
       {2, QStringLiteral("9"), QStringLiteral("Stampa_Alunni_20261216.xlsx")},
       {2, QStringLiteral("59"), QStringLiteral("Stampa_Alunni_20261216.txt")},

@@ -7,6 +7,7 @@
 #include "prints/students/estensioni_alunni.h"
 #include "prints/students/scelta_familiari.h"
 #include "prints/students/sel_anagrafica.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -225,6 +227,49 @@ TEST_F(StampaAlunni, ConLaTabulazioneUnaCartellaDiLavoro) {
   ASSERT_TRUE(unzip.waitForFinished());
   const QString foglio = QString::fromUtf8(unzip.readAllStandardOutput());
   EXPECT_EQ(foglio.count(QStringLiteral("<row ")), 1 + 67);
+}
+
+// The workbook as a spreadsheet opens it: every column as wide as the print lays it out (a date's at
+// least a date), the titles in the first row, and each column of one kind: the count a number, the
+// birth date a date, fiscal codes, postcodes, phone numbers and classes text in every row.
+TEST_F(StampaAlunni, LaCartellaHaLeLarghezzeEUnTipoPerColonna) {
+  QVALSTAL& f = apriClasse({0, 3, 6, 10, 16, 21});
+  f.Arrays.Campi_In_Stampa[2] = QStringLiteral("0520");
+  ASSERT_TRUE(f.Stampa_Intestazione.tick());
+  ASSERT_TRUE(f.dstampa(2).click());
+  ASSERT_TRUE(f.Sep_Campo.edit(QStringLiteral("9")));
+  ASSERT_TRUE(f.Intesta_Stampa.focus());
+  const QString file = prova.cartella() + QStringLiteral("/alunni.xlsx");
+  host().answerSaveFile(file);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  QString errore;
+  const std::optional<support::Foglio_Openpyxl> foglio = support::leggiConOpenpyxl(file, &errore);
+  ASSERT_TRUE(foglio) << "python3-openpyxl: " << errore.toStdString();
+  const QStringList titoli = {QStringLiteral("Prog"),
+                              QStringLiteral("Cognome Alunno"),
+                              QStringLiteral("Cod.Fiscale Alunno"),
+                              QStringLiteral("Data Nascita Alunno"),
+                              QStringLiteral("C.A.P."),
+                              QStringLiteral("Telefono 1 Alunno"),
+                              QStringLiteral("Classe Frequentata"),
+                              QStringLiteral("Sez")};
+  const QList<QChar> tipi = {QLatin1Char('n'), QLatin1Char('s'), QLatin1Char('s'), QLatin1Char('d'),
+                             QLatin1Char('s'), QLatin1Char('s'), QLatin1Char('s'), QLatin1Char('s')};
+  const int larghezze[] = {f.Lunghezze.Lunghezze_Area_1[0],  f.Lunghezze.Lunghezze_Area_1[3],
+                           f.Lunghezze.Lunghezze_Area_1[6],  std::max(f.Lunghezze.Lunghezze_Area_1[10], 10),
+                           f.Lunghezze.Lunghezze_Area_1[16], f.Lunghezze.Lunghezze_Area_1[21],
+                           f.Lunghezze.Lunghezze_Area_3[5],  f.Lunghezze.Lunghezze_Area_3[20]};
+  for (int c = 1; c <= titoli.size(); ++c) {
+    ASSERT_NE(foglio->cella(1, c), nullptr) << c;
+    EXPECT_TRUE(titoli.at(c - 1).startsWith(foglio->cella(1, c)->valore)) << c;
+    EXPECT_EQ(foglio->cella(1, c)->tipo, QLatin1Char('s')) << c;
+    EXPECT_EQ(foglio->tipi(c), QSet<QChar>{tipi.at(c - 1)}) << "colonna " << c;
+    EXPECT_GE(foglio->larghezze.value(c), larghezze[c - 1]) << "colonna " << c;
+  }
+  EXPECT_EQ(foglio->righe.size(), 1 + 67);
+  for (int r = 2; r <= 68; ++r)
+    if (const support::Cella_Openpyxl* cap = foglio->cella(r, 5)) EXPECT_EQ(cap->valore.size(), 5) << r;
 }
 
 // The window the menu opens has every step of a print, from its load to its end; only the school

@@ -1,0 +1,222 @@
+// The readers of outside files on inputs of 100 MB: how long each takes and how much memory it
+// holds at its peak beyond what the process held before, against the file's size (the goal is at
+// most three times the file). A reader that refuses the input fails the benchmark.
+
+#include "banco_stampa.h"
+
+#include "exchange/staff/esportazione.h"
+#include "exchange/staff/lettura.h"
+#include "exchange/staff/tracciati.h"
+#include "returns/dma/log_dma.h"
+#include "returns/m770/archivi_log.h"
+#include "textbooks/lettore_aie.h"
+
+#include "platform/errors/errore.h"
+#include "platform/text/textfile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <mimalloc.h>
+
+#include <functional>
+
+namespace {
+
+constexpr qint64 kByteGrandi = 100ll * 1024 * 1024;
+
+// A value of /proc/self/status in kB ("VmRSS", "VmHWM").
+qint64 statoKb(const char* voce) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& riga : f.readAll().split('\n'))
+    if (riga.startsWith(voce)) return riga.mid(qstrlen(voce) + 1).trimmed().split(' ').first().toLongLong();
+  return -1;
+}
+
+// Runs `lettura` once and gives the peak of the memory it took in bytes, from the process's high
+// water mark set back to what it holds now (the memory the allocator keeps is given back first).
+qint64 piccoDi(const std::function<void()>& lettura) {
+  mi_collect(true);
+  {
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    if (!azzera.open(QIODevice::WriteOnly) || azzera.write("5") != 1) return -1;
+  }
+  const qint64 prima = statoKb("VmRSS:");
+  lettura();
+  const qint64 picco = statoKb("VmHWM:");
+  return prima < 0 || picco < 0 ? -1 : (picco - prima) * 1024;
+}
+
+// A file of `riga` repeated up to `byte` bytes, in `dir`.
+QString scriviRipetuto(const QTemporaryDir& dir, const QString& nome, const QByteArray& intestazione,
+                       const std::function<QByteArray(qint64)>& riga, qint64 byte) {
+  const QString percorso = dir.filePath(nome);
+  QFile f(percorso);
+  if (!f.open(QIODevice::WriteOnly)) return {};
+  qint64 scritti = f.write(intestazione);
+  for (qint64 n = 0; scritti < byte; ++n) scritti += f.write(riga(n));
+  return percorso;
+}
+
+void misura(benchmark::State& state, const QString& percorso, const std::function<QString()>& lettura) {
+  if (percorso.isEmpty()) {
+    state.SkipWithError("the input file could not be written");
+    return;
+  }
+  const qint64 byte = QFile(percorso).size();
+  QString errore;
+  qint64 picco = 0;
+  double ms = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    picco = piccoDi([&] {
+      try {
+        errore = lettura();
+      } catch (const platform::Errore& e) {
+        errore = e.descrizione();
+      }
+    });
+    ms = double(t.nsecsElapsed()) / 1e6;
+  }
+  if (!errore.isEmpty()) {
+    state.SkipWithError(errore.toStdString().c_str());
+    return;
+  }
+  if (picco < 0) {
+    state.SkipWithError("the memory of the process cannot be measured here");
+    return;
+  }
+  state.counters["MB_file"] = double(byte) / (1024 * 1024);
+  state.counters["MB_picco"] = double(picco) / (1024 * 1024);
+  state.counters["volte_il_file"] = double(picco) / double(byte);
+  state.counters["entro_3_volte"] = picco <= 3 * byte ? 1 : 0;
+  state.counters["ms"] = ms;
+}
+
+// The lines of a delimited exchange file (staff, students, inventory, SQL commands): 200 characters
+// a line, a few of them beyond ASCII.
+void RigheDiTesto100MB(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString percorso = scriviRipetuto(
+      dir, QStringLiteral("righe.txt"), {},
+      [](qint64 n) {
+        return QByteArray::number(n).rightJustified(10, '0') + "|ROSSI|MARIO|CITT\xC0 DI CASTELLO|" +
+               QByteArray(160, 'x') + "\r\n";
+      },
+      kByteGrandi);
+  misura(state, percorso, [&] {
+    const QStringList righe = platform::text::readLines(percorso);
+    return righe.isEmpty() ? QStringLiteral("no line read") : QString();
+  });
+}
+
+// The month's DMA log: whole records of 10,000 bytes, each with its quadri, read and checked as the
+// definitive file reads them.
+void LogDma100MB(benchmark::State& state) {
+  QTemporaryDir dir;
+  const auto record = [](qint64 n) {
+    QString campi;
+    for (int m = 1; m <= 40; ++m)
+      campi += QStringLiteral("E0") + QString::number(m).rightJustified(3, QLatin1Char('0')) +
+               QStringLiteral("032") + QStringLiteral("%1,00").arg(1000 + m).rightJustified(16);
+    const QString chiave =
+        QStringLiteral("%1").arg(n % 99999, 5, 10, QLatin1Char('0')) + QStringLiteral("__0045_E0");
+    return returns::dma::Record_Log_DMA(chiave, campi).toLatin1();
+  };
+  const QString percorso = scriviRipetuto(dir, QStringLiteral("DMA_03_2012.LOG"), {}, record, kByteGrandi);
+  misura(state, percorso, [&] {
+    const QStringList righe = returns::m770::Record_File_Log(percorso);
+    const int danneggiata = returns::dma::Record_Log_DMA_Danneggiato(righe, QFile(percorso).size());
+    return danneggiata > 0 ? returns::dma::Testo_Log_DMA_Danneggiato(percorso, danneggiata) : QString();
+  });
+}
+
+// An AIE adoption file: one adoption a line, 15 fields.
+void AdozioniAie100MB(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString percorso = scriviRipetuto(
+      dir, QStringLiteral("adozioni.txt"),
+      "COD. MIN.LE\tANNO\tSEZ\tTIPO\tMATERIA\tCODICE\tAUTORI\tTITOLO\tSOTTOTITOLO\tVOL\tEDITORE\tPREZZO\t"
+      "NUOVA ADOZ\tDA ACQUIST\tCONSIGLIATO\r\n",
+      [](qint64 n) {
+        return "PGMM812011\t1\tA\tSECONDARIA I GRADO\tITALIANO\t97888" + QByteArray::number(n) +
+               "\tAUTORE\tTITOLO DEL LIBRO\t\t1\tEDITORE\t12,50\tS\tN\tN\r\n";
+      },
+      kByteGrandi);
+  misura(state, percorso, [&] {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("cannot open the file");
+    const textbooks::Lettura_AIE l = textbooks::Leggi_Righe_AIE(f.readAll(), percorso);
+    return l.Errore;
+  });
+}
+
+// The check of a staff set whose Ana_Dip.txt is 100 MB: the demo's staff exported, their lines
+// repeated (the check reads each line on its own; the deciding is not run).
+void AnagrafePersonale100MB(benchmark::State& state) {
+  namespace st = exchange::staff;
+  support::ScriptedHost host;
+  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  bench::BancoStampa banco(host, 1);
+  platform::db::Connessione& db = banco.ambiente.connessione();
+  // The columns the layouts require that the demo leaves empty, as in the exchange benchmark.
+  for (int file = st::File_Anagrafe; file <= st::File_Assenze; ++file) {
+    const st::Tracciato_Personale& t = st::Tracciato_Del_File(file);
+    for (const st::Campo_Personale& c : t.campi) {
+      if (c.scrittura != st::Scrittura::Valore) continue;
+      const bool testo = c.tipo == st::Tipo_Campo::Testo || c.tipo == st::Tipo_Campo::Codice_Fiscale;
+      const bool numero = c.tipo == st::Tipo_Campo::Intero || c.tipo == st::Tipo_Campo::Valore_Numerico ||
+                          c.tipo == st::Tipo_Campo::Decimale_Punto ||
+                          c.tipo == st::Tipo_Campo::Decimale_Virgola;
+      if (!testo && !numero) continue;
+      try {
+        db.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL")
+                       .arg(QString::fromLatin1(t.tabella), QString::fromLatin1(c.colonna),
+                            testo ? QStringLiteral("''") : QStringLiteral("0")));
+      } catch (const std::exception&) {
+        // A column the demo's table lacks.
+      }
+    }
+  }
+  db.execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_estr_amm = 'N' WHERE fs_dip_estr_amm = 'S'"));
+  db.execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_sosp = '0' WHERE fs_dip_sosp = '1'"));
+  const QString cartella = banco.dir.filePath(QStringLiteral("scambio"));
+  QDir().mkpath(cartella);
+  st::Selezione_Personale selezione;
+  if (st::Esporta_Personale(banco.ambiente, QStringLiteral("EXPORT"), cartella, selezione).value_or(0) <= 0) {
+    state.SkipWithError("the demo's staff could not be exported");
+    return;
+  }
+  const QString anagrafe = QDir(cartella).filePath(st::Nome_File_Personale(st::File_Anagrafe));
+  QByteArray righe;
+  {
+    QFile f(anagrafe);
+    if (f.open(QIODevice::ReadOnly)) righe = f.readAll();
+  }
+  for (int file : {st::File_Servizi, st::File_Assenze})
+    QFile::remove(QDir(cartella).filePath(st::Nome_File_Personale(file)));
+  QFile f(anagrafe);
+  if (righe.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    state.SkipWithError("the exported Ana_Dip.txt could not be read or rewritten");
+    return;
+  }
+  for (qint64 scritti = 0; scritti < kByteGrandi;) scritti += f.write(righe);
+  f.close();
+  misura(state, anagrafe, [&] {
+    const st::Set_Personale set = st::Leggi_Set_Personale(cartella);
+    return set.rifiuto.isEmpty() && !set.anagrafe.isEmpty() ? QString()
+                                                            : set.rifiuto + QStringLiteral(" (no line)");
+  });
+}
+
+}  // namespace
+
+BENCHMARK(RigheDiTesto100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(LogDma100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AdozioniAie100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AnagrafePersonale100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -1,0 +1,61 @@
+#include "platform/db/chunked_transaction.h"
+
+#include "platform/db/connessione.h"
+
+namespace platform::db {
+
+ChunkedTransaction::ChunkedTransaction(Connessione& connection, ChunkHooks hooks, ChunkLimits limits)
+    : connection_(connection), hooks_(std::move(hooks)), limits_(limits) {
+  chunk_.emplace(connection_);
+  // Whether an item's scope inside the chunk is a savepoint: without one, an item that failed would
+  // undo every item of its chunk.
+  {
+    TransactionScope inner(connection_);
+    chunked_ = inner.isSavepoint();
+    inner.commit();
+  }
+  if (!chunked_) {
+    chunk_->commit();
+    chunk_.reset();
+  }
+  begin();
+}
+
+ChunkedTransaction::~ChunkedTransaction() = default;
+
+void ChunkedTransaction::begin() {
+  items_ = 0;
+  open_.start();
+  if (chunked_ && !chunk_) chunk_.emplace(connection_);
+  if (hooks_.afterBegin) hooks_.afterBegin();
+}
+
+void ChunkedTransaction::commitChunk() {
+  if (hooks_.beforeCommit) hooks_.beforeCommit();
+  if (chunk_) {
+    chunk_->commit();
+    chunk_.reset();
+  }
+}
+
+void ChunkedTransaction::itemDone() {
+  if (ended_) return;
+  ++items_;
+  if (chunked_ && items_ < limits_.items && open_.elapsed() < limits_.milliseconds) return;
+  commitChunk();
+  begin();
+}
+
+void ChunkedTransaction::commitNow() {
+  if (ended_) return;
+  commitChunk();
+  begin();
+}
+
+void ChunkedTransaction::commit() {
+  if (ended_) return;
+  commitChunk();
+  ended_ = true;
+}
+
+}  // namespace platform::db
