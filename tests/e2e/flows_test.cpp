@@ -1788,7 +1788,7 @@ TEST_P(SuiteOnScreen, TheInventoryExportGoesToTheProposedFileOnAFreshHome) {
   const auto boxAfterSchool = [&](const Tree& t, bool inventories) {
     bool afterSchool = false;
     for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
-      const QString name = t.nodes()[std::size_t(box)].name;
+      const QString name = t.nodes()[std::size_t(box)].text;
       if (afterSchool || (!inventories && name.contains(school))) return name;
       afterSchool = name.contains(school);
     }
@@ -1801,7 +1801,7 @@ TEST_P(SuiteOnScreen, TheInventoryExportGoesToTheProposedFileOnAFreshHome) {
     d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
       if (now.messageBox() >= 0) return false;
       for (const int box : now.all(now.window(inventory), QStringLiteral("combo box")))
-        if (now.nodes()[std::size_t(box)].name.startsWith(prefix)) return true;
+        if (now.nodes()[std::size_t(box)].text.startsWith(prefix)) return true;
       return false;
     });
   };
@@ -1851,7 +1851,7 @@ TEST_P(SuiteOnScreen, TheInventoryExportAndImportAskBeforeEachItem) {
   const auto lists = [&](const Tree& t) {
     QStringList names;
     for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
-      const QString name = t.nodes()[std::size_t(box)].name;
+      const QString name = t.nodes()[std::size_t(box)].text;
       if (!names.isEmpty() || name.contains(school)) names << name;
       if (names.size() == 2) break;
     }
@@ -6688,7 +6688,7 @@ TEST_P(SuiteOnScreen, TheLiceosClass3AGoesToOneFilePerStudyPlan) {
   d().key(QStringLiteral("Return"));
   d().waitUntil(QStringLiteral("the liceo chosen"), [&](const Tree& now) {
     for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("0006 - "))) return true;
+      if (now.nodes()[std::size_t(box)].text.startsWith(QStringLiteral("0006 - "))) return true;
     return false;
   });
   // Leaving the school box lists the liceo's classes.
@@ -6972,9 +6972,9 @@ TEST_P(SuiteOnScreen, TheStudentExportOfTheDemoGoesBackIntoASecondDemo) {
   const auto theSchool = [&](const Tree& t) {
     for (const int node : t.all(t.window(win), QStringLiteral("combo box")))
       if (QRegularExpression(QStringLiteral("^\\d{4} - "))
-              .match(t.nodes()[std::size_t(node)].name)
+              .match(t.nodes()[std::size_t(node)].text)
               .hasMatch())
-        return t.nodes()[std::size_t(node)].name;
+        return t.nodes()[std::size_t(node)].text;
     return QString();
   };
   openPrintWindow(QStringLiteral("IMPORT/EXPORT"), entry, win);
@@ -7073,7 +7073,7 @@ TEST_P(SuiteOnScreen, TheScrutinyExportOfTheDemoGoesBackIntoASecondDemo) {
     d().key(QStringLiteral("Return"));
     d().waitUntil(QStringLiteral("the school %1 chosen").arg(code), [&](const Tree& now) {
       for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-        if (now.nodes()[std::size_t(box)].name.startsWith(code + QStringLiteral(" - "))) return true;
+        if (now.nodes()[std::size_t(box)].text.startsWith(code + QStringLiteral(" - "))) return true;
       return false;
     });
     d().key(QStringLiteral("Tab"));
@@ -7186,7 +7186,7 @@ TEST_P(SuiteOnScreen, TheInventoryExportOfTheDemoGoesBackIntoASecondDemo) {
   const auto lists = [&](const Tree& t) {
     QStringList names;
     for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
-      const QString name = t.nodes()[std::size_t(box)].name;
+      const QString name = t.nodes()[std::size_t(box)].text;
       if (!names.isEmpty() || name.contains(school)) names << name;
       if (names.size() == 2) break;
     }
