@@ -478,6 +478,29 @@ class SuiteFixture : public ::testing::Test {
     return true;
   }
 
+  // The inventory window's origin lists: its school list and the inventory list that follows it.
+  static QStringList inventoryOriginLists(const Tree& t, const QString& window) {
+    static const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+    QStringList names;
+    for (const int box : t.all(t.window(window), QStringLiteral("combo box"))) {
+      const QString name = t.nodes()[std::size_t(box)].text;
+      if (!names.isEmpty() || name.contains(school)) names << name;
+      if (names.size() == 2) break;
+    }
+    return names;
+  }
+
+  // Picks the entry that begins with `prefix` (a school's code, an inventory's two digits) in origin
+  // list `list` (0 the school, 1 the inventory) of the inventory window, typed into the open list.
+  void pickInventoryOrigin(const QString& window, int list, const QString& prefix) {
+    d().click(window, {QStringLiteral("combo box")}, inventoryOriginLists(d().waitForWindow(window), window).value(list));
+    d().type(prefix);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
+      return now.messageBox() < 0 && inventoryOriginLists(now, window).value(list).startsWith(prefix);
+    });
+  }
+
   // Picks an option of a form and waits until the form shows it chosen.
   void choose(const QString& window, const QString& option) {
     d().click(window, kBox, option);
@@ -1679,39 +1702,10 @@ TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
   startAndSetPassword();
   const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
   openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"), inventory);
-  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
-  const auto firstSchool = [&](const Tree& t) {
-    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box")))
-      if (t.nodes()[std::size_t(box)].text.contains(school)) return t.nodes()[std::size_t(box)].text;
-    return QString();
-  };
-  const auto inventoryList = [&](const Tree& t) {
-    // The origin's inventory list follows its school list.
-    bool afterSchool = false;
-    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
-      const QString name = t.nodes()[std::size_t(box)].text;
-      if (afterSchool) return name;
-      afterSchool = name.contains(school);
-    }
-    return QString();
-  };
   const QString file = QDir(d().home()).filePath(QStringLiteral("Inv_02.TXT"));
-  // Picks the entry of a list that begins with `prefix` (a school's code, an inventory's two
-  // digits), typed into the open list; `current` is the entry shown before.
-  const auto chooseInInventoryList = [&](const QString& current, const QString& prefix) {
-    d().click(inventory, {QStringLiteral("combo box")}, current);
-    d().type(prefix);
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
-      if (now.messageBox() >= 0) return false;
-      for (const int box : now.all(now.window(inventory), QStringLiteral("combo box")))
-        if (now.nodes()[std::size_t(box)].text.startsWith(prefix)) return true;
-      return false;
-    });
-  };
 
-  chooseInInventoryList(firstSchool(d().waitForWindow(inventory)), QStringLiteral("0002"));
-  chooseInInventoryList(inventoryList(d().waitForWindow(inventory)), QStringLiteral("02"));
+  pickInventoryOrigin(inventory, 0, QStringLiteral("0002"));
+  pickInventoryOrigin(inventory, 1, QStringLiteral("02"));
   choose(inventory, QStringLiteral("Esporta"));
   d().click(inventory, kText, QStringLiteral("Path File"));
   d().key(QStringLiteral("ctrl+a"));
@@ -1755,8 +1749,8 @@ TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
   EXPECT_TRUE(bytes.contains("\xE8 in prova"));
 
   // Into the empty inventory 02 of the third school.
-  chooseInInventoryList(firstSchool(d().waitForWindow(inventory)), QStringLiteral("0003"));
-  chooseInInventoryList(inventoryList(d().waitForWindow(inventory)), QStringLiteral("02"));
+  pickInventoryOrigin(inventory, 0, QStringLiteral("0003"));
+  pickInventoryOrigin(inventory, 1, QStringLiteral("02"));
   choose(inventory, QStringLiteral("Importa"));
   d().click(inventory, kText, QStringLiteral("Path File"));
   d().key(QStringLiteral("ctrl+a"));
@@ -1783,30 +1777,8 @@ TEST_P(SuiteOnScreen, TheInventoryExportGoesToTheProposedFileOnAFreshHome) {
   const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
   openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"),
                   inventory);
-  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
-  // The school list, and the inventory list that follows it.
-  const auto boxAfterSchool = [&](const Tree& t, bool inventories) {
-    bool afterSchool = false;
-    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
-      const QString name = t.nodes()[std::size_t(box)].text;
-      if (afterSchool || (!inventories && name.contains(school))) return name;
-      afterSchool = name.contains(school);
-    }
-    return QString();
-  };
-  const auto chooseIn = [&](const QString& current, const QString& prefix) {
-    d().click(inventory, {QStringLiteral("combo box")}, current);
-    d().type(prefix);
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
-      if (now.messageBox() >= 0) return false;
-      for (const int box : now.all(now.window(inventory), QStringLiteral("combo box")))
-        if (now.nodes()[std::size_t(box)].text.startsWith(prefix)) return true;
-      return false;
-    });
-  };
-  chooseIn(boxAfterSchool(d().waitForWindow(inventory), false), QStringLiteral("0002"));
-  chooseIn(boxAfterSchool(d().waitForWindow(inventory), true), QStringLiteral("02"));
+  pickInventoryOrigin(inventory, 0, QStringLiteral("0002"));
+  pickInventoryOrigin(inventory, 1, QStringLiteral("02"));
   choose(inventory, QStringLiteral("Esporta"));
   // The box proposes its file when the person enters it.
   d().click(inventory, kText, QStringLiteral("Path File"));
@@ -1846,25 +1818,6 @@ TEST_P(SuiteOnScreen, TheInventoryExportAndImportAskBeforeEachItem) {
   const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
   openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"),
                   inventory);
-  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
-  // The origin's school list, and the inventory list that follows it.
-  const auto lists = [&](const Tree& t) {
-    QStringList names;
-    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
-      const QString name = t.nodes()[std::size_t(box)].text;
-      if (!names.isEmpty() || name.contains(school)) names << name;
-      if (names.size() == 2) break;
-    }
-    return names;
-  };
-  const auto pick = [&](int list, const QString& prefix) {
-    d().click(inventory, {QStringLiteral("combo box")}, lists(d().waitForWindow(inventory)).value(list));
-    d().type(prefix);
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
-      return now.messageBox() < 0 && lists(now).value(list).startsWith(prefix);
-    });
-  };
   const auto button = [&](const QString& caption) {
     d().click(
         inventory, [caption](const Tree& t, int) { return t.find(t.messageBox(), kButton, caption); },
@@ -1888,8 +1841,8 @@ TEST_P(SuiteOnScreen, TheInventoryExportAndImportAskBeforeEachItem) {
     button(QStringLiteral("Sì"));
   };
 
-  pick(0, QStringLiteral("0002"));
-  pick(1, QStringLiteral("02"));
+  pickInventoryOrigin(inventory, 0, QStringLiteral("0002"));
+  pickInventoryOrigin(inventory, 1, QStringLiteral("02"));
   const QVariantList first = waitForStored(
       QStringLiteral("the first item in stock"),
       QStringLiteral(
@@ -1928,8 +1881,8 @@ TEST_P(SuiteOnScreen, TheInventoryExportAndImportAskBeforeEachItem) {
   ASSERT_EQ(bytes.count('\n'), 1) << bytes.toStdString();
   EXPECT_TRUE(bytes.startsWith((number + QStringLiteral(" ")).toLatin1())) << bytes.toStdString();
 
-  pick(0, QStringLiteral("0003"));
-  pick(1, QStringLiteral("02"));
+  pickInventoryOrigin(inventory, 0, QStringLiteral("0003"));
+  pickInventoryOrigin(inventory, 1, QStringLiteral("02"));
   run(QStringLiteral("Importa"), QStringLiteral("Importa Beni a scelta"),
       QStringLiteral("Importa un inventario esterno da file ASCII."));
   const QString line = question(QStringLiteral("Importi il bene seguente:<Inv.n. ("));
@@ -7181,25 +7134,6 @@ TEST_P(SuiteOnScreen, TheInventoryExportOfTheDemoGoesBackIntoASecondDemo) {
   const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
   const QString entry = QStringLiteral("Stampe Parametriche da Inventario");
   openPrintWindow(QStringLiteral("MAGAZZINO"), entry, inventory);
-  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
-  // The origin's school list, and the inventory list that follows it.
-  const auto lists = [&](const Tree& t) {
-    QStringList names;
-    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
-      const QString name = t.nodes()[std::size_t(box)].text;
-      if (!names.isEmpty() || name.contains(school)) names << name;
-      if (names.size() == 2) break;
-    }
-    return names;
-  };
-  const auto pick = [&](int list, const QString& prefix) {
-    d().click(inventory, {QStringLiteral("combo box")}, lists(d().waitForWindow(inventory)).value(list));
-    d().type(prefix);
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
-      return now.messageBox() < 0 && lists(now).value(list).startsWith(prefix);
-    });
-  };
   const QString proposed = QStringLiteral("C:\\VOVED\\Documenti\\Inv_02.TXT");
   // The job chosen, the proposed file taken, the job's question answered Yes.
   const auto run = [&](const QString& job, const QString& confirm) {
@@ -7216,8 +7150,8 @@ TEST_P(SuiteOnScreen, TheInventoryExportOfTheDemoGoesBackIntoASecondDemo) {
         inventory, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
         QStringLiteral("button \"Sì\" of the question"));
   };
-  pick(0, QStringLiteral("0002"));
-  pick(1, QStringLiteral("02"));
+  pickInventoryOrigin(inventory, 0, QStringLiteral("0002"));
+  pickInventoryOrigin(inventory, 1, QStringLiteral("02"));
   run(QStringLiteral("Esporta"), QStringLiteral("Esporta un inventario su file ASCII."));
   const QString counted = answerMessage(QStringLiteral("Sono stati trattati n. "));
   // The demo's inventory has values wider than their fields, which the end of the export tells.
@@ -7241,8 +7175,8 @@ TEST_P(SuiteOnScreen, TheInventoryExportOfTheDemoGoesBackIntoASecondDemo) {
       "fn_inv_num)");
   ASSERT_EQ(waitForStored(QStringLiteral("the empty inventory"), rows, {}).value(0).toInt(), 0);
   openWindowAgain(QStringLiteral("MAGAZZINO"), entry, inventory);
-  pick(0, QStringLiteral("0003"));
-  pick(1, QStringLiteral("02"));
+  pickInventoryOrigin(inventory, 0, QStringLiteral("0003"));
+  pickInventoryOrigin(inventory, 1, QStringLiteral("02"));
   run(QStringLiteral("Importa"), QStringLiteral("Importa un inventario esterno da file ASCII."));
   const QString loaded = answerTheJobUntil(QStringLiteral("Sono stati trattati n. "));
   EXPECT_TRUE(loaded.contains(items)) << loaded.toStdString();
