@@ -56,6 +56,24 @@ class FinestraTfr : public prova_tfr::ProvaTfr {
     f.Da_Dt.setText(QStringLiteral("01/09/2011"));
     f.A_Dt.setText(QStringLiteral("31/08/2012"));
   }
+  // The run of the two employees to a file, with employee 9T0002's November refused by the table
+  // (`quando` "BEFORE" or "AFTER" its insert), and the messages that refusal gives.
+  SCSTGTFR& conUnMeseRifiutato(const QString& quando) {
+    EXPECT_TRUE(QSqlQuery(db().database())
+                    .exec(QStringLiteral("CREATE TRIGGER rifiuta_tfr ") + quando +
+                          QStringLiteral(" INSERT ON tb_sti_tfr_triv WHEN NEW.fs_triv_cnl_idk = '9T0002' AND "
+                                         "NEW.fs_triv_mesek = '11' BEGIN SELECT RAISE(ABORT, 'mese rifiutato'); "
+                                         "END")));
+    SCSTGTFR& f = apri();
+    selezioni(f);
+    EXPECT_TRUE(f.dstampa(2).click());
+    host().answerMessage(mb::Yes, kConferma);
+    host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
+    host().answerMessage(mb::Ok, QStringLiteral("nella Sub New_Rec_Tfr"));
+    host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata con errori: n. 1 dettagli TFR non sono "
+                                                "stati registrati:"));
+    return f;
+  }
   QByteArray leggi(const QString& percorso) {
     QFile file(percorso);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -163,20 +181,7 @@ TEST_F(FinestraTfr, GenerazioneSuFile) {
 // reported, the months before and after it are stored, and the run ends saying which row is
 // missing instead of "Elaborazione terminata".
 TEST_F(FinestraTfr, UnMeseCheFallisceNelBloccoEDettoAllaFine) {
-  ASSERT_TRUE(
-      QSqlQuery(db().database())
-          .exec(QStringLiteral("CREATE TRIGGER rifiuta_tfr BEFORE INSERT ON tb_sti_tfr_triv WHEN "
-                               "NEW.fs_triv_cnl_idk = '9T0002' AND NEW.fs_triv_mesek = '11' BEGIN SELECT "
-                               "RAISE(ABORT, 'mese rifiutato'); END")));
-  SCSTGTFR& f = apri();
-  selezioni(f);
-  ASSERT_TRUE(f.dstampa(2).click());
-  host().answerMessage(mb::Yes, kConferma);
-  host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
-  host().answerMessage(mb::Ok, QStringLiteral("nella Sub New_Rec_Tfr"));
-  host().answerMessage(mb::Ok,
-                       QStringLiteral("Elaborazione terminata con errori: n. 1 dettagli TFR non sono stati "
-                                      "registrati:"));
+  SCSTGTFR& f = conUnMeseRifiutato(QStringLiteral("BEFORE"));
   const int prima = righeTfr();
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(righeTfr(), prima + 7);
@@ -193,20 +198,7 @@ TEST_F(FinestraTfr, UnMeseCheFallisceNelBloccoEDettoAllaFine) {
 // The rows stored after one that failed inside its chunk take the ids and the numbers that follow
 // those stored before it, the failed row's own included: nothing of it is left.
 TEST_F(FinestraTfr, DopoUnMeseCheFallisceIdENumeriProseguono) {
-  ASSERT_TRUE(
-      QSqlQuery(db().database())
-          .exec(QStringLiteral("CREATE TRIGGER rifiuta_tfr AFTER INSERT ON tb_sti_tfr_triv WHEN "
-                               "NEW.fs_triv_cnl_idk = '9T0002' AND NEW.fs_triv_mesek = '11' BEGIN SELECT "
-                               "RAISE(ABORT, 'mese rifiutato'); END")));
-  SCSTGTFR& f = apri();
-  selezioni(f);
-  ASSERT_TRUE(f.dstampa(2).click());
-  host().answerMessage(mb::Yes, kConferma);
-  host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
-  host().answerMessage(mb::Ok, QStringLiteral("nella Sub New_Rec_Tfr"));
-  host().answerMessage(mb::Ok,
-                       QStringLiteral("Elaborazione terminata con errori: n. 1 dettagli TFR non sono stati "
-                                      "registrati:"));
+  SCSTGTFR& f = conUnMeseRifiutato(QStringLiteral("AFTER"));
   const int prima = righeTfr();
   const int ultimoId = conta(QStringLiteral("SELECT COALESCE(MAX(fi_triv_id), 0) FROM tb_sti_tfr_triv"));
   ASSERT_TRUE(f.CmdOk.click());
