@@ -247,11 +247,29 @@ void generaLiquidazioni(Contesto& c) {
     }
   }
 
-  // The fifteenth and last social-security withholding the prospect's list holds, which SIDI
-  // classifies in both shares.
-  c.inserisci(QStringLiteral("tb_sti_des_rit"), {{QStringLiteral("fs_des_rit_id"), QStringLiteral("0016")},
-                                                 {QStringLiteral("fs_des_rit_Tip"), QStringLiteral("0")},
-                                                 {QStringLiteral("fs_des_rit_des"), QStringLiteral("FONDO PERSEO")}});
+  // The withholdings the prospect's SIDI and F24 summaries classify, under VOVED's own codes. The
+  // catalogue is keyed on the code alone, so "0009" is the regional surtax here (a tax), no longer
+  // the maternity contribution of the payroll area. The prospect's list holds 15 social-security
+  // withholdings: the family allowance and the additional contribution, which no pay row carries,
+  // give their places to INAIL, INPDAP TFR and ESPERO.
+  c.connessione.execute(QStringLiteral("DELETE FROM tb_sti_des_rit WHERE fs_des_rit_id IN ('0007', '0011')"));
+  c.connessione.execute(QStringLiteral("UPDATE tb_sti_des_rit SET fs_des_rit_Tip = '1', fs_des_rit_des = ? WHERE "
+                                       "fs_des_rit_id = '0009'"),
+                        {QStringLiteral("ADDIZIONALE REGIONALE IRPEF")});
+  struct Ritenuta {
+    const char* id;
+    const char* tipo;
+    const char* descrizione;
+  };
+  static const Ritenuta classificate[] = {{"0015", "1", "ADDIZIONALE COMUNALE IRPEF"},
+                                          {"0016", "0", "FONDO PERSEO"},
+                                          {"0018", "0", "PREMIO INAIL"},
+                                          {"0022", "0", "INPDAP TFR"},
+                                          {"0023", "0", "FONDO ESPERO C/AMMINISTRAZIONE"}};
+  for (const Ritenuta& r : classificate)
+    c.inserisci(QStringLiteral("tb_sti_des_rit"), {{QStringLiteral("fs_des_rit_id"), QString::fromLatin1(r.id)},
+                                                   {QStringLiteral("fs_des_rit_Tip"), QString::fromLatin1(r.tipo)},
+                                                   {QStringLiteral("fs_des_rit_des"), QString::fromLatin1(r.descrizione)}});
 
   generaTrascodificheLiquidazioni(c);
 }
@@ -355,9 +373,14 @@ void generaTrascodificheLiquidazioni(Contesto& c) {
     ritenuta("0101", centLiquidazioni(lordo * 0.2 + variabile), m % 3 == 0 ? -5.0 : 0.0, 0.0);
     ritenuta("0014", 3.0, 0.0, 0.0);
     ritenuta("0006", 2.0, 0.0, 1.0);
-    // The other classified codes of the catalogue, one of them with a negative adjustment.
-    ritenuta("0009", 1.5, 0.0, 0.75);
+    // The other classified codes of the catalogue, one of them with a negative adjustment: the two
+    // surtaxes, charged to the employee only, and the contributions of both shares.
+    ritenuta("0009", 1.5, 0.0, 0.0);
+    ritenuta("0015", 0.8, 0.0, 0.0);
     ritenuta("0016", centLiquidazioni(lordo * 0.01), m % 6 == 0 ? -1.0 : 0.0, centLiquidazioni(lordo * 0.01));
+    ritenuta("0018", 0.4, 0.0, 2.6);
+    ritenuta("0022", centLiquidazioni(lordo * 0.025), 0.0, centLiquidazioni(lordo * 0.036));
+    ritenuta("0023", centLiquidazioni(lordo * 0.01), 0.0, centLiquidazioni(lordo * 0.01));
   }
 }
 

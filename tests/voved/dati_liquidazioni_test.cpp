@@ -119,7 +119,15 @@ TEST_F(DatiLiquidazioni, OgniCasoDelProspettoHaLeSueRighe) {
     ++nelCatalogo;
     EXPECT_GT(righeDelCodice(k.codice), 0) << k.gruppo << " " << k.codice;
   }
-  EXPECT_EQ(nelCatalogo, 8);
+  // All but RD "0009": the catalogue holds a code once, and "0009" is the regional surtax.
+  EXPECT_EQ(nelCatalogo, 14);
+  // The catalogue fits the prospect's list: 15 social-security withholdings, 10 taxes, 5 others.
+  const auto contaTipo = [](const QString& condizione) {
+    return db->query(QStringLiteral("SELECT * FROM tb_sti_des_rit WHERE ") + condizione).recordCount();
+  };
+  EXPECT_EQ(contaTipo(QStringLiteral("fs_des_rit_Tip = '0'")), 15);
+  EXPECT_LE(contaTipo(QStringLiteral("fs_des_rit_Tip = '1'")), 10);
+  EXPECT_LE(contaTipo(QStringLiteral("fs_des_rit_Tip NOT IN ('0', '1')")), 5);
   EXPECT_GT(righeDelCodice("0014"), 0);
   // Without the later areas none of it is made.
   platform::db::Connessione semplice;

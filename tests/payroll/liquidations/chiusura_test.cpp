@@ -1,5 +1,8 @@
 #include "payroll/liquidations/totali_liquidazioni.h"
+#include "payroll/liquidations/estensioni.h"
 #include "prova_liquidazioni.h"
+
+#include <QRegularExpression>
 
 namespace prova_liquidazioni {
 
@@ -121,6 +124,71 @@ TEST_F(ChiusuraProspetto, AltriModi) {
   EXPECT_TRUE(r.value(r.size() - 2).startsWith(QStringLiteral("Nome del flusso:Pre2024-03-03")));
   EXPECT_EQ(r.last(), QStringLiteral("Data di Stampa:05/03/2024"));
   EXPECT_TRUE(r.filter(QStringLiteral("RIEPILOGO")).isEmpty());
+}
+
+}  // namespace prova_liquidazioni
+
+namespace prova_liquidazioni {
+
+// The demo's prospect of March, every withholding that the F24 summary classifies chosen in the
+// layout: the summary shows each of its eleven codes, and ESPERO, which has no F24 code, its row in
+// the summary by staff kind.
+class F24Demo : public ProvaLiquidazioni {};
+
+TEST_F(F24Demo, IlRiepilogoMostraOgniCodice) {
+  QVSTEXLI& f = apri(QStringLiteral("X"), payroll::liquidations::Estensioni_Predefinite());
+  f.Arrays.Parametri_Form[4] = prova.cartella() + QStringLiteral("/uscita/");
+  f.dstampa(1).setValue(true);
+  f.Da_Mese_Sel.setListIndex(2);
+  f.Sposta_Su_Mese.setListIndex(2);
+  f.Scuola_Sel.setListIndex(f.Scuola_Sel.listCount() - 1);
+  f.St_Totali.setValue(1);
+  f.Simulazione.setValue(1);
+  // The social-security withholdings of both shares, then the two surtaxes.
+  QString layout;
+  for (const char* id : {"0001", "0002", "0003", "0006", "0016", "0018", "0022", "0023", "0009", "0015"}) {
+    qsizetype posizione = -1;
+    for (std::size_t p = 0; p < 30; ++p)
+      if (f.Lista_Ritenute[p].startsWith(QString::fromLatin1(id))) posizione = qsizetype(p);
+    ASSERT_GE(posizione, 0) << id << " non è nell'elenco delle ritenute";
+    EXPECT_EQ(posizione >= 15 && posizione <= 24, qstrcmp(id, "0009") == 0 || qstrcmp(id, "0015") == 0) << id;
+    layout += QStringLiteral("%1").arg(posizione, 2, 10, QLatin1Char('0'));
+  }
+  f.Arrays.Campi_In_Stampa[1] = layout;
+  // The demo's own cases: a liquidation type without transcoding, a withholding without one, a
+  // municipality SIDI does not know.
+  host().answerAnyMessage([](const support::ScriptedHost::Message& m) {
+    return (m.style & 0xF) == mb::YesNo ? mb::Yes : mb::Ok;
+  });
+  f.CmdOk.click();
+  QStringList r = righe(pagineVideo());
+  for (QString& riga : r) {
+    if (riga.endsWith(QLatin1Char('|'))) riga.chop(1);
+    while (riga.endsWith(QLatin1Char(' '))) riga.chop(1);
+  }
+  const qsizetype titolo = r.indexOf(QStringLiteral("**************RIEPILOGO PER TIPO TRIBUTO SU F24****************"));
+  ASSERT_GE(titolo, 0);
+  const QStringList f24 = r.mid(titolo);
+  for (const char* codice :
+       {"SEZIONE ERARIO    100E - Erario dello Stato.......:", "SEZIONE ERARIO    104E - Ritenuta di Acconto......:",
+        "SEZIONE INPS      DM10 - Contributo Disoccupazione:", "SEZIONE INPS      CXX  - Contributi Previd.li.....:",
+        "SEZIONE REGIONI   380E - IRAP Regionale...........:", "SEZIONE REGIONI   381E - Addizionale Regionale....:",
+        "SEZIONE ENTI LOC. 384E - Addizionale Comunale.....:", "SEZIONE INAIL          - Contributi Inail.........:",
+        "SEZIONE ALTRIENTI P151 - INPDAP Fondo Pensioni....:", "SEZIONE ALTRIENTI P751 - INPDAP TFR...............:",
+        "SEZIONE ALTRIENTI P951 - INPDAP Fondo Credito.....:"})
+    EXPECT_EQ(f24.filter(QString::fromLatin1(codice)).size(), 1) << codice;
+  // The surtaxes split by region and by municipality.
+  const auto riga = [&f24](const QString& inizio) {
+    for (qsizetype i = 0; i < f24.size(); ++i)
+      if (f24[i].startsWith(inizio)) return i;
+    return qsizetype(-1);
+  };
+  const qsizetype regionale = riga(QStringLiteral("SEZIONE REGIONI   381E"));
+  EXPECT_TRUE(f24.value(regionale + 1).startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- ") +
+                                                  QStringLiteral("12-REGIONE 12")));
+  const qsizetype comunale = riga(QStringLiteral("SEZIONE ENTI LOC. 384E"));
+  EXPECT_TRUE(f24.value(comunale + 1).startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- H501-COMUNE H501")));
+  EXPECT_EQ(r.mid(0, titolo).filter(QStringLiteral("RI - Ritenute ESPERO............:")).size(), 1);
 }
 
 }  // namespace prova_liquidazioni
