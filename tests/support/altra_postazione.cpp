@@ -53,11 +53,23 @@ QStringList Altra_Postazione::ordini() {
   return testo.isEmpty() ? QStringList() : testo.split(kSeparatore);
 }
 
-Ambiente_Postazione::Ambiente_Postazione(const QString& fileDatabase, const QString& localIni,
-                                         const QString& cartella, int attesaMs) {
+namespace {
+
+platform::Cartelle cartelleDi(const QString& localIni, const QString& cartella) {
   platform::Cartelle cartelle;
   cartelle.localIni = localIni;
   cartelle.userDataDir = cartella;
+  return cartelle;
+}
+
+}  // namespace
+
+Ambiente_Postazione::Ambiente_Postazione(const QString& fileDatabase, const QString& localIni,
+                                         const QString& cartella, int attesaMs)
+    : Ambiente_Postazione(fileDatabase, cartelleDi(localIni, cartella), attesaMs) {}
+
+Ambiente_Postazione::Ambiente_Postazione(const QString& fileDatabase, const platform::Cartelle& cartelle,
+                                         int attesaMs) {
   ambiente = std::make_unique<platform::Ambiente>(host, cartelle);
   platform::db::ConnectionSettings impostazioni;
   impostazioni.sqliteFile = fileDatabase;

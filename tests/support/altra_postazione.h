@@ -41,6 +41,8 @@ class Altra_Postazione {
 struct Ambiente_Postazione {
   Ambiente_Postazione(const QString& fileDatabase, const QString& localIni, const QString& cartella,
                       int attesaMs = 10000);
+  // The same on the folders `cartelle` (the installation's folder too, as the test's own).
+  Ambiente_Postazione(const QString& fileDatabase, const platform::Cartelle& cartelle, int attesaMs = 10000);
   ScriptedHost host;
   std::unique_ptr<platform::Ambiente> ambiente;
 };

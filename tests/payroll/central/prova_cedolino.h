@@ -74,6 +74,8 @@ class ProvaCedolino : public support::TestConAmbiente {
     dopo.focus();
   }
 
+ public:
+  // Also for another workstation's window, which has no fixture of its own.
   // Types into a field and leaves it for `dopo`.
   static void scrivi(platform::TextField& campo, const QString& testo, platform::Control& dopo) {
     ASSERT_TRUE(campo.focus()) << campo.displayName().toStdString();
@@ -83,7 +85,7 @@ class ProvaCedolino : public support::TestConAmbiente {
   }
 
   // The header of a list of 2024 on chapter 2155/<piano>, columns 1 and 2 at 10 and 100.
-  void testata(QVSTGECU& f, const QString& piano = QStringLiteral("05")) {
+  static void testata(QVSTGECU& f, const QString& piano = QStringLiteral("05")) {
     scrivi(f.T_Sel0, QStringLiteral("2024"), f.T_Sel1);
     scrivi(f.T_Sel1, QStringLiteral("3"), f.T_Sel2);
     scrivi(f.T_Sel2, QStringLiteral("2155"), f.T_Sel3);
@@ -93,7 +95,7 @@ class ProvaCedolino : public support::TestConAmbiente {
   }
 
   // A row through the input row and "&Ins.  Riga".
-  void riga(QVSTGECU& f, const QString& codice, const QString& q1, const QString& q2) {
+  static void riga(QVSTGECU& f, const QString& codice, const QString& q1, const QString& q2) {
     scrivi(f.R_Com0, codice, f.R_Com2);
     scrivi(f.R_Com2, q1, f.R_Com3);
     scrivi(f.R_Com3, q2, f.R_Com10);

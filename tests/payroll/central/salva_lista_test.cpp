@@ -6,14 +6,18 @@
 #include "payroll/central/stampe_cu.h"
 #include "payroll/central/var_prot.h"
 #include "prova_cedolino.h"
+#include "support/altra_postazione.h"
 #include "support/video_prova.h"
 
 #include "shell/parametri.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
@@ -48,9 +52,10 @@ class SalvaListaCU : public ProvaCedolino {
     return f;
   }
 
+ public:
   // A list of March 2024 on 2155/05 ready to save: compensation, sub-compensation, file name and
   // two rows (ROSSI 2 x 10 + 1 x 100 = 120, BIANCHI 3 x 10 = 30).
-  void listaPronta(QVSTGECU& f, const QString& file = QStringLiteral("marzo.xml")) {
+  static void listaPronta(QVSTGECU& f, const QString& file = QStringLiteral("marzo.xml")) {
     testata(f);
     scrivi(f.T_Sel4, QStringLiteral("A006"), f.T_Sel27);
     scrivi(f.T_Sel27, QStringLiteral("0001"), f.T_Sel29);
@@ -59,6 +64,7 @@ class SalvaListaCU : public ProvaCedolino {
     riga(f, QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("0"));
   }
 
+ protected:
   QString impegnato(const QString& piano = QStringLiteral("05")) {
     return db()
         .query(QStringLiteral("SELECT fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal WHERE "
@@ -291,6 +297,108 @@ TEST_F(SalvaListaCU, UnNumeroPresoNelFrattempoFaRiprovareConIlSeguente) {
   EXPECT_EQ(conta("tb_sti_cu_rig_brondal"), 2);
   EXPECT_DOUBLE_EQ(cu::Numero_Da_Testo(impegnato()), 120 + 30);
   EXPECT_EQ(fileNellaCartella(), QStringList{QStringLiteral("marzo.xml")});
+}
+
+// Waits for the file `percorso` to appear; false after `millisecondi`.
+bool attendiFile(const QString& percorso, int millisecondi = 60000) {
+  QElapsedTimer tempo;
+  tempo.start();
+  while (!QFile::exists(percorso)) {
+    if (tempo.elapsed() > millisecondi) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+void segnala(const QString& percorso) {
+  QFile segnale(percorso);
+  ASSERT_TRUE(segnale.open(QIODevice::WriteOnly)) << percorso.toStdString();
+}
+
+// Another workstation's save of a list of its own ("altra.xml"), as the person does it in the
+// window, once the test below gives the signal. Orders: the database, the local settings, the
+// installation's and the user's folders, the file that says the list is ready, the signal to save,
+// the file of the messages it showed.
+TEST(PostazioneCU, DISABLED_SalvaLista) {
+  const QStringList ordini = support::Altra_Postazione::ordini();
+  if (ordini.size() != 7) GTEST_SKIP() << "only as another workstation of SalvaListaCU.DuePostazioni...";
+  QStringList detti;
+  {
+    platform::Cartelle cartelle;
+    cartelle.localIni = ordini[1];
+    cartelle.dataDir = ordini[2];
+    cartelle.userDataDir = ordini[3];
+    support::Ambiente_Postazione postazione(ordini[0], cartelle);
+    support::ScriptedHost& host = postazione.host;
+    platform::Ambiente& altra = *postazione.ambiente;
+    altra.impostaOrologio([] { return support::AmbienteProva::adessoFisso(); });
+    cu::Registra_Liste_Cedolino_Unico(altra);
+    auto form = std::make_unique<QVSTGECU>(altra, QStringLiteral("A"), cu::Estensioni_Predefinite_QVSTGECU());
+    QVSTGECU& f = *form;
+    host.showForm(std::move(form));
+    SalvaListaCU::listaPronta(f, QStringLiteral("altra.xml"));
+    host.answerAnyMessage([&detti](const support::ScriptedHost::Message& m) {
+      detti << m.text;
+      return m.text.contains(QStringLiteral("E' stato creato il file <")) ? mb::No : mb::Ok;
+    });
+    segnala(ordini[4]);
+    ASSERT_TRUE(attendiFile(ordini[5]));
+    cu::Salva_Lista_Click(f);
+    host.closeForm(f);
+  }
+  QFile esito(ordini[6]);
+  ASSERT_TRUE(esito.open(QIODevice::WriteOnly));
+  esito.write(detti.join(QLatin1Char('\f')).toUtf8());
+}
+
+// Two workstations save a new list each at the same moment, on one database file: each list is
+// stored whole under a number of its own, the second save taking the number after the first's, and
+// neither reports an error.
+TEST_F(SalvaListaCU, DuePostazioniSalvanoInsiemeConNumeriSeguenti) {
+  const QDir qui(prova.cartella());
+  const QString pronta = qui.filePath(QStringLiteral("pronta"));
+  const QString via = qui.filePath(QStringLiteral("via"));
+  const QString detti = qui.filePath(QStringLiteral("detti"));
+  support::Altra_Postazione altra(QStringLiteral("PostazioneCU.DISABLED_SalvaLista"),
+                                  {prova.fileDatabase(), prova.localIni(), ambiente().cartelle().dataDir,
+                                   ambiente().cartelle().userDataDir, pronta, via, detti});
+  QVSTGECU& f = apriSalva();
+  listaPronta(f);
+  host().answerMessage(mb::No, QStringLiteral("E' stato creato il file <"));
+  ASSERT_TRUE(attendiFile(pronta)) << "l'altra postazione non ha preparato la sua lista";
+  segnala(via);
+  cu::Salva_Lista_Click(f);
+  ASSERT_TRUE(altra.attendi());
+  for (const QString& testo : host().messageTexts())
+    EXPECT_FALSE(testo.contains(QStringLiteral("Salva_La_Lista"))) << testo.toStdString();
+  QFile altraDetti(detti);
+  ASSERT_TRUE(altraDetti.open(QIODevice::ReadOnly));
+  const QStringList dettiAltra = QString::fromUtf8(altraDetti.readAll()).split(QLatin1Char('\f'));
+  EXPECT_TRUE(dettiAltra.filter(QStringLiteral("Si è verificato")).isEmpty())
+      << dettiAltra.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(dettiAltra.filter(QStringLiteral("E' stato creato il file <")).size(), 1)
+      << dettiAltra.join(QLatin1Char('\n')).toStdString();
+  // Lists 1 and 2, one for each workstation, each with its two rows.
+  QMap<long, QString> liste;
+  for (platform::db::Recordset t = db().query(QStringLiteral(
+           "SELECT prg_movimento, fs_tes_nome_file FROM tb_sti_cu_tes_brondal ORDER BY prg_movimento"));
+       !t.eof(); t.moveNext())
+    liste.insert(long(cu::Numero_Da_Testo(t.text(QStringLiteral("prg_movimento")))),
+                 t.text(QStringLiteral("fs_tes_nome_file")).trimmed());
+  EXPECT_EQ(liste.keys(), (QList<long>{1, 2}));
+  EXPECT_TRUE(liste.values().contains(QStringLiteral("marzo.xml")));
+  EXPECT_TRUE(liste.values().contains(QStringLiteral("altra.xml")));
+  for (const long numero : {1L, 2L})
+    EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal WHERE prg_movimento = ?"),
+                         {QVariant::fromValue(qlonglong(numero))})
+                  .recordCount(),
+              2)
+        << numero;
+  // The chapter committed with both lists.
+  EXPECT_DOUBLE_EQ(cu::Numero_Da_Testo(impegnato()), 2 * (120 + 30));
+  QStringList file = fileNellaCartella();
+  file.sort();
+  EXPECT_EQ(file, (QStringList{QStringLiteral("altra.xml"), QStringLiteral("marzo.xml")}));
 }
 
 TEST_F(SalvaListaCU, UnaRigaRifiutataNonLasciaNulla) {
