@@ -253,9 +253,10 @@ void generaLiquidazioni(Contesto& c) {
   // withholdings: the family allowance and the additional contribution, which no pay row carries,
   // give their places to INAIL, INPDAP TFR and ESPERO.
   c.connessione.execute(QStringLiteral("DELETE FROM tb_sti_des_rit WHERE fs_des_rit_id IN ('0007', '0011')"));
-  c.connessione.execute(QStringLiteral("UPDATE tb_sti_des_rit SET fs_des_rit_Tip = '1', fs_des_rit_des = ? WHERE "
-                                       "fs_des_rit_id = '0009'"),
-                        {QStringLiteral("ADDIZIONALE REGIONALE IRPEF")});
+  c.connessione.execute(
+      QStringLiteral("UPDATE tb_sti_des_rit SET fs_des_rit_Tip = '1', fs_des_rit_des = ? WHERE "
+                     "fs_des_rit_id = '0009'"),
+      {QStringLiteral("ADDIZIONALE REGIONALE IRPEF")});
   struct Ritenuta {
     const char* id;
     const char* tipo;
@@ -267,9 +268,10 @@ void generaLiquidazioni(Contesto& c) {
                                           {"0022", "0", "INPDAP TFR"},
                                           {"0023", "0", "FONDO ESPERO C/AMMINISTRAZIONE"}};
   for (const Ritenuta& r : classificate)
-    c.inserisci(QStringLiteral("tb_sti_des_rit"), {{QStringLiteral("fs_des_rit_id"), QString::fromLatin1(r.id)},
-                                                   {QStringLiteral("fs_des_rit_Tip"), QString::fromLatin1(r.tipo)},
-                                                   {QStringLiteral("fs_des_rit_des"), QString::fromLatin1(r.descrizione)}});
+    c.inserisci(QStringLiteral("tb_sti_des_rit"),
+                {{QStringLiteral("fs_des_rit_id"), QString::fromLatin1(r.id)},
+                 {QStringLiteral("fs_des_rit_Tip"), QString::fromLatin1(r.tipo)},
+                 {QStringLiteral("fs_des_rit_des"), QString::fromLatin1(r.descrizione)}});
 
   generaTrascodificheLiquidazioni(c);
 }

@@ -1,5 +1,5 @@
-#include "payroll/liquidations/totali_liquidazioni.h"
 #include "payroll/liquidations/estensioni.h"
+#include "payroll/liquidations/totali_liquidazioni.h"
 #include "prova_liquidazioni.h"
 
 #include <QRegularExpression>
@@ -166,16 +166,21 @@ TEST_F(F24Demo, IlRiepilogoMostraOgniCodice) {
     if (riga.endsWith(QLatin1Char('|'))) riga.chop(1);
     while (riga.endsWith(QLatin1Char(' '))) riga.chop(1);
   }
-  const qsizetype titolo = r.indexOf(QStringLiteral("**************RIEPILOGO PER TIPO TRIBUTO SU F24****************"));
+  const qsizetype titolo =
+      r.indexOf(QStringLiteral("**************RIEPILOGO PER TIPO TRIBUTO SU F24****************"));
   ASSERT_GE(titolo, 0);
   const QStringList f24 = r.mid(titolo);
-  for (const char* codice :
-       {"SEZIONE ERARIO    100E - Erario dello Stato.......:", "SEZIONE ERARIO    104E - Ritenuta di Acconto......:",
-        "SEZIONE INPS      DM10 - Contributo Disoccupazione:", "SEZIONE INPS      CXX  - Contributi Previd.li.....:",
-        "SEZIONE REGIONI   380E - IRAP Regionale...........:", "SEZIONE REGIONI   381E - Addizionale Regionale....:",
-        "SEZIONE ENTI LOC. 384E - Addizionale Comunale.....:", "SEZIONE INAIL          - Contributi Inail.........:",
-        "SEZIONE ALTRIENTI P151 - INPDAP Fondo Pensioni....:", "SEZIONE ALTRIENTI P751 - INPDAP TFR...............:",
-        "SEZIONE ALTRIENTI P951 - INPDAP Fondo Credito.....:"})
+  for (const char* codice : {"SEZIONE ERARIO    100E - Erario dello Stato.......:",
+                             "SEZIONE ERARIO    104E - Ritenuta di Acconto......:",
+                             "SEZIONE INPS      DM10 - Contributo Disoccupazione:",
+                             "SEZIONE INPS      CXX  - Contributi Previd.li.....:",
+                             "SEZIONE REGIONI   380E - IRAP Regionale...........:",
+                             "SEZIONE REGIONI   381E - Addizionale Regionale....:",
+                             "SEZIONE ENTI LOC. 384E - Addizionale Comunale.....:",
+                             "SEZIONE INAIL          - Contributi Inail.........:",
+                             "SEZIONE ALTRIENTI P151 - INPDAP Fondo Pensioni....:",
+                             "SEZIONE ALTRIENTI P751 - INPDAP TFR...............:",
+                             "SEZIONE ALTRIENTI P951 - INPDAP Fondo Credito.....:"})
     EXPECT_EQ(f24.filter(QString::fromLatin1(codice)).size(), 1) << codice;
   // The surtaxes split by region and by municipality.
   const auto riga = [&f24](const QString& inizio) {
@@ -184,10 +189,12 @@ TEST_F(F24Demo, IlRiepilogoMostraOgniCodice) {
     return qsizetype(-1);
   };
   const qsizetype regionale = riga(QStringLiteral("SEZIONE REGIONI   381E"));
-  EXPECT_TRUE(f24.value(regionale + 1).startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- ") +
-                                                  QStringLiteral("12-REGIONE 12")));
+  EXPECT_TRUE(f24.value(regionale + 1)
+                  .startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- ") +
+                              QStringLiteral("12-REGIONE 12")));
   const qsizetype comunale = riga(QStringLiteral("SEZIONE ENTI LOC. 384E"));
-  EXPECT_TRUE(f24.value(comunale + 1).startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- H501-COMUNE H501")));
+  EXPECT_TRUE(f24.value(comunale + 1)
+                  .startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- H501-COMUNE H501")));
   EXPECT_EQ(r.mid(0, titolo).filter(QStringLiteral("RI - Ritenute ESPERO............:")).size(), 1);
 }
 
