@@ -94,8 +94,8 @@ bool Scansione_Dipendenti(platform::Ambiente& ambiente, const Selezioni_Dipenden
 }
 
 QString Riga_Lista_Dipendente(const Dipendente_Filtro& d) {
-  return campoDipendente(d.cognome, 20) + QLatin1Char('|') + campoDipendente(d.nome, 20) + QLatin1Char('|') + campoDipendente(d.id, 6) +
-         QLatin1Char('|') + campoDipendente(d.badge, 10);
+  return campoDipendente(d.cognome, 20) + QLatin1Char('|') + campoDipendente(d.nome, 20) + QLatin1Char('|') +
+         campoDipendente(d.id, 6) + QLatin1Char('|') + campoDipendente(d.badge, 10);
 }
 
 }  // namespace attendance

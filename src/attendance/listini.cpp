@@ -92,7 +92,8 @@ QStringList Righe_Modulo(platform::Ambiente& ambiente, const QString& sede, cons
     std::array<QString, 4> orari;
     if (!numero.isNull()) orari = Orari_Del_Giorno(Leggi_Giorno_Modulo(ambiente, sede, numero.toInt(), d));
     riga += campoListino(Nome_Giorno(d), 10) + br;
-    riga += campoListino(orari[0], 5) + br + campoListino(orari[1], 5) + br + br + campoListino(orari[2], 5) + br + campoListino(orari[3], 5) + br;
+    riga += campoListino(orari[0], 5) + br + campoListino(orari[1], 5) + br + br + campoListino(orari[2], 5) +
+            br + campoListino(orari[3], 5) + br;
     righe << riga;
   }
   return righe;
@@ -111,10 +112,13 @@ QString Riga_Giustificativo(const Riga_Memorizzata& codice, QChar br) {
   const QString nota = testoListino(codice.valore(QStringLiteral("fs_assb_tp_cum")));
   return br + campoListino(testoListino(codice.valore(QStringLiteral("fs_assb_id"))), 4) + br +
          campoListino(testoListino(codice.valore(QStringLiteral("fs_assb_desc"))), 40) + br +
-         campoListino(codice.isNull(QStringLiteral("fi_assb_int")) ? QString() : Numero_Listino(tastiera.toLongLong()), 5) + br +
-         campoListino(testoListino(codice.valore(QStringLiteral("fs_assb_tp_riga"))), 2) + br +
-         (testoListino(codice.valore(QStringLiteral("fs_assb_recupero"))).trimmed() == QStringLiteral("1") ? QStringLiteral("Si  ")
-                                                                                                  : QStringLiteral("No  ")) +
+         campoListino(
+             codice.isNull(QStringLiteral("fi_assb_int")) ? QString() : Numero_Listino(tastiera.toLongLong()),
+             5) +
+         br + campoListino(testoListino(codice.valore(QStringLiteral("fs_assb_tp_riga"))), 2) + br +
+         (testoListino(codice.valore(QStringLiteral("fs_assb_recupero"))).trimmed() == QStringLiteral("1")
+              ? QStringLiteral("Si  ")
+              : QStringLiteral("No  ")) +
          br + campoListino(Durata_Massima(codice.valore(QStringLiteral("ft_assb_max"))), 6) + br +
          nota.rightJustified(4, QLatin1Char(' ')).right(4) + br;
 }

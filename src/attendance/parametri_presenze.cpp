@@ -90,8 +90,10 @@ short Leggi_Parametri_Orario(platform::Ambiente& ambiente, Campi_Parametri& camp
   const Riga_Memorizzata& p = r.parm;
   if (const std::optional<int> minuti = Minuti_Della_Ora(p.valore(QStringLiteral("ft_parm_min_addp"))))
     campi.mm_Comporto = QStringLiteral("%1").arg(*minuti, 2, 10, QLatin1Char('0'));
-  if (!p.isNull(QStringLiteral("fs_parm_cod_rcgg"))) campi.Cod[3] = testoParametro(p.valore(QStringLiteral("fs_parm_cod_rcgg")));
-  if (!p.isNull(QStringLiteral("fi_parm_h_rcgg"))) campi.Ore_Rc = testoParametro(p.valore(QStringLiteral("fi_parm_h_rcgg")));
+  if (!p.isNull(QStringLiteral("fs_parm_cod_rcgg")))
+    campi.Cod[3] = testoParametro(p.valore(QStringLiteral("fs_parm_cod_rcgg")));
+  if (!p.isNull(QStringLiteral("fi_parm_h_rcgg")))
+    campi.Ore_Rc = testoParametro(p.valore(QStringLiteral("fi_parm_h_rcgg")));
   if (!p.isNull(QStringLiteral("fd_parm_ini_per"))) campi.DT[0] = Testo_Data(p.valore(QStringLiteral("fd_parm_ini_per")));
 
   if (!r.brondal.trovata) return 1;
@@ -105,7 +107,8 @@ short Leggi_Parametri_Orario(platform::Ambiente& ambiente, Campi_Parametri& camp
   copia("fs_parm_cod_detr", campi.Cod[2]);
   copia("fs_parm_path_file", campi.Cod[4]);
   copia("fs_parm_est_file", campi.Cod[5]);
-  if (testoParametro(b.valore(QStringLiteral("fs_parm_est_file"))).isEmpty()) campi.Cod[5] = QStringLiteral("*.*");
+  if (testoParametro(b.valore(QStringLiteral("fs_parm_est_file"))).isEmpty())
+    campi.Cod[5] = QStringLiteral("*.*");
   copia("fs_parm_ult_dip", campi.Cod[6]);
   copia("fs_parm_cod_sc", campi.Cod[7]);
   if (!b.isNull(QStringLiteral("fs_parm_lib_2")))
@@ -115,8 +118,9 @@ short Leggi_Parametri_Orario(platform::Ambiente& ambiente, Campi_Parametri& camp
   copia("fs_parm_Nota_3", campi.Note[2]);
   copia("fs_parm_Nota_4", campi.Note[3]);
   if (!b.isNull(QStringLiteral("fs_parm_ult_dt"))) campi.DT[1] = Testo_Data(b.valore(QStringLiteral("fs_parm_ult_dt")));
-  const qlonglong modello =
-      b.isNull(QStringLiteral("fs_parm_tp_Ril")) ? 0 : valoreNumerico(testoParametro(b.valore(QStringLiteral("fs_parm_tp_Ril"))));
+  const qlonglong modello = b.isNull(QStringLiteral("fs_parm_tp_Ril"))
+                                ? 0
+                                : valoreNumerico(testoParametro(b.valore(QStringLiteral("fs_parm_tp_Ril"))));
   if (modello >= 0 && modello < Numero_Rilevatori)
     campi.Tp_Ril = static_cast<int>(modello);
   else

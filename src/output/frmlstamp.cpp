@@ -65,8 +65,8 @@ void Frmlstamp::onLoad() {
   }
   // A stored printer that is gone: the one in use while installed, else the system's default.
   if (scelta < 0) scelta = Stampante_Proposta(stampanti_, stampante.current());
-  Cartella_Temp.setText(
-      shell::Leggi_Ini(kChiaveCartellaTemporanea, QString(), shell::Sezione_Ambiente, shell::File_Ini_Condiviso(env_)));
+  Cartella_Temp.setText(shell::Leggi_Ini(kChiaveCartellaTemporanea, QString(), shell::Sezione_Ambiente,
+                                         shell::File_Ini_Condiviso(env_)));
   if (scelta >= 0) Lista_Stampanti.setListIndex(scelta);
 }
 
@@ -129,7 +129,8 @@ void Frmlstamp::conferma() {
   const Parametri_Stampante p = parametri();
   shell::Scrive_Ini(env_, Sezione_Scelta_Stampante, Chiave_Stampante, sezione, shell::File_Ini_Locale(env_));
   Scrive_Parametri_Stampante(env_, sezione, p);
-  shell::Scrive_Ini(env_, shell::Sezione_Ambiente, kChiaveCartellaTemporanea, cartella, shell::File_Ini_Condiviso(env_));
+  shell::Scrive_Ini(env_, shell::Sezione_Ambiente, kChiaveCartellaTemporanea, cartella,
+                    shell::File_Ini_Condiviso(env_));
 
   if (env_.host().printer().select(scelta)) dispositivo(env_).Indice_Stampante = i;
   Applica_Parametri_Stampante(env_, p);

@@ -22,7 +22,8 @@ const QString kTipoCarattere = QStringLiteral("Tipo_Carattere");
 const QString kOrientamento = QStringLiteral("Orientamento");
 
 // A whole number of the section; `predefinito` when missing, not a number or below `minimo`.
-int interoDaImpostazioni(const QString& sezione, const QString& file, const QString& chiave, int predefinito, int minimo) {
+int interoDaImpostazioni(const QString& sezione, const QString& file, const QString& chiave, int predefinito,
+                         int minimo) {
   bool ok = false;
   const int valore = shell::Leggi_Ini(chiave, QString(), sezione, file).toInt(&ok);
   return ok && valore >= minimo ? valore : predefinito;

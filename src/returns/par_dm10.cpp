@@ -214,7 +214,9 @@ ParDm10::ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamat
         campo.setText(campo.text().trimmed());
         campo.selectAll();
       };
-      campo.onLostFocus = [&campo, larghezza] { campo.setText(aLarghezza(campo.text().toUpper(), larghezza)); };
+      campo.onLostFocus = [&campo, larghezza] {
+        campo.setText(aLarghezza(campo.text().toUpper(), larghezza));
+      };
     }
   }
   for (const int i : Altre_770.indexes()) {

@@ -18,7 +18,6 @@ namespace shell {
 
 namespace {
 
-
 // The four values of one work-area settings file.
 struct Valori_Area {
   QString scuola;
@@ -101,7 +100,8 @@ QString Cartella_Condivisa(const platform::Ambiente& ambiente, const QString& va
 
 QString Leggi_Path_Programma(platform::Ambiente& ambiente) {
   globali(ambiente).Path_Ini_Condiviso = Cartella_Condivisa(
-      ambiente, Leggi_Ini(QStringLiteral("Path_Ini_Condiviso"), {}, Sezione_Ambiente, File_Ini_Locale(ambiente)));
+      ambiente,
+      Leggi_Ini(QStringLiteral("Path_Ini_Condiviso"), {}, Sezione_Ambiente, File_Ini_Locale(ambiente)));
   return Cartella_Nativa(ambiente, ambiente.cartelle().dataDir);
 }
 

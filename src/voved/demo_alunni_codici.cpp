@@ -14,8 +14,8 @@ QVariant testoCodice(const char* valore) {
   return valore ? QVariant(QString::fromUtf8(valore)) : QVariant();
 }
 
-void inserisciCodiciAlunni(Contesto& c, const char* tabella, const char* chiave, const char* colonnaDescrizione,
-                     std::initializer_list<Codice_Alunni> codici) {
+void inserisciCodiciAlunni(Contesto& c, const char* tabella, const char* chiave,
+                           const char* colonnaDescrizione, std::initializer_list<Codice_Alunni> codici) {
   for (const Codice_Alunni& k : codici)
     c.inserisci(tabella, {{chiave, k.id}, {colonnaDescrizione, testoCodice(k.descrizione)}});
 }
@@ -51,17 +51,17 @@ void paesi(Contesto& c) {
                                  {"fs_stati_cee", testoCodice(s.cee)}});
 
   inserisciCodiciAlunni(c, "tb_usr_prov", "fs_prov_id", "fs_prov_desc",
-                  {{"AN", "ANCONA"},
-                   {"AR", "AREZZO"},
-                   {"FI", "FIRENZE"},
-                   {"MI", "MILANO"},
-                   {"NA", "NAPOLI"},
-                   {"PG", "PERUGIA"},
-                   {"RM", "ROMA"},
-                   {"SI", "SIENA"},
-                   {"TR", "TERNI"},
-                   {"XX", nullptr},
-                   {"ZZ", " "}});
+                        {{"AN", "ANCONA"},
+                         {"AR", "AREZZO"},
+                         {"FI", "FIRENZE"},
+                         {"MI", "MILANO"},
+                         {"NA", "NAPOLI"},
+                         {"PG", "PERUGIA"},
+                         {"RM", "ROMA"},
+                         {"SI", "SIENA"},
+                         {"TR", "TERNI"},
+                         {"XX", nullptr},
+                         {"ZZ", " "}});
 
   // The school orders of the schools of origin; an order appears once in the list however many
   // kinds it has, and the institutes (flag "1") are no order of their own.
@@ -236,30 +236,30 @@ void voti(Contesto& c) {
 
 void altriCodici(Contesto& c) {
   inserisciCodiciAlunni(c, "tb_alu_fdi", "fs_fdi_id", "fs_fdi_desc",
-                  {{"0001", "LIBRI DI TESTO IN COMODATO D'USO"},
-                   {"0002", "CEDOLA LIBRARIA"},
-                   {"0003", "BORSA DI STUDIO"},
-                   {"0004", "SUSSIDI DIDATTICI"}});
+                        {{"0001", "LIBRI DI TESTO IN COMODATO D'USO"},
+                         {"0002", "CEDOLA LIBRARIA"},
+                         {"0003", "BORSA DI STUDIO"},
+                         {"0004", "SUSSIDI DIDATTICI"}});
   inserisciCodiciAlunni(c, "tb_alu_pstd", "fs_pstd_id", "fs_pstd_desc",
-                  {{"0001", "ORDINARIO"},
-                   {"0002", "TEMPO PIENO O PROLUNGATO"},
-                   {"0003", "INDIRIZZO MUSICALE"},
-                   {"0004", "PIANO DIDATTICO PERSONALIZZATO"},
-                   {"0005", "PIANO EDUCATIVO INDIVIDUALIZZATO"}});
+                        {{"0001", "ORDINARIO"},
+                         {"0002", "TEMPO PIENO O PROLUNGATO"},
+                         {"0003", "INDIRIZZO MUSICALE"},
+                         {"0004", "PIANO DIDATTICO PERSONALIZZATO"},
+                         {"0005", "PIANO EDUCATIVO INDIVIDUALIZZATO"}});
   inserisciCodiciAlunni(c, "tb_alu_esiti", "fs_esiti_id", "fs_esiti_desc",
-                  {{"AMM", "AMMESSO ALLA CLASSE SUCCESSIVA"},
-                   {"NAM", "NON AMMESSO ALLA CLASSE SUCCESSIVA"},
-                   {"LIC", "LICENZIATO"},
-                   {"NLI", "NON LICENZIATO"},
-                   {"TRA", "TRASFERITO"},
-                   {"RIT", "RITIRATO"}});
+                        {{"AMM", "AMMESSO ALLA CLASSE SUCCESSIVA"},
+                         {"NAM", "NON AMMESSO ALLA CLASSE SUCCESSIVA"},
+                         {"LIC", "LICENZIATO"},
+                         {"NLI", "NON LICENZIATO"},
+                         {"TRA", "TRASFERITO"},
+                         {"RIT", "RITIRATO"}});
   inserisciCodiciAlunni(c, "tb_alu_mtra", "fs_mtra_id", "fs_mtra_desc",
-                  {{"01", "SCUOLABUS COMUNALE"},
-                   {"02", "AUTOBUS DI LINEA"},
-                   {"03", "AUTO DEI GENITORI"},
-                   {"04", "A PIEDI"},
-                   {"05", "BICICLETTA"},
-                   {"06", "TRENO"}});
+                        {{"01", "SCUOLABUS COMUNALE"},
+                         {"02", "AUTOBUS DI LINEA"},
+                         {"03", "AUTO DEI GENITORI"},
+                         {"04", "A PIEDI"},
+                         {"05", "BICICLETTA"},
+                         {"06", "TRENO"}});
   inserisciCodiciAlunni(
       c, "tb_alu_ofmt", "fs_ofmt_id", "fs_ofmt_desc",
       {{"01", "IN ASSOLVIMENTO"}, {"02", "ASSOLTO"}, {"03", "NON ASSOLTO"}, {"04", "PROSCIOLTO"}});
@@ -267,34 +267,34 @@ void altriCodici(Contesto& c) {
       c, "tb_alu_stax", "fs_stax_id", "fs_stax_desc",
       {{"0001", "CONTRIBUTO VERSATO"}, {"0002", "CONTRIBUTO DA VERSARE"}, {"0003", "VERSAMENTO PARZIALE"}});
   inserisciCodiciAlunni(c, "tb_alu_etax", "fs_etax_id", "fs_etax_desc",
-                  {{"0001", "ESONERO PER MERITO"},
-                   {"0002", "ESONERO PER MOTIVI ECONOMICI"},
-                   {"0003", "ESONERO PER FRATELLI FREQUENTANTI"}});
+                        {{"0001", "ESONERO PER MERITO"},
+                         {"0002", "ESONERO PER MOTIVI ECONOMICI"},
+                         {"0003", "ESONERO PER FRATELLI FREQUENTANTI"}});
   inserisciCodiciAlunni(c, "tb_alu_hd", "fs_hd_id", "fs_hd_desc",
-                  {{"CH", "MINORATO DELLA VISTA"},
-                   {"DH", "MINORATO DELL'UDITO"},
-                   {"EH", "MINORATO PSICOFISICO"},
-                   {"DS", "DISTURBO SPECIFICO DI APPRENDIMENTO"}});
+                        {{"CH", "MINORATO DELLA VISTA"},
+                         {"DH", "MINORATO DELL'UDITO"},
+                         {"EH", "MINORATO PSICOFISICO"},
+                         {"DS", "DISTURBO SPECIFICO DI APPRENDIMENTO"}});
   inserisciCodiciAlunni(c, "tb_alu_gn", "fs_gn_id", "fs_gn_desc",
-                  {{"0", "NESSUNO"}, {"1", "ROM"}, {"2", "SINTI"}, {"3", "CAMINANTI"}});
+                        {{"0", "NESSUNO"}, {"1", "ROM"}, {"2", "SINTI"}, {"3", "CAMINANTI"}});
   inserisciCodiciAlunni(c, "tb_alu_titstd", "fs_titstd_id", "fs_titstd_desc",
-                  {{"01", "NESSUN TITOLO"},
-                   {"02", "LICENZA ELEMENTARE"},
-                   {"03", "LICENZA MEDIA"},
-                   {"04", "QUALIFICA PROFESSIONALE"},
-                   {"05", "DIPLOMA DI SCUOLA SUPERIORE"},
-                   {"06", "LAUREA"}});
+                        {{"01", "NESSUN TITOLO"},
+                         {"02", "LICENZA ELEMENTARE"},
+                         {"03", "LICENZA MEDIA"},
+                         {"04", "QUALIFICA PROFESSIONALE"},
+                         {"05", "DIPLOMA DI SCUOLA SUPERIORE"},
+                         {"06", "LAUREA"}});
   inserisciCodiciAlunni(c, "tb_alu_prof", "fs_prof_id", "fs_prof_desc",
-                  {{"01", "IMPIEGATO"},
-                   {"02", "OPERAIO"},
-                   {"03", "LIBERO PROFESSIONISTA"},
-                   {"04", "COMMERCIANTE"},
-                   {"05", "INSEGNANTE"},
-                   {"06", "CASALINGA"},
-                   {"07", "PENSIONATO"},
-                   {"08", "DISOCCUPATO"},
-                   {"09", "MEDICO"},
-                   {"10", "ARTIGIANO"}});
+                        {{"01", "IMPIEGATO"},
+                         {"02", "OPERAIO"},
+                         {"03", "LIBERO PROFESSIONISTA"},
+                         {"04", "COMMERCIANTE"},
+                         {"05", "INSEGNANTE"},
+                         {"06", "CASALINGA"},
+                         {"07", "PENSIONATO"},
+                         {"08", "DISOCCUPATO"},
+                         {"09", "MEDICO"},
+                         {"10", "ARTIGIANO"}});
 }
 
 void catalogo(Contesto& c) {

@@ -111,7 +111,8 @@ QString nota(Casuale& x, const QString& tipo) {
 }
 
 // Inserts an absence of the employee starting on `inizio` and ending on `fine` at the latest.
-QDate inserisciAssenza(Contesto& c, Casuale& x, const Persona_Assenze& p, const QDate& inizio, const QDate& limite) {
+QDate inserisciAssenza(Contesto& c, Casuale& x, const Persona_Assenze& p, const QDate& inizio,
+                       const QDate& limite) {
   const Tipo_Assenza& t = scegliTipo(x, p, inizio);
   const QString tipo = QString::fromLatin1(t.codice);
   int durata = x.intero(t.minimo, t.massimo);
@@ -206,7 +207,8 @@ void aggiungiAssenzeACavallo(Contesto& c) {
         {id, fine, inizio});
     if (!altre.eof()) continue;
     const int giorni = int(inizio.daysTo(fine)) + 1;
-    const Tipo_Assenza& t = tipo(giorni > 30 ? x.scegli(QList<QString>{"MA", "CP", "AS"}) : QStringLiteral("AS"));
+    const Tipo_Assenza& t =
+        tipo(giorni > 30 ? x.scegli(QList<QString>{"MA", "CP", "AS"}) : QStringLiteral("AS"));
     const Periodi pp = periodi(QString::fromLatin1(t.codice), giorni);
     c.inserisci("tb_per_assdip", {{"fs_assdip_dip_id", id},
                                   {"fd_assdip_dt_ini", inizio},

@@ -248,12 +248,13 @@ void generaContabilita(Contesto& c) {
       {"000013", "D", "FAMIGLIE DEGLI ALUNNI", nullptr},
   };
   for (const auto& f : fornitori)
-    c.inserisci("tb_mag_fornit", {{"fs_fornit_id", f.id},
-                                  {"fs_fornit_tipo", f.tipo},
-                                  {"fs_fornit_ragsoc", f.nome},
-                                  {"fs_fornit_indi", testoBilancio(f.indirizzo)},
-                                  {"fs_fornit_cap", f.indirizzo != nullptr ? QVariant("06121") : QVariant()},
-                                  {"fs_fornit_citta_id", f.indirizzo != nullptr ? QVariant("0001") : QVariant()}});
+    c.inserisci("tb_mag_fornit",
+                {{"fs_fornit_id", f.id},
+                 {"fs_fornit_tipo", f.tipo},
+                 {"fs_fornit_ragsoc", f.nome},
+                 {"fs_fornit_indi", testoBilancio(f.indirizzo)},
+                 {"fs_fornit_cap", f.indirizzo != nullptr ? QVariant("06121") : QVariant()},
+                 {"fs_fornit_citta_id", f.indirizzo != nullptr ? QVariant("0001") : QVariant()}});
 
   // Payment ("C") and collection ("D") modes of both schools, and the financing types.
   const struct {
@@ -443,7 +444,7 @@ void generaContabilita(Contesto& c) {
                    {"fs_pag_abi", o.banca ? QVariant("05428") : QVariant()},
                    {"fs_pag_cab", o.banca ? QVariant("11101") : QVariant()},
                    {"fs_pag_nccb", o.banca ? QVariant(QStringLiteral("%1").arg(100000 + o.numero * 37, 12, 10,
-                                                                                 QLatin1Char('0')))
+                                                                               QLatin1Char('0')))
                                            : QVariant()}});
       for (const Riga& r : o.righe)
         c.inserisci("tb_cnt_pcp", {{"fs_pcp_sc", scuola},
@@ -562,11 +563,13 @@ void generaCollegamentiRitenute(Contesto& c) {
   static const std::pair<const char*, const char*> sindacali[] = {
       {"S001", "FLC CGIL SCUOLA"}, {"S002", "CISL SCUOLA"}, {"S003", "UIL SCUOLA RUA"}};
   for (const auto& [id, descrizione] : sindacali)
-    c.inserisci("tb_sti_rit_sin", {{"fs_r_sin_id", testoBilancio(id)}, {"fs_r_sin_des", testoBilancio(descrizione)}});
+    c.inserisci("tb_sti_rit_sin",
+                {{"fs_r_sin_id", testoBilancio(id)}, {"fs_r_sin_des", testoBilancio(descrizione)}});
   static const std::pair<const char*, const char*> extra[] = {
       {"E001", "CESSIONE DEL QUINTO"}, {"E002", "PICCOLO PRESTITO INPDAP"}, {"E003", "PIGNORAMENTO PRESSO TERZI"}};
   for (const auto& [id, descrizione] : extra)
-    c.inserisci("tb_sti_r_ext_e", {{"fs_r_ext_id", testoBilancio(id)}, {"fs_r_ext_des", testoBilancio(descrizione)}});
+    c.inserisci("tb_sti_r_ext_e",
+                {{"fs_r_ext_id", testoBilancio(id)}, {"fs_r_ext_des", testoBilancio(descrizione)}});
 
   static const char* const tipiVoce[] = {"NT", "LD", "RD", "ER", "EX", "RI", "SI", "AR"};
   // A code of the table that describes each item type ("9999" is in none).
@@ -609,7 +612,9 @@ void generaCollegamentiRitenute(Contesto& c) {
                    {"fi_ritcnt_voce", voce},
                    {"fi_ritcnt_svoce", svoce},
                    {"fdc_ritcnt_perc", n % 4 == 0 ? QVariant() : QVariant(x.intero(0, 2400) / 100.0)},
-                   {"fs_ritcnt_debcre", n % 6 == 5 ? QVariant() : QVariant(QStringLiteral("%1").arg(x.intero(1, 300), 6, 10, QLatin1Char('0')))},
+                   {"fs_ritcnt_debcre", n % 6 == 5 ? QVariant()
+                                                   : QVariant(QStringLiteral("%1").arg(
+                                                         x.intero(1, 300), 6, 10, QLatin1Char('0')))},
                    {"fi_ritcnt_aggr_a", aggrA},
                    {"fi_ritcnt_voce_a", voceA},
                    {"fi_ritcnt_svoce_a", svoceA},

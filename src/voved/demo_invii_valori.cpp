@@ -124,13 +124,13 @@ void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola) {
                      {QStringLiteral("fs_iis_anno"), anni.at(k)},
                      {QStringLiteral("fdc_iis_att"), centesimi(indennita + 5.0 * k)}});
         for (int posizione : {1, 2})
-          c.inserisci(
-              QStringLiteral("tb_sti_stip"),
-              {{QStringLiteral("fs_stip_liv_id"), livelli.at(i)},
-               {QStringLiteral("fd_stip_dec"), QDate(anno - 1 + k, 1, 1)},
-               {QStringLiteral("fi_stip_pos"), posizione},
-               {QStringLiteral("fdc_stip_imp"),
-                centesimi((stipendio + 540.0 * k) * (posizione == 1 ? 1.0 : 1.085) + x.intero(0, 9999) / 100.0)}});
+          c.inserisci(QStringLiteral("tb_sti_stip"),
+                      {{QStringLiteral("fs_stip_liv_id"), livelli.at(i)},
+                       {QStringLiteral("fd_stip_dec"), QDate(anno - 1 + k, 1, 1)},
+                       {QStringLiteral("fi_stip_pos"), posizione},
+                       {QStringLiteral("fdc_stip_imp"),
+                        centesimi((stipendio + 540.0 * k) * (posizione == 1 ? 1.0 : 1.085) +
+                                  x.intero(0, 9999) / 100.0)}});
       }
     }
   }

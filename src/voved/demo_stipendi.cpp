@@ -280,7 +280,8 @@ void generaDettagliStipendi(Contesto& c) {
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_impo"), impo}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dip"), q.dipendente}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dat"), q.datore}
-          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dip"), centesimi(impo * q.dipendente / 100.0)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dip"),
+                                      centesimi(impo * q.dipendente / 100.0)}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dat"), centesimi(impo * q.datore / 100.0)}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_con_dip"),
                                       x.probabilita(0.1) ? QVariant(centesimi(x.intero(100, 2000) / 100.0))
@@ -297,7 +298,8 @@ void generaDettagliStipendi(Contesto& c) {
                                                         {"0102", centesimi(r.imponibile * 0.0123)},
                                                         {"0107", centesimi(r.imponibile * 0.008)}};
       if (x.probabilita(0.1)) erariali << std::pair<const char*, double>{"0106", centesimi(r.lordo * 0.003)};
-      if (r.mese == QLatin1String("12")) erariali << std::pair<const char*, double>{"0104", centesimi(x.intero(-5000, 5000) / 100.0)};
+      if (r.mese == QLatin1String("12"))
+        erariali << std::pair<const char*, double>{"0104", centesimi(x.intero(-5000, 5000) / 100.0)};
       if (x.probabilita(0.3)) erariali << std::pair<const char*, double>{"0201", centesimi(r.lordo * 0.005)};
       for (const auto& [id, importo] : erariali) {
         QList<QPair<QString, QVariant>> v = chiave("fs_rtir_");
@@ -358,8 +360,7 @@ void generaDettagliStipendi(Contesto& c) {
     // no tax), and its gross or taxable gross sometimes not stored.
     const auto liquidazione = [&](const char* id, double lordo, double netto, double imposta, bool lordoNullo) {
       QList<QPair<QString, QVariant>> v = {{QStringLiteral("fi_rsp_id"), ++progressivoLiq}};
-      v << chiave("fs_rsp_")
-        << QPair<QString, QVariant>{QStringLiteral("fs_rsp_istl_id"), r.scuola}
+      v << chiave("fs_rsp_") << QPair<QString, QVariant>{QStringLiteral("fs_rsp_istl_id"), r.scuola}
         << QPair<QString, QVariant>{QStringLiteral("fs_rsp_strl_id"), r.struttura}
         << QPair<QString, QVariant>{QStringLiteral("fs_rsp_liq_id"), QString::fromLatin1(id)}
         << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_lordo"), lordoNullo ? nulla : QVariant(lordo)}
@@ -377,7 +378,8 @@ void generaDettagliStipendi(Contesto& c) {
     if (x.probabilita(0.15)) {
       const bool vuota = x.probabilita(0.4);
       const double lordo = centesimi(x.intero(1000, 20000) / 100.0);
-      liquidazione("0002", lordo, vuota ? 0.0 : centesimi(lordo * 0.7), vuota ? 0.0 : centesimi(lordo * 0.23), false);
+      liquidazione("0002", lordo, vuota ? 0.0 : centesimi(lordo * 0.7), vuota ? 0.0 : centesimi(lordo * 0.23),
+                   false);
     }
   }
 }

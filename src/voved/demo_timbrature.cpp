@@ -182,8 +182,8 @@ void generaTimbratureDemo(Contesto& c) {
           {dip});
       for (; !rs.eof(); rs.moveNext())
         assenze << Periodo_Timbrature{rs.value(QStringLiteral("fd_assdip_dt_ini")).toDate(),
-                           rs.value(QStringLiteral("fd_assdip_dt_end")).toDate(),
-                           rs.text(QStringLiteral("fs_assdip_tot_ass")).trimmed()};
+                                      rs.value(QStringLiteral("fd_assdip_dt_end")).toDate(),
+                                      rs.text(QStringLiteral("fs_assdip_tot_ass")).trimmed()};
     }
 
     for (QDate d = inizio; d <= ultimo; d = d.addDays(1)) {

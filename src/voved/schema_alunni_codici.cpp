@@ -5,7 +5,8 @@ namespace voved::schema {
 namespace {
 
 // A code table: one row per code, its key and its description.
-Tabella tabellaCodiciAlunni(const char* nome, const char* chiave, const char* tipoChiave, const char* descrizione) {
+Tabella tabellaCodiciAlunni(const char* nome, const char* chiave, const char* tipoChiave,
+                            const char* descrizione) {
   return Tabella{nome, {{chiave, tipoChiave, true}, {descrizione, "varchar(80)"}}, {chiave}};
 }
 
@@ -87,12 +88,13 @@ void aggiungiTabelleCodiciAlunni(QList<Tabella>& t) {
   t << tabellaCodiciAlunni("tb_alu_fdi", "fs_fdi_id", "varchar(4)", "fs_fdi_desc");        // provided with
   t << tabellaCodiciAlunni("tb_alu_pstd", "fs_pstd_id", "varchar(4)", "fs_pstd_desc");     // study plans
   t << tabellaCodiciAlunni("tb_alu_esiti", "fs_esiti_id", "varchar(3)", "fs_esiti_desc");  // outcomes
-  t << tabellaCodiciAlunni("tb_alu_mtra", "fs_mtra_id", "varchar(4)", "fs_mtra_desc");     // means of transport
-  t << tabellaCodiciAlunni("tb_alu_ofmt", "fs_ofmt_id", "varchar(2)", "fs_ofmt_desc");     // compulsory training
-  t << tabellaCodiciAlunni("tb_alu_stax", "fs_stax_id", "varchar(4)", "fs_stax_desc");     // contributions paid
-  t << tabellaCodiciAlunni("tb_alu_etax", "fs_etax_id", "varchar(4)", "fs_etax_desc");  // contribution exemptions
-  t << tabellaCodiciAlunni("tb_alu_hd", "fs_hd_id", "varchar(2)", "fs_hd_desc");        // kinds of disability
-  t << tabellaCodiciAlunni("tb_alu_gn", "fs_gn_id", "varchar(2)", "fs_gn_desc");        // nomad groups
+  t << tabellaCodiciAlunni("tb_alu_mtra", "fs_mtra_id", "varchar(4)", "fs_mtra_desc");  // means of transport
+  t << tabellaCodiciAlunni("tb_alu_ofmt", "fs_ofmt_id", "varchar(2)", "fs_ofmt_desc");  // compulsory training
+  t << tabellaCodiciAlunni("tb_alu_stax", "fs_stax_id", "varchar(4)", "fs_stax_desc");  // contributions paid
+  t << tabellaCodiciAlunni("tb_alu_etax", "fs_etax_id", "varchar(4)",
+                           "fs_etax_desc");                                       // contribution exemptions
+  t << tabellaCodiciAlunni("tb_alu_hd", "fs_hd_id", "varchar(2)", "fs_hd_desc");  // kinds of disability
+  t << tabellaCodiciAlunni("tb_alu_gn", "fs_gn_id", "varchar(2)", "fs_gn_desc");  // nomad groups
   t << tabellaCodiciAlunni("tb_alu_titstd", "fs_titstd_id", "varchar(2)", "fs_titstd_desc");  // study titles
   t << tabellaCodiciAlunni("tb_alu_prof", "fs_prof_id", "varchar(2)", "fs_prof_desc");        // professions
 }

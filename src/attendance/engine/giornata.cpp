@@ -249,7 +249,8 @@ void Calcola_Scostamento(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int gg
       int media = 0;
       if (!Calcola_Orario_Medio_Giornaliero(giorno_settimana, s.Desc_Modulo_Orario, media, previsti) &&
           s.Segnalati.insert(QStringLiteral("scostamento|") + QString::number(modulo)).second)
-        mostraErroreGiornata(ambiente, QStringLiteral("Calcola_Scostamento"), platform::Errore(platform::codici::DivisionePerZero));
+        mostraErroreGiornata(ambiente, QStringLiteral("Calcola_Scostamento"),
+                             platform::Errore(platform::codici::DivisionePerZero));
     }
     const int scostamento =
         !assenza.isEmpty() || festivo != 0 || previsti == 0 ? tot_ser_gg : tot_ser_gg - previsti;
@@ -677,7 +678,8 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
       if (d.day() < d.daysInMonth()) {
         leggiCoda(ambiente, s, s.Modulo_Giorno[d.day()]);
         if (flessibile(s))
-          Controllo_x_Orario_Flessibile(ambiente, s, 0, 1, dataVideoDelGiorno(ultimoDelMese(d)), dataVideoDelGiorno(d));
+          Controllo_x_Orario_Flessibile(ambiente, s, 0, 1, dataVideoDelGiorno(ultimoDelMese(d)),
+                                        dataVideoDelGiorno(d));
       }
       lt.push_back(t.riga);
     } else if (d != precedente) {
@@ -687,7 +689,8 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
       precedente.getDate(&pa, &pm, &pg);
       d.getDate(&da, &dm, &dg);
       if (pg - dg > 1 && pm == dm && pa == da) {
-        Controllo_x_Orario_Flessibile(ambiente, s, 1, 1, dataVideoDelGiorno(precedente), dataVideoDelGiorno(d));
+        Controllo_x_Orario_Flessibile(ambiente, s, 1, 1, dataVideoDelGiorno(precedente),
+                                      dataVideoDelGiorno(d));
       } else if ((da < pa || (da == pa && dm < pm)) && dg < d.daysInMonth()) {
         leggiCoda(ambiente, s, s.Modulo_Giorno[pg]);
         if (flessibile(s))

@@ -18,7 +18,6 @@ namespace attendance {
 
 namespace {
 
-
 // The number before the blank that precedes the first "|" of a picker line.
 QString numeroModuloDellaRiga(const QString& riga) {
   const qsizetype barra = riga.indexOf(QLatin1Char('|'));

@@ -18,7 +18,6 @@ namespace attendance {
 
 namespace {
 
-
 QString codicePermessoDellaRiga(const QString& riga) {
   const qsizetype barra = riga.indexOf(QLatin1Char('|'));
   const QString prima = barra < 0 ? riga : riga.left(barra);

@@ -81,9 +81,11 @@ Esito_Parametri leggi_Parametri_Area(platform::Ambiente& ambiente, Stato_Stampa&
     copia("fs_parm_nota_4", m.Parametri_Form[3]);
     copia("fs_parm_cod_sc", m.Cod_Sede_Orari);
     if (!b.isNull(QStringLiteral("fs_parm_att_lt")))
-      esito.Lettore_Attivo = valoreIniziale(testoParametroArea(b.valore(QStringLiteral("fs_parm_att_lt")))) == 1;
+      esito.Lettore_Attivo =
+          valoreIniziale(testoParametroArea(b.valore(QStringLiteral("fs_parm_att_lt")))) == 1;
     if (!b.isNull(QStringLiteral("fs_parm_lib_1")))
-      m.Flg_Comp_su_Fless = valoreIniziale(testoParametroArea(b.valore(QStringLiteral("fs_parm_lib_1")))) == 1;
+      m.Flg_Comp_su_Fless =
+          valoreIniziale(testoParametroArea(b.valore(QStringLiteral("fs_parm_lib_1")))) == 1;
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, Nome_Sub, e);
   }

@@ -108,7 +108,8 @@ Esito_Test_EU Verifica_Test_EU(platform::Ambiente& ambiente, const QString& dipe
       throw platform::Errore(platform::codici::RigaNonTrovata);  // changed meanwhile by another workstation
     if (r.fn == QStringLiteral("0000")) continue;
     esito.righe << QStringLiteral("La timbratura del Dipendente ") + nome + QStringLiteral(" del giorno ") +
-                       dataDelValore(r.giorno).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ora ") +
+                       dataDelValore(r.giorno).toString(QStringLiteral("dd/MM/yyyy")) +
+                       QStringLiteral(" ora ") +
                        Ora_Del_Giorno(r.ora).value_or(QTime(0, 0)).toString(QStringLiteral("HH:mm:ss")) +
                        QStringLiteral(" è stata trasformata in <") +
                        (tipo == QStringLiteral("1") ? QStringLiteral("Entrata") : QStringLiteral("Uscita")) +

@@ -101,14 +101,15 @@ Lista_Operazioni Leggi_Lista_Operazioni(platform::Ambiente& ambiente, const QStr
                      valore("fs_bdgdef_fn")});
   }
   rs.close();
-  std::stable_sort(righe.begin(), righe.end(), [verifica](const Timbratura_Letta& a, const Timbratura_Letta& b) {
-    const QDate ga = dataDellaTimbratura(a.giorno);
-    const QDate gb = dataDellaTimbratura(b.giorno);
-    const QTime ta = Ora_Del_Giorno(a.ora).value_or(QTime(0, 0));
-    const QTime tb = Ora_Del_Giorno(b.ora).value_or(QTime(0, 0));
-    if (ga != gb) return verifica ? ga < gb : ga > gb;
-    return verifica ? ta < tb : ta > tb;
-  });
+  std::stable_sort(righe.begin(), righe.end(),
+                   [verifica](const Timbratura_Letta& a, const Timbratura_Letta& b) {
+                     const QDate ga = dataDellaTimbratura(a.giorno);
+                     const QDate gb = dataDellaTimbratura(b.giorno);
+                     const QTime ta = Ora_Del_Giorno(a.ora).value_or(QTime(0, 0));
+                     const QTime tb = Ora_Del_Giorno(b.ora).value_or(QTime(0, 0));
+                     if (ga != gb) return verifica ? ga < gb : ga > gb;
+                     return verifica ? ta < tb : ta > tb;
+                   });
 
   QString p;
   QString ultima_ora;
@@ -131,13 +132,14 @@ Lista_Operazioni Leggi_Lista_Operazioni(platform::Ambiente& ambiente, const QStr
       continue;
     }
     if (tipo != QStringLiteral("0") && tipo != QStringLiteral("1")) continue;
-    if (tipo == QStringLiteral("1")) codice_entrata = (QStringLiteral("0000") + testoDellaTimbratura(t.fn)).right(4);
+    if (tipo == QStringLiteral("1"))
+      codice_entrata = (QStringLiteral("0000") + testoDellaTimbratura(t.fn)).right(4);
     if (!p.isEmpty() && d > p) {
       if (n % 2 != 0) {
         l.Fine_R = 1;
         l.giorno_dispari = p;
-        l.Dati_Incoerenza = dataDellaTimbratura(t.giorno).toString(QStringLiteral("dd/MM/yyyy")) + punti(Ora_Lista(t.ora)) +
-                            punti(ultima_ora) + codice_entrata;
+        l.Dati_Incoerenza = dataDellaTimbratura(t.giorno).toString(QStringLiteral("dd/MM/yyyy")) +
+                            punti(Ora_Lista(t.ora)) + punti(ultima_ora) + codice_entrata;
         return l;
       }
       l.righe << Separatore_Lista_Timbrature();

@@ -37,7 +37,8 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, const QString& sede, i
       ok = 1;
       return;
     }
-    if (!riga.isNull(QStringLiteral("fs_orariom_desc"))) descrizione = testoDellaColonna(riga, "fs_orariom_desc").left(38);
+    if (!riga.isNull(QStringLiteral("fs_orariom_desc")))
+      descrizione = testoDellaColonna(riga, "fs_orariom_desc").left(38);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Modulo_Orario"), e);
   }
@@ -181,9 +182,12 @@ void Leggi_Id_tb_peo_assb(platform::Ambiente& ambiente, const QString& codice, c
       ok = 1;
       return;
     }
-    if (!riga.isNull(QStringLiteral("fs_assb_desc"))) trovato.descrizione = testoDellaColonna(riga, "fs_assb_desc");
-    if (!riga.isNull(QStringLiteral("fs_assb_tp_riga"))) trovato.tipo = testoDellaColonna(riga, "fs_assb_tp_riga");
-    if (!riga.isNull(QStringLiteral("fs_assb_recupero"))) trovato.recupero = testoDellaColonna(riga, "fs_assb_recupero");
+    if (!riga.isNull(QStringLiteral("fs_assb_desc")))
+      trovato.descrizione = testoDellaColonna(riga, "fs_assb_desc");
+    if (!riga.isNull(QStringLiteral("fs_assb_tp_riga")))
+      trovato.tipo = testoDellaColonna(riga, "fs_assb_tp_riga");
+    if (!riga.isNull(QStringLiteral("fs_assb_recupero")))
+      trovato.recupero = testoDellaColonna(riga, "fs_assb_recupero");
     if (!riga.isNull(QStringLiteral("fi_assb_int"))) trovato.tastiera = riga.valore(QStringLiteral("fi_assb_int")).toInt();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Reg"), e);

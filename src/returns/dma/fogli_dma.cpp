@@ -25,7 +25,7 @@ QString numeroFoglio(double v) {
 // A cell of a totals line: a value its kind cannot read prints as 0; any other fault is told with
 // the field and the procedure, and the cell stays empty.
 QString cellaFoglio(platform::Ambiente& ambiente, const QString& testo, int kind, int larghezza, int campo,
-              const char* sub) {
+                    const char* sub) {
   int decimali = 0;
   try {
     return output::Formatta_Cella(testo, kind, larghezza, decimali);

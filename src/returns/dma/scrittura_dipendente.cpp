@@ -158,8 +158,8 @@ bool Scrive_Record_C_D0_DMA_Voved(Corsa_DMA& corsa, const QString& Dma_Di, int P
       if (valore.isEmpty()) continue;
       int inserito = 0;
       Scrivi_Campo_Tb_sti_st_mod_dma(ambiente, inserito, Dma_Di, ist, anno, mese, QStringLiteral("0001"),
-                                     Modello_Dma, gruppo::Record_C, QStringLiteral("0001"), quattroCifreDipendente(n),
-                                     valore);
+                                     Modello_Dma, gruppo::Record_C, QStringLiteral("0001"),
+                                     quattroCifreDipendente(n), valore);
     } catch (const std::exception& e) {
       corsa.Errore_Campo(n, nome, e);
       return false;

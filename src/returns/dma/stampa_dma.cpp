@@ -207,7 +207,7 @@ void intestazione(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Sta
 // One cell of a line, laid out by its kind. A value its kind cannot read prints as 0; any other
 // fault is told with the field and the procedure, and the cell stays blank.
 QString cellaStampa(platform::Ambiente& ambiente, const QString& testo, int tipo, int larghezza,
-              const QString& campo, const QString& sub) {
+                    const QString& campo, const QString& sub) {
   int decimali = 0;
   try {
     return output::Formatta_Cella(testo, tipo, larghezza, decimali);
@@ -272,7 +272,9 @@ void Crea_Riga_Di_Stampa_da_DMA(platform::Ambiente& ambiente, const Scelte_Elenc
                 valoreStampa(Stringa, QStringLiteral("D0001003")).value_or(QString()).trimmed();
       else
         testo = blanks(3) + Br + blanks(16);
-      Riga += cellaStampa(ambiente, testo, 0, 20, shell::Str(c), QStringLiteral("Crea_Riga_Di_Stampa_da_DMA")) + Br;
+      Riga +=
+          cellaStampa(ambiente, testo, 0, 20, shell::Str(c), QStringLiteral("Crea_Riga_Di_Stampa_da_DMA")) +
+          Br;
       continue;
     }
     int tipo = c <= 15 ? 1 : 2;
@@ -330,7 +332,9 @@ void Crea_Riga_Di_Stampa_da_DMA(platform::Ambiente& ambiente, const Scelte_Elenc
       }
       break;
     }
-    Riga += cellaStampa(ambiente, testo, tipo, 8, shell::Str(f), QStringLiteral("Crea_Riga_Di_Stampa_da_DMA")) + Br;
+    Riga +=
+        cellaStampa(ambiente, testo, tipo, 8, shell::Str(f), QStringLiteral("Crea_Riga_Di_Stampa_da_DMA")) +
+        Br;
   }
 }
 
@@ -356,14 +360,16 @@ void Crea_Riga_Di_Stampa_da_FP(platform::Ambiente& ambiente, const Scelte_Elenco
       } else {
         testo = blanks(3) + Br + blanks(16);
       }
-      Riga += cellaStampa(ambiente, testo, 0, 20, shell::Str(c), QStringLiteral("Crea_Riga_Di_Stampa_da_FP")) + Br;
+      Riga +=
+          cellaStampa(ambiente, testo, 0, 20, shell::Str(c), QStringLiteral("Crea_Riga_Di_Stampa_da_FP")) +
+          Br;
       continue;
     }
     const std::optional<QString> v = valoreStampa(Stringa, QStringLiteral("E1") + tre(Nr) + tre(c));
     const QString testo = v ? v->trimmed() : blanks(8);
     const bool testuale = c == 1 || c == 3 || c == 4 || c == 5 || c == 9 || c == 11;
     Riga += cellaStampa(ambiente, testo, testuale ? 0 : 2, 8, shell::Str(c),
-                  QStringLiteral("Crea_Riga_Di_Stampa_da_FP")) +
+                        QStringLiteral("Crea_Riga_Di_Stampa_da_FP")) +
             Br;
   }
 }
@@ -381,7 +387,7 @@ void Crea_Riga_Di_Stampa_da_Z2(platform::Ambiente& ambiente, const Scelte_Elenco
     returns::monthly::Ricerca_Valore_Campo(QStringLiteral("Z2") + Nr_Distinta + parte, Stringa, v);
     const bool importo = c == 8 || c == 17 || c == 18 || (c >= 27 && c <= 30);
     Riga += cellaStampa(ambiente, v.trimmed(), importo ? 2 : 0, larghezzaZ2(c), tre(c),
-                  QStringLiteral("Crea_Riga_Di_Stampa_da_Z2")) +
+                        QStringLiteral("Crea_Riga_Di_Stampa_da_Z2")) +
             Br;
   }
 }

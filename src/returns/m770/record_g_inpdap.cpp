@@ -49,8 +49,8 @@ double importo(const QString& testo) {
 QString leggiInpdap(platform::Ambiente& ambiente, Scansione_770& s, const QString& tipo, int cud) {
   int nonTrovato = 0;
   QString valore;
-  Leggi_Campo_Cud_Dipendente(ambiente, s.Cud, tipo, nonTrovato, s.Cud.Cod_Key2, s.Cud.Cod_Modulo, kGruppoInpdap,
-                             quattroCifreInpdap(cud), kSubInpdap, valore);
+  Leggi_Campo_Cud_Dipendente(ambiente, s.Cud, tipo, nonTrovato, s.Cud.Cod_Key2, s.Cud.Cod_Modulo,
+                             kGruppoInpdap, quattroCifreInpdap(cud), kSubInpdap, valore);
   return valore;
 }
 

@@ -15,7 +15,7 @@ QString quattroCifreSez2(int n) {
 }
 
 QString leggiSez2(platform::Ambiente& ambiente, Scansione_770& s, const QString& tipo, int campo,
-              const QString& sub) {
+                  const QString& sub) {
   int nonTrovato = 0;
   QString valore;
   Leggi_Campo_Cud_Dipendente(ambiente, s.Cud, tipo, nonTrovato, s.Cud.Cod_Key2, s.Cud.Cod_Modulo, kGruppoSez2,
@@ -28,7 +28,8 @@ QString leggiSez2(platform::Ambiente& ambiente, Scansione_770& s, const QString&
 QString mesiEmens(platform::Ambiente& ambiente, Scansione_770& s) {
   QString mesi;
   for (int mese = 1; mese <= 12; ++mese) {
-    const QString valore = leggiSez2(ambiente, s, QStringLiteral("CB12"), 161, quattroCifreSez2(mese)).trimmed();
+    const QString valore =
+        leggiSez2(ambiente, s, QStringLiteral("CB12"), 161, quattroCifreSez2(mese)).trimmed();
     if (valore.size() == 12)
       mesi = valore;
     else
@@ -80,8 +81,8 @@ void Prepara_Record_G_Parte_C_Sez2(platform::Ambiente& ambiente, Scansione_770& 
   for (const Campo& c : kCampi) {
     const QString tipo = QString::fromLatin1(c.tipo);
     try {
-      QString valore =
-          c.numero == 14 ? mesiEmens(ambiente, s) : leggiSez2(ambiente, s, tipo, c.cud, QStringLiteral("0001"));
+      QString valore = c.numero == 14 ? mesiEmens(ambiente, s)
+                                      : leggiSez2(ambiente, s, tipo, c.cud, QStringLiteral("0001"));
       const QString codice =
           QStringLiteral("DC001") + QStringLiteral("%1").arg(c.numero, 3, 10, QLatin1Char('0'));
       while (!valore.trimmed().isEmpty() &&

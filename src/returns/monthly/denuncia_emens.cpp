@@ -403,7 +403,8 @@ int Denunce_Emens::settimaneLavorate(const QStringList& Serv, Righe_Xml& righe) 
   int settimane = 0;
   int piuAlta = 0;
   for (const QString& periodo : Serv) {
-    for (const int n : Numeri_Settimana(comeDataDenuncia(periodo.left(10)), comeDataDenuncia(periodo.mid(10, 10)))) {
+    for (const int n :
+         Numeri_Settimana(comeDataDenuncia(periodo.left(10)), comeDataDenuncia(periodo.mid(10, 10)))) {
       if (n <= piuAlta) continue;
       piuAlta = n;
       ++settimane;

@@ -129,7 +129,8 @@ QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo,
     const int n = cifreTipoN(t);
     if (Lunghezza < 0) throw platform::Errore(codici::ArgomentoNonValido);
     const auto allinea = [&](const QString& x) {
-      return Lunghezza > 0 ? aDestra770(x, Lunghezza, QLatin1Char('0')) : aDestra770(x, campo, QLatin1Char(' '));
+      return Lunghezza > 0 ? aDestra770(x, Lunghezza, QLatin1Char('0'))
+                           : aDestra770(x, campo, QLatin1Char(' '));
     };
     if (annuale && e("CF")) {
       risultato = aSinistra(v, campo, QLatin1Char(' '));

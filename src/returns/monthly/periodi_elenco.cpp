@@ -58,9 +58,9 @@ bool delCedolino(const Periodo_Elenco& p, const Riga_Cedolino& riga) {
 // The employee's periods of the month: inside a run from the run's index of the month, otherwise
 // (or when the index cannot answer) read into `propri`.
 const std::vector<Periodo_Elenco>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& ambiente,
-                                                         const Riga_Cedolino& riga,
-                                                         const Stato_Periodi& stato,
-                                                         std::vector<Periodo_Elenco>& propri) {
+                                                                const Riga_Cedolino& riga,
+                                                                const Stato_Periodi& stato,
+                                                                std::vector<Periodo_Elenco>& propri) {
   using Gruppi = Gruppi_Del_Mese<Periodo_Elenco>;
   const Gruppi* mese = Righe_Del_Mese<Periodo_Elenco>::Della_Corsa(
       ambiente,
@@ -85,9 +85,9 @@ const std::vector<Periodo_Elenco>& Leggi_Tutti_Periodi_Servizio(platform::Ambien
     const auto v = [&rs](const char* c) { return rs.value(QString::fromLatin1(c)); };
     for (; !rs.eof(); rs.moveNext())
       periodi.push_back(Periodo_Elenco{v("fs_rtpe_anno"), v("fs_rtpe_mese"), v("fs_rtpe_ist_liq"),
-                                v("fs_rtpe_strl_id"), v("fi_rtpe_gg"), v("fdc_rtpe_ore"),
-                                v("fdc_rtpe_su_ore"), v("fs_rtpe_cat"), v("fs_rtpe_liv_id"),
-                                v("fs_rtpe_sc_id")});
+                                       v("fs_rtpe_strl_id"), v("fi_rtpe_gg"), v("fdc_rtpe_ore"),
+                                       v("fdc_rtpe_su_ore"), v("fs_rtpe_cat"), v("fs_rtpe_liv_id"),
+                                       v("fs_rtpe_sc_id")});
   } catch (const Errore& e) {
     ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
                                    QStringLiteral("Leggi_Periodi_Servizio") + QStringLiteral(" :") +

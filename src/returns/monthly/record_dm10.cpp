@@ -172,35 +172,60 @@ double Arrotonda_DM10(double valore) {
 
 QString Prepara_Record_1(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione) {
   return Componi(ambiente, "Prepara_Riga_1",
-                 {campoTesto(1, QStringLiteral("1")), campoTesto(4, QStringLiteral("0001")),
+                 {campoTesto(1, QStringLiteral("1")),
+                  campoTesto(4, QStringLiteral("0001")),
                   campoNumero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }),
                   campoTesto(6, QStringLiteral("000001")),
                   {30, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 1); }},
-                  {16, tipo::Testo_Sinistra, [&] { return Cf_Capo_Istituto(ambiente, c); }}, campoVuoto(8),
-                  campoTesto(4, Pos(c, Tp_Posizione, 1)), campoTesto(1, QStringLiteral("1")), campoVuoto(15), campoVuoto(20),
-                  campoTesto(1, QStringLiteral("2")), campoVuoto(2)});
+                  {16, tipo::Testo_Sinistra, [&] { return Cf_Capo_Istituto(ambiente, c); }},
+                  campoVuoto(8),
+                  campoTesto(4, Pos(c, Tp_Posizione, 1)),
+                  campoTesto(1, QStringLiteral("1")),
+                  campoVuoto(15),
+                  campoVuoto(20),
+                  campoTesto(1, QStringLiteral("2")),
+                  campoVuoto(2)});
 }
 
 QString Prepara_Record_2(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione) {
-  return Componi(
-      ambiente, "Prepara_Riga_2",
-      {campoTesto(1, QStringLiteral("2")), campoTesto(10, Pos(c, Tp_Posizione, 0)), campoTesto(6, periodoDm10(c)),
-       campoNumero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }), campoTesto(4, QStringLiteral("0002")),
-       {16, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 2); }},
-       {20, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 0); }}, campoTesto(5, Pos(c, Tp_Posizione, 2)),
-       campoTesto(16, Pos(c, Tp_Posizione, 3)), campoTesto(2, QStringLiteral("00")), campoTesto(8, Data_Esecutivita(c.Data_Stampa)),
-       campoTesto(1, QStringLiteral("1")), campoTesto(1, QStringLiteral("0")), campoTesto(1, QStringLiteral("0")),
-       campoTesto(1, QStringLiteral("1")), campoTesto(1, QStringLiteral("1")), campoVuoto(12), campoVuoto(1), campoVuoto(2)});
+  return Componi(ambiente, "Prepara_Riga_2",
+                 {campoTesto(1, QStringLiteral("2")),
+                  campoTesto(10, Pos(c, Tp_Posizione, 0)),
+                  campoTesto(6, periodoDm10(c)),
+                  campoNumero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }),
+                  campoTesto(4, QStringLiteral("0002")),
+                  {16, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 2); }},
+                  {20, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 0); }},
+                  campoTesto(5, Pos(c, Tp_Posizione, 2)),
+                  campoTesto(16, Pos(c, Tp_Posizione, 3)),
+                  campoTesto(2, QStringLiteral("00")),
+                  campoTesto(8, Data_Esecutivita(c.Data_Stampa)),
+                  campoTesto(1, QStringLiteral("1")),
+                  campoTesto(1, QStringLiteral("0")),
+                  campoTesto(1, QStringLiteral("0")),
+                  campoTesto(1, QStringLiteral("1")),
+                  campoTesto(1, QStringLiteral("1")),
+                  campoVuoto(12),
+                  campoVuoto(1),
+                  campoVuoto(2)});
 }
 
 QString Prepara_Record_6(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione) {
   auto contributi = [&] { return Contributi_Posizione(c, Tp_Posizione); };
   return Componi(ambiente, "Prepara_Riga_6",
-                 {campoTesto(1, QStringLiteral("6")), campoTesto(10, Pos(c, Tp_Posizione, 0)), campoTesto(6, periodoDm10(c)),
-                  campoNumero(12, contributi), campoTesto(4, QStringLiteral("0003")),
+                 {campoTesto(1, QStringLiteral("6")),
+                  campoTesto(10, Pos(c, Tp_Posizione, 0)),
+                  campoTesto(6, periodoDm10(c)),
+                  campoNumero(12, contributi),
+                  campoTesto(4, QStringLiteral("0003")),
                   {16, tipo::Testo_Sinistra, [&] { return Cf_Capo_Istituto(ambiente, c); }},
-                  campoTesto(4, Pos(c, Tp_Posizione, 1)), campoVuoto(10), campoTesto(1, QStringLiteral("0")), campoVuoto(23),
-                  campoNumero(12, contributi), campoVuoto(19), campoVuoto(2)});
+                  campoTesto(4, Pos(c, Tp_Posizione, 1)),
+                  campoVuoto(10),
+                  campoTesto(1, QStringLiteral("0")),
+                  campoVuoto(23),
+                  campoNumero(12, contributi),
+                  campoVuoto(19),
+                  campoVuoto(2)});
 }
 
 QString Prepara_Record_3(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione,
@@ -217,12 +242,13 @@ QString Prepara_Record_3(platform::Ambiente& ambiente, const Contesto_DM10& c, i
     for (std::size_t i = 0; i < 4; ++i) Tot_Colonne[i] += colonne[i];
   return Componi(
       ambiente, "Prepara_Riga_3",
-      {campoTesto(1, QStringLiteral("3")), campoTesto(10, Pos(c, Tp_Posizione, 0)), campoTesto(6, periodoDm10(c)),
-       campoNumero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }),
+      {campoTesto(1, QStringLiteral("3")), campoTesto(10, Pos(c, Tp_Posizione, 0)),
+       campoTesto(6, periodoDm10(c)), campoNumero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }),
        campoTesto(4, QStringLiteral("%1").arg(N_Rec, 4, 10, QLatin1Char('0'))), campoTesto(1, Cod_Quadro),
-       campoTesto(4, Cod_Rigo), campoNumero(12, [=] { return colonne[0]; }), campoNumero(12, [=] { return colonne[1]; }),
-       campoNumero(12, [=] { return colonne[2]; }), campoNumero(12, [=] { return colonne[3]; }),
-       campoNumero(12, [] { return 0.0; }), campoNumero(12, [] { return 0.0; }), campoVuoto(8), campoVuoto(2)});
+       campoTesto(4, Cod_Rigo), campoNumero(12, [=] { return colonne[0]; }),
+       campoNumero(12, [=] { return colonne[1]; }), campoNumero(12, [=] { return colonne[2]; }),
+       campoNumero(12, [=] { return colonne[3]; }), campoNumero(12, [] { return 0.0; }),
+       campoNumero(12, [] { return 0.0; }), campoVuoto(8), campoVuoto(2)});
 }
 
 QStringList Prepara_File(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione,

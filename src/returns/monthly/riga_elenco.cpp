@@ -106,7 +106,8 @@ void Prepara_Riga_Elenco(platform::Ambiente& ambiente, const Scelte_Elenco& scel
         continue;
       }
       // Its rate, withholding and adjustments go into the line's columns.
-      const double aliquota = Valore_Numerico(ritenute.mid(11, 6)) + valoreRiga(rr->Per_Dat) + valoreRiga(rr->Per_Dip);
+      const double aliquota =
+          Valore_Numerico(ritenute.mid(11, 6)) + valoreRiga(rr->Per_Dat) + valoreRiga(rr->Per_Dip);
       sostituisci(ritenute, 11, 6, output::FormattaStringa(ambiente, Testo_Valore(aliquota), tipo::Testo_Sinistra, 6));
       if (c.Record_Collaboratore.size() < 27) c.Record_Collaboratore = c.Record_Collaboratore.leftJustified(27);
       c.Record_Collaboratore = c.Record_Collaboratore.left(27) + Testo_Valore(aliquota * 100).trimmed();

@@ -22,7 +22,7 @@ namespace tipo = output::Tipi_FormattaStringa;
 using platform::Errore;
 
 void erroreCampoCedolino(platform::Ambiente& ambiente, int codice, const char* sub, long numero,
-                 const QString& descr) {
+                         const QString& descr) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
                                  QStringLiteral(" della Sub ") + QString::fromLatin1(sub) +
                                  QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
