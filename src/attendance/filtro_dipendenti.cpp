@@ -10,7 +10,7 @@ namespace attendance {
 
 namespace {
 
-QString campo(const QVariant& valore, int larghezza) {
+QString campoDipendente(const QVariant& valore, int larghezza) {
   const QString t = valore.isNull() ? QString() : valore.toString();
   return t.leftJustified(larghezza, QLatin1Char(' '), true);
 }
@@ -94,8 +94,8 @@ bool Scansione_Dipendenti(platform::Ambiente& ambiente, const Selezioni_Dipenden
 }
 
 QString Riga_Lista_Dipendente(const Dipendente_Filtro& d) {
-  return campo(d.cognome, 20) + QLatin1Char('|') + campo(d.nome, 20) + QLatin1Char('|') + campo(d.id, 6) +
-         QLatin1Char('|') + campo(d.badge, 10);
+  return campoDipendente(d.cognome, 20) + QLatin1Char('|') + campoDipendente(d.nome, 20) + QLatin1Char('|') +
+         campoDipendente(d.id, 6) + QLatin1Char('|') + campoDipendente(d.badge, 10);
 }
 
 }  // namespace attendance

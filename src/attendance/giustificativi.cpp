@@ -14,7 +14,7 @@ namespace attendance {
 
 namespace {
 
-QString testo(const QVariant& v) {
+QString testoGiustificativo(const QVariant& v) {
   if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'f', 0);
   return v.toString();
 }
@@ -39,15 +39,18 @@ QString Durata_Massima(const QVariant& valore) {
 
 void Applica_Riga_Giustificativo(const Riga_Memorizzata& riga, Giustificativo& g) {
   if (!riga.trovata) return;
-  g.id = testo(riga.valore(QStringLiteral("fs_assb_id")));
-  if (!riga.isNull(QStringLiteral("fs_assb_desc"))) g.descrizione = testo(riga.valore(QStringLiteral("fs_assb_desc")));
-  if (!riga.isNull(QStringLiteral("fs_assb_tp_riga"))) g.tipo = testo(riga.valore(QStringLiteral("fs_assb_tp_riga")));
+  g.id = testoGiustificativo(riga.valore(QStringLiteral("fs_assb_id")));
+  if (!riga.isNull(QStringLiteral("fs_assb_desc")))
+    g.descrizione = testoGiustificativo(riga.valore(QStringLiteral("fs_assb_desc")));
+  if (!riga.isNull(QStringLiteral("fs_assb_tp_riga")))
+    g.tipo = testoGiustificativo(riga.valore(QStringLiteral("fs_assb_tp_riga")));
   if (!riga.isNull(QStringLiteral("fs_assb_recupero")))
-    g.da_recuperare = testo(riga.valore(QStringLiteral("fs_assb_recupero")));
+    g.da_recuperare = testoGiustificativo(riga.valore(QStringLiteral("fs_assb_recupero")));
   if (!riga.isNull(QStringLiteral("fi_assb_int"))) g.tastiera = riga.valore(QStringLiteral("fi_assb_int")).toInt();
   const QString durata = Durata_Massima(riga.valore(QStringLiteral("ft_assb_max")));
   if (!durata.isEmpty()) g.durata = durata;
-  if (!riga.isNull(QStringLiteral("fs_assb_tp_cum"))) g.nota = testo(riga.valore(QStringLiteral("fs_assb_tp_cum")));
+  if (!riga.isNull(QStringLiteral("fs_assb_tp_cum")))
+    g.nota = testoGiustificativo(riga.valore(QStringLiteral("fs_assb_tp_cum")));
 }
 
 QString Leggi_Cod_Ril(platform::Ambiente& ambiente, int tastiera) {
@@ -57,8 +60,9 @@ QString Leggi_Cod_Ril(platform::Ambiente& ambiente, int tastiera) {
                      "AND fs_assb_os = ? ORDER BY fs_assb_id"),
       {tastiera, Ata_Giustificativi, Ord_S_Giustificativi});
   if (!riga.trovata) return {};
-  return testo(riga.valore(QStringLiteral("fs_assb_id"))).leftJustified(4, QLatin1Char(' '), true) +
-         QLatin1Char('-') + testo(riga.valore(QStringLiteral("fs_assb_desc")));
+  return testoGiustificativo(riga.valore(QStringLiteral("fs_assb_id")))
+             .leftJustified(4, QLatin1Char(' '), true) +
+         QLatin1Char('-') + testoGiustificativo(riga.valore(QStringLiteral("fs_assb_desc")));
 }
 
 bool Tastiera_Libera(platform::Ambiente& ambiente, int tastiera, const QString& id) {

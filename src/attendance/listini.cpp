@@ -11,11 +11,11 @@ namespace attendance {
 
 namespace {
 
-QString campo(const QString& testo, int larghezza) {
+QString campoListino(const QString& testo, int larghezza) {
   return testo.leftJustified(larghezza, QLatin1Char(' '), true);
 }
 
-QString testo(const QVariant& v) {
+QString testoListino(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return {};
   if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'f', 0);
   return v.toString();
@@ -75,15 +75,15 @@ QString Numero_Listino(long numero) {
 
 QStringList Righe_Modulo(platform::Ambiente& ambiente, const QString& sede, const Riga_Memorizzata& testata, QChar br) {
   QStringList righe;
-  const QString descrizione = testo(testata.valore(QStringLiteral("fs_orariom_desc")));
+  const QString descrizione = testoListino(testata.valore(QStringLiteral("fs_orariom_desc")));
   const QVariant numero = testata.valore(QStringLiteral("fi_orariom_id"));
   const QString blocco = QStringLiteral("  Si  |");
   const QString libero = QStringLiteral("  No  |");
   for (int d = 1; d <= 7; ++d) {
     QString riga;
     if (d == 1) {
-      riga = br + campo(numero.isNull() ? QString() : Numero_Listino(numero.toLongLong()), 4) + br +
-             campo(descrizione, 50) + br;
+      riga = br + campoListino(numero.isNull() ? QString() : Numero_Listino(numero.toLongLong()), 4) + br +
+             campoListino(descrizione, 50) + br;
       riga += descrizione.mid(36, 1) == QStringLiteral("1") ? blocco : libero;
       riga += descrizione.mid(37, 1) == QStringLiteral("1") ? blocco : libero;
     } else {
@@ -91,8 +91,9 @@ QStringList Righe_Modulo(platform::Ambiente& ambiente, const QString& sede, cons
     }
     std::array<QString, 4> orari;
     if (!numero.isNull()) orari = Orari_Del_Giorno(Leggi_Giorno_Modulo(ambiente, sede, numero.toInt(), d));
-    riga += campo(Nome_Giorno(d), 10) + br;
-    riga += campo(orari[0], 5) + br + campo(orari[1], 5) + br + br + campo(orari[2], 5) + br + campo(orari[3], 5) + br;
+    riga += campoListino(Nome_Giorno(d), 10) + br;
+    riga += campoListino(orari[0], 5) + br + campoListino(orari[1], 5) + br + br + campoListino(orari[2], 5) +
+            br + campoListino(orari[3], 5) + br;
     righe << riga;
   }
   return righe;
@@ -108,14 +109,17 @@ QStringList Righe_Listino_Moduli(platform::Ambiente& ambiente, const QString& se
 
 QString Riga_Giustificativo(const Riga_Memorizzata& codice, QChar br) {
   const QVariant tastiera = codice.valore(QStringLiteral("fi_assb_int"));
-  const QString nota = testo(codice.valore(QStringLiteral("fs_assb_tp_cum")));
-  return br + campo(testo(codice.valore(QStringLiteral("fs_assb_id"))), 4) + br +
-         campo(testo(codice.valore(QStringLiteral("fs_assb_desc"))), 40) + br +
-         campo(codice.isNull(QStringLiteral("fi_assb_int")) ? QString() : Numero_Listino(tastiera.toLongLong()), 5) + br +
-         campo(testo(codice.valore(QStringLiteral("fs_assb_tp_riga"))), 2) + br +
-         (testo(codice.valore(QStringLiteral("fs_assb_recupero"))).trimmed() == QStringLiteral("1") ? QStringLiteral("Si  ")
-                                                                                                  : QStringLiteral("No  ")) +
-         br + campo(Durata_Massima(codice.valore(QStringLiteral("ft_assb_max"))), 6) + br +
+  const QString nota = testoListino(codice.valore(QStringLiteral("fs_assb_tp_cum")));
+  return br + campoListino(testoListino(codice.valore(QStringLiteral("fs_assb_id"))), 4) + br +
+         campoListino(testoListino(codice.valore(QStringLiteral("fs_assb_desc"))), 40) + br +
+         campoListino(
+             codice.isNull(QStringLiteral("fi_assb_int")) ? QString() : Numero_Listino(tastiera.toLongLong()),
+             5) +
+         br + campoListino(testoListino(codice.valore(QStringLiteral("fs_assb_tp_riga"))), 2) + br +
+         (testoListino(codice.valore(QStringLiteral("fs_assb_recupero"))).trimmed() == QStringLiteral("1")
+              ? QStringLiteral("Si  ")
+              : QStringLiteral("No  ")) +
+         br + campoListino(Durata_Massima(codice.valore(QStringLiteral("ft_assb_max"))), 6) + br +
          nota.rightJustified(4, QLatin1Char(' ')).right(4) + br;
 }
 
@@ -129,13 +133,13 @@ QStringList Righe_Listino_Giustificativi(platform::Ambiente& ambiente, QChar br)
 }
 
 QString Riga_Sede(platform::Ambiente& ambiente, const Riga_Memorizzata& sede, QChar br) {
-  QString riga = br + campo(testo(sede.valore(QStringLiteral("fs_sedi_id"))), 3) + br +
-                 campo(testo(sede.valore(QStringLiteral("fs_sedi_desc"))), 30) + br;
+  QString riga = br + campoListino(testoListino(sede.valore(QStringLiteral("fs_sedi_id"))), 3) + br +
+                 campoListino(testoListino(sede.valore(QStringLiteral("fs_sedi_desc"))), 30) + br;
   for (const char* colonna : {"fs_sedi_amm1", "fs_sedi_amm2", "fs_sedi_amm3"}) {
-    const QString referente = testo(sede.valore(QString::fromLatin1(colonna)));
+    const QString referente = testoListino(sede.valore(QString::fromLatin1(colonna)));
     QString nome;
     if (!referente.trimmed().isEmpty()) nome = Nome_Dipendente(ambiente, referente.trimmed()).value_or(QString());
-    riga += campo(referente, 6) + br + campo(nome, 24) + br;
+    riga += campoListino(referente, 6) + br + campoListino(nome, 24) + br;
   }
   return riga;
 }

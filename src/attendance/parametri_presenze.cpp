@@ -27,7 +27,7 @@ bool haValore(const QVariant& v) {
 }
 
 // The value as text, numbers without decimals as digits.
-QString testo(const QVariant& v) {
+QString testoParametro(const QVariant& v) {
   if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'f', 0);
   return v.toString();
 }
@@ -90,41 +90,45 @@ short Leggi_Parametri_Orario(platform::Ambiente& ambiente, Campi_Parametri& camp
   const Riga_Memorizzata& p = r.parm;
   if (const std::optional<int> minuti = Minuti_Della_Ora(p.valore(QStringLiteral("ft_parm_min_addp"))))
     campi.mm_Comporto = QStringLiteral("%1").arg(*minuti, 2, 10, QLatin1Char('0'));
-  if (!p.isNull(QStringLiteral("fs_parm_cod_rcgg"))) campi.Cod[3] = testo(p.valore(QStringLiteral("fs_parm_cod_rcgg")));
-  if (!p.isNull(QStringLiteral("fi_parm_h_rcgg"))) campi.Ore_Rc = testo(p.valore(QStringLiteral("fi_parm_h_rcgg")));
+  if (!p.isNull(QStringLiteral("fs_parm_cod_rcgg")))
+    campi.Cod[3] = testoParametro(p.valore(QStringLiteral("fs_parm_cod_rcgg")));
+  if (!p.isNull(QStringLiteral("fi_parm_h_rcgg")))
+    campi.Ore_Rc = testoParametro(p.valore(QStringLiteral("fi_parm_h_rcgg")));
   if (!p.isNull(QStringLiteral("fd_parm_ini_per"))) campi.DT[0] = Testo_Data(p.valore(QStringLiteral("fd_parm_ini_per")));
 
   if (!r.brondal.trovata) return 1;
   const Riga_Memorizzata& b = r.brondal;
   auto copia = [&](const char* colonna, QString& campo) {
     const QString nome = QString::fromLatin1(colonna);
-    if (!b.isNull(nome)) campo = testo(b.valore(nome));
+    if (!b.isNull(nome)) campo = testoParametro(b.valore(nome));
   };
   copia("fs_parm_cod_cre", campi.Cod[0]);
   copia("fs_parm_cod_deb", campi.Cod[1]);
   copia("fs_parm_cod_detr", campi.Cod[2]);
   copia("fs_parm_path_file", campi.Cod[4]);
   copia("fs_parm_est_file", campi.Cod[5]);
-  if (testo(b.valore(QStringLiteral("fs_parm_est_file"))).isEmpty()) campi.Cod[5] = QStringLiteral("*.*");
+  if (testoParametro(b.valore(QStringLiteral("fs_parm_est_file"))).isEmpty())
+    campi.Cod[5] = QStringLiteral("*.*");
   copia("fs_parm_ult_dip", campi.Cod[6]);
   copia("fs_parm_cod_sc", campi.Cod[7]);
   if (!b.isNull(QStringLiteral("fs_parm_lib_2")))
-    campi.Cod[8] = testo(b.valore(QStringLiteral("fs_parm_lib_2"))).left(4).trimmed();
+    campi.Cod[8] = testoParametro(b.valore(QStringLiteral("fs_parm_lib_2"))).left(4).trimmed();
   copia("fs_parm_Nota_1", campi.Note[0]);
   copia("fs_parm_Nota_2", campi.Note[1]);
   copia("fs_parm_Nota_3", campi.Note[2]);
   copia("fs_parm_Nota_4", campi.Note[3]);
   if (!b.isNull(QStringLiteral("fs_parm_ult_dt"))) campi.DT[1] = Testo_Data(b.valore(QStringLiteral("fs_parm_ult_dt")));
-  const qlonglong modello =
-      b.isNull(QStringLiteral("fs_parm_tp_Ril")) ? 0 : valoreNumerico(testo(b.valore(QStringLiteral("fs_parm_tp_Ril"))));
+  const qlonglong modello = b.isNull(QStringLiteral("fs_parm_tp_Ril"))
+                                ? 0
+                                : valoreNumerico(testoParametro(b.valore(QStringLiteral("fs_parm_tp_Ril"))));
   if (modello >= 0 && modello < Numero_Rilevatori)
     campi.Tp_Ril = static_cast<int>(modello);
   else
     shell::Mostra_Errore_Sub(ambiente, Nome_Leggi, platform::Errore(platform::codici::ValoreProprietaNonValido));
-  const QString lettore = testo(b.valore(QStringLiteral("fs_parm_att_lt")));
+  const QString lettore = testoParametro(b.valore(QStringLiteral("fs_parm_att_lt")));
   if (lettore == QStringLiteral("1")) campi.Att_Lettore = true;
   if (lettore == QStringLiteral("0")) campi.Att_Lettore = false;
-  const QString flessibili = testo(b.valore(QStringLiteral("fs_parm_lib_1")));
+  const QString flessibili = testoParametro(b.valore(QStringLiteral("fs_parm_lib_1")));
   if (flessibili == QStringLiteral("1")) campi.Attiva_Comp_su_Or_Fless = true;
   if (flessibili == QStringLiteral("0")) campi.Attiva_Comp_su_Or_Fless = false;
   return 0;

@@ -10,6 +10,7 @@
 #include "platform/text/fileerror.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
+#include "shell/login.h"
 #include "shell/messaggi.h"
 
 #include <QDir>
@@ -34,7 +35,6 @@ namespace mb = platform::mb;
 
 namespace {
 
-const QString kAmbiente = QStringLiteral("AMBIENTE");
 const QString kPathFileTemp = QStringLiteral("PATH_FILE_TEMP");
 const QString kAttenzione = QStringLiteral("Attenzione!");
 const QString kChiudi = QStringLiteral("Chiudi_Disp_Stampa");
@@ -48,7 +48,8 @@ bool eTab(const QString& separatore) {
 
 // The temporary folder as the shared settings keep it (a Windows path, "" when not set).
 QString cartellaTemp(platform::Ambiente& env) {
-  return shell::Leggi_Ini(kPathFileTemp, QString(), kAmbiente, shell::File_Ini_Condiviso(env)).trimmed();
+  return shell::Leggi_Ini(kPathFileTemp, QString(), shell::Sezione_Ambiente, shell::File_Ini_Condiviso(env))
+      .trimmed();
 }
 
 QString nativaConSeparatore(platform::Ambiente& env, const QString& cartella) {
@@ -280,7 +281,8 @@ int apriVideo(platform::Ambiente& env) {
       env.host().messageBox(kMessaggioTemp);
       return -1;
     }
-    shell::Scrive_Ini(env, kAmbiente, kPathFileTemp, predefinita, shell::File_Ini_Condiviso(env));
+    shell::Scrive_Ini(env, shell::Sezione_Ambiente, kPathFileTemp, predefinita,
+                      shell::File_Ini_Condiviso(env));
     cartella = predefinita;
   }
   s.Cartella_Temp = nativaConSeparatore(env, cartella);

@@ -4,6 +4,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
+#include "shell/login.h"
 #include "shell/messaggi.h"
 
 #include <QDir>
@@ -12,15 +13,14 @@ namespace output {
 
 namespace {
 
-const QString kAmbiente = QStringLiteral("AMBIENTE");
-const QString kPathFileTemp = QStringLiteral("PATH_FILE_TEMP");
+const QString kChiaveCartellaTemporanea = QStringLiteral("PATH_FILE_TEMP");
 
 // Digits and backspace only.
-void soloCifre(int& tasto) {
+void soloTastiCifre(int& tasto) {
   if (tasto != 8 && (tasto < '0' || tasto > '9')) tasto = 0;
 }
 
-int numero(const platform::TextBox& box, int predefinito, int minimo) {
+int numeroDellaCasella(const platform::TextBox& box, int predefinito, int minimo) {
   bool ok = false;
   const int valore = box.text().trimmed().toInt(&ok);
   return ok && valore >= minimo ? valore : predefinito;
@@ -38,7 +38,7 @@ Frmlstamp::Frmlstamp(platform::Ambiente& env)
   for (platform::TextBox* box :
        {&Lunghezza_Pagina, &Lunghezza_Pagina_O, &Margine_Superiore, &Margine_Inferiore}) {
     box->setMaxLength(3);
-    box->onKeyPress = soloCifre;
+    box->onKeyPress = soloTastiCifre;
   }
   for (platform::ComboBox* box : {&Font_Normale, &Font_Compresso})
     for (const QString& f : Font_Passo_Fisso()) box->addItem(f);
@@ -65,8 +65,8 @@ void Frmlstamp::onLoad() {
   }
   // A stored printer that is gone: the one in use while installed, else the system's default.
   if (scelta < 0) scelta = Stampante_Proposta(stampanti_, stampante.current());
-  Cartella_Temp.setText(
-      shell::Leggi_Ini(kPathFileTemp, QString(), kAmbiente, shell::File_Ini_Condiviso(env_)));
+  Cartella_Temp.setText(shell::Leggi_Ini(kChiaveCartellaTemporanea, QString(), shell::Sezione_Ambiente,
+                                         shell::File_Ini_Condiviso(env_)));
   if (scelta >= 0) Lista_Stampanti.setListIndex(scelta);
 }
 
@@ -88,10 +88,10 @@ void Frmlstamp::caricaSezione() {
 
 Parametri_Stampante Frmlstamp::parametri() const {
   Parametri_Stampante p;
-  p.Lunghezza_Pagina = numero(Lunghezza_Pagina, p.Lunghezza_Pagina, 1);
-  p.Lunghezza_Pagina_O = numero(Lunghezza_Pagina_O, p.Lunghezza_Pagina_O, 1);
-  p.Top = numero(Margine_Superiore, 0, 0);
-  p.Bottom = numero(Margine_Inferiore, 0, 0);
+  p.Lunghezza_Pagina = numeroDellaCasella(Lunghezza_Pagina, p.Lunghezza_Pagina, 1);
+  p.Lunghezza_Pagina_O = numeroDellaCasella(Lunghezza_Pagina_O, p.Lunghezza_Pagina_O, 1);
+  p.Top = numeroDellaCasella(Margine_Superiore, 0, 0);
+  p.Bottom = numeroDellaCasella(Margine_Inferiore, 0, 0);
   if (!Font_Normale.text().isEmpty()) p.Font_Normale = Font_Normale.text();
   if (!Font_Compresso.text().isEmpty()) p.Font_Compresso = Font_Compresso.text();
   p.Grassetto = Grassetto.isTicked();
@@ -129,7 +129,8 @@ void Frmlstamp::conferma() {
   const Parametri_Stampante p = parametri();
   shell::Scrive_Ini(env_, Sezione_Scelta_Stampante, Chiave_Stampante, sezione, shell::File_Ini_Locale(env_));
   Scrive_Parametri_Stampante(env_, sezione, p);
-  shell::Scrive_Ini(env_, kAmbiente, kPathFileTemp, cartella, shell::File_Ini_Condiviso(env_));
+  shell::Scrive_Ini(env_, shell::Sezione_Ambiente, kChiaveCartellaTemporanea, cartella,
+                    shell::File_Ini_Condiviso(env_));
 
   if (env_.host().printer().select(scelta)) dispositivo(env_).Indice_Stampante = i;
   Applica_Parametri_Stampante(env_, p);

@@ -22,7 +22,8 @@ const QString kTipoCarattere = QStringLiteral("Tipo_Carattere");
 const QString kOrientamento = QStringLiteral("Orientamento");
 
 // A whole number of the section; `predefinito` when missing, not a number or below `minimo`.
-int intero(const QString& sezione, const QString& file, const QString& chiave, int predefinito, int minimo) {
+int interoDaImpostazioni(const QString& sezione, const QString& file, const QString& chiave, int predefinito,
+                         int minimo) {
   bool ok = false;
   const int valore = shell::Leggi_Ini(chiave, QString(), sezione, file).toInt(&ok);
   return ok && valore >= minimo ? valore : predefinito;
@@ -66,13 +67,13 @@ std::optional<platform::PrinterInfo> Stampante_Installata(platform::Ambiente& en
 Parametri_Stampante Leggi_Parametri_Stampante(platform::Ambiente& env, const QString& sezione) {
   const QString file = shell::File_Ini_Locale(env);
   Parametri_Stampante p;
-  p.Lunghezza_Pagina = intero(sezione, file, kLunghezzaPagina, p.Lunghezza_Pagina, 1);
-  p.Lunghezza_Pagina_O = intero(sezione, file, kLunghezzaPaginaO, p.Lunghezza_Pagina_O, 1);
-  p.Top = intero(sezione, file, kTop, 0, 0);
-  p.Bottom = intero(sezione, file, kBottom, 0, 0);
+  p.Lunghezza_Pagina = interoDaImpostazioni(sezione, file, kLunghezzaPagina, p.Lunghezza_Pagina, 1);
+  p.Lunghezza_Pagina_O = interoDaImpostazioni(sezione, file, kLunghezzaPaginaO, p.Lunghezza_Pagina_O, 1);
+  p.Top = interoDaImpostazioni(sezione, file, kTop, 0, 0);
+  p.Bottom = interoDaImpostazioni(sezione, file, kBottom, 0, 0);
   p.Font_Normale = famiglia(shell::Leggi_Ini(kFontNormale, QString(), sezione, file), p.Font_Normale);
   p.Font_Compresso = famiglia(shell::Leggi_Ini(kFontCompresso, QString(), sezione, file), p.Font_Compresso);
-  p.Grassetto = intero(sezione, file, kGrassetto, 0, -1) != 0;
+  p.Grassetto = interoDaImpostazioni(sezione, file, kGrassetto, 0, -1) != 0;
   const QString tipo = shell::Leggi_Ini(kTipoCarattere, QString(), sezione, file).toLower();
   if (tipo == QLatin1String("n") || tipo == QLatin1String("c")) p.Tipo_Carattere = tipo;
   const QString orientamento = shell::Leggi_Ini(kOrientamento, QString(), sezione, file);

@@ -24,7 +24,7 @@ QString zeri(const QString& testo, int n) {
   return (QString(n, QLatin1Char('0')) + testo).right(n);
 }
 
-QString riempi(const QString& testo, int larghezza) {
+QString aLarghezza(const QString& testo, int larghezza) {
   return testo.leftJustified(larghezza, QLatin1Char(' '), true);
 }
 
@@ -65,7 +65,7 @@ QString ritenuta(platform::Ambiente& ambiente, const QString& codice) {
       [](const platform::db::Recordset& rs) { return rs.text(QStringLiteral("fs_des_rit_des")); });
 }
 
-QString dipendente(platform::Ambiente& ambiente, const QString& codice) {
+QString nomeDipendente(platform::Ambiente& ambiente, const QString& codice) {
   return descrizione(ambiente, "Leggi_Id_Dipendente",
                      QStringLiteral("SELECT fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_id = ?"),
                      codice, [](const platform::db::Recordset& rs) {
@@ -214,7 +214,9 @@ ParDm10::ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamat
         campo.setText(campo.text().trimmed());
         campo.selectAll();
       };
-      campo.onLostFocus = [&campo, larghezza] { campo.setText(riempi(campo.text().toUpper(), larghezza)); };
+      campo.onLostFocus = [&campo, larghezza] {
+        campo.setText(aLarghezza(campo.text().toUpper(), larghezza));
+      };
     }
   }
   for (const int i : Altre_770.indexes()) {
@@ -272,7 +274,7 @@ void ParDm10::onLoad() {
   for (int i = 0; i < 4; ++i) Par_Gen(i).setText(v.Par_Gen[std::size_t(i)]);
   // Institute, head of institute, INPS sender, INPS withholding, each looked up as stored.
   const std::pair<int, QString (*)(platform::Ambiente&, const QString&)> letture[] = {
-      {0, istituto}, {1, dipendente}, {3, dipendente}, {2, ritenuta}};
+      {0, istituto}, {1, nomeDipendente}, {3, nomeDipendente}, {2, ritenuta}};
   for (const auto& [i, leggi] : letture)
     if (!Par_Gen(i).text().isEmpty()) Des_Gen(i).setCaption(leggi(ambiente_, Par_Gen(i).text()));
   for (int i = 0; i < 6; ++i) {
@@ -328,7 +330,7 @@ void ParDm10::lasciaGenerale(int i) {
     d = ritenuta(ambiente_, t);
   } else {
     for (const QString& codice : Codici_Dipendente_Da_Provare(t)) {
-      d = dipendente(ambiente_, codice);
+      d = nomeDipendente(ambiente_, codice);
       if (!d.isEmpty()) {
         t = codice;
         break;
@@ -401,7 +403,7 @@ void ParDm10::lasciaStruttura(int i) {
     rifiuta(campo);
     return;
   }
-  campo.setText(riempi(campo.text().trimmed(), 4));
+  campo.setText(aLarghezza(campo.text().trimmed(), 4));
   if (Controllo_x_V1(i) == 1) {
     host().messageBox(Struttura_Su_Due_Quadri, platform::mb::Information, caption());
     rifiuta(campo);

@@ -18,7 +18,7 @@ namespace {
 // The ministry of education's fiscal code, proposed until the installation sets its own.
 const QString kCfDicastero = QStringLiteral("80185250588");
 
-QString riempi(const QString& testo, int larghezza, QChar con = QLatin1Char(' ')) {
+QString riempiParametro(const QString& testo, int larghezza, QChar con = QLatin1Char(' ')) {
   return testo.leftJustified(larghezza, con, true);
 }
 
@@ -81,20 +81,20 @@ QString Valore_Fisso(const QString& testo) {
 
 QString Testo_Parametri(const std::array<QString, 4>& codici) {
   QString testo;
-  for (const QString& c : codici) testo += riempi(c, 10);
+  for (const QString& c : codici) testo += riempiParametro(c, 10);
   return testo;
 }
 
 QString Testo_Posizione(const Posizione_Inps& posizione) {
   QString testo;
   for (std::size_t i = 0; i < posizione.size(); ++i)
-    testo += riempi(posizione[i].toUpper(), Larghezze_Posizione[i]);
+    testo += riempiParametro(posizione[i].toUpper(), Larghezze_Posizione[i]);
   return testo;
 }
 
 QString Testo_Codici_770(const std::array<QString, 15>& codici, bool siInps) {
   QString testo;
-  for (const QString& c : codici) testo += riempi(c, 11);
+  for (const QString& c : codici) testo += riempiParametro(c, 11);
   return testo + (siInps ? QLatin1Char('1') : QLatin1Char('0'));
 }
 
@@ -107,7 +107,7 @@ QString Testo_Codici_4(const QString* codici, int quanti) {
 Posizione_Inps Posizione_Da_Testo(const QString& testo) {
   Posizione_Inps p;
   if (testo.trimmed().isEmpty()) return p;
-  const QString pieno = riempi(testo, 43);
+  const QString pieno = riempiParametro(testo, 43);
   int inizio = 0;
   for (std::size_t i = 0; i < p.size(); ++i) {
     p[i] = pieno.mid(inizio, Larghezze_Posizione[i]);
@@ -135,7 +135,7 @@ Parametri_Anno Leggi_Parametri_Anno(platform::Ambiente& ambiente, int anno, int 
   const auto fisso = [&v](int i) { return v.value(i); };
 
   Parametri_Anno p;
-  const QString generali = riempi(fisso(0), 40);
+  const QString generali = riempiParametro(fisso(0), 40);
   if (!generali.trimmed().isEmpty()) {
     for (int i = 0; i < 4; ++i) p.Par_Gen[std::size_t(i)] = generali.mid(i * 10, 10).trimmed();
   } else {
@@ -151,14 +151,14 @@ Parametri_Anno Leggi_Parametri_Anno(platform::Ambiente& ambiente, int anno, int 
   p.Tp_Contr = valore(8);
   const QString aliquote = Aliquote_Anno(valore(9), annoAliquote);
   for (int i = 0; i < 9; ++i) p.Al_Cococo[std::size_t(i)] = aliquote.mid(i * 4, 4);
-  const QString strutture = riempi(fisso(10), 160, QLatin1Char('0'));
+  const QString strutture = riempiParametro(fisso(10), 160, QLatin1Char('0'));
   for (int i = 0; i < 40; ++i) p.str_V1[std::size_t(i)] = strutture.mid(i * 4, 4);
   const QString espero = valore(11).isEmpty() ? Ritenute_Espero_Predefinite : valore(11);
   for (int i = 0; i < 3; ++i) p.Rit_Espero[std::size_t(i)] = espero.mid(i * 4, 4);
 
   const QString dataCarica = v770.value(1).trimmed();
   if (!dataCarica.isEmpty() && dataCarica != QLatin1String("/  /")) p.Data_Carica = dataCarica;
-  const QString codici = riempi(v770.value(0), 166);
+  const QString codici = riempiParametro(v770.value(0), 166);
   if (!codici.trimmed().isEmpty()) {
     for (int i = 0; i < 15; ++i) p.Altre_770[std::size_t(i)] = codici.mid(i * 11, 11).trimmed();
     p.Si_Inps = shell::Valore_Iniziale(codici.right(1)) != 0;

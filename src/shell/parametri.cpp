@@ -8,6 +8,7 @@
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
+#include "shell/login.h"
 #include "shell/messaggi.h"
 
 #include <QDir>
@@ -16,8 +17,6 @@
 namespace shell {
 
 namespace {
-
-const QString kAmbiente = QStringLiteral("AMBIENTE");
 
 // The four values of one work-area settings file.
 struct Valori_Area {
@@ -101,7 +100,8 @@ QString Cartella_Condivisa(const platform::Ambiente& ambiente, const QString& va
 
 QString Leggi_Path_Programma(platform::Ambiente& ambiente) {
   globali(ambiente).Path_Ini_Condiviso = Cartella_Condivisa(
-      ambiente, Leggi_Ini(QStringLiteral("Path_Ini_Condiviso"), {}, kAmbiente, File_Ini_Locale(ambiente)));
+      ambiente,
+      Leggi_Ini(QStringLiteral("Path_Ini_Condiviso"), {}, Sezione_Ambiente, File_Ini_Locale(ambiente)));
   return Cartella_Nativa(ambiente, ambiente.cartelle().dataDir);
 }
 
@@ -115,7 +115,7 @@ void leggi_Parametri_Generali(platform::Ambiente& ambiente) {
   Globali& g = globali(ambiente);
   try {
     const QString pathVoved =
-        Leggi_Ini(QStringLiteral("Path_Voved"), {}, kAmbiente, File_Ini_Locale(ambiente));
+        Leggi_Ini(QStringLiteral("Path_Voved"), {}, Sezione_Ambiente, File_Ini_Locale(ambiente));
     Valori_Area valori = Leggi_Area(ambiente, pathVoved, g.Cod_Area);
 #ifdef Q_OS_WIN
     // Older installations kept the host on drive D: while the settings said C:.

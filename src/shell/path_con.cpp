@@ -3,12 +3,12 @@
 #include "platform/ambiente/ambiente.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
+#include "shell/login.h"
 #include "shell/parametri.h"
 
 namespace shell {
 
 namespace {
-const QString kAmbiente = QStringLiteral("AMBIENTE");
 const QString kChiave = QStringLiteral("Path_Ini_Condiviso");
 }  // namespace
 
@@ -23,7 +23,7 @@ Path_Con::Path_Con(platform::Ambiente& ambiente)
 }
 
 void Path_Con::onLoad() {
-  Path_Ini.setText(Leggi_Ini(kChiave, {}, kAmbiente, File_Ini_Locale(ambiente_)));
+  Path_Ini.setText(Leggi_Ini(kChiave, {}, Sezione_Ambiente, File_Ini_Locale(ambiente_)));
 }
 
 void Path_Con::Sfoglia() {
@@ -39,7 +39,7 @@ void Path_Con::Sfoglia() {
 void Path_Con::Conferma() {
   const QString cartella = Path_Ini.text().trimmed();
   // A folder that could not be saved stays on screen: the person may try again or cancel.
-  if (!Scrive_Ini(ambiente_, kAmbiente, kChiave, cartella, File_Ini_Locale(ambiente_))) return;
+  if (!Scrive_Ini(ambiente_, Sezione_Ambiente, kChiave, cartella, File_Ini_Locale(ambiente_))) return;
   globali(ambiente_).Path_Ini_Condiviso = Cartella_Condivisa(ambiente_, cartella);
   confermato_ = true;
   unload();

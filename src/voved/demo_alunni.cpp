@@ -5,10 +5,6 @@ namespace voved::demo {
 
 namespace {
 
-QVariant nullo() {
-  return QVariant();
-}
-
 // Mostly Italian; the others from the countries of the code table.
 QString cittadinanza(Casuale& x) {
   static const QStringList estere = {"0002", "0003", "0004", "0004", "0006", "0007", "0007",
@@ -45,7 +41,7 @@ QVariant dallElenco(Casuale& x, double p, const QStringList& elenco) {
   return x.probabilita(p) ? QVariant(x.scegli(elenco)) : nullo();
 }
 
-QVariant aziendaSanitaria(Casuale& x, const dati::Comune& residenza) {
+QVariant aziendaSanitariaAlunno(Casuale& x, const dati::Comune& residenza) {
   if (x.probabilita(0.05)) return nullo();
   for (const dati::AziendaSanitaria& a : dati::aziendeSanitarie())
     if (qstrcmp(a.provincia, residenza.provincia) == 0) return QString::fromLatin1(a.id);
@@ -134,7 +130,7 @@ void generaAlunni(Contesto& c) {
           x.probabilita(0.6) ? QVariant(QStringLiteral("075 %1").arg(x.intero(300000, 399999))) : nullo()},
          {"fs_alu_int_ali", dallElenco(x, 0.06, intolleranze)},
          {"fs_alu_all_fmc", dallElenco(x, 0.04, allergie)},
-         {"fs_alu_asl_id", aziendaSanitaria(x, *p.comuneResidenza)},
+         {"fs_alu_asl_id", aziendaSanitariaAlunno(x, *p.comuneResidenza)},
          {"fs_alu_grs", gruppo},
          {"fs_alu_rh", gruppo.isNull() ? nullo() : QVariant(x.probabilita(0.85) ? "+" : "-")}});
     c.alunni << id;

@@ -5,19 +5,19 @@ namespace voved::demo {
 
 namespace {
 
-struct Codice {
+struct Codice_Alunni {
   const char* id;
   const char* descrizione;  // nullptr: a code without description
 };
 
-QVariant testo(const char* valore) {
+QVariant testoCodice(const char* valore) {
   return valore ? QVariant(QString::fromUtf8(valore)) : QVariant();
 }
 
-void inserisciCodici(Contesto& c, const char* tabella, const char* chiave, const char* colonnaDescrizione,
-                     std::initializer_list<Codice> codici) {
-  for (const Codice& k : codici)
-    c.inserisci(tabella, {{chiave, k.id}, {colonnaDescrizione, testo(k.descrizione)}});
+void inserisciCodiciAlunni(Contesto& c, const char* tabella, const char* chiave,
+                           const char* colonnaDescrizione, std::initializer_list<Codice_Alunni> codici) {
+  for (const Codice_Alunni& k : codici)
+    c.inserisci(tabella, {{chiave, k.id}, {colonnaDescrizione, testoCodice(k.descrizione)}});
 }
 
 void paesi(Contesto& c) {
@@ -47,21 +47,21 @@ void paesi(Contesto& c) {
   for (const Stato& s : stati)
     c.inserisci("tb_usr_stati", {{"fs_stati_id", s.id},
                                  {"fs_stati_desc", s.desc},
-                                 {"fs_stati_citt_desc", testo(s.cittadinanza)},
-                                 {"fs_stati_cee", testo(s.cee)}});
+                                 {"fs_stati_citt_desc", testoCodice(s.cittadinanza)},
+                                 {"fs_stati_cee", testoCodice(s.cee)}});
 
-  inserisciCodici(c, "tb_usr_prov", "fs_prov_id", "fs_prov_desc",
-                  {{"AN", "ANCONA"},
-                   {"AR", "AREZZO"},
-                   {"FI", "FIRENZE"},
-                   {"MI", "MILANO"},
-                   {"NA", "NAPOLI"},
-                   {"PG", "PERUGIA"},
-                   {"RM", "ROMA"},
-                   {"SI", "SIENA"},
-                   {"TR", "TERNI"},
-                   {"XX", nullptr},
-                   {"ZZ", " "}});
+  inserisciCodiciAlunni(c, "tb_usr_prov", "fs_prov_id", "fs_prov_desc",
+                        {{"AN", "ANCONA"},
+                         {"AR", "AREZZO"},
+                         {"FI", "FIRENZE"},
+                         {"MI", "MILANO"},
+                         {"NA", "NAPOLI"},
+                         {"PG", "PERUGIA"},
+                         {"RM", "ROMA"},
+                         {"SI", "SIENA"},
+                         {"TR", "TERNI"},
+                         {"XX", nullptr},
+                         {"ZZ", " "}});
 
   // The school orders of the schools of origin; an order appears once in the list however many
   // kinds it has, and the institutes (flag "1") are no order of their own.
@@ -151,7 +151,7 @@ void corsiEFrazioni(Contesto& c) {
   };
   for (const Corso& k : corsi)
     c.inserisci("tb_alu_cso",
-                {{"fs_cso_id", k.id}, {"fs_cso_desc", k.desc}, {"fs_cso_desc_tit", testo(k.titolo)}});
+                {{"fs_cso_id", k.id}, {"fs_cso_desc", k.desc}, {"fs_cso_desc_tit", testoCodice(k.titolo)}});
 
   // Two terms a year at the primary and secondary seats; the infant school has none.
   for (int anno = c.opzioni.annoScolastico - 2; anno <= c.opzioni.annoScolastico; ++anno)
@@ -235,66 +235,66 @@ void voti(Contesto& c) {
 }
 
 void altriCodici(Contesto& c) {
-  inserisciCodici(c, "tb_alu_fdi", "fs_fdi_id", "fs_fdi_desc",
-                  {{"0001", "LIBRI DI TESTO IN COMODATO D'USO"},
-                   {"0002", "CEDOLA LIBRARIA"},
-                   {"0003", "BORSA DI STUDIO"},
-                   {"0004", "SUSSIDI DIDATTICI"}});
-  inserisciCodici(c, "tb_alu_pstd", "fs_pstd_id", "fs_pstd_desc",
-                  {{"0001", "ORDINARIO"},
-                   {"0002", "TEMPO PIENO O PROLUNGATO"},
-                   {"0003", "INDIRIZZO MUSICALE"},
-                   {"0004", "PIANO DIDATTICO PERSONALIZZATO"},
-                   {"0005", "PIANO EDUCATIVO INDIVIDUALIZZATO"}});
-  inserisciCodici(c, "tb_alu_esiti", "fs_esiti_id", "fs_esiti_desc",
-                  {{"AMM", "AMMESSO ALLA CLASSE SUCCESSIVA"},
-                   {"NAM", "NON AMMESSO ALLA CLASSE SUCCESSIVA"},
-                   {"LIC", "LICENZIATO"},
-                   {"NLI", "NON LICENZIATO"},
-                   {"TRA", "TRASFERITO"},
-                   {"RIT", "RITIRATO"}});
-  inserisciCodici(c, "tb_alu_mtra", "fs_mtra_id", "fs_mtra_desc",
-                  {{"01", "SCUOLABUS COMUNALE"},
-                   {"02", "AUTOBUS DI LINEA"},
-                   {"03", "AUTO DEI GENITORI"},
-                   {"04", "A PIEDI"},
-                   {"05", "BICICLETTA"},
-                   {"06", "TRENO"}});
-  inserisciCodici(
+  inserisciCodiciAlunni(c, "tb_alu_fdi", "fs_fdi_id", "fs_fdi_desc",
+                        {{"0001", "LIBRI DI TESTO IN COMODATO D'USO"},
+                         {"0002", "CEDOLA LIBRARIA"},
+                         {"0003", "BORSA DI STUDIO"},
+                         {"0004", "SUSSIDI DIDATTICI"}});
+  inserisciCodiciAlunni(c, "tb_alu_pstd", "fs_pstd_id", "fs_pstd_desc",
+                        {{"0001", "ORDINARIO"},
+                         {"0002", "TEMPO PIENO O PROLUNGATO"},
+                         {"0003", "INDIRIZZO MUSICALE"},
+                         {"0004", "PIANO DIDATTICO PERSONALIZZATO"},
+                         {"0005", "PIANO EDUCATIVO INDIVIDUALIZZATO"}});
+  inserisciCodiciAlunni(c, "tb_alu_esiti", "fs_esiti_id", "fs_esiti_desc",
+                        {{"AMM", "AMMESSO ALLA CLASSE SUCCESSIVA"},
+                         {"NAM", "NON AMMESSO ALLA CLASSE SUCCESSIVA"},
+                         {"LIC", "LICENZIATO"},
+                         {"NLI", "NON LICENZIATO"},
+                         {"TRA", "TRASFERITO"},
+                         {"RIT", "RITIRATO"}});
+  inserisciCodiciAlunni(c, "tb_alu_mtra", "fs_mtra_id", "fs_mtra_desc",
+                        {{"01", "SCUOLABUS COMUNALE"},
+                         {"02", "AUTOBUS DI LINEA"},
+                         {"03", "AUTO DEI GENITORI"},
+                         {"04", "A PIEDI"},
+                         {"05", "BICICLETTA"},
+                         {"06", "TRENO"}});
+  inserisciCodiciAlunni(
       c, "tb_alu_ofmt", "fs_ofmt_id", "fs_ofmt_desc",
       {{"01", "IN ASSOLVIMENTO"}, {"02", "ASSOLTO"}, {"03", "NON ASSOLTO"}, {"04", "PROSCIOLTO"}});
-  inserisciCodici(
+  inserisciCodiciAlunni(
       c, "tb_alu_stax", "fs_stax_id", "fs_stax_desc",
       {{"0001", "CONTRIBUTO VERSATO"}, {"0002", "CONTRIBUTO DA VERSARE"}, {"0003", "VERSAMENTO PARZIALE"}});
-  inserisciCodici(c, "tb_alu_etax", "fs_etax_id", "fs_etax_desc",
-                  {{"0001", "ESONERO PER MERITO"},
-                   {"0002", "ESONERO PER MOTIVI ECONOMICI"},
-                   {"0003", "ESONERO PER FRATELLI FREQUENTANTI"}});
-  inserisciCodici(c, "tb_alu_hd", "fs_hd_id", "fs_hd_desc",
-                  {{"CH", "MINORATO DELLA VISTA"},
-                   {"DH", "MINORATO DELL'UDITO"},
-                   {"EH", "MINORATO PSICOFISICO"},
-                   {"DS", "DISTURBO SPECIFICO DI APPRENDIMENTO"}});
-  inserisciCodici(c, "tb_alu_gn", "fs_gn_id", "fs_gn_desc",
-                  {{"0", "NESSUNO"}, {"1", "ROM"}, {"2", "SINTI"}, {"3", "CAMINANTI"}});
-  inserisciCodici(c, "tb_alu_titstd", "fs_titstd_id", "fs_titstd_desc",
-                  {{"01", "NESSUN TITOLO"},
-                   {"02", "LICENZA ELEMENTARE"},
-                   {"03", "LICENZA MEDIA"},
-                   {"04", "QUALIFICA PROFESSIONALE"},
-                   {"05", "DIPLOMA DI SCUOLA SUPERIORE"},
-                   {"06", "LAUREA"}});
-  inserisciCodici(c, "tb_alu_prof", "fs_prof_id", "fs_prof_desc",
-                  {{"01", "IMPIEGATO"},
-                   {"02", "OPERAIO"},
-                   {"03", "LIBERO PROFESSIONISTA"},
-                   {"04", "COMMERCIANTE"},
-                   {"05", "INSEGNANTE"},
-                   {"06", "CASALINGA"},
-                   {"07", "PENSIONATO"},
-                   {"08", "DISOCCUPATO"},
-                   {"09", "MEDICO"},
-                   {"10", "ARTIGIANO"}});
+  inserisciCodiciAlunni(c, "tb_alu_etax", "fs_etax_id", "fs_etax_desc",
+                        {{"0001", "ESONERO PER MERITO"},
+                         {"0002", "ESONERO PER MOTIVI ECONOMICI"},
+                         {"0003", "ESONERO PER FRATELLI FREQUENTANTI"}});
+  inserisciCodiciAlunni(c, "tb_alu_hd", "fs_hd_id", "fs_hd_desc",
+                        {{"CH", "MINORATO DELLA VISTA"},
+                         {"DH", "MINORATO DELL'UDITO"},
+                         {"EH", "MINORATO PSICOFISICO"},
+                         {"DS", "DISTURBO SPECIFICO DI APPRENDIMENTO"}});
+  inserisciCodiciAlunni(c, "tb_alu_gn", "fs_gn_id", "fs_gn_desc",
+                        {{"0", "NESSUNO"}, {"1", "ROM"}, {"2", "SINTI"}, {"3", "CAMINANTI"}});
+  inserisciCodiciAlunni(c, "tb_alu_titstd", "fs_titstd_id", "fs_titstd_desc",
+                        {{"01", "NESSUN TITOLO"},
+                         {"02", "LICENZA ELEMENTARE"},
+                         {"03", "LICENZA MEDIA"},
+                         {"04", "QUALIFICA PROFESSIONALE"},
+                         {"05", "DIPLOMA DI SCUOLA SUPERIORE"},
+                         {"06", "LAUREA"}});
+  inserisciCodiciAlunni(c, "tb_alu_prof", "fs_prof_id", "fs_prof_desc",
+                        {{"01", "IMPIEGATO"},
+                         {"02", "OPERAIO"},
+                         {"03", "LIBERO PROFESSIONISTA"},
+                         {"04", "COMMERCIANTE"},
+                         {"05", "INSEGNANTE"},
+                         {"06", "CASALINGA"},
+                         {"07", "PENSIONATO"},
+                         {"08", "DISOCCUPATO"},
+                         {"09", "MEDICO"},
+                         {"10", "ARTIGIANO"}});
 }
 
 void catalogo(Contesto& c) {

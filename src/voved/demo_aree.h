@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cmath>
+
 namespace platform::db {
 class Connessione;
 }
@@ -73,6 +75,21 @@ struct Contesto {
 // Inserts one row leaving out its Null values, which the table gives anyway: the wide tables of
 // the students' area are then quicker to write.
 void inserisciValorizzati(Contesto& c, const QString& tabella, QList<QPair<QString, QVariant>> valori);
+
+// The Null value of a column.
+inline QVariant nullo() {
+  return QVariant();
+}
+
+// An amount rounded to the cent.
+inline double centesimi(double valore) {
+  return std::round(valore * 100.0) / 100.0;
+}
+
+// A number of one or two digits in two, with a leading zero.
+inline QString dueCifre(int n) {
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // The pay and bank columns of the personal record of `d`, the `i`-th employee drawn (every payment
 // mode comes round in 25), drawn from `x` (see demo_personale.cpp).

@@ -11,7 +11,7 @@ namespace voved::demo {
 
 namespace {
 
-struct Tipo {
+struct Tipo_Assenza {
   const char* codice;
   const char* descrizione;
   const char* totale;  // totals group
@@ -21,8 +21,8 @@ struct Tipo {
   int massimo;
 };
 
-const QList<Tipo>& tipi() {
-  static const QList<Tipo> elenco = {
+const QList<Tipo_Assenza>& tipi() {
+  static const QList<Tipo_Assenza> elenco = {
       {"FE", "Ferie", "FE", 18, 22, 1, 10},
       {"FS", "Festività soppresse", "FE", 4, 4, 1, 4},
       {"MA", "Malattia", "MA", 30, 30, 1, 7},
@@ -39,17 +39,17 @@ const QList<Tipo>& tipi() {
   return elenco;
 }
 
-struct Persona {
+struct Persona_Assenze {
   const Dipendente* dipendente;
   bool legge104;  // entitled to the leave for a disabled relative
 };
 
-const Tipo& scegliTipo(Casuale& x, const Persona& p, const QDate& quando) {
+const Tipo_Assenza& scegliTipo(Casuale& x, const Persona_Assenze& p, const QDate& quando) {
   const Dipendente& d = *p.dipendente;
   const int eta = d.nascita.daysTo(quando) / 365;
-  QList<const Tipo*> ammessi;
+  QList<const Tipo_Assenza*> ammessi;
   int totale = 0;
-  for (const Tipo& t : tipi()) {
+  for (const Tipo_Assenza& t : tipi()) {
     const QLatin1String codice(t.codice);
     if (codice == QLatin1String("MAO") && (d.sesso != QLatin1Char('F') || eta >= 45)) continue;
     if (codice == QLatin1String("CP") && eta >= 55) continue;
@@ -60,7 +60,7 @@ const Tipo& scegliTipo(Casuale& x, const Persona& p, const QDate& quando) {
     totale += peso;
   }
   int r = x.intero(0, totale - 1);
-  for (const Tipo* t : ammessi) {
+  for (const Tipo_Assenza* t : ammessi) {
     const int peso = d.docente ? t->pesoDocenti : t->pesoAta;
     if (r < peso) return *t;
     r -= peso;
@@ -111,8 +111,9 @@ QString nota(Casuale& x, const QString& tipo) {
 }
 
 // Inserts an absence of the employee starting on `inizio` and ending on `fine` at the latest.
-QDate inserisciAssenza(Contesto& c, Casuale& x, const Persona& p, const QDate& inizio, const QDate& limite) {
-  const Tipo& t = scegliTipo(x, p, inizio);
+QDate inserisciAssenza(Contesto& c, Casuale& x, const Persona_Assenze& p, const QDate& inizio,
+                       const QDate& limite) {
+  const Tipo_Assenza& t = scegliTipo(x, p, inizio);
   const QString tipo = QString::fromLatin1(t.codice);
   int durata = x.intero(t.minimo, t.massimo);
   if (tipo == QLatin1String("MA") && x.probabilita(0.12)) durata = x.intero(31, 150);
@@ -173,8 +174,8 @@ const QList<QPair<QString, QString>>& codiciTfr() {
   return elenco;
 }
 
-const Tipo& tipo(const QString& codice) {
-  for (const Tipo& t : tipi())
+const Tipo_Assenza& tipo(const QString& codice) {
+  for (const Tipo_Assenza& t : tipi())
     if (codice == QLatin1String(t.codice)) return t;
   return tipi().last();
 }
@@ -206,7 +207,8 @@ void aggiungiAssenzeACavallo(Contesto& c) {
         {id, fine, inizio});
     if (!altre.eof()) continue;
     const int giorni = int(inizio.daysTo(fine)) + 1;
-    const Tipo& t = tipo(giorni > 30 ? x.scegli(QList<QString>{"MA", "CP", "AS"}) : QStringLiteral("AS"));
+    const Tipo_Assenza& t =
+        tipo(giorni > 30 ? x.scegli(QList<QString>{"MA", "CP", "AS"}) : QStringLiteral("AS"));
     const Periodi pp = periodi(QString::fromLatin1(t.codice), giorni);
     c.inserisci("tb_per_assdip", {{"fs_assdip_dip_id", id},
                                   {"fd_assdip_dt_ini", inizio},
@@ -230,7 +232,7 @@ void aggiungiAssenzeACavallo(Contesto& c) {
 }  // namespace
 
 void generaTipiAssenza(Contesto& c) {
-  for (const Tipo& t : tipi())
+  for (const Tipo_Assenza& t : tipi())
     c.inserisci("tb_per_assen",
                 {{"fs_assen_cod", t.codice}, {"fs_assen_desc", t.descrizione}, {"fs_assen_c_tot", t.totale}});
   // Kept by year and month: the January before the demo's school year.
@@ -249,8 +251,8 @@ void generaAssenze(Contesto& c) {
   const int anno = c.opzioni.annoScolastico;
   const QDate da(anno - 2, 9, 1);
   const QDate ultimoGiorno(anno + 1, 1, 10);
-  QHash<QString, Persona> persone;
-  for (const Dipendente& d : c.personale) persone.insert(d.id, Persona{&d, x.probabilita(0.12)});
+  QHash<QString, Persona_Assenze> persone;
+  for (const Dipendente& d : c.personale) persone.insert(d.id, Persona_Assenze{&d, x.probabilita(0.12)});
 
   auto rs = c.connessione.query(
       QStringLiteral("SELECT fs_scol_dip_id, fd_scol_ini, fd_scol_end FROM tb_per_scol "

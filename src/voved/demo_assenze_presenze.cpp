@@ -16,7 +16,7 @@ namespace {
 const QString kSede = QStringLiteral("0001");
 const QString kRiposo = QStringLiteral("RC");
 
-struct Caso {
+struct Caso_Presenze {
   QString tipo;  // absence type, which is also its totals group
   QDate inizio, fine;
 };
@@ -57,7 +57,7 @@ void generaAssenzePresenze(Contesto& c) {
   const QDate co = primoDopo(QDate(corrente, 10, 10), Qt::Friday);
   const QDate riposoDomenica = primoDopo(QDate(precedente, 10, 12), Qt::Saturday);
   const QDate riposoCorrente = primoDopo(QDate(corrente, 11, 18), Qt::Monday);
-  const QList<Caso> casi = {
+  const QList<Caso_Presenze> casi = {
       // Leave of this year from a Friday to the Tuesday after, across a Sunday.
       {QStringLiteral("CO"), co, co.addDays(4)},
       // Leave of the year before across the end of November.
@@ -105,7 +105,7 @@ void generaAssenzePresenze(Contesto& c) {
         .eof();
   };
 
-  for (const Caso& k : casi) {
+  for (const Caso_Presenze& k : casi) {
     const int partenza = x.intero(0, int(candidati.size()) - 1);
     for (int i = 0; i < candidati.size(); ++i) {
       const QString& dip = candidati[(partenza + i) % candidati.size()];

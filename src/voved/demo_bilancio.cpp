@@ -9,7 +9,7 @@ namespace voved::demo {
 
 namespace {
 
-QVariant testo(const char* t) {
+QVariant testoBilancio(const char* t) {
   return t != nullptr ? QVariant(QString::fromUtf8(t)) : QVariant();
 }
 
@@ -206,7 +206,7 @@ void generaContabilita(Contesto& c) {
                                     {"fi_pcon_aggr", k.aggr},
                                     {"fi_pcon_voce", k.voce},
                                     {"fi_pcon_svoce", k.svoce},
-                                    {"fs_pcon_desc", testo(k.descrizione)}});
+                                    {"fs_pcon_desc", testoBilancio(k.descrizione)}});
       for (const Conto& k : kEntrate)
         c.inserisci("tb_cnt_pcon", {{"fs_pcon_anno", QString::number(a)},
                                     {"fs_pcon_sc", scuola},
@@ -214,7 +214,7 @@ void generaContabilita(Contesto& c) {
                                     {"fi_pcon_aggr", k.aggr},
                                     {"fi_pcon_voce", k.voce},
                                     {"fi_pcon_svoce", k.svoce},
-                                    {"fs_pcon_desc", testo(k.descrizione)}});
+                                    {"fs_pcon_desc", testoBilancio(k.descrizione)}});
     }
 
   // The seat of the work area's own activity and project; the project's description begins in small letters.
@@ -248,12 +248,13 @@ void generaContabilita(Contesto& c) {
       {"000013", "D", "FAMIGLIE DEGLI ALUNNI", nullptr},
   };
   for (const auto& f : fornitori)
-    c.inserisci("tb_mag_fornit", {{"fs_fornit_id", f.id},
-                                  {"fs_fornit_tipo", f.tipo},
-                                  {"fs_fornit_ragsoc", f.nome},
-                                  {"fs_fornit_indi", testo(f.indirizzo)},
-                                  {"fs_fornit_cap", f.indirizzo != nullptr ? QVariant("06121") : QVariant()},
-                                  {"fs_fornit_citta_id", f.indirizzo != nullptr ? QVariant("0001") : QVariant()}});
+    c.inserisci("tb_mag_fornit",
+                {{"fs_fornit_id", f.id},
+                 {"fs_fornit_tipo", f.tipo},
+                 {"fs_fornit_ragsoc", f.nome},
+                 {"fs_fornit_indi", testoBilancio(f.indirizzo)},
+                 {"fs_fornit_cap", f.indirizzo != nullptr ? QVariant("06121") : QVariant()},
+                 {"fs_fornit_citta_id", f.indirizzo != nullptr ? QVariant("0001") : QVariant()}});
 
   // Payment ("C") and collection ("D") modes of both schools, and the financing types.
   const struct {
@@ -390,11 +391,11 @@ void generaContabilita(Contesto& c) {
                                {"fi_imp_prgcnt", 1},
                                {"fs_imp_annoc", competenza},
                                {"fd_imp_data", giorno(a, i.data)},
-                               {"fs_imp_desc", testo(i.descrizione)},
-                               {"fs_imp_debcre", testo(i.creditore)},
-                               {"fs_imp_del", testo(i.atto)},
+                               {"fs_imp_desc", testoBilancio(i.descrizione)},
+                               {"fs_imp_debcre", testoBilancio(i.creditore)},
+                               {"fs_imp_del", testoBilancio(i.atto)},
                                {"fd_imp_del", giorno(i.competenzaDopo < 0 ? a - 1 : a, i.dataAtto)},
-                               {"fs_imp_orgd", testo(i.organo)},
+                               {"fs_imp_orgd", testoBilancio(i.organo)},
                                {"fdc_imp_imp", i.importo},
                                {"fs_imp_stato", i.stato},
                                {"fs_imp_impcont", i.automatico}});
@@ -409,7 +410,7 @@ void generaContabilita(Contesto& c) {
                                  {"fi_ipc_aggr", r.aggr},
                                  {"fi_ipc_voce", r.voce},
                                  {"fi_ipc_svoce", r.svoce},
-                                 {"fs_ipc_note", testo(r.nota)},
+                                 {"fs_ipc_note", testoBilancio(r.nota)},
                                  {"fdc_ipc_imp", r.importo}});
     if (i.variazione != 0)
       c.inserisci("tb_cnt_varimp", {{"fs_varimp_sc", scuola},
@@ -427,15 +428,15 @@ void generaContabilita(Contesto& c) {
                    {"fi_pag_prgcnt", 1},
                    {"fs_pag_annoc", competenza},
                    {"fd_pag_Data", giorno(a, o.data)},
-                   {"fs_pag_desc", testo(o.descrizione)},
-                   {"fs_pag_del", testo(i.atto)},
+                   {"fs_pag_desc", testoBilancio(o.descrizione)},
+                   {"fs_pag_del", testoBilancio(i.atto)},
                    {"fd_pag_del", giorno(i.competenzaDopo < 0 ? a - 1 : a, i.dataAtto)},
-                   {"fs_pag_orgd_id", testo(o.organo)},
+                   {"fs_pag_orgd_id", testoBilancio(o.organo)},
                    {"fdc_pag_imp", o.importo},
                    {"fs_pag_stato", o.stato},
                    {"fs_pag_mod", o.modo},
-                   {"fs_pag_nota", testo(o.nota)},
-                   {"fs_pag_TpFin", testo(o.finanziamento)},
+                   {"fs_pag_nota", testoBilancio(o.nota)},
+                   {"fs_pag_TpFin", testoBilancio(o.finanziamento)},
                    {"fs_pag_prog_id", "001"},
                    {"fs_pag_paese", o.banca ? QVariant("IT") : QVariant()},
                    {"fs_pag_cin1", o.banca ? QVariant("60") : QVariant()},
@@ -443,7 +444,7 @@ void generaContabilita(Contesto& c) {
                    {"fs_pag_abi", o.banca ? QVariant("05428") : QVariant()},
                    {"fs_pag_cab", o.banca ? QVariant("11101") : QVariant()},
                    {"fs_pag_nccb", o.banca ? QVariant(QStringLiteral("%1").arg(100000 + o.numero * 37, 12, 10,
-                                                                                 QLatin1Char('0')))
+                                                                               QLatin1Char('0')))
                                            : QVariant()}});
       for (const Riga& r : o.righe)
         c.inserisci("tb_cnt_pcp", {{"fs_pcp_sc", scuola},
@@ -455,7 +456,7 @@ void generaContabilita(Contesto& c) {
                                    {"fi_pcp_aggr", r.aggr},
                                    {"fi_pcp_voce", r.voce},
                                    {"fi_pcp_svoce", r.svoce},
-                                   {"fs_pcp_note", testo(r.nota)},
+                                   {"fs_pcp_note", testoBilancio(r.nota)},
                                    {"fdc_pcp_imp", r.importo}});
     }
   }
@@ -505,17 +506,17 @@ void generaContabilita(Contesto& c) {
                                {"fi_acc_prgcnt", 1},
                                {"fs_acc_annoc", competenza},
                                {"fd_acc_data", giorno(a, k.data)},
-                               {"fs_acc_desc", testo(k.descrizione)},
-                               {"fs_acc_debcre", testo(k.debitore)},
+                               {"fs_acc_desc", testoBilancio(k.descrizione)},
+                               {"fs_acc_debcre", testoBilancio(k.debitore)},
                                {"fdc_acc_imp", k.importo},
                                {"fi_acc_aggr", k.aggr},
                                {"fi_acc_voce", k.voce},
                                {"fi_acc_svoce", k.svoce},
                                {"fs_acc_annull", k.annullato},
                                {"fs_acc_riscont", k.automatico},
-                               {"fs_acc_del", testo(k.atto)},
+                               {"fs_acc_del", testoBilancio(k.atto)},
                                {"fd_acc_del", giorno(k.competenzaDopo < 0 ? a - 1 : a, k.dataAtto)},
-                               {"fs_acc_orgd", testo(k.organo)}});
+                               {"fs_acc_orgd", testoBilancio(k.organo)}});
     if (k.variazione != 0)
       c.inserisci("tb_cnt_varac", {{"fs_varac_sc", scuola},
                                    {"fs_varac_anno", esercizio},
@@ -531,14 +532,14 @@ void generaContabilita(Contesto& c) {
                                  {"fi_ris_prgcnt", 1},
                                  {"fs_ris_annoc", competenza},
                                  {"fd_ris_data", giorno(a, r.data)},
-                                 {"fs_ris_desc", testo(r.descrizione)},
+                                 {"fs_ris_desc", testoBilancio(r.descrizione)},
                                  {"fdc_ris_imp", r.importo},
                                  {"fs_ris_stato", r.stato},
-                                 {"fs_ris_del", testo(k.atto)},
+                                 {"fs_ris_del", testoBilancio(k.atto)},
                                  {"fd_ris_del", giorno(k.competenzaDopo < 0 ? a - 1 : a, k.dataAtto)},
-                                 {"fs_ris_orgd", testo(r.organo)},
+                                 {"fs_ris_orgd", testoBilancio(r.organo)},
                                  {"fs_ris_mod", r.modo},
-                                 {"fs_ris_TpFin", testo(r.finanziamento)},
+                                 {"fs_ris_TpFin", testoBilancio(r.finanziamento)},
                                  {"fs_ris_prog_id", "001"}});
   }
 }
@@ -562,11 +563,13 @@ void generaCollegamentiRitenute(Contesto& c) {
   static const std::pair<const char*, const char*> sindacali[] = {
       {"S001", "FLC CGIL SCUOLA"}, {"S002", "CISL SCUOLA"}, {"S003", "UIL SCUOLA RUA"}};
   for (const auto& [id, descrizione] : sindacali)
-    c.inserisci("tb_sti_rit_sin", {{"fs_r_sin_id", testo(id)}, {"fs_r_sin_des", testo(descrizione)}});
+    c.inserisci("tb_sti_rit_sin",
+                {{"fs_r_sin_id", testoBilancio(id)}, {"fs_r_sin_des", testoBilancio(descrizione)}});
   static const std::pair<const char*, const char*> extra[] = {
       {"E001", "CESSIONE DEL QUINTO"}, {"E002", "PICCOLO PRESTITO INPDAP"}, {"E003", "PIGNORAMENTO PRESSO TERZI"}};
   for (const auto& [id, descrizione] : extra)
-    c.inserisci("tb_sti_r_ext_e", {{"fs_r_ext_id", testo(id)}, {"fs_r_ext_des", testo(descrizione)}});
+    c.inserisci("tb_sti_r_ext_e",
+                {{"fs_r_ext_id", testoBilancio(id)}, {"fs_r_ext_des", testoBilancio(descrizione)}});
 
   static const char* const tipiVoce[] = {"NT", "LD", "RD", "ER", "EX", "RI", "SI", "AR"};
   // A code of the table that describes each item type ("9999" is in none).
@@ -600,16 +603,18 @@ void generaCollegamentiRitenute(Contesto& c) {
                                            : QVariant();
       c.inserisci("tb_cnt_ritcnt",
                   {{"fs_ritcnt_anno", annoPrima},
-                   {"fs_ritcnt_tpnom", testo(g.nomina)},
-                   {"fs_ritcnt_codliq", testo(g.liquidazione)},
-                   {"fs_ritcnt_tvoc", testo(tipiVoce[t])},
+                   {"fs_ritcnt_tpnom", testoBilancio(g.nomina)},
+                   {"fs_ritcnt_codliq", testoBilancio(g.liquidazione)},
+                   {"fs_ritcnt_tvoc", testoBilancio(tipiVoce[t])},
                    {"fs_ritcnt_codrit", codice},
                    {"fi_ritcnt_prog", 1 + i / 8},
                    {"fi_ritcnt_aggr", aggr},
                    {"fi_ritcnt_voce", voce},
                    {"fi_ritcnt_svoce", svoce},
                    {"fdc_ritcnt_perc", n % 4 == 0 ? QVariant() : QVariant(x.intero(0, 2400) / 100.0)},
-                   {"fs_ritcnt_debcre", n % 6 == 5 ? QVariant() : QVariant(QStringLiteral("%1").arg(x.intero(1, 300), 6, 10, QLatin1Char('0')))},
+                   {"fs_ritcnt_debcre", n % 6 == 5 ? QVariant()
+                                                   : QVariant(QStringLiteral("%1").arg(
+                                                         x.intero(1, 300), 6, 10, QLatin1Char('0')))},
                    {"fi_ritcnt_aggr_a", aggrA},
                    {"fi_ritcnt_voce_a", voceA},
                    {"fi_ritcnt_svoce_a", svoceA},
@@ -620,10 +625,10 @@ void generaCollegamentiRitenute(Contesto& c) {
   static const Gruppo giaPresenti[] = {{"0002", "R01", 0}, {"0002", "N02", 3}, {"0003", "N01", 6}};
   for (const Gruppo& g : giaPresenti)
     c.inserisci("tb_cnt_ritcnt", {{"fs_ritcnt_anno", QString::number(anno)},
-                                  {"fs_ritcnt_tpnom", testo(g.nomina)},
-                                  {"fs_ritcnt_codliq", testo(g.liquidazione)},
-                                  {"fs_ritcnt_tvoc", testo(tipiVoce[g.collegamenti])},
-                                  {"fs_ritcnt_codrit", testo(codici[g.collegamenti])},
+                                  {"fs_ritcnt_tpnom", testoBilancio(g.nomina)},
+                                  {"fs_ritcnt_codliq", testoBilancio(g.liquidazione)},
+                                  {"fs_ritcnt_tvoc", testoBilancio(tipiVoce[g.collegamenti])},
+                                  {"fs_ritcnt_codrit", testoBilancio(codici[g.collegamenti])},
                                   {"fi_ritcnt_prog", 1},
                                   {"fi_ritcnt_aggr", 4},
                                   {"fi_ritcnt_voce", 4},

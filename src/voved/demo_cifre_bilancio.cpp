@@ -10,7 +10,9 @@ namespace voved::demo {
 namespace {
 
 // A few cents drawn from the area's stream, so that the sums are not all round.
-double importo(Casuale& x, int euro) { return euro + x.intero(0, 99) / 100.0; }
+double importoBilancio(Casuale& x, int euro) {
+  return euro + x.intero(0, 99) / 100.0;
+}
 
 }  // namespace
 
@@ -28,9 +30,10 @@ void generaCifreBilancio(Contesto& c) {
   const int previsioni[] = {12000, 45000, 3000, 8000, 15000};
   for (int aggr = 1; aggr <= 5; ++aggr)
     c.connessione.execute(
-        QStringLiteral("UPDATE tb_cnt_pcon SET fdc_pcon_prev = ? WHERE fs_pcon_anno = ? AND fs_pcon_sc = ? AND "
-                       "fs_pcon_eu = 'E' AND fi_pcon_aggr = ? AND fi_pcon_voce = 0 AND fi_pcon_svoce = 0"),
-        {importo(x, previsioni[aggr - 1]), a, sc, aggr});
+        QStringLiteral(
+            "UPDATE tb_cnt_pcon SET fdc_pcon_prev = ? WHERE fs_pcon_anno = ? AND fs_pcon_sc = ? AND "
+            "fs_pcon_eu = 'E' AND fi_pcon_aggr = ? AND fi_pcon_voce = 0 AND fi_pcon_svoce = 0"),
+        {importoBilancio(x, previsioni[aggr - 1]), a, sc, aggr});
   c.inserisci("tb_cnt_pcon", {{"fs_pcon_anno", a}, {"fs_pcon_sc", sc}, {"fs_pcon_eu", "E"}, {"fi_pcon_aggr", 99},
                               {"fi_pcon_voce", 0}, {"fi_pcon_svoce", 0}, {"fs_pcon_desc", "Partite di giro"},
                               {"fdc_pcon_prev", 2500.0}});
@@ -58,10 +61,15 @@ void generaCifreBilancio(Contesto& c) {
       {"U", "P", 4, 6, 0, 9000},  {"U", "P", 90, 3, 0, 3000}, {"U", "P", 91, 2, 0, 2000}, {"U", "G", 1, 2, 0, 1000},
       {"U", "R", 98, 3, 0, 500},  {"U", "Z", 101, 2, 0, 1500}, {"U", "A", 1, 99, 0, 2500}};
   for (const Scheda& s : schede)
-    c.inserisci("tb_cnt_schfin", {{"fs_schfin_sc", sc}, {"fs_schfin_anno", a}, {"fs_schfin_eu", s.eu},
-                                  {"fs_schfin_aggr_id", s.lettera}, {"fi_schfin_prgatt", s.numero},
-                                  {"fi_schfin_aggr_id", s.aggr}, {"fi_schfin_voce_id", s.voce},
-                                  {"fi_schfin_svoce_id", 0}, {"fdc_schfin_imp", importo(x, s.euro)}});
+    c.inserisci("tb_cnt_schfin", {{"fs_schfin_sc", sc},
+                                  {"fs_schfin_anno", a},
+                                  {"fs_schfin_eu", s.eu},
+                                  {"fs_schfin_aggr_id", s.lettera},
+                                  {"fi_schfin_prgatt", s.numero},
+                                  {"fi_schfin_aggr_id", s.aggr},
+                                  {"fi_schfin_voce_id", s.voce},
+                                  {"fi_schfin_svoce_id", 0},
+                                  {"fdc_schfin_imp", importoBilancio(x, s.euro)}});
 
   // Variations of the year: income rows and expense rows, one of each sign, and aggregate 99.
   c.inserisci("tb_cnt_var", {{"fs_var_sc", sc}, {"fs_var_anno", a}, {"fi_var_num", 9001}, {"fi_var_prgcnt", 1},
@@ -123,10 +131,17 @@ void generaCifreBilancio(Contesto& c) {
                {9001, "A", 1, 8, 1, 300},   {9001, "A", 1, 9, 1, 200},  {9001, "A", 1, 99, 1, 2500},
                {9002, "A", 1, 2, 1, 3000}};
   for (const auto& r : righe)
-    c.inserisci("tb_cnt_ipc", {{"fs_ipc_sc", sc}, {"fs_ipc_anno", a}, {"fi_ipc_num", r.numero}, {"fi_ipc_prgcnt", 1},
-                               {"fs_ipc_annoc", r.numero == 9001 ? a : prima}, {"fs_ipc_aggr_id", r.lettera},
-                               {"fi_ipc_prgatt_id", r.prg}, {"fi_ipc_aggr", r.aggr}, {"fi_ipc_voce", r.voce},
-                               {"fi_ipc_svoce", 0}, {"fdc_ipc_imp", importo(x, r.euro)}});
+    c.inserisci("tb_cnt_ipc", {{"fs_ipc_sc", sc},
+                               {"fs_ipc_anno", a},
+                               {"fi_ipc_num", r.numero},
+                               {"fi_ipc_prgcnt", 1},
+                               {"fs_ipc_annoc", r.numero == 9001 ? a : prima},
+                               {"fs_ipc_aggr_id", r.lettera},
+                               {"fi_ipc_prgatt_id", r.prg},
+                               {"fi_ipc_aggr", r.aggr},
+                               {"fi_ipc_voce", r.voce},
+                               {"fi_ipc_svoce", 0},
+                               {"fdc_ipc_imp", importoBilancio(x, r.euro)}});
   for (const auto& [numero, euro] : {std::pair{9002, 200.0}, std::pair{9003, -150.0}})
     c.inserisci("tb_cnt_varimp", {{"fs_varimp_sc", sc}, {"fs_varimp_anno", a}, {"fi_varimp_num", numero},
                                   {"fi_varimp_prgcnt", 1}, {"fs_varimp_annoc", prima}, {"fdc_varimp_imp", euro}});
@@ -146,10 +161,16 @@ void generaCifreBilancio(Contesto& c) {
                      {a, 9003, 9005, prima, giorno(anno, 4, 2), 4000},  {a, 9004, 9004, a, giorno(anno, 6, 20), 2500},
                      {a, 9005, 9999, a, giorno(anno, 7, 1), 600},       {dopo, 9001, 9001, a, giorno(anno + 1, 1, 20), 1000}};
   for (const auto& r : riscossioni)
-    c.inserisci("tb_cnt_ris", {{"fs_ris_sc", sc}, {"fs_ris_anno", r.esercizio}, {"fi_ris_num", r.numero},
-                               {"fi_ris_nacc", r.nacc}, {"fi_ris_prgcnt", 1}, {"fs_ris_annoc", r.annoc},
-                               {"fd_ris_data", r.data}, {"fs_ris_desc", "Reversale per documenti di bilancio"},
-                               {"fdc_ris_imp", importo(x, r.euro)}, {"fs_ris_stato", "0"}});
+    c.inserisci("tb_cnt_ris", {{"fs_ris_sc", sc},
+                               {"fs_ris_anno", r.esercizio},
+                               {"fi_ris_num", r.numero},
+                               {"fi_ris_nacc", r.nacc},
+                               {"fi_ris_prgcnt", 1},
+                               {"fs_ris_annoc", r.annoc},
+                               {"fd_ris_data", r.data},
+                               {"fs_ris_desc", "Reversale per documenti di bilancio"},
+                               {"fdc_ris_imp", importoBilancio(x, r.euro)},
+                               {"fs_ris_stato", "0"}});
   const struct {
     const QString& esercizio;
     int numero;
@@ -166,10 +187,16 @@ void generaCifreBilancio(Contesto& c) {
                                      {"fi_pag_nimp", 9001}, {"fi_pag_prgcnt", 1}, {"fs_pag_annoc", p.annoc},
                                      {"fd_pag_Data", p.data}, {"fs_pag_desc", "Mandato per documenti di bilancio"},
                                      {"fdc_pag_imp", 0.0}, {"fs_pag_stato", "0"}});
-    c.inserisci("tb_cnt_pcp", {{"fs_pcp_sc", sc}, {"fs_pcp_anno", p.esercizio}, {"fi_pcp_num", p.numero},
-                               {"fi_pcp_prgcnt", 1}, {"fs_pcp_aggr_id", "A"}, {"fi_pcp_prgatt_id", 1},
-                               {"fi_pcp_aggr", p.aggr}, {"fi_pcp_voce", 1}, {"fi_pcp_svoce", 0},
-                               {"fdc_pcp_imp", importo(x, p.euro)}});
+    c.inserisci("tb_cnt_pcp", {{"fs_pcp_sc", sc},
+                               {"fs_pcp_anno", p.esercizio},
+                               {"fi_pcp_num", p.numero},
+                               {"fi_pcp_prgcnt", 1},
+                               {"fs_pcp_aggr_id", "A"},
+                               {"fi_pcp_prgatt_id", 1},
+                               {"fi_pcp_aggr", p.aggr},
+                               {"fi_pcp_voce", 1},
+                               {"fi_pcp_svoce", 0},
+                               {"fdc_pcp_imp", importoBilancio(x, p.euro)}});
   }
 
   // Petty cash: an advance, expenses, a refund and the closing.
@@ -182,9 +209,13 @@ void generaCifreBilancio(Contesto& c) {
                 {3, "S", giorno(anno, 4, 3), 80},   {4, "R", giorno(anno, 5, 6), 200},
                 {5, "C", giorno(anno, 12, 15), 500}};
   for (const auto& m : minute)
-    c.inserisci("tb_cnt_spe", {{"fs_spe_sc", sc}, {"fs_spe_anno", a}, {"fi_spe_num", m.numero}, {"fs_spe_tpmov", m.tipo},
-                               {"fd_spe_regis", m.data}, {"fs_spe_desc", "Minuta spesa"},
-                               {"fdc_spe_imp", importo(x, m.euro)}});
+    c.inserisci("tb_cnt_spe", {{"fs_spe_sc", sc},
+                               {"fs_spe_anno", a},
+                               {"fi_spe_num", m.numero},
+                               {"fs_spe_tpmov", m.tipo},
+                               {"fd_spe_regis", m.data},
+                               {"fs_spe_desc", "Minuta spesa"},
+                               {"fdc_spe_imp", importoBilancio(x, m.euro)}});
 
   // The presumed administrative situation and the asset account.
   c.inserisci("tb_cnt_sitamm", {{"fs_sitamm_sc", sc},          {"fs_sitamm_anno", a},         {"fdc_sitamm_fdoc", 28000.0},

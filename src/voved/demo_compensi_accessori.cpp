@@ -19,10 +19,6 @@ namespace voved::demo {
 
 namespace {
 
-double cent(double valore) {
-  return std::round(valore * 100.0) / 100.0;
-}
-
 struct Impiegato {
   const char* breve;  // the code of the pay summaries
   const char* cognome;
@@ -129,7 +125,8 @@ void generaCompensiAccessori(Contesto& c) {
     const QString chiave = d.id + QString::number(anno) + QString::number(mese) + QString::fromLatin1(l.struttura);
     if (fatte.contains(chiave) || (l.anniPrima == 0 && mese > ultimo.month())) continue;
     fatte.insert(chiave);
-    const double lordo = l.ritenute == Ritenute::Opposta ? -precedente : cent(150.0 + x.intero(0, 60000) / 100.0);
+    const double lordo =
+        l.ritenute == Ritenute::Opposta ? -precedente : centesimi(150.0 + x.intero(0, 60000) / 100.0);
     const QString struttura = QString::fromLatin1(l.struttura);
     const QString mm = QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0'));
     riepilogoMensile(c, x, d, anno, mese, scuola, struttura, lordo);
@@ -141,17 +138,21 @@ void generaCompensiAccessori(Contesto& c) {
     switch (l.ritenute) {
       case Ritenute::Pensione:
       case Ritenute::Opposta:
-        ritenuta(d.id, anno, mm, struttura, "0001", lordo, cent(lordo * 0.242), cent(lordo * 0.088));
+        ritenuta(d.id, anno, mm, struttura, "0001", lordo, centesimi(lordo * 0.242),
+                 centesimi(lordo * 0.088));
         break;
       case Ritenute::DueCodici:
-        ritenuta(d.id, anno, mm, struttura, "0001", lordo, cent(lordo * 0.242), cent(lordo * 0.088));
-        ritenuta(d.id, anno, mm, struttura, "0010", cent(lordo / 2.0), cent(lordo * 0.005), cent(lordo * 0.005));
+        ritenuta(d.id, anno, mm, struttura, "0001", lordo, centesimi(lordo * 0.242),
+                 centesimi(lordo * 0.088));
+        ritenuta(d.id, anno, mm, struttura, "0010", centesimi(lordo / 2.0), centesimi(lordo * 0.005),
+                 centesimi(lordo * 0.005));
         break;
       case Ritenute::SoloCredito:
-        ritenuta(d.id, anno, mm, struttura, "0006", lordo, 0.0, cent(lordo * 0.0035));
+        ritenuta(d.id, anno, mm, struttura, "0006", lordo, 0.0, centesimi(lordo * 0.0035));
         break;
       case Ritenute::CreditoAZero:
-        ritenuta(d.id, anno, mm, struttura, "0001", lordo, cent(lordo * 0.242), cent(lordo * 0.088));
+        ritenuta(d.id, anno, mm, struttura, "0001", lordo, centesimi(lordo * 0.242),
+                 centesimi(lordo * 0.088));
         ritenuta(d.id, anno, mm, struttura, "0006", lordo, 0.0, 0.0);
         break;
     }

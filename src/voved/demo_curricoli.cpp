@@ -6,10 +6,6 @@ namespace voved::demo {
 
 namespace {
 
-QVariant nullo() {
-  return QVariant();
-}
-
 struct SedeAlunni {
   const char* id;
   const char* ordine;

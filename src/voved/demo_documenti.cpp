@@ -10,7 +10,7 @@ using Campo = QPair<QString, QVariant>;
 
 // One service period of an employee of this area. Dates are given as offsets in calendar years
 // from the demo's school year, so that the cases stay what they are in every demo year.
-struct Periodo {
+struct Periodo_Documenti {
   int anno1 = 0;  // the service's own school year, from the demo's
   int daAnno = 0, daMese = 9, daGiorno = 1;
   int aAnno = 0, aMese = 0, aGiorno = 0;  // aMese 0: no end date
@@ -33,7 +33,7 @@ struct Assenza {
 // schools, none in the year, services that count for the year and some that do not, absences
 // across the ends of the year, an IBAN with a part missing, a salary without its supplement, a
 // surname with a brace typed in it and one longer than a document's name keeps.
-struct Caso {
+struct Caso_Documenti {
   const char* cognome;
   const char* nome;
   char sesso;
@@ -42,11 +42,11 @@ struct Caso {
   bool estraneo;
   bool sospeso;
   bool ibanSenzaControllo;
-  QList<Periodo> servizi;
+  QList<Periodo_Documenti> servizi;
   QList<Assenza> assenze;
 };
 
-QList<Caso> casi() {
+QList<Caso_Documenti> casi() {
   return {
       {"DELL{ORTO",
        "ROSANNA",
@@ -118,7 +118,7 @@ QList<Caso> casi() {
   };
 }
 
-QString testo(const char* s) {
+QString testoDocumento(const char* s) {
   return QString::fromUtf8(s);
 }
 
@@ -132,11 +132,11 @@ void generaPersonaleDocumenti(Contesto& c) {
   const auto giorno = [anno](int a, int m, int g) { return QDate(anno + a, m, g); };
   int servizi = 0;
   int assenze = 0;
-  for (const Caso& k : casi()) {
+  for (const Caso_Documenti& k : casi()) {
     const QString id = QStringLiteral("%1").arg(c.dipendenti.size() + 1, larghezza, 10, QLatin1Char('0'));
     const Persona p = nuovaPersona(x, QDate(anno - 60, 1, 1), QDate(anno - 28, 12, 31));
-    const QString cognome = testo(k.cognome);
-    const QString nome = testo(k.nome);
+    const QString cognome = testoDocumento(k.cognome);
+    const QString nome = testoDocumento(k.nome);
     const QChar sesso = QLatin1Char(k.sesso);
     const bool docente = k.docAta == 'D';
     const bool diRuolo = !k.estraneo && qstrcmp(k.servizi.last().nomina, "R01") == 0;
@@ -160,7 +160,7 @@ void generaPersonaleDocumenti(Contesto& c) {
         {"fs_dip_cnasc_id", p.comuneNascita->id},
         {"fs_dip_cod_fisc",
          codiceFiscale(cognome, nome, p.nascita, sesso, QString::fromLatin1(p.comuneNascita->catastale))},
-        {"fs_dip_st_civ", k.statoCivile ? QVariant(testo(k.statoCivile)) : QVariant()},
+        {"fs_dip_st_civ", k.statoCivile ? QVariant(testoDocumento(k.statoCivile)) : QVariant()},
         {"fs_dip_doc_ata", QString(QLatin1Char(k.docAta))},
         {"fs_dip_estr_amm", k.estraneo ? "S" : "N"},
         {"fs_dip_sosp", k.sospeso ? "1" : "0"},
@@ -198,7 +198,7 @@ void generaPersonaleDocumenti(Contesto& c) {
     c.personale << d;
 
     int n = 0;
-    for (const Periodo& s : k.servizi) {
+    for (const Periodo_Documenti& s : k.servizi) {
       const QDate inizio = giorno(s.daAnno, s.daMese, s.daGiorno);
       const bool ruolo = qstrcmp(s.nomina, "R01") == 0;
       c.inserisci("tb_per_scol",
@@ -209,9 +209,9 @@ void generaPersonaleDocumenti(Contesto& c) {
                    {"fd_scol_ini", inizio},
                    {"fd_scol_end", s.aMese == 0 ? QVariant() : QVariant(giorno(s.aAnno, s.aMese, s.aGiorno))},
                    {"fd_scol_dec_eco", inizio},
-                   {"fs_scol_sc_serv", testo(s.scuola)},
+                   {"fs_scol_sc_serv", testoDocumento(s.scuola)},
                    {"fs_scol_doc_ata", docente ? "0" : "1"},
-                   {"fs_scol_cat", testo(s.nomina)},
+                   {"fs_scol_cat", testoDocumento(s.nomina)},
                    {"fs_scol_autn", ruolo ? "USR" : "DS"},
                    {"fs_scol_tpserv", docente ? QVariant("01") : QVariant()},
                    {"fs_scol_tpatt", docente ? QVariant("01") : QVariant()},
@@ -219,7 +219,7 @@ void generaPersonaleDocumenti(Contesto& c) {
                    {"fs_scol_clcon",
                     docente ? QVariant(qstrcmp(s.livello, "K6") == 0 ? "A022" : "EEEE") : QVariant()},
                    {"fs_scol_mans", docente ? QVariant() : QVariant("CS")},
-                   {"fs_scol_liv", testo(s.livello)},
+                   {"fs_scol_liv", testoDocumento(s.livello)},
                    {"fs_scol_pag", "00001"},
                    {"fs_scol_sit_prev", ruolo ? "01" : "02"},
                    {"fn_scol_ore_cont", docente ? (qstrcmp(s.livello, "K6") == 0 ? 18 : 24) : 36},
@@ -239,7 +239,7 @@ void generaPersonaleDocumenti(Contesto& c) {
       c.inserisci("tb_per_assdip", {{"fs_assdip_dip_id", id},
                                     {"fd_assdip_dt_ini", inizio},
                                     {"fd_assdip_dt_end", giorno(a.aAnno, a.aMese, a.aGiorno)},
-                                    {"fs_assdip_assen", testo(a.tipo)},
+                                    {"fs_assdip_assen", testoDocumento(a.tipo)},
                                     {"fi_assdip_gg1", a.giorni},
                                     {"fn_assdip_perc1", a.percentuale},
                                     {"fi_assdip_dec_num", ridotta ? QVariant(x.intero(1, 999)) : QVariant()},

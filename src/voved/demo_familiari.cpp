@@ -5,11 +5,7 @@ namespace voved::demo {
 
 namespace {
 
-QVariant nullo() {
-  return QVariant();
-}
-
-struct Familiare {
+struct Familiare_Alunno {
   int parentela;  // fi_fam_gr_par
   QChar sesso;
   int etaMin;  // age range at the student's birth
@@ -23,33 +19,33 @@ class GeneratoreFamiliari {
   enum class Caso { Comune, Nessuno, MoltiNonni };
 
   void studente(const Alunno& a, Caso caso) {
-    QList<Familiare> membri;
+    QList<Familiare_Alunno> membri;
     // Most students have both parents; a tutor where a parent is missing, sometimes grandparents
     // or other relatives.
     const bool padre = x_.probabilita(0.92);
     const bool madre = x_.probabilita(0.97);
-    if (padre) membri << Familiare{0, QLatin1Char('M'), 24, 50};
-    if (madre) membri << Familiare{1, QLatin1Char('F'), 20, 45};
+    if (padre) membri << Familiare_Alunno{0, QLatin1Char('M'), 24, 50};
+    if (madre) membri << Familiare_Alunno{1, QLatin1Char('F'), 20, 45};
     if ((!padre || !madre) ? x_.probabilita(0.3) : x_.probabilita(0.01))
-      membri << Familiare{2, sesso(), 25, 55};
-    if (x_.probabilita(0.06)) membri << Familiare{3, sesso(), 45, 70};
-    if (x_.probabilita(0.02)) membri << Familiare{4, sesso(), 20, 50};
-    if (x_.probabilita(0.005)) membri << Familiare{5, sesso(), 10, 30};
-    if (x_.probabilita(0.02)) membri << Familiare{6, sesso(), 0, 15};
+      membri << Familiare_Alunno{2, sesso(), 25, 55};
+    if (x_.probabilita(0.06)) membri << Familiare_Alunno{3, sesso(), 45, 70};
+    if (x_.probabilita(0.02)) membri << Familiare_Alunno{4, sesso(), 20, 50};
+    if (x_.probabilita(0.005)) membri << Familiare_Alunno{5, sesso(), 10, 30};
+    if (x_.probabilita(0.02)) membri << Familiare_Alunno{6, sesso(), 0, 15};
     // One student without family, one with more members than the student prints can hold.
     if (caso == Caso::Nessuno) membri.clear();
     if (caso == Caso::MoltiNonni)
       for (int i = 0; i < 12; ++i)
-        membri << Familiare{3, i % 2 ? QLatin1Char('F') : QLatin1Char('M'), 45, 75};
+        membri << Familiare_Alunno{3, i % 2 ? QLatin1Char('F') : QLatin1Char('M'), 45, 75};
     // The order the rows are stored in is the order the host gives them back.
     for (qsizetype i = membri.size() - 1; i > 0; --i) membri.swapItemsAt(i, x_.intero(0, int(i)));
-    for (const Familiare& f : membri) membro(a, f);
+    for (const Familiare_Alunno& f : membri) membro(a, f);
   }
 
  private:
   QChar sesso() { return x_.probabilita(0.5) ? QLatin1Char('F') : QLatin1Char('M'); }
 
-  void membro(const Alunno& a, const Familiare& f) {
+  void membro(const Alunno& a, const Familiare_Alunno& f) {
     static const QStringList titoli = {"01", "02", "03", "03", "04", "05", "05", "05", "06", "06"};
     static const QStringList professioni = {"01", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10"};
     const QString id = QStringLiteral("2%1").arg(++progressivo_, 7, 10, QLatin1Char('0'));

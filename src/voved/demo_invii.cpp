@@ -11,10 +11,6 @@ namespace {
 
 using Campo = QPair<QString, QVariant>;
 
-double centesimi(double valore) {
-  return std::round(valore * 100.0) / 100.0;
-}
-
 // The code under which the payroll knows the employee stored with a zero-padded code: the monthly
 // returns find him only by padding it with zeros.
 const QString Codice_Breve = QStringLiteral("9999");

@@ -31,7 +31,7 @@ QString quattroCifre(int n) {
 }
 
 // An amount as the CUD keeps it: "1.234,50".
-QString importo(double valore) {
+QString importo770(double valore) {
   const qint64 centesimi = std::llround(std::fabs(valore) * 100.0);
   QString intero = QString::number(centesimi / 100);
   for (qsizetype i = intero.size() - 3; i > 0; i -= 3) intero.insert(i, QLatin1Char('.'));
@@ -109,13 +109,13 @@ struct Scrittore {
   void fiscale(int campo, const QString& testo, int sub = 1) {
     valore(QStringLiteral("0001"), kFiscale, quattroCifre(campo), quattroCifre(sub), testo);
   }
-  void fiscale(int campo, double ammontare, int sub = 1) { fiscale(campo, importo(ammontare), sub); }
+  void fiscale(int campo, double ammontare, int sub = 1) { fiscale(campo, importo770(ammontare), sub); }
   // A field of the social-security part under row key `key2`.
   void previdenziale(int campo, const QString& testo, int sub = 1, int riga = 1) {
     valore(quattroCifre(riga), kPrevidenziale, quattroCifre(campo), quattroCifre(sub), testo);
   }
   void previdenziale(int campo, double ammontare, int riga = 1) {
-    previdenziale(campo, importo(ammontare), 1, riga);
+    previdenziale(campo, importo770(ammontare), 1, riga);
   }
 };
 
@@ -189,7 +189,7 @@ void inps(Scrittore& s, const QString& matricola, const QString& enteInps, const
   for (int m = 1; m <= 12; ++m) s.previdenziale(16, QStringLiteral("1"), m);
 }
 
-struct Familiare {
+struct Familiare_770 {
   const char* id;
   const char* parentela;  // "0" spouse, "1" child, "2" other relative
   bool carico;
@@ -408,7 +408,7 @@ void generaInvii770(Contesto& c) {
   struct Dichiarazione {
     const char* dip;
     QDate data;
-    QList<Familiare> membri;
+    QList<Familiare_770> membri;
   };
   const QList<Dichiarazione> dichiarazioni = {
       {"007702",
@@ -430,7 +430,7 @@ void generaInvii770(Contesto& c) {
   for (const Dichiarazione& d : dichiarazioni) {
     c.inserisci(QStringLiteral("tb_sti_fam"), {{QStringLiteral("fs_fam_dip_id"), QString::fromUtf8(d.dip)},
                                                {QStringLiteral("fd_fam_dec"), d.data}});
-    for (const Familiare& f : d.membri) {
+    for (const Familiare_770& f : d.membri) {
       const int n = QString::fromUtf8(f.id).toInt();
       const bool figlio = QLatin1String(f.parentela) == QLatin1String("1");
       const QDate nascita = figlio ? QDate(2000 + n, n, 10 + n) : QDate(1940 + n, n, 3 + n);

@@ -15,14 +15,6 @@
 
 namespace voved::demo {
 
-namespace {
-
-double centesimi(double valore) {
-  return std::round(valore * 100.0) / 100.0;
-}
-
-}  // namespace
-
 void generaCompetenzeAccessorie(Contesto& c) {
   if (!c.opzioni.denunceMensili || !c.opzioni.competenzeAccessorie) return;
   Casuale x = c.flusso(420);

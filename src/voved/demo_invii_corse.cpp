@@ -18,10 +18,6 @@ namespace voved::demo {
 
 namespace {
 
-double centesimi(double valore) {
-  return std::round(valore * 100.0) / 100.0;
-}
-
 struct Mese_Corsa {
   QString anno;
   QString mese;

@@ -14,14 +14,6 @@
 
 namespace voved::demo {
 
-namespace {
-
-double centesimi(double valore) {
-  return std::round(valore * 100.0) / 100.0;
-}
-
-}  // namespace
-
 void generaDenunceDm10(Contesto& c) {
   if (!c.opzioni.denunceMensili || !c.opzioni.denunceDm10) return;
   Casuale x = c.flusso(413);

@@ -29,15 +29,7 @@ namespace voved::demo {
 
 namespace {
 
-double centesimi(double valore) {
-  return std::round(valore * 100.0) / 100.0;
-}
-
-QString dueCifre(int n) {
-  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-int massimo(Contesto& c, const QString& sql) {
+int massimoDma(Contesto& c, const QString& sql) {
   platform::db::Recordset rs = c.connessione.query(sql);
   return rs.eof() ? 0 : rs.value(0).toInt();
 }
@@ -47,7 +39,7 @@ bool esiste(Contesto& c, const QString& sql, const QVariantList& parametri) {
   return !rs.eof();
 }
 
-enum class Tipo {
+enum class Tipo_Dma {
   Completo,        // codes 1, 5, 6, 2 and the pension fund with its rates, one TFR detail
   Altri_Dati,      // codes 10, 22, 20, 2; the pension fund only on other data; three TFR details
   Part_Time,       // five TFR details at 18 of 36 hours
@@ -61,37 +53,37 @@ enum class Tipo {
   Zeri,            // an id with a zero in front
 };
 
-struct Caso {
+struct Caso_Dma {
   const char* id;
-  Tipo tipo;
+  Tipo_Dma tipo;
   const char* qualifica;
   bool docente;
   bool donna;
 };
 
-const Caso kCasi[] = {
-    {kDemoDmaCompleto, Tipo::Completo, "K5", true, false},
-    {kDemoDmaAltriDati, Tipo::Altri_Dati, "K2", false, false},
-    {kDemoDmaPartTime, Tipo::Part_Time, "K6", true, false},
-    {kDemoDmaSupplente, Tipo::Supplente, "K4", true, false},
-    {kDemoDmaMaternita, Tipo::Maternita, "K1", false, true},
-    {kDemoDmaSolaMaternita, Tipo::Sola_Maternita, "K3", false, true},
-    {kDemoDmaCredito, Tipo::Credito, "KC", false, false},
-    {kDemoDmaNote, Tipo::Note, "K7", true, false},
-    {kDemoDmaPregresso, Tipo::Struttura_V1, "K9", false, false},
-    {kDemoDmaArretrati, Tipo::Arretrati, "KD", false, false},
-    {kDemoDmaZeri, Tipo::Zeri, "K5", true, false},
+const Caso_Dma kCasi[] = {
+    {kDemoDmaCompleto, Tipo_Dma::Completo, "K5", true, false},
+    {kDemoDmaAltriDati, Tipo_Dma::Altri_Dati, "K2", false, false},
+    {kDemoDmaPartTime, Tipo_Dma::Part_Time, "K6", true, false},
+    {kDemoDmaSupplente, Tipo_Dma::Supplente, "K4", true, false},
+    {kDemoDmaMaternita, Tipo_Dma::Maternita, "K1", false, true},
+    {kDemoDmaSolaMaternita, Tipo_Dma::Sola_Maternita, "K3", false, true},
+    {kDemoDmaCredito, Tipo_Dma::Credito, "KC", false, false},
+    {kDemoDmaNote, Tipo_Dma::Note, "K7", true, false},
+    {kDemoDmaPregresso, Tipo_Dma::Struttura_V1, "K9", false, false},
+    {kDemoDmaArretrati, Tipo_Dma::Arretrati, "KD", false, false},
+    {kDemoDmaZeri, Tipo_Dma::Zeri, "K5", true, false},
 };
 
 class Casi {
  public:
   Casi(Contesto& c, Casuale& x, QString scuola) : c_(c), x_(x), scuola_(std::move(scuola)) {
-    periodo_ = massimo(c, QStringLiteral("SELECT MAX(fs_rtpe_per_id) FROM tb_sti_rst_per"));
-    tfr_ = massimo(c, QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
-    voce_ = massimo(c, QStringLiteral("SELECT MAX(fi_rpvo_id) FROM tb_sti_rsp_voci"));
-    nota_ = massimo(c, QStringLiteral("SELECT MAX(fi_rpno_id) FROM tb_sti_rsp_note"));
-    dip_ = massimo(c, QStringLiteral("SELECT MAX(fi_vard_id) FROM tb_sti_vara_rdip"));
-    dat_ = massimo(c, QStringLiteral("SELECT MAX(fi_vars_id) FROM tb_sti_vara_rdat"));
+    periodo_ = massimoDma(c, QStringLiteral("SELECT MAX(fs_rtpe_per_id) FROM tb_sti_rst_per"));
+    tfr_ = massimoDma(c, QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
+    voce_ = massimoDma(c, QStringLiteral("SELECT MAX(fi_rpvo_id) FROM tb_sti_rsp_voci"));
+    nota_ = massimoDma(c, QStringLiteral("SELECT MAX(fi_rpno_id) FROM tb_sti_rsp_note"));
+    dip_ = massimoDma(c, QStringLiteral("SELECT MAX(fi_vard_id) FROM tb_sti_vara_rdip"));
+    dat_ = massimoDma(c, QStringLiteral("SELECT MAX(fi_vars_id) FROM tb_sti_vara_rdat"));
   }
 
   // One pay summary of `d` under `struttura`, with qualification `qualifica` and category
@@ -295,20 +287,20 @@ void generaCasiDma(Contesto& c) {
                  {QStringLiteral("fs_strl_des"), QString::fromLatin1(descrizione)}});
 
   Casi casi(c, x, scuola);
-  for (const Caso& k : kCasi) {
+  for (const Caso_Dma& k : kCasi) {
     Persona p = nuovaPersona(x, QDate(mese.year() - 60, 1, 1), QDate(mese.year() - 28, 12, 31));
     while ((p.sesso == QLatin1Char('F')) != k.donna)
       p = nuovaPersona(x, QDate(mese.year() - 60, 1, 1), QDate(mese.year() - 28, 12, 31));
-    const bool supplente = k.tipo == Tipo::Supplente;
+    const bool supplente = k.tipo == Tipo_Dma::Supplente;
     inserisciDipendente(c, QString::fromLatin1(k.id), p, k.docente);
     const Dipendente d{QString::fromLatin1(k.id), k.docente, false, !supplente, p.sesso, p.nascita};
     const QString qualifica = QString::fromLatin1(k.qualifica);
-    if (k.tipo == Tipo::Completo || k.tipo == Tipo::Altri_Dati)
+    if (k.tipo == Tipo_Dma::Completo || k.tipo == Tipo_Dma::Altri_Dati)
       c.inserisci(QStringLiteral("tb_per_isc_fon"),
                   {{QStringLiteral("fs_scol_dip_id"), d.id},
-                   {QStringLiteral("fi_fondo_id"), k.tipo == Tipo::Completo ? 1 : 2},
+                   {QStringLiteral("fi_fondo_id"), k.tipo == Tipo_Dma::Completo ? 1 : 2},
                    {QStringLiteral("fd_data_adesione"), QDate(mese.year() - 3, 1, 1)},
-                   {QStringLiteral("fi_perc_var_dip"), k.tipo == Tipo::Completo ? 0.5 : 0.0}});
+                   {QStringLiteral("fi_perc_var_dip"), k.tipo == Tipo_Dma::Completo ? 0.5 : 0.0}});
 
     for (const QDate& m : {mese.addYears(-1), mese}) {
       const bool questAnno = m == mese;
@@ -318,8 +310,8 @@ void generaCasiDma(Contesto& c) {
       const double stipendio = centesimi(lordo * 0.7);
       const double iis = centesimi(lordo - stipendio);
       switch (k.tipo) {
-        case Tipo::Completo:
-        case Tipo::Zeri: {
+        case Tipo_Dma::Completo:
+        case Tipo_Dma::Zeri: {
           casi.riepilogo(d, m, QStringLiteral("1"), qualifica, QStringLiteral("R01"), lordo);
           casi.voce("0001", stipendio);
           casi.voce("0003", iis);
@@ -327,7 +319,7 @@ void generaCasiDma(Contesto& c) {
           casi.ritenuta("0005", lordo, 0.0, 7.10);
           casi.ritenuta("0006", lordo, 0.35, 0.0);
           casi.ritenuta("0002", lordo, 0.0, 2.50);
-          if (k.tipo == Tipo::Completo) {
+          if (k.tipo == Tipo_Dma::Completo) {
             const double base = centesimi(lordo * 0.8);
             casi.ritenuta("0023", base, 1.0, 1.0);
             casi.ritenutaImporti("0024", base, 0.5, 0.0, centesimi(base * 0.005), 0.0);
@@ -336,7 +328,7 @@ void generaCasiDma(Contesto& c) {
           casi.dettaglio(m, 1, fineMese, 18.0, 18.0, nullptr, nullptr, stipendio);
           break;
         }
-        case Tipo::Altri_Dati: {
+        case Tipo_Dma::Altri_Dati: {
           casi.riepilogo(d, m, QStringLiteral("1"), qualifica, QStringLiteral("R01"), lordo);
           casi.voce("0001", stipendio);
           casi.voce("0003", iis);
@@ -354,7 +346,7 @@ void generaCasiDma(Contesto& c) {
           casi.dettaglio(m, 21, fineMese, 36.0, 36.0, nullptr, nullptr, centesimi(stipendio - 2 * terzo));
           break;
         }
-        case Tipo::Part_Time: {
+        case Tipo_Dma::Part_Time: {
           casi.riepilogo(d, m, QStringLiteral("1"), qualifica, QStringLiteral("R01"), lordo);
           casi.voce("0001", stipendio);
           casi.voce("0003", iis);
@@ -371,7 +363,7 @@ void generaCasiDma(Contesto& c) {
           casi.dettaglio(m, 23, fineMese, 18.0, 36.0, nullptr, nullptr, centesimi(stipendio - 4 * quinto));
           break;
         }
-        case Tipo::Supplente: {
+        case Tipo_Dma::Supplente: {
           // Short supplies paid under their own structure, with no fixed pay.
           const double paga = centesimi(lordo * 0.5);
           casi.riepilogo(d, m, QStringLiteral("3"), qualifica, QStringLiteral("N01"), paga);
@@ -389,7 +381,7 @@ void generaCasiDma(Contesto& c) {
           }
           break;
         }
-        case Tipo::Maternita: {
+        case Tipo_Dma::Maternita: {
           const double indennita = centesimi(lordo * 0.3);
           casi.riepilogo(d, m, QStringLiteral("1"), qualifica, QStringLiteral("R01"), lordo);
           casi.voce("0001", centesimi(stipendio - indennita));
@@ -400,7 +392,7 @@ void generaCasiDma(Contesto& c) {
           casi.periodo(30, 36.0, 36.0, QVariant(), {});
           break;
         }
-        case Tipo::Sola_Maternita: {
+        case Tipo_Dma::Sola_Maternita: {
           const double indennita = centesimi(lordo * 0.8);
           casi.riepilogo(d, m, QStringLiteral("1"), qualifica, QStringLiteral("R01"), indennita);
           casi.voce("0038", indennita);
@@ -410,7 +402,7 @@ void generaCasiDma(Contesto& c) {
           casi.periodo(30, 36.0, 36.0, QVariant(), QStringLiteral("MATERNITA' FUORI NOMINA"));
           break;
         }
-        case Tipo::Credito: {
+        case Tipo_Dma::Credito: {
           casi.riepilogo(d, m, QStringLiteral("1"), qualifica, QStringLiteral("R01"), lordo);
           casi.voce("0001", stipendio);
           casi.voce("0003", iis);
@@ -423,7 +415,7 @@ void generaCasiDma(Contesto& c) {
           casi.ritenuta("0003", accessorio, 0.0, 8.50);
           break;
         }
-        case Tipo::Note: {
+        case Tipo_Dma::Note: {
           casi.riepilogo(d, m, QStringLiteral("1"), qualifica, QStringLiteral("R01"), lordo);
           casi.voce("0001", stipendio);
           casi.voce("0003", iis);
@@ -435,7 +427,7 @@ void generaCasiDma(Contesto& c) {
           casi.nota("0001", centesimi(x.intero(10000, 40000) / 100.0));
           break;
         }
-        case Tipo::Struttura_V1: {
+        case Tipo_Dma::Struttura_V1: {
           const double arretrato = centesimi(lordo * 0.4);
           casi.riepilogo(d, m, QString::fromLatin1(kDemoDmaStrutturaV1), qualifica, QStringLiteral("R01"),
                          arretrato);
@@ -444,7 +436,7 @@ void generaCasiDma(Contesto& c) {
           casi.ritenuta("0002", arretrato, 0.0, 2.50);
           break;
         }
-        case Tipo::Arretrati: {
+        case Tipo_Dma::Arretrati: {
           for (const char* struttura :
                {kDemoDmaStrutturaArretratiAnnoPrima, kDemoDmaStrutturaArretratiDueAnni}) {
             const double arretrato = centesimi(200.0 + x.intero(0, 40000) / 100.0);

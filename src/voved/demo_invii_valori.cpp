@@ -20,14 +20,6 @@ namespace {
 
 using Valori = QList<QPair<QString, QVariant>>;
 
-double cent(double valore) {
-  return std::round(valore * 100.0) / 100.0;
-}
-
-QString dueCifre(int n) {
-  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 struct Cedolino {
   QString dip, anno, mese, scuola, struttura, categoria, categoriaCon, qualifica;
   double lordo = 0.0;
@@ -51,7 +43,7 @@ QList<Cedolino> cedolini(Contesto& c, const QString& filtro = {}) {
   return elenco;
 }
 
-int massimo(Contesto& c, const QString& sql) {
+int massimoValori(Contesto& c, const QString& sql) {
   platform::db::Recordset rs = c.connessione.query(sql);
   return rs.eof() ? 0 : rs.value(0).toInt();
 }
@@ -64,8 +56,8 @@ void ritenuta(Contesto& c, const Cedolino& r, const QString& id, double impo, do
 
 // A withholding by its rates: the taxable amount and the two shares worked out on it.
 void ritenutaPerc(Contesto& c, const Cedolino& r, const char* id, double impo, double perDip, double perDat) {
-  ritenuta(c, r, QString::fromLatin1(id), impo, perDip, perDat, cent(impo * perDip / 100.0),
-           cent(impo * perDat / 100.0));
+  ritenuta(c, r, QString::fromLatin1(id), impo, perDip, perDat, centesimi(impo * perDip / 100.0),
+           centesimi(impo * perDat / 100.0));
 }
 
 }  // namespace
@@ -130,22 +122,22 @@ void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola) {
                     {{QStringLiteral("fi_iis_id"), ++iis},
                      {QStringLiteral("fs_iis_liv_id"), livelli.at(i)},
                      {QStringLiteral("fs_iis_anno"), anni.at(k)},
-                     {QStringLiteral("fdc_iis_att"), cent(indennita + 5.0 * k)}});
+                     {QStringLiteral("fdc_iis_att"), centesimi(indennita + 5.0 * k)}});
         for (int posizione : {1, 2})
-          c.inserisci(
-              QStringLiteral("tb_sti_stip"),
-              {{QStringLiteral("fs_stip_liv_id"), livelli.at(i)},
-               {QStringLiteral("fd_stip_dec"), QDate(anno - 1 + k, 1, 1)},
-               {QStringLiteral("fi_stip_pos"), posizione},
-               {QStringLiteral("fdc_stip_imp"),
-                cent((stipendio + 540.0 * k) * (posizione == 1 ? 1.0 : 1.085) + x.intero(0, 9999) / 100.0)}});
+          c.inserisci(QStringLiteral("tb_sti_stip"),
+                      {{QStringLiteral("fs_stip_liv_id"), livelli.at(i)},
+                       {QStringLiteral("fd_stip_dec"), QDate(anno - 1 + k, 1, 1)},
+                       {QStringLiteral("fi_stip_pos"), posizione},
+                       {QStringLiteral("fdc_stip_imp"),
+                        centesimi((stipendio + 540.0 * k) * (posizione == 1 ? 1.0 : 1.085) +
+                                  x.intero(0, 9999) / 100.0)}});
       }
     }
   }
 
   // The holidays of the months the calendar had none of, stored as VOVED keeps them.
   {
-    int n = massimo(c, QStringLiteral("SELECT COUNT(*) FROM tb_usr_holiday"));
+    int n = massimoValori(c, QStringLiteral("SELECT COUNT(*) FROM tb_usr_holiday"));
     static const std::tuple<int, int, const char*> festivi[] = {
         {16, 2, "Chiusura prefestiva - Carnevale"},
         {19, 3, "Chiusura deliberata dal Consiglio d'Istituto"},
@@ -171,13 +163,13 @@ void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola) {
       if (i % 5 == 4 || d.diRuolo) continue;  // staff without pay summaries, permanent staff
       if (d.estraneo ? estranei++ < 2 : temporanei++ < 3) supplenti << d;
     }
-    int periodo = massimo(c, QStringLiteral("SELECT MAX(fs_rtpe_per_id) FROM tb_sti_rst_per"));
-    int voce = massimo(c, QStringLiteral("SELECT MAX(fi_rpvo_id) FROM tb_sti_rsp_voci"));
+    int periodo = massimoValori(c, QStringLiteral("SELECT MAX(fs_rtpe_per_id) FROM tb_sti_rst_per"));
+    int voce = massimoValori(c, QStringLiteral("SELECT MAX(fi_rpvo_id) FROM tb_sti_rsp_voci"));
     for (qsizetype k = 0; k < supplenti.size(); ++k) {
       const Dipendente& d = supplenti.at(k);
       for (const int a : {anno - 1, anno}) {
         for (const int mese : {3, 11}) {
-          const double lordo = cent(250.0 + x.intero(0, 60000) / 100.0);
+          const double lordo = centesimi(250.0 + x.intero(0, 60000) / 100.0);
           riepilogoMensile(c, x, d, a, mese, scuola, QStringLiteral("3"), lordo);
           const Cedolino r =
               cedolini(c, QStringLiteral("WHERE fs_rst_dip_id = '%1' AND fs_rst_anno = '%2' AND "
@@ -258,18 +250,18 @@ void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola) {
     }
     for (const Cedolino& r : tutti) {
       if (!iscritti.contains(r.dip) || r.struttura != QLatin1String("1")) continue;
-      const double base = cent(r.lordo * 0.8);
+      const double base = centesimi(r.lordo * 0.8);
       if (x.probabilita(0.1))
         ritenuta(c, r, QStringLiteral("0023"), base, 1.0, 1.0, 0.0, 0.0);
       else
         ritenutaPerc(c, r, "0023", base, 1.0, 1.0);
       if (iscritti.indexOf(r.dip) % 2 == 0) {
         const double perc = 0.5 * double(1 + iscritti.indexOf(r.dip) % 3);
-        ritenuta(c, r, QStringLiteral("0024"), base, perc, 0.0, cent(base * perc / 100.0), 0.0);
+        ritenuta(c, r, QStringLiteral("0024"), base, perc, 0.0, centesimi(base * perc / 100.0), 0.0);
       }
       if (r.mese == QLatin1String("06"))
-        ritenuta(c, r, QStringLiteral("0025"), 0.0, 0.0, 0.0, cent(x.intero(1000, 5000) / 100.0),
-                 cent(x.intero(500, 2500) / 100.0));
+        ritenuta(c, r, QStringLiteral("0025"), 0.0, 0.0, 0.0, centesimi(x.intero(1000, 5000) / 100.0),
+                 centesimi(x.intero(500, 2500) / 100.0));
     }
     int dip = 0;
     int dat = 0;
@@ -281,19 +273,19 @@ void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola) {
                      {QStringLiteral("fs_vard_dip_id"), id},
                      {QStringLiteral("fs_vard_rit_id"), QStringLiteral("0023")},
                      {QStringLiteral("fd_vard_scad"), scadenza},
-                     {QStringLiteral("fdc_vard_imp"), cent(x.intero(1000, 6000) / 100.0)}});
+                     {QStringLiteral("fdc_vard_imp"), centesimi(x.intero(1000, 6000) / 100.0)}});
         c.inserisci(QStringLiteral("tb_sti_vara_rdip"),
                     {{QStringLiteral("fi_vard_id"), ++dip},
                      {QStringLiteral("fs_vard_dip_id"), id},
                      {QStringLiteral("fs_vard_rit_id"), QStringLiteral("0024")},
                      {QStringLiteral("fd_vard_scad"), scadenza.addMonths(6)},
-                     {QStringLiteral("fdc_vard_imp"), cent(x.intero(500, 3000) / 100.0)}});
+                     {QStringLiteral("fdc_vard_imp"), centesimi(x.intero(500, 3000) / 100.0)}});
         c.inserisci(QStringLiteral("tb_sti_vara_rdat"),
                     {{QStringLiteral("fi_vars_id"), ++dat},
                      {QStringLiteral("fs_vars_dip_id"), id},
                      {QStringLiteral("fs_vars_rit_id"), QStringLiteral("0023")},
                      {QStringLiteral("fd_vars_scad"), scadenza},
-                     {QStringLiteral("fdc_vars_imp"), cent(x.intero(1000, 6000) / 100.0)}});
+                     {QStringLiteral("fdc_vars_imp"), centesimi(x.intero(1000, 6000) / 100.0)}});
       }
     }
   }
@@ -333,7 +325,7 @@ void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola) {
   // leave of temporary staff in June, the thirteenth month in December, maternity pay, expenses
   // refunds and the institute's fund.
   {
-    int voce = massimo(c, QStringLiteral("SELECT MAX(fi_rpvo_id) FROM tb_sti_rsp_voci"));
+    int voce = massimoValori(c, QStringLiteral("SELECT MAX(fi_rpvo_id) FROM tb_sti_rsp_voci"));
     const auto aggiungi = [&](const Cedolino& r, const char* id, double importo, double riduzione) {
       c.inserisci(QStringLiteral("tb_sti_rsp_voci"),
                   {{QStringLiteral("fi_rpvo_id"), ++voce},
@@ -355,24 +347,24 @@ void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola) {
     for (const Cedolino& r : tutti) {
       if (r.struttura == QLatin1String("3")) continue;
       const bool riduzione = x.probabilita(0.3);
-      const auto ridotto = [&](double importo) { return riduzione ? cent(importo * 0.1) : 0.0; };
+      const auto ridotto = [&](double importo) { return riduzione ? centesimi(importo * 0.1) : 0.0; };
       if (r.categoria.startsWith(QLatin1Char('N')) && r.categoria != QLatin1String("N10") &&
           r.mese == QLatin1String("06")) {
-        const double importo = cent(x.intero(20000, 90000) / 100.0);
+        const double importo = centesimi(x.intero(20000, 90000) / 100.0);
         aggiungi(r, "0015", importo, ridotto(importo));
       }
       if (r.struttura == QLatin1String("1") && r.mese == QLatin1String("12")) {
-        const double importo = cent(r.lordo * 0.08);
+        const double importo = centesimi(r.lordo * 0.08);
         aggiungi(r, "0035", importo, ridotto(importo));
       }
       if (maternita.contains(r.dip) && r.anno == anni.at(0) &&
           (r.mese == QLatin1String("04") || r.mese == QLatin1String("05"))) {
-        const double importo = cent(r.lordo * 0.8);
-        aggiungi(r, "0038", importo, cent(r.lordo * 0.2));
+        const double importo = centesimi(r.lordo * 0.8);
+        aggiungi(r, "0038", importo, centesimi(r.lordo * 0.2));
       }
-      if (x.probabilita(0.04)) aggiungi(r, "0016", cent(x.intero(2000, 15000) / 100.0), 0.0);
+      if (x.probabilita(0.04)) aggiungi(r, "0016", centesimi(x.intero(2000, 15000) / 100.0), 0.0);
       if ((r.mese == QLatin1String("06") || r.mese == QLatin1String("12")) && x.probabilita(0.25)) {
-        const double importo = cent(x.intero(10000, 80000) / 100.0);
+        const double importo = centesimi(x.intero(10000, 80000) / 100.0);
         aggiungi(r, "0040", importo, ridotto(importo));
       }
     }
@@ -449,7 +441,7 @@ void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola) {
                      {QStringLiteral("fs_rpno_mese"), r.mese},
                      {QStringLiteral("fs_rpno_strl_id"), r.struttura},
                      {QStringLiteral("fs_rpno_nota_id"), QString::fromLatin1(tipi[x.intero(0, 5)].first)},
-                     {QStringLiteral("fdc_rpno_imp"), cent(x.intero(5000, 60000) / 100.0)}});
+                     {QStringLiteral("fdc_rpno_imp"), centesimi(x.intero(5000, 60000) / 100.0)}});
     }
   }
 

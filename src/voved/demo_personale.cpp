@@ -11,13 +11,13 @@ using Campo = QPair<QString, QVariant>;
 const char* const banche[] = {"03069", "02008", "01030", "05034", "06230", "08871"};
 const char* const poste = "07601";
 
-QString cifre(Casuale& casuale, int quante) {
+QString cifrePersonale(Casuale& casuale, int quante) {
   QString s;
   for (int i = 0; i < quante; ++i) s += QLatin1Char(char('0' + casuale.intero(0, 9)));
   return s;
 }
 
-const dati::AziendaSanitaria* aziendaSanitaria(const dati::Comune& comune) {
+const dati::AziendaSanitaria* aziendaSanitariaDipendente(const dati::Comune& comune) {
   for (const auto& a : dati::aziendeSanitarie())
     if (qstrcmp(a.provincia, comune.provincia) == 0) return &a;
   return nullptr;
@@ -50,7 +50,7 @@ QList<QPair<QString, QVariant>> datiContabili(Casuale& x, int i, const Dipendent
     const char* banca = posta ? poste : banche[x.intero(0, 5)];
     const QString cabBanca = posta ? QStringLiteral("03000")
                                    : QStringLiteral("%1").arg(x.intero(3000, 39999), 5, 10, QLatin1Char('0'));
-    const QString numero = QStringLiteral("0000") + cifre(x, 8);
+    const QString numero = QStringLiteral("0000") + cifrePersonale(x, 8);
     const QString bban = QLatin1Char(char('A' + x.intero(0, 25))) + QLatin1String(banca) + cabBanca + numero;
     abi = QString::fromLatin1(banca);
     cab = cabBanca;
@@ -75,7 +75,7 @@ QList<QPair<QString, QVariant>> datiContabili(Casuale& x, int i, const Dipendent
       {"fs_dip_ib_c1", controllo},
       {"fs_dip_ib_c2", cin},
       {"fs_dip_uff_liq_id", ufficio},
-      {"fs_dip_cod_inps", d.estraneo ? QVariant() : QVariant(QLatin1Char('5') + cifre(x, 9))},
+      {"fs_dip_cod_inps", d.estraneo ? QVariant() : QVariant(QLatin1Char('5') + cifrePersonale(x, 9))},
       {"fs_dip_cod_contr", contratto},
       {"fs_dip_tipo_contr", d.estraneo ? QStringLiteral("99") : contratto},
       {"fs_dip_qual_assic", d.estraneo ? QVariant() : QVariant(d.docente ? "2" : "1")}};
@@ -166,7 +166,7 @@ void generaPersonale(Contesto& c) {
     riga << Campo("fs_dip_rec_comune", recComune) << Campo("fs_dip_rec_cap", recCap)
          << Campo("fs_dip_rec_fraz", recFraz) << Campo("fs_dip_rec_via", recVia)
          << Campo("fs_dip_rec_tel", recTel);
-    const dati::AziendaSanitaria* asl = aziendaSanitaria(*p.comuneResidenza);
+    const dati::AziendaSanitaria* asl = aziendaSanitariaDipendente(*p.comuneResidenza);
     riga << Campo("fs_dip_usl",
                   asl && !x.probabilita(0.05) ? QString::fromLatin1(asl->id) : QStringLiteral("000"));
     riga.append(datiContabili(x, i, d, sospeso, *p.comuneResidenza));

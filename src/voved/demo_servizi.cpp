@@ -11,11 +11,11 @@ namespace {
 using servizi::Profilo;
 using servizi::Servizio;
 
-QVariant testo(const QString& s) {
+QVariant testoServizio(const QString& s) {
   return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
-QVariant data(const QDate& d) {
+QVariant dataServizio(const QDate& d) {
   return d.isValid() ? QVariant(d) : QVariant();
 }
 
@@ -80,14 +80,14 @@ void inserisciServizio(Contesto& c, Casuale& x, const Dipendente& d, const Profi
        {"fs_scol_anno2",
         as < anno - 5 && x.probabilita(0.05) ? QVariant() : QVariant(QString::number(as + 1))},
        {"fd_scol_ini", s.inizio},
-       {"fd_scol_end", data(s.fine)},
+       {"fd_scol_end", dataServizio(s.fine)},
        {"fd_scol_dec_eco", x.probabilita(0.08) ? QVariant() : QVariant(s.inizio)},
        {"fs_scol_sc_serv", s.scuola},
        {"fs_scol_ord_sc", x.probabilita(0.03) ? QVariant() : QVariant(s.ordine)},
        {"fs_scol_doc_ata", docente ? "0" : "1"},
        {"fs_scol_cat", s.nomina},
        {"fs_scol_autn", s.autorita},
-       {"fs_scol_tpserv", docente ? testo(s.tipoServizio) : QVariant()},
+       {"fs_scol_tpserv", docente ? testoServizio(s.tipoServizio) : QVariant()},
        {"fs_scol_tpatt", docente ? QVariant(p.cattedra->attivita) : QVariant()},
        {"fs_scol_tposto", docente ? p.cattedra->posto : "OD"},
        {"fs_scol_clcon", docente ? classeConcorso(p, s) : QVariant()},
@@ -104,8 +104,8 @@ void inserisciServizio(Contesto& c, Casuale& x, const Dipendente& d, const Profi
        {"fi_scol_n_cont", x.probabilita(0.15) ? QVariant() : QVariant(x.intero(1, 999))},
        {"fn_scol_stip_l", senzaImporti ? QVariant() : QVariant(r->stipendio + 170.0 * (as - primoAnno))},
        {"fn_scol_iis_l", senzaImporti ? QVariant() : QVariant(r->iis)},
-       {"fs_scol_sostit", testo(s.sostituito)},
-       {"fs_scol_motivo", testo(s.motivo)},
+       {"fs_scol_sostit", testoServizio(s.sostituito)},
+       {"fs_scol_motivo", testoServizio(s.motivo)},
        {"fs_scol_note", x.probabilita(0.12) ? QVariant(x.scegli(note())) : QVariant()},
        {"fs_scol_pensione", temporaneo && as < anno - 1 && x.probabilita(0.5) ? "1" : "0"}});
 }

@@ -6,14 +6,6 @@
 
 namespace voved::demo {
 
-namespace {
-
-double cent(double valore) {
-  return std::round(valore * 100.0) / 100.0;
-}
-
-}  // namespace
-
 QDate meseDenunce(const OpzioniDemo& o) {
   const QDate giorno = o.giornoCreazione.isValid() ? o.giornoCreazione : QDate(o.annoScolastico + 1, 1, 15);
   return QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
@@ -53,23 +45,23 @@ void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, in
   const QString categoria = d.estraneo  ? QStringLiteral("N10")
                             : d.diRuolo ? QStringLiteral("R01")
                                         : (mese % 2 == 0 ? QStringLiteral("N01") : QStringLiteral("N03"));
-  const double ritenute = cent(lordo * 0.0915);
-  const double imponibile = cent(lordo - ritenute);
+  const double ritenute = centesimi(lordo * 0.0915);
+  const double imponibile = centesimi(lordo - ritenute);
   // The three tax brackets; the third is Null for the lower pays.
   const double s = std::min(imponibile, 1250.0);
   const double xx = std::min(std::max(imponibile - 1250.0, 0.0), 1083.33);
   const double m = std::max(imponibile - s - xx, 0.0);
   const bool senzaTerza = m == 0.0 && x.probabilita(0.5);
-  const double deduzioni = supplente ? 0.0 : cent(x.intero(0, 3000) / 100.0);
-  const double ls = cent(s * 0.23), lx = cent(xx * 0.25), lm = cent(m * 0.35);
-  const double detrazioni = cent(x.intero(5000, 16000) / 100.0);
+  const double deduzioni = supplente ? 0.0 : centesimi(x.intero(0, 3000) / 100.0);
+  const double ls = centesimi(s * 0.23), lx = centesimi(xx * 0.25), lm = centesimi(m * 0.35);
+  const double detrazioni = centesimi(x.intero(5000, 16000) / 100.0);
   const double ds = std::min(detrazioni, ls);
   const double dx = std::min(detrazioni - ds, lx);
   const double dm = std::min(detrazioni - ds - dx, lm);
-  const double ns = cent(ls - ds), nx = cent(lx - dx), nm = cent(lm - dm);
-  const double arrotondamento = cent(x.intero(0, 99) / 100.0);
-  const double altre = x.probabilita(0.3) ? cent(x.intero(1000, 9000) / 100.0) : 0.0;
-  const double netto = cent(lordo - ritenute - ns - nx - nm - arrotondamento - altre);
+  const double ns = centesimi(ls - ds), nx = centesimi(lx - dx), nm = centesimi(lm - dm);
+  const double arrotondamento = centesimi(x.intero(0, 99) / 100.0);
+  const double altre = x.probabilita(0.3) ? centesimi(x.intero(1000, 9000) / 100.0) : 0.0;
+  const double netto = centesimi(lordo - ritenute - ns - nx - nm - arrotondamento - altre);
   const bool chiuso = supplente && mese == 6 && x.probabilita(0.5);
   const QVariant nulla;
   c.inserisci(
@@ -97,13 +89,13 @@ void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, in
        {"fdc_rst_rd_tot", ritenute},
        {"fdc_rst_il_ir_s", s},
        {"fdc_rst_il_ir_x", xx},
-       {"fdc_rst_il_ir_m", senzaTerza ? nulla : QVariant(cent(m))},
+       {"fdc_rst_il_ir_m", senzaTerza ? nulla : QVariant(centesimi(m))},
        {"fdc_rst_d_ir_s", deduzioni},
        {"fdc_rst_d_ir_x", 0.0},
        {"fdc_rst_d_ir_m", senzaTerza ? nulla : QVariant(0.0)},
-       {"fdc_rst_i_irp_s", cent(s - deduzioni)},
+       {"fdc_rst_i_irp_s", centesimi(s - deduzioni)},
        {"fdc_rst_i_irp_x", xx},
-       {"fdc_rst_i_irp_m", senzaTerza ? nulla : QVariant(cent(m))},
+       {"fdc_rst_i_irp_m", senzaTerza ? nulla : QVariant(centesimi(m))},
        {"fdc_rst_p_irp_s", 23.0},
        {"fdc_rst_p_irp_x", xx > 0 ? 25.0 : 0.0},
        {"fdc_rst_p_irp_m", senzaTerza ? nulla : QVariant(m > 0 ? 35.0 : 0.0)},
@@ -113,12 +105,12 @@ void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, in
        {"fdc_rst_n_irp_s", ns},
        {"fdc_rst_n_irp_x", nx},
        {"fdc_rst_n_irp_m", senzaTerza ? nulla : QVariant(nm)},
-       {"fdc_rst_de_ts", cent(ds)},
-       {"fdc_rst_de_tx", cent(dx)},
-       {"fdc_rst_de_tm", senzaTerza ? nulla : QVariant(cent(dm))},
+       {"fdc_rst_de_ts", centesimi(ds)},
+       {"fdc_rst_de_tx", centesimi(dx)},
+       {"fdc_rst_de_tm", senzaTerza ? nulla : QVariant(centesimi(dm))},
        {"fdc_rst_arr", arrotondamento},
        {"fdc_rst_netto", netto},
-       {"fdc_rst_rs_tot", cent(lordo * 0.3238)},
+       {"fdc_rst_rs_tot", centesimi(lordo * 0.3238)},
        {"fs_rst_cat_con", d.estraneo ? QStringLiteral("02") : QStringLiteral("01")},
        {"fs_rst_note", x.probabilita(0.05) ? QVariant(QStringLiteral("CONGUAGLIO FISCALE")) : nulla}});
 }
@@ -196,14 +188,14 @@ void generaStipendi(Contesto& c) {
       for (int mese = 1; mese <= 12; ++mese) {
         // Temporary staff are not paid in the summer.
         if (!d.diRuolo && !d.estraneo && (mese == 7 || mese == 8)) continue;
-        const double lordo = cent(base + x.intero(0, 40000) / 100.0);
+        const double lordo = centesimi(base + x.intero(0, 40000) / 100.0);
         riepilogoMensile(c, x, d, anno, mese, scuola, struttura, lordo);
         if (scuole.size() > 1 && i % 7 == 1 && mese % 3 == 0)
           riepilogoMensile(c, x, d, anno, mese, scuole.at((i / 4 + 1) % scuole.size()), struttura,
-                           cent(150.0 + x.intero(0, 20000) / 100.0));
+                           centesimi(150.0 + x.intero(0, 20000) / 100.0));
         if (i % 6 == 2 && (mese == 12 || mese == 6))
           riepilogoMensile(c, x, d, anno, mese, scuola, QStringLiteral("5"),
-                           cent(80.0 + x.intero(0, 30000) / 100.0));
+                           centesimi(80.0 + x.intero(0, 30000) / 100.0));
       }
     }
   }
@@ -280,7 +272,7 @@ void generaDettagliStipendi(Contesto& c) {
     if (!x.probabilita(0.1)) {
       for (const Quota& q : previdenziali) {
         if (x.probabilita(0.15)) continue;
-        const double impo = cent(r.lordo * (x.probabilita(0.9) ? 1.0 : 0.5));
+        const double impo = centesimi(r.lordo * (x.probabilita(0.9) ? 1.0 : 0.5));
         QList<QPair<QString, QVariant>> v = chiave("fs_rtir_");
         v << QPair<QString, QVariant>{QStringLiteral("fs_rtir_ist_liq"), r.scuola}
           << QPair<QString, QVariant>{QStringLiteral("fs_rtir_strl_id"), r.struttura}
@@ -288,13 +280,14 @@ void generaDettagliStipendi(Contesto& c) {
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_impo"), impo}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dip"), q.dipendente}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dat"), q.datore}
-          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dip"), cent(impo * q.dipendente / 100.0)}
-          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dat"), cent(impo * q.datore / 100.0)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dip"),
+                                      centesimi(impo * q.dipendente / 100.0)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dat"), centesimi(impo * q.datore / 100.0)}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_con_dip"),
-                                      x.probabilita(0.1) ? QVariant(cent(x.intero(100, 2000) / 100.0))
+                                      x.probabilita(0.1) ? QVariant(centesimi(x.intero(100, 2000) / 100.0))
                                                          : QVariant(0.0)}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_con_dat"),
-                                      x.probabilita(0.05) ? QVariant(cent(x.intero(100, 900) / 100.0))
+                                      x.probabilita(0.05) ? QVariant(centesimi(x.intero(100, 900) / 100.0))
                                                           : QVariant(0.0)}
           << QPair<QString, QVariant>{QStringLiteral("fs_rtir_anno_rif"), r.anno};
         c.inserisci(QStringLiteral("tb_sti_rst_irit"), v);
@@ -302,23 +295,24 @@ void generaDettagliStipendi(Contesto& c) {
       // IRPEF, the regional and the municipal surtax; a solidarity contribution now and then; a
       // union fee for some.
       QList<std::pair<const char*, double>> erariali = {{"0101", r.imposta},
-                                                        {"0102", cent(r.imponibile * 0.0123)},
-                                                        {"0107", cent(r.imponibile * 0.008)}};
-      if (x.probabilita(0.1)) erariali << std::pair<const char*, double>{"0106", cent(r.lordo * 0.003)};
-      if (r.mese == QLatin1String("12")) erariali << std::pair<const char*, double>{"0104", cent(x.intero(-5000, 5000) / 100.0)};
-      if (x.probabilita(0.3)) erariali << std::pair<const char*, double>{"0201", cent(r.lordo * 0.005)};
+                                                        {"0102", centesimi(r.imponibile * 0.0123)},
+                                                        {"0107", centesimi(r.imponibile * 0.008)}};
+      if (x.probabilita(0.1)) erariali << std::pair<const char*, double>{"0106", centesimi(r.lordo * 0.003)};
+      if (r.mese == QLatin1String("12"))
+        erariali << std::pair<const char*, double>{"0104", centesimi(x.intero(-5000, 5000) / 100.0)};
+      if (x.probabilita(0.3)) erariali << std::pair<const char*, double>{"0201", centesimi(r.lordo * 0.005)};
       for (const auto& [id, importo] : erariali) {
         QList<QPair<QString, QVariant>> v = chiave("fs_rtir_");
         v << QPair<QString, QVariant>{QStringLiteral("fs_rtir_ist_liq"), r.scuola}
           << QPair<QString, QVariant>{QStringLiteral("fs_rtir_strl_id"), r.struttura}
           << QPair<QString, QVariant>{QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(id)}
-          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_impo"), cent(r.imponibile)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_impo"), centesimi(r.imponibile)}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dip"), 0.0}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dat"), 0.0}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dip"), importo}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dat"), 0.0}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_con_dip"),
-                                      x.probabilita(0.1) ? QVariant(cent(x.intero(100, 3000) / 100.0))
+                                      x.probabilita(0.1) ? QVariant(centesimi(x.intero(100, 3000) / 100.0))
                                                          : QVariant(0.0)}
           << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_con_dat"), 0.0}
           << QPair<QString, QVariant>{QStringLiteral("fs_rtir_anno_rif"),
@@ -341,24 +335,24 @@ void generaDettagliStipendi(Contesto& c) {
         << QPair<QString, QVariant>{QStringLiteral("fs_rpvo_scad"), scadenza};
       c.inserisci(QStringLiteral("tb_sti_rsp_voci"), v);
     };
-    const double base = cent(r.lordo * 0.78);
-    const double anzianita = cent(r.lordo * 0.04);
+    const double base = centesimi(r.lordo * 0.78);
+    const double anzianita = centesimi(r.lordo * 0.04);
     {
-      const double riduzione = x.probabilita(0.1) ? cent(x.intero(1000, 9000) / 100.0) : 0.0;
+      const double riduzione = x.probabilita(0.1) ? centesimi(x.intero(1000, 9000) / 100.0) : 0.0;
       const QVariant scadenza = x.probabilita(0.2) ? QVariant(QStringLiteral("31/12/") + r.anno) : nulla;
       voce("0001", base, 30.0, riduzione, scadenza);
     }
     voce("0002", anzianita, 30.0, 0.0, nulla);
-    voce("0003", cent(r.lordo - base - anzianita), 30.0, 0.0, nulla);
+    voce("0003", centesimi(r.lordo - base - anzianita), 30.0, 0.0, nulla);
     if (r.mese == QLatin1String("12")) voce("0004", base, 0.0, 0.0, nulla);
     if (x.probabilita(0.2)) {
-      const double importo = x.probabilita(0.5) ? 0.0 : cent(x.intero(2000, 20000) / 100.0);
+      const double importo = x.probabilita(0.5) ? 0.0 : centesimi(x.intero(2000, 20000) / 100.0);
       const double ore = double(x.intero(1, 12));
       voce("0005", importo, ore, 0.0, nulla);
     }
     if (x.probabilita(0.1)) {
-      const double importo = cent(x.intero(5000, 30000) / 100.0);
-      const double riduzione = cent(x.intero(500, 3000) / 100.0);
+      const double importo = centesimi(x.intero(5000, 30000) / 100.0);
+      const double riduzione = centesimi(x.intero(500, 3000) / 100.0);
       voce("0006", importo, 0.0, riduzione, QVariant(QStringLiteral("30/06/") + r.anno));
     }
 
@@ -366,26 +360,26 @@ void generaDettagliStipendi(Contesto& c) {
     // no tax), and its gross or taxable gross sometimes not stored.
     const auto liquidazione = [&](const char* id, double lordo, double netto, double imposta, bool lordoNullo) {
       QList<QPair<QString, QVariant>> v = {{QStringLiteral("fi_rsp_id"), ++progressivoLiq}};
-      v << chiave("fs_rsp_")
-        << QPair<QString, QVariant>{QStringLiteral("fs_rsp_istl_id"), r.scuola}
+      v << chiave("fs_rsp_") << QPair<QString, QVariant>{QStringLiteral("fs_rsp_istl_id"), r.scuola}
         << QPair<QString, QVariant>{QStringLiteral("fs_rsp_strl_id"), r.struttura}
         << QPair<QString, QVariant>{QStringLiteral("fs_rsp_liq_id"), QString::fromLatin1(id)}
         << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_lordo"), lordoNullo ? nulla : QVariant(lordo)}
         << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_arr"), r.arrotondamento}
         << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_netto"), netto}
         << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_il_irp"),
-                                    x.probabilita(0.05) ? nulla : QVariant(cent(r.imponibile))}
-        << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_i_irp"), cent(r.imponibile)}
+                                    x.probabilita(0.05) ? nulla : QVariant(centesimi(r.imponibile))}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_i_irp"), centesimi(r.imponibile)}
         << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_n_irp"), imposta}
         << QPair<QString, QVariant>{QStringLiteral("fs_rsp_anno_inps"), r.anno};
       c.inserisci(QStringLiteral("tb_sti_rsp_mas"), v);
     };
     const bool lordoNullo = x.probabilita(0.05);
-    liquidazione("0001", r.lordo, r.netto, cent(r.imposta), lordoNullo);
+    liquidazione("0001", r.lordo, r.netto, centesimi(r.imposta), lordoNullo);
     if (x.probabilita(0.15)) {
       const bool vuota = x.probabilita(0.4);
-      const double lordo = cent(x.intero(1000, 20000) / 100.0);
-      liquidazione("0002", lordo, vuota ? 0.0 : cent(lordo * 0.7), vuota ? 0.0 : cent(lordo * 0.23), false);
+      const double lordo = centesimi(x.intero(1000, 20000) / 100.0);
+      liquidazione("0002", lordo, vuota ? 0.0 : centesimi(lordo * 0.7), vuota ? 0.0 : centesimi(lordo * 0.23),
+                   false);
     }
   }
 }

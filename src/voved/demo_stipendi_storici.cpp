@@ -13,18 +13,6 @@
 
 namespace voved::demo {
 
-namespace {
-
-double cent(double valore) {
-  return std::round(valore * 100.0) / 100.0;
-}
-
-QString dueCifre(int n) {
-  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-}  // namespace
-
 void generaStipendiStorici(Contesto& c) {
   if (!c.opzioni.stipendiStorici) return;
   QString scuola;
@@ -89,7 +77,7 @@ void generaStipendiStorici(Contesto& c) {
         // Temporary teachers are not paid in the summer.
         if (!d.diRuolo && (mese == 7 || mese == 8)) continue;
         const double lordo =
-            cent((d.docente ? 1850.0 : 1420.0) + 25.0 * (anno - 2004) + x.intero(0, 15000) / 100.0);
+            centesimi((d.docente ? 1850.0 : 1420.0) + 25.0 * (anno - 2004) + x.intero(0, 15000) / 100.0);
         riepilogoMensile(c, x, d, anno, mese, scuola, struttura, lordo);
         const QString a = QString::number(anno);
         const QString m = dueCifre(mese);
@@ -122,20 +110,20 @@ void generaStipendiStorici(Contesto& c) {
             << qMakePair(QStringLiteral("fs_rpvo_scad"), QVariant());
           c.inserisci(QStringLiteral("tb_sti_rsp_voci"), v);
         };
-        const double base = cent(lordo * 0.82);
+        const double base = centesimi(lordo * 0.82);
         aggiungiVoce(inMaternita ? "0038" : "0001", base, 30.0);
-        aggiungiVoce("0003", cent(lordo - base), 30.0);
-        if (mese == 6 || mese == 12) aggiungiVoce("0035", cent(base / 2.0), 0.0);
+        aggiungiVoce("0003", centesimi(lordo - base), 30.0);
+        if (mese == 6 || mese == 12) aggiungiVoce("0035", centesimi(base / 2.0), 0.0);
         if (d.docente && x.probabilita(0.25)) {
           const int oreEccedenti = x.intero(1, 6);
-          aggiungiVoce("0005", cent(oreEccedenti * 4 * 21.5), double(oreEccedenti));
-          if (mese == 12) aggiungiVoce("0037", cent(oreEccedenti * 4 * 21.5 / 12.0), 0.0);
+          aggiungiVoce("0005", centesimi(oreEccedenti * 4 * 21.5), double(oreEccedenti));
+          if (mese == 12) aggiungiVoce("0037", centesimi(oreEccedenti * 4 * 21.5 / 12.0), 0.0);
         }
         if (d.docente && x.probabilita(0.15)) {
           const int supplenze = x.intero(2, 10);
-          aggiungiVoce("0006", cent(supplenze * 28.4), double(supplenze));
+          aggiungiVoce("0006", centesimi(supplenze * 28.4), double(supplenze));
         }
-        if (!d.diRuolo && mese == 6) aggiungiVoce("0015", cent(base * 0.3), 0.0);
+        if (!d.diRuolo && mese == 6) aggiungiVoce("0015", centesimi(base * 0.3), 0.0);
 
         // Service periods: a whole month, or part time and a sick leave at half pay, or more hours
         // than the post's, or the maternity leave.
@@ -186,7 +174,7 @@ void generaStipendiStorici(Contesto& c) {
             << qMakePair(QStringLiteral("fs_rtir_anno_rif"), QVariant(a));
           c.inserisci(QStringLiteral("tb_sti_rst_irit"), v);
         };
-        ritenuta("0001", lordo, cent(lordo * 0.088), cent(lordo * 0.242));
+        ritenuta("0001", lordo, centesimi(lordo * 0.088), centesimi(lordo * 0.242));
         {
           platform::db::Recordset rs = c.connessione.query(
               QStringLiteral(
@@ -200,7 +188,7 @@ void generaStipendiStorici(Contesto& c) {
           const double netto = rs.value(2).toDouble();
           const double arrotondamento = rs.value(3).toDouble();
           rs.close();
-          ritenuta("0101", cent(imponibile), cent(imposta), 0.0);
+          ritenuta("0101", centesimi(imponibile), centesimi(imposta), 0.0);
           auto v = conPrefisso("fs_rsp_", "fs_rsp_istl_id");
           v.prepend(qMakePair(QStringLiteral("fi_rsp_id"), QVariant(++liquidazione)));
           v << qMakePair(QStringLiteral("fs_rsp_strl_id"), QVariant(struttura))
@@ -208,9 +196,9 @@ void generaStipendiStorici(Contesto& c) {
             << qMakePair(QStringLiteral("fdc_rsp_lordo"), QVariant(lordo))
             << qMakePair(QStringLiteral("fdc_rsp_arr"), QVariant(arrotondamento))
             << qMakePair(QStringLiteral("fdc_rsp_netto"), QVariant(netto))
-            << qMakePair(QStringLiteral("fdc_rsp_il_irp"), QVariant(cent(imponibile)))
-            << qMakePair(QStringLiteral("fdc_rsp_i_irp"), QVariant(cent(imponibile)))
-            << qMakePair(QStringLiteral("fdc_rsp_n_irp"), QVariant(cent(imposta)))
+            << qMakePair(QStringLiteral("fdc_rsp_il_irp"), QVariant(centesimi(imponibile)))
+            << qMakePair(QStringLiteral("fdc_rsp_i_irp"), QVariant(centesimi(imponibile)))
+            << qMakePair(QStringLiteral("fdc_rsp_n_irp"), QVariant(centesimi(imposta)))
             << qMakePair(QStringLiteral("fs_rsp_anno_inps"), QVariant(a));
           c.inserisci(QStringLiteral("tb_sti_rsp_mas"), v);
         }

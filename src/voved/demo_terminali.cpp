@@ -21,7 +21,7 @@ QStringList colonna(platform::db::Connessione& db, const QString& sql, const QLi
   return elenco;
 }
 
-QString cifre(Casuale& x, int quante) {
+QString cifreTerminale(Casuale& x, int quante) {
   QString s;
   for (int i = 0; i < quante; ++i) s += QChar(QLatin1Char('0' + x.intero(0, 9)));
   return s;
@@ -43,12 +43,13 @@ void generaRubricheTerminali(Contesto& c) {
     db.execute(aggiorna.arg(QStringLiteral("fs_dip_cod_st = NULL")), {liberi.at(0)});
     db.execute(aggiorna.arg(QStringLiteral("fs_dip_cod_st = ?")), {QStringLiteral("A12B"), liberi.at(1)});
     db.execute(aggiorna.arg(QStringLiteral("fs_dip_res_tel = ?, fs_dip_rec_tel = ?")),
-               {QStringLiteral("0461 ") + cifre(x, 6), QStringLiteral("3%1 %2 %3 %4")
-                                                              .arg(x.intero(20, 49))
-                                                              .arg(cifre(x, 3), cifre(x, 2), cifre(x, 2)),
+               {QStringLiteral("0461 ") + cifreTerminale(x, 6),
+                QStringLiteral("3%1 %2 %3 %4")
+                    .arg(x.intero(20, 49))
+                    .arg(cifreTerminale(x, 3), cifreTerminale(x, 2), cifreTerminale(x, 2)),
                 liberi.at(2)});
     db.execute(aggiorna.arg(QStringLiteral("fs_dip_res_tel = '', fs_dip_rec_tel = ?")),
-               {QStringLiteral("0464 ") + cifre(x, 6), liberi.at(3)});
+               {QStringLiteral("0464 ") + cifreTerminale(x, 6), liberi.at(3)});
     db.execute(aggiorna.arg(QStringLiteral("fs_dip_res_tel = NULL, fs_dip_rec_tel = ''")), {liberi.at(4)});
     db.execute(aggiorna.arg(QStringLiteral("fs_dip_sosp = NULL")), {liberi.at(5)});
   }
@@ -58,7 +59,9 @@ void generaRubricheTerminali(Contesto& c) {
 
   // Suppliers: both numbers, the phone only, a blank phone with a fax, the fax only; the others none.
   const QStringList fornitori = colonna(db, QStringLiteral("SELECT fs_fornit_id FROM tb_mag_fornit ORDER BY fs_fornit_id"));
-  const auto numero = [&x](const char* prefisso) { return QString::fromLatin1(prefisso) + cifre(x, 6); };
+  const auto numero = [&x](const char* prefisso) {
+    return QString::fromLatin1(prefisso) + cifreTerminale(x, 6);
+  };
   const QList<QPair<QVariant, QVariant>> numeri = {{numero("0461 "), numero("0461 ")},
                                                    {numero("0465 "), QVariant()},
                                                    {QStringLiteral(" "), numero("0463 ")},
@@ -83,7 +86,9 @@ void generaRubricheTerminali(Contesto& c) {
   const QStringList frequentanti = colonna(db, studenti, {scuola, anno, QStringLiteral("1")});
   const QStringList trasferiti = colonna(db, studenti, {scuola, anno, QStringLiteral("0")});
   const QString telefoni = QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_tel = ?, fs_alu_tel2 = ? WHERE fs_alu_id = ?");
-  const auto cellulare = [&x] { return QStringLiteral("3%1 %2").arg(x.intero(20, 49)).arg(cifre(x, 7)); };
+  const auto cellulare = [&x] {
+    return QStringLiteral("3%1 %2").arg(x.intero(20, 49)).arg(cifreTerminale(x, 7));
+  };
   if (frequentanti.size() < 4) return;
   db.execute(telefoni, {numero("0461 "), cellulare(), frequentanti.at(0)});
   db.execute(telefoni, {QVariant(), QVariant(), frequentanti.at(1)});

@@ -30,7 +30,7 @@ struct GiornoModulo {
   std::optional<Turno> primo, secondo;
 };
 
-struct Periodo {
+struct Periodo_Timbrature {
   QDate inizio, fine;
   QString totale;
 };
@@ -174,16 +174,16 @@ void generaTimbratureDemo(Contesto& c) {
   for (int n = 0; n < dipendenti.size(); ++n) {
     const QString& dip = dipendenti[n];
     const QString altro = dipendenti[(n + 1) % dipendenti.size()];
-    QList<Periodo> assenze;
+    QList<Periodo_Timbrature> assenze;
     {
       auto rs = c.connessione.query(
           QStringLiteral("SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_tot_ass FROM tb_per_assdip "
                          "WHERE fs_assdip_dip_id = ?"),
           {dip});
       for (; !rs.eof(); rs.moveNext())
-        assenze << Periodo{rs.value(QStringLiteral("fd_assdip_dt_ini")).toDate(),
-                           rs.value(QStringLiteral("fd_assdip_dt_end")).toDate(),
-                           rs.text(QStringLiteral("fs_assdip_tot_ass")).trimmed()};
+        assenze << Periodo_Timbrature{rs.value(QStringLiteral("fd_assdip_dt_ini")).toDate(),
+                                      rs.value(QStringLiteral("fd_assdip_dt_end")).toDate(),
+                                      rs.text(QStringLiteral("fs_assdip_tot_ass")).trimmed()};
     }
 
     for (QDate d = inizio; d <= ultimo; d = d.addDays(1)) {
@@ -194,8 +194,8 @@ void generaTimbratureDemo(Contesto& c) {
       for (const Assegnazione& as : assegnazioni[dip])
         if (as.inizio <= d && (!as.fine.isValid() || as.fine >= d)) a = &as;
       if (!a) continue;
-      const Periodo* assenza = nullptr;
-      for (const Periodo& p : assenze)
+      const Periodo_Timbrature* assenza = nullptr;
+      for (const Periodo_Timbrature& p : assenze)
         if (p.inizio <= d && p.fine >= d) assenza = &p;
       // On a permit the staff may still work: those days are counted (Totali_Assenze_da_Conteggiare).
       if (assenza && (assenza->totale != QLatin1String("PR") || !x.probabilita(0.5))) continue;

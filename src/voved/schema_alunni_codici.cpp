@@ -5,7 +5,8 @@ namespace voved::schema {
 namespace {
 
 // A code table: one row per code, its key and its description.
-Tabella tabellaCodici(const char* nome, const char* chiave, const char* tipoChiave, const char* descrizione) {
+Tabella tabellaCodiciAlunni(const char* nome, const char* chiave, const char* tipoChiave,
+                            const char* descrizione) {
   return Tabella{nome, {{chiave, tipoChiave, true}, {descrizione, "varchar(80)"}}, {chiave}};
 }
 
@@ -19,7 +20,7 @@ void aggiungiTabelleCodiciAlunni(QList<Tabella>& t) {
                 {"fs_stati_citt_desc", "varchar(60)"},
                 {"fs_stati_cee", "varchar(1)"}},
                {"fs_stati_id"}};
-  t << tabellaCodici("tb_usr_prov", "fs_prov_id", "varchar(2)", "fs_prov_desc");  // provinces
+  t << tabellaCodiciAlunni("tb_usr_prov", "fs_prov_id", "varchar(2)", "fs_prov_desc");  // provinces
   // Kinds of school; the school order is the first two characters of a school's code.
   t << Tabella{"tb_usr_ots",
                {{"fs_ots_id", "varchar(4)", true},
@@ -84,17 +85,18 @@ void aggiungiTabelleCodiciAlunni(QList<Tabella>& t) {
                {{"COD_MAT_VOV", "varchar(10)", true}, {"COD_MAT_SID", "varchar(10)", true}},
                {"COD_MAT_VOV", "COD_MAT_SID"}};
 
-  t << tabellaCodici("tb_alu_fdi", "fs_fdi_id", "varchar(4)", "fs_fdi_desc");        // provided with
-  t << tabellaCodici("tb_alu_pstd", "fs_pstd_id", "varchar(4)", "fs_pstd_desc");     // study plans
-  t << tabellaCodici("tb_alu_esiti", "fs_esiti_id", "varchar(3)", "fs_esiti_desc");  // outcomes
-  t << tabellaCodici("tb_alu_mtra", "fs_mtra_id", "varchar(4)", "fs_mtra_desc");     // means of transport
-  t << tabellaCodici("tb_alu_ofmt", "fs_ofmt_id", "varchar(2)", "fs_ofmt_desc");     // compulsory training
-  t << tabellaCodici("tb_alu_stax", "fs_stax_id", "varchar(4)", "fs_stax_desc");     // contributions paid
-  t << tabellaCodici("tb_alu_etax", "fs_etax_id", "varchar(4)", "fs_etax_desc");  // contribution exemptions
-  t << tabellaCodici("tb_alu_hd", "fs_hd_id", "varchar(2)", "fs_hd_desc");        // kinds of disability
-  t << tabellaCodici("tb_alu_gn", "fs_gn_id", "varchar(2)", "fs_gn_desc");        // nomad groups
-  t << tabellaCodici("tb_alu_titstd", "fs_titstd_id", "varchar(2)", "fs_titstd_desc");  // study titles
-  t << tabellaCodici("tb_alu_prof", "fs_prof_id", "varchar(2)", "fs_prof_desc");        // professions
+  t << tabellaCodiciAlunni("tb_alu_fdi", "fs_fdi_id", "varchar(4)", "fs_fdi_desc");        // provided with
+  t << tabellaCodiciAlunni("tb_alu_pstd", "fs_pstd_id", "varchar(4)", "fs_pstd_desc");     // study plans
+  t << tabellaCodiciAlunni("tb_alu_esiti", "fs_esiti_id", "varchar(3)", "fs_esiti_desc");  // outcomes
+  t << tabellaCodiciAlunni("tb_alu_mtra", "fs_mtra_id", "varchar(4)", "fs_mtra_desc");  // means of transport
+  t << tabellaCodiciAlunni("tb_alu_ofmt", "fs_ofmt_id", "varchar(2)", "fs_ofmt_desc");  // compulsory training
+  t << tabellaCodiciAlunni("tb_alu_stax", "fs_stax_id", "varchar(4)", "fs_stax_desc");  // contributions paid
+  t << tabellaCodiciAlunni("tb_alu_etax", "fs_etax_id", "varchar(4)",
+                           "fs_etax_desc");                                       // contribution exemptions
+  t << tabellaCodiciAlunni("tb_alu_hd", "fs_hd_id", "varchar(2)", "fs_hd_desc");  // kinds of disability
+  t << tabellaCodiciAlunni("tb_alu_gn", "fs_gn_id", "varchar(2)", "fs_gn_desc");  // nomad groups
+  t << tabellaCodiciAlunni("tb_alu_titstd", "fs_titstd_id", "varchar(2)", "fs_titstd_desc");  // study titles
+  t << tabellaCodiciAlunni("tb_alu_prof", "fs_prof_id", "varchar(2)", "fs_prof_desc");        // professions
 }
 
 }  // namespace voved::schema

@@ -5,7 +5,8 @@ namespace voved::schema {
 namespace {
 
 // A code table of the staff area: one row per code, its key and its description.
-Tabella tabellaCodici(const char* nome, const char* chiave, const char* tipoChiave, const char* descrizione) {
+Tabella tabellaCodiciPersonale(const char* nome, const char* chiave, const char* tipoChiave,
+                               const char* descrizione) {
   return Tabella{nome, {{chiave, tipoChiave, true}, {descrizione, "varchar(80)"}}, {chiave}};
 }
 
@@ -206,20 +207,25 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_total_id", "varchar(10)"},
                 {"fs_total_fest", "varchar(1)"}},
                {"fs_total_cod"}};
-  t << tabellaCodici("tb_cnl_cod_liv", "fs_liv_id", "varchar(4)", "fs_liv_desc");  // pay qualifications
-  t << tabellaCodici("tb_cnl_cod_qual", "fs_qual_id", "varchar(4)", "fs_qual_desc");  // pay qualifications (pay)
+  t << tabellaCodiciPersonale("tb_cnl_cod_liv", "fs_liv_id", "varchar(4)",
+                              "fs_liv_desc");  // pay qualifications
+  t << tabellaCodiciPersonale("tb_cnl_cod_qual", "fs_qual_id", "varchar(4)",
+                              "fs_qual_desc");  // pay qualifications (pay)
   // Appointment types; the lists of the withholding links show them in the order of fs_tnom_ord.
   {
-    Tabella nomine = tabellaCodici("tb_per_tnom", "fs_tnom_id", "varchar(3)", "fs_tnom_desc");
+    Tabella nomine = tabellaCodiciPersonale("tb_per_tnom", "fs_tnom_id", "varchar(3)", "fs_tnom_desc");
     nomine.colonne << Colonna{"fs_tnom_ord", "integer"};
     t << nomine;
   }
-  t << tabellaCodici("tb_per_autn", "fs_autn_id", "varchar(6)", "fs_autn_desc");   // appointing authorities
-  t << tabellaCodici("tb_per_tpserv", "fs_tpserv_id", "varchar(2)", "fs_tpserv_desc");
-  t << tabellaCodici("tb_per_tpatt", "fs_tpatt_id", "varchar(2)", "fs_tpatt_desc");
-  t << tabellaCodici("tb_per_clcon", "fs_clcon_id", "varchar(6)", "fs_clcon_desc");  // competition classes
-  t << tabellaCodici("tb_per_prev", "fs_prev_id", "varchar(2)", "fs_prev_desc");     // pension situations
-  t << tabellaCodici("tb_per_usl", "fs_usl_id", "varchar(6)", "fs_usl_desc");        // health authorities
+  t << tabellaCodiciPersonale("tb_per_autn", "fs_autn_id", "varchar(6)",
+                              "fs_autn_desc");  // appointing authorities
+  t << tabellaCodiciPersonale("tb_per_tpserv", "fs_tpserv_id", "varchar(2)", "fs_tpserv_desc");
+  t << tabellaCodiciPersonale("tb_per_tpatt", "fs_tpatt_id", "varchar(2)", "fs_tpatt_desc");
+  t << tabellaCodiciPersonale("tb_per_clcon", "fs_clcon_id", "varchar(6)",
+                              "fs_clcon_desc");  // competition classes
+  t << tabellaCodiciPersonale("tb_per_prev", "fs_prev_id", "varchar(2)",
+                              "fs_prev_desc");                                          // pension situations
+  t << tabellaCodiciPersonale("tb_per_usl", "fs_usl_id", "varchar(6)", "fs_usl_desc");  // health authorities
 
   // The signers of the school's documents: title and name, by an id of the document kind ("0002"
   // the head of the administrative services, who signs the attendance sheets).

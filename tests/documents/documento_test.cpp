@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 namespace {
+namespace documento_test {
 
 QByteArray leggi(const QString& percorso) {
   QFile f(percorso);
@@ -193,4 +194,5 @@ TEST_F(Document, TheOfficeLockFileMeansHeldOpen) {
   EXPECT_FALSE(documents::Documento_Aperto(percorso("ROSSI_MARIA_Altro.rtf")));
 }
 
+}  // namespace documento_test
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 namespace {
+namespace modelli_copia_test {
 
 void scrivi(const QString& percorso, const QByteArray& bytes) {
   QFile f(percorso);
@@ -55,4 +56,5 @@ TEST_F(ShippedTemplatesCopy, AFolderThatCannotBeMadeIsReported) {
                platform::Errore);
 }
 
+}  // namespace modelli_copia_test
 }  // namespace

@@ -9,6 +9,7 @@
 #include <set>
 
 namespace {
+namespace modelli_test {
 
 // The staff templates the suite ships, checked as a school's office would meet them.
 QString modello(const char* nome) {
@@ -89,4 +90,5 @@ TEST(ShippedTemplates, TheParentalLeaveLetterAsksTheTwoStepAbsenceChoice) {
   for (const int c : {11, 31, 103, 200, 219, 222, 80}) EXPECT_TRUE(conta.count(c)) << c;
 }
 
+}  // namespace modelli_test
 }  // namespace

@@ -5,6 +5,7 @@
 // The demo data of the students' area must give every list, selection, filter and field of the
 // student prints something real to show, Null and empty values among them.
 namespace {
+namespace dati_alunni_test {
 
 class DatiAlunni : public DatabaseDemo {};
 
@@ -388,4 +389,7 @@ TEST_F(DatiAlunni, ICodiciHannoLaLarghezzaCheLeSelezioniRiservano) {
   for (const Caso& caso : larghezze) EXPECT_EQ(righe(caso.sql), 0) << caso.cosa;
 }
 
+#undef SIT
+
+}  // namespace dati_alunni_test
 }  // namespace

@@ -5,6 +5,7 @@
 // The demo budget must give every column, filter and total of the budget control prints something
 // real to show, for the institute and its second seat, in the demo's year and the year before.
 namespace {
+namespace dati_bilancio_test {
 
 class DatiBilancio : public DatabaseDemo {};
 
@@ -180,4 +181,5 @@ TEST_F(DatiBilancio, OgniRigaHaIlSuoDocumentoEISuoiCodici) {
   for (const CasoDemo& caso : orfani) EXPECT_EQ(righe(caso.sql), 0) << caso.cosa;
 }
 
+}  // namespace dati_bilancio_test
 }  // namespace

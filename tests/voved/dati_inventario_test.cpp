@@ -5,6 +5,7 @@
 // The demo inventories must give every selection, column and summary case of the inventory print
 // something real to show.
 namespace {
+namespace dati_inventario_test {
 
 class DatiInventario : public DatabaseDemo {};
 
@@ -57,4 +58,5 @@ TEST_F(DatiInventario, OgniCasoDellaStampaHaQualcosaDaMostrare) {
   for (const CasoDemo& caso : presenti) EXPECT_GT(righe(caso.sql), 0) << caso.cosa;
 }
 
+}  // namespace dati_inventario_test
 }  // namespace

@@ -5,6 +5,7 @@
 // The demo warehouse must give every column, filter, stock test, location case and summary row of
 // the warehouse print something real to show.
 namespace {
+namespace dati_magazzino_test {
 
 class DatiMagazzino : public DatabaseDemo {};
 
@@ -73,4 +74,5 @@ TEST_F(DatiMagazzino, OgniTipoDiMovimentoCaricoEScarico) {
   EXPECT_EQ(righe("SELECT * FROM tb_mag_seq WHERE fs_seq_sc <> '0001'"), 0);
 }
 
+}  // namespace dati_magazzino_test
 }  // namespace

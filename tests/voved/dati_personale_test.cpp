@@ -5,6 +5,7 @@
 // The demo data of the staff area must give every data area, lookup and filter of the staff
 // prints something real to show.
 namespace {
+namespace dati_personale_test {
 
 class DatiPersonale : public DatabaseDemo {};
 
@@ -261,4 +262,5 @@ TEST_F(DatiPersonale, GliIbanSonoValidi) {
   }
 }
 
+}  // namespace dati_personale_test
 }  // namespace

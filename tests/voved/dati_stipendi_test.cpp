@@ -5,6 +5,7 @@
 // The demo data of the payroll area must give every filter and general column of the payroll
 // prints something real to show.
 namespace {
+namespace dati_stipendi_test {
 
 class DatiStipendi : public DatabaseDemo {};
 
@@ -121,4 +122,5 @@ TEST_F(DatiStipendi, AlcuniDipendentiSenzaRiepiloghi) {
       righe("SELECT * FROM tb_cnl_dip WHERE fs_dip_id NOT IN (SELECT fs_rst_dip_id FROM tb_sti_rst_mas)"), 0);
 }
 
+}  // namespace dati_stipendi_test
 }  // namespace

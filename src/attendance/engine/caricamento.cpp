@@ -20,7 +20,7 @@ namespace attendance::engine {
 namespace {
 
 // "Si è verificato un errore nella Sub <nome>" LF CR number "-" description, stop icon.
-void mostraErrore(platform::Ambiente& ambiente, const QString& nome, const std::exception& e) {
+void mostraErroreLettura(platform::Ambiente& ambiente, const QString& nome, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nome + shell::ACapo +
                                  shell::Str(errore ? errore->numero() : shell::Errore_Interno) +
@@ -29,7 +29,7 @@ void mostraErrore(platform::Ambiente& ambiente, const QString& nome, const std::
                              platform::mb::Critical);
 }
 
-QString dataVideo(const QVariant& valore) {
+QString dataVideoMemorizzata(const QVariant& valore) {
   const QString otto = Data_Otto_Cifre(valore);
   return otto.isEmpty() ? QString() : Data_Dritta(otto);
 }
@@ -122,8 +122,8 @@ void Leggi_Assenze_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
       if (rs.isNull(QStringLiteral("fs_assdip_assen"))) continue;
       Riga_Filtro riga;
       riga.assenza = rs.text(QStringLiteral("fs_assdip_assen"));
-      QString primo = dataVideo(rs.value(QStringLiteral("fd_assdip_dt_ini")));
-      QString ultimo = dataVideo(rs.value(QStringLiteral("fd_assdip_dt_end")));
+      QString primo = dataVideoMemorizzata(rs.value(QStringLiteral("fd_assdip_dt_ini")));
+      QString ultimo = dataVideoMemorizzata(rs.value(QStringLiteral("fd_assdip_dt_end")));
       if (primo.isEmpty() || ultimo.isEmpty()) continue;
       int verdetto = Filtro_Usa;
       Filtra_X_Data(ambiente, s, Filtro_Assenza, riga, verdetto, primo, ultimo);
@@ -136,7 +136,7 @@ void Leggi_Assenze_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
       }
     }
   } catch (const std::exception& e) {
-    mostraErrore(ambiente, QStringLiteral("Leggi_Assenze_Dip"), e);
+    mostraErroreLettura(ambiente, QStringLiteral("Leggi_Assenze_Dip"), e);
   }
 }
 
@@ -165,7 +165,7 @@ void Leggi_Moduli_Orario_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
       for (int d = giornoDi(primo); d <= giornoDi(ultimo) && d <= 31; ++d) s.Modulo_Giorno[d] = *r.modulo;
     }
   } catch (const std::exception& e) {
-    mostraErrore(ambiente, QStringLiteral("Leggi_Moduli_Orario_Dip"), e);
+    mostraErroreLettura(ambiente, QStringLiteral("Leggi_Moduli_Orario_Dip"), e);
   }
 }
 
@@ -190,7 +190,7 @@ void Leggi_Permessi_Recuperi_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s
       riga.codass = rs.value(QStringLiteral("fs_assbdip_codass"));
       riga.tp = rs.value(QStringLiteral("fs_assbdip_tp"));
       riga.durata = Testo_Durata_Scrittura(rs.value(QStringLiteral("ft_assbdip_durata")));
-      QString primo = dataVideo(rs.value(QStringLiteral("fd_assbdip_data")));
+      QString primo = dataVideoMemorizzata(rs.value(QStringLiteral("fd_assbdip_data")));
       if (primo.isEmpty() || riga.durata.isEmpty()) continue;
       QString ultimo = primo;
       int verdetto = Filtro_Usa;
@@ -203,7 +203,7 @@ void Leggi_Permessi_Recuperi_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s
                       riga.durata, totale);
     }
   } catch (const std::exception& e) {
-    mostraErrore(ambiente, QStringLiteral("Leggi_Permessi_Recuperi_Dip"), e);
+    mostraErroreLettura(ambiente, QStringLiteral("Leggi_Permessi_Recuperi_Dip"), e);
   }
 }
 
@@ -258,7 +258,7 @@ void Leggi_Ferie_Festivita_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, 
       }
     }
   } catch (const std::exception& e) {
-    mostraErrore(ambiente, QStringLiteral("Leggi_Ferie_Festivita_Dip"), e);
+    mostraErroreLettura(ambiente, QStringLiteral("Leggi_Ferie_Festivita_Dip"), e);
   }
 }
 

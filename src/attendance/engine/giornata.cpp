@@ -29,9 +29,7 @@ namespace attendance::engine {
 
 namespace {
 
-inline constexpr long DivisionePerZero = 11;
-
-void mostraErrore(platform::Ambiente& ambiente, const QString& nome, const std::exception& e) {
+void mostraErroreGiornata(platform::Ambiente& ambiente, const QString& nome, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nome + shell::ACapo +
                                  shell::Str(errore ? errore->numero() : shell::Errore_Interno) +
@@ -65,7 +63,7 @@ void leggiCoda(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int modulo, int*
   if (bu) *bu = u;
 }
 
-QString dataVideo(const QDate& d) {
+QString dataVideoDelGiorno(const QDate& d) {
   return Data_Video(d);
 }
 
@@ -155,7 +153,7 @@ void Leggi_Assenza_Dip(platform::Ambiente& ambiente, const QString& dipendente, 
     assenza = assenzaDelGiorno(righe, data);
     if (corsa) corsa->assenze.insert(dipendente, std::move(righe));
   } catch (const std::exception& e) {
-    mostraErrore(ambiente, QStringLiteral("Leggi_Assenza_Dip"), e);
+    mostraErroreGiornata(ambiente, QStringLiteral("Leggi_Assenza_Dip"), e);
   }
 }
 
@@ -233,7 +231,7 @@ void Calcola_Comporto(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& modu
       timbr_u = riferimento;
     }
   } catch (const std::exception& e) {
-    mostraErrore(ambiente, QStringLiteral("Calcola_Comporto"), e);
+    mostraErroreGiornata(ambiente, QStringLiteral("Calcola_Comporto"), e);
   }
 }
 
@@ -251,7 +249,8 @@ void Calcola_Scostamento(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int gg
       int media = 0;
       if (!Calcola_Orario_Medio_Giornaliero(giorno_settimana, s.Desc_Modulo_Orario, media, previsti) &&
           s.Segnalati.insert(QStringLiteral("scostamento|") + QString::number(modulo)).second)
-        mostraErrore(ambiente, QStringLiteral("Calcola_Scostamento"), platform::Errore(DivisionePerZero));
+        mostraErroreGiornata(ambiente, QStringLiteral("Calcola_Scostamento"),
+                             platform::Errore(platform::codici::DivisionePerZero));
     }
     const int scostamento =
         !assenza.isEmpty() || festivo != 0 || previsti == 0 ? tot_ser_gg : tot_ser_gg - previsti;
@@ -279,7 +278,7 @@ void Calcola_Scostamento(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int gg
         s.Progressivi_Mese[Col_Permessi_Da_Recuperare] += -scostamento;
     }
   } catch (const std::exception& e) {
-    mostraErrore(ambiente, QStringLiteral("Calcola_Scostamento"), e);
+    mostraErroreGiornata(ambiente, QStringLiteral("Calcola_Scostamento"), e);
   }
 }
 
@@ -320,7 +319,7 @@ void Controllo_x_Orario_Flessibile(platform::Ambiente& ambiente, Stato_QVORSTFP&
       if (!Calcola_Orario_Medio_Giornaliero(giornoSettimana, s.Desc_Modulo_Orario, media, minuti)) {
         if (s.Segnalati.insert(QStringLiteral("flessibile|") + QString::number(modulo)).second)
           shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Controllo_x_Orario_Flessibile"),
-                                   platform::Errore(DivisionePerZero));
+                                   platform::Errore(platform::codici::DivisionePerZero));
         continue;
       }
       if (prima)
@@ -679,22 +678,24 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
       if (d.day() < d.daysInMonth()) {
         leggiCoda(ambiente, s, s.Modulo_Giorno[d.day()]);
         if (flessibile(s))
-          Controllo_x_Orario_Flessibile(ambiente, s, 0, 1, dataVideo(ultimoDelMese(d)), dataVideo(d));
+          Controllo_x_Orario_Flessibile(ambiente, s, 0, 1, dataVideoDelGiorno(ultimoDelMese(d)),
+                                        dataVideoDelGiorno(d));
       }
       lt.push_back(t.riga);
     } else if (d != precedente) {
-      Elabora_giorno(ambiente, s, ok, std::move(lt), dataVideo(precedente), nome);
+      Elabora_giorno(ambiente, s, ok, std::move(lt), dataVideoDelGiorno(precedente), nome);
       // Each day's parts worked out once.
       int pa = 0, pm = 0, pg = 0, da = 0, dm = 0, dg = 0;
       precedente.getDate(&pa, &pm, &pg);
       d.getDate(&da, &dm, &dg);
       if (pg - dg > 1 && pm == dm && pa == da) {
-        Controllo_x_Orario_Flessibile(ambiente, s, 1, 1, dataVideo(precedente), dataVideo(d));
+        Controllo_x_Orario_Flessibile(ambiente, s, 1, 1, dataVideoDelGiorno(precedente),
+                                      dataVideoDelGiorno(d));
       } else if ((da < pa || (da == pa && dm < pm)) && dg < d.daysInMonth()) {
         leggiCoda(ambiente, s, s.Modulo_Giorno[pg]);
         if (flessibile(s))
-          Controllo_x_Orario_Flessibile(ambiente, s, 0, 0, dataVideo(ultimoDelMese(d)),
-                                        dataVideo(d.addDays(1)));
+          Controllo_x_Orario_Flessibile(ambiente, s, 0, 0, dataVideoDelGiorno(ultimoDelMese(d)),
+                                        dataVideoDelGiorno(d.addDays(1)));
       }
       // The next day's lines in room for the usual four.
       lt.clear();
@@ -705,7 +706,7 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
     }
     precedente = d;
   }
-  Elabora_giorno(ambiente, s, ok, std::move(lt), dataVideo(precedente), nome);
+  Elabora_giorno(ambiente, s, ok, std::move(lt), dataVideoDelGiorno(precedente), nome);
 }
 
 void Prepara_Mese_Dipendente(platform::Ambiente& ambiente, Stato_QVORSTFP& s, Tipo_Stampa tipo) {

@@ -17,12 +17,12 @@ namespace attendance::engine {
 namespace {
 
 // A schedule column's time as hh.mm.ss, "" when not set.
-QString colonna(const platform::db::Recordset& rs, const char* nome) {
+QString orarioDellaColonna(const platform::db::Recordset& rs, const char* nome) {
   return Orologio_Memorizzato(rs.value(QString::fromLatin1(nome)));
 }
 
 int minuti(const platform::db::Recordset& rs, const char* nome) {
-  const QString t = colonna(rs, nome);
+  const QString t = orarioDellaColonna(rs, nome);
   return t.isEmpty() ? 0 : Minuti_Orologio(t);
 }
 
@@ -325,7 +325,7 @@ void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, c
     for (; !rs.eof(); rs.moveNext()) {
       QStringList pezzi;
       for (const char* c : {"ft_orario_e", "ft_orario_u", "ft_orario_er", "ft_orario_ur"}) {
-        const QString t = colonna(rs, c);
+        const QString t = orarioDellaColonna(rs, c);
         pezzi << (t.isEmpty() ? QStringLiteral("00.00") : t.left(5));
       }
       const int totale = (minuti(rs, "ft_orario_u") - minuti(rs, "ft_orario_e")) +

@@ -12,7 +12,7 @@ namespace attendance::engine {
 
 namespace {
 
-QString colonna(int i) {
+QString colonnaProgressivo(int i) {
   return QStringLiteral("fi_pro%1").arg(i);
 }
 
@@ -44,7 +44,7 @@ void Leggi_su_tb_peo_pro_dip_brondal(platform::Ambiente& ambiente, int& non_trov
     progressivi.fill(0);
     for (int i = 1; i <= 15; ++i) {
       bool ok = false;
-      const int valore = rs.text(colonna(i)).trimmed().toInt(&ok);
+      const int valore = rs.text(colonnaProgressivo(i)).trimmed().toInt(&ok);
       if (ok) {
         progressivi[i] = valore;
         continue;
@@ -66,7 +66,7 @@ void Scrive_su_tb_peo_pro_dip_brondal(platform::Ambiente& ambiente, const QStrin
                       QStringLiteral("fs_pro_anno")};
   QVariantList valori{dipendente, mese, anno};
   for (int i = 1; i <= 15; ++i) {
-    colonne << colonna(i);
+    colonne << colonnaProgressivo(i);
     valori << QString::number(progressivi[i]);
   }
   ambiente.connessione().execute(

@@ -14,9 +14,7 @@ namespace attendance::engine {
 
 namespace {
 
-inline constexpr long DivisionePerZero = 11;
-
-void mostraErrore(platform::Ambiente& ambiente, const platform::Errore& e) {
+void mostraErroreRiposo(platform::Ambiente& ambiente, const platform::Errore& e) {
   ambiente.host().messageBox(
       QStringLiteral("Si è verificato un errore nella Sub Conta_Riposo_Prima.L'elaboraz.ne "
                      "riprende dal campo successivo:") +
@@ -60,7 +58,7 @@ void Conta_Riposo_Prima(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const Q
   const QDate inizio = QDate::fromString(dti, QStringLiteral("yyyyMMdd"));
   const QDate fine = QDate::fromString(dtf, QStringLiteral("yyyyMMdd"));
   if (!inizio.isValid() || !fine.isValid()) {
-    mostraErrore(ambiente, platform::Errore(platform::codici::TipoNonCorrispondente));
+    mostraErroreRiposo(ambiente, platform::Errore(platform::codici::TipoNonCorrispondente));
     return;
   }
   if (fine < inizio) return;
@@ -111,7 +109,7 @@ void Conta_Riposo_Prima(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const Q
     int media = 0, minuti = 0;
     if (!Calcola_Orario_Medio_Giornaliero(2, t, media, minuti)) {
       if (s.Segnalati.insert(QStringLiteral("media|") + QString::number(modulo)).second)
-        mostraErrore(ambiente, platform::Errore(DivisionePerZero));
+        mostraErroreRiposo(ambiente, platform::Errore(platform::codici::DivisionePerZero));
       media = 0;
     }
     minutiFlessibile = media != 0 ? media : (s.Min_Rip_Com != 0 ? s.Min_Rip_Com : 360);

@@ -6,6 +6,7 @@
 #include "attendance/tabelle_orario.h"
 #include "output/list_rec.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/forms/keys.h"
 #include "shell/avvio.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
@@ -16,11 +17,10 @@ namespace attendance {
 
 namespace {
 
-constexpr int Tasto_F6 = 117;
 const QString Capo = QStringLiteral("\n\r");
 
 // The part of a picker line before its first "|", less the character just before it, trimmed.
-QString codiceDellaRiga(const QString& riga) {
+QString codiceGiustificativoDellaRiga(const QString& riga) {
   const qsizetype barra = riga.indexOf(QLatin1Char('|'));
   const QString prima = barra < 0 ? riga : riga.left(barra);
   return prima.left(std::max<qsizetype>(0, prima.size() - 1)).trimmed();
@@ -74,7 +74,7 @@ void ParStFp::collegaEventi() {
     c.onLostFocus = [this, i] { lasciaCodice(i); };
     if (i <= 3) {
       c.onKeyDown = [this, i](int& codice, int) {
-        if (codice == Tasto_F6) listaCodici(i, false);
+        if (codice == platform::keys::F6) listaCodici(i, false);
       };
     }
   }
@@ -265,7 +265,7 @@ void ParStFp::listaCodici(int indice, bool daEtichetta) {
     host().showModal(lista);
   }
   if (g.Valore_Lista.isEmpty()) return;
-  Cod(indice).setText(codiceDellaRiga(g.Valore_Lista));
+  Cod(indice).setText(codiceGiustificativoDellaRiga(g.Valore_Lista));
   Visualizza_Rec(Cod(indice).text(), indice);
   if (!daEtichetta && Cod(indice).hasFocus()) tab();
 }

@@ -5,6 +5,7 @@
 #include "attendance/tabelle_orario.h"
 #include "output/list_rec.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/forms/keys.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
@@ -12,12 +13,6 @@
 #include "shell/tasti.h"
 
 namespace attendance {
-
-namespace {
-
-constexpr int Tasto_F6 = 117;
-
-}  // namespace
 
 QVORSEDI::QVORSEDI(platform::Ambiente& ambiente)
     : Form(ambiente.host(), QStringLiteral("QVORSEDI"), QStringLiteral("Tabella Sedi Terminali di Rilevazione Presenze")),
@@ -46,7 +41,7 @@ void QVORSEDI::collegaEventi() {
   Cod.onGotFocus = [this] { Cod.selectAll(); };
   Cod.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Cod.onKeyDown = [this](int& codice, int) {
-    if (codice == Tasto_F6) listaSedi();
+    if (codice == platform::keys::F6) listaSedi();
   };
   Cod.onLostFocus = [this] { lasciaCodice(); };
   Cod_Op.onClick = [this] { listaSedi(); };
@@ -57,7 +52,7 @@ void QVORSEDI::collegaEventi() {
     Ref(i).onGotFocus = [this, i] { Ref(i).selectAll(); };
     Ref(i).onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
     Ref(i).onKeyDown = [this, i](int& codice, int) {
-      if (codice == Tasto_F6) Lista_Referenti(i);
+      if (codice == platform::keys::F6) Lista_Referenti(i);
     };
     Ref(i).onLostFocus = [this, i] { lasciaReferente(i); };
     Ref_Sedi(i).onClick = [this, i] {

@@ -6,6 +6,7 @@
 #include "attendance/tabelle_orario.h"
 #include "output/list_rec.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/forms/keys.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
@@ -17,10 +18,8 @@ namespace attendance {
 
 namespace {
 
-constexpr int Tasto_F6 = 117;
-
 // The number before the blank that precedes the first "|" of a picker line.
-QString codiceDellaRiga(const QString& riga) {
+QString numeroModuloDellaRiga(const QString& riga) {
   const qsizetype barra = riga.indexOf(QLatin1Char('|'));
   const QString prima = barra < 0 ? riga : riga.left(barra);
   return prima.left(std::max<qsizetype>(0, prima.size() - 1)).trimmed();
@@ -128,7 +127,7 @@ void QVOrTpOr::collegaEventi() {
   };
   Cod.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 3); };
   Cod.onKeyDown = [this](int& codice, int) {
-    if (codice == Tasto_F6) listaModuli();
+    if (codice == platform::keys::F6) listaModuli();
   };
   Cod.onLostFocus = [this] { lasciaCodice(); };
   Cod_Op.onClick = [this] { listaModuli(); };
@@ -285,7 +284,7 @@ void QVOrTpOr::listaModuli() {
     host().showModal(lista);
   }
   if (g.Valore_Lista.isEmpty()) return;
-  Cod.setText(codiceDellaRiga(g.Valore_Lista));
+  Cod.setText(numeroModuloDellaRiga(g.Valore_Lista));
   Sc = Sede_Scelta();
   int notFound = 0;
   try {

@@ -5,6 +5,7 @@
 #include "attendance/tabelle_orario.h"
 #include "output/list_rec.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/forms/keys.h"
 #include "shell/avvio.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
@@ -17,9 +18,7 @@ namespace attendance {
 
 namespace {
 
-constexpr int Tasto_F6 = 117;
-
-QString codiceDellaRiga(const QString& riga) {
+QString codicePermessoDellaRiga(const QString& riga) {
   const qsizetype barra = riga.indexOf(QLatin1Char('|'));
   const QString prima = barra < 0 ? riga : riga.left(barra);
   return prima.left(std::max<qsizetype>(0, prima.size() - 1)).trimmed();
@@ -63,7 +62,7 @@ void QVORTPRE::collegaEventi() {
   Cod.onGotFocus = [this] { Cod.selectAll(); };
   Cod.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Cod.onKeyDown = [this](int& codice, int) {
-    if (codice == Tasto_F6) listaCodici(false);
+    if (codice == platform::keys::F6) listaCodici(false);
   };
   Cod.onLostFocus = [this] { lasciaCodice(); };
   Cod_Op.onClick = [this] { listaCodici(true); };
@@ -84,7 +83,7 @@ void QVORTPRE::collegaEventi() {
   Cod_Ril.onGotFocus = [this] { Cod_Ril.selectAll(); };
   Cod_Ril.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
   Cod_Ril.onKeyDown = [this](int& codice, int) {
-    if (codice == Tasto_F6) listaTastiera();
+    if (codice == platform::keys::F6) listaTastiera();
   };
   Cod_Ril.onLostFocus = [this] { lasciaTastiera(); };
   Su_Ril.onClick = [this] { listaTastiera(); };
@@ -216,7 +215,7 @@ void QVORTPRE::listaCodici(bool daEtichetta) {
   }
   if (g.Valore_Lista.isEmpty()) return;
   Cod.setEnabled(true);
-  Cod.setText(codiceDellaRiga(g.Valore_Lista));
+  Cod.setText(codicePermessoDellaRiga(g.Valore_Lista));
   if (Cod.hasFocus()) {
     tab();
     return;

@@ -11,7 +11,7 @@ namespace attendance::prints {
 
 namespace {
 
-QString testo(const QVariant& v) {
+QString testoDelCampo(const QVariant& v) {
   return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
@@ -55,10 +55,12 @@ Servizio_Mese Leggi_Servizi_Anno(platform::Ambiente& ambiente, const QString& di
         }
         if (fine > scelta) {
           scelta = fine;
-          r.testo =
-              testo(rs.value(QStringLiteral("fs_scol_sc_serv"))).leftJustified(10, QLatin1Char(' '), true) +
-              testo(rs.value(QStringLiteral("fs_scol_liv"))).leftJustified(10, QLatin1Char(' '), true) +
-              testo(rs.value(QStringLiteral("fs_scol_cat"))).leftJustified(10, QLatin1Char(' '), true);
+          r.testo = testoDelCampo(rs.value(QStringLiteral("fs_scol_sc_serv")))
+                        .leftJustified(10, QLatin1Char(' '), true) +
+                    testoDelCampo(rs.value(QStringLiteral("fs_scol_liv")))
+                        .leftJustified(10, QLatin1Char(' '), true) +
+                    testoDelCampo(rs.value(QStringLiteral("fs_scol_cat")))
+                        .leftJustified(10, QLatin1Char(' '), true);
         }
         r.salta = 0;
       } catch (const std::exception& e) {
@@ -80,13 +82,15 @@ int Filtra_Selezioni(platform::Ambiente& ambiente, const Dipendente_Filtro& dip,
     if (senza == 1) return 1;
 
     // A Null column leaves the category test undecided: the employee is not left out by it.
-    const bool estratto = testo(dip.fs_dip_estr_amm) == QLatin1String("S");
+    const bool estratto = testoDelCampo(dip.fs_dip_estr_amm) == QLatin1String("S");
     if (estratto) return 1;
-    if (sel.Scelta_P == 1 && !nullo(dip.fs_dip_doc_ata) && testo(dip.fs_dip_doc_ata) != QLatin1String("A"))
+    if (sel.Scelta_P == 1 && !nullo(dip.fs_dip_doc_ata) &&
+        testoDelCampo(dip.fs_dip_doc_ata) != QLatin1String("A"))
       return 1;
-    if (sel.Scelta_P == 2 && !nullo(dip.fs_dip_doc_ata) && testo(dip.fs_dip_doc_ata) != QLatin1String("D"))
+    if (sel.Scelta_P == 2 && !nullo(dip.fs_dip_doc_ata) &&
+        testoDelCampo(dip.fs_dip_doc_ata) != QLatin1String("D"))
       return 1;
-    if (sel.Sospesi && testo(dip.fs_dip_sosp) == QLatin1String("1")) return 1;
+    if (sel.Sospesi && testoDelCampo(dip.fs_dip_sosp) == QLatin1String("1")) return 1;
 
     if (sel.Anno_Sel.trimmed() == QLatin1String("9999")) return 0;
 

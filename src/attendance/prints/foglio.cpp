@@ -14,11 +14,11 @@ namespace attendance::prints {
 
 namespace {
 
-const QString Stelle = QString(132, QLatin1Char('*'));
+const QString RigaDiStelle = QString(132, QLatin1Char('*'));
 
 // An error of one of the sheet's own steps: told (kind 94 silently); the caller empties the field
 // and goes on.
-void segnala(platform::Ambiente& ambiente, const std::exception& e) {
+void segnalaErroreFoglio(platform::Ambiente& ambiente, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   if (errore != nullptr && errore->numero() == 94) return;
   ambiente.host().messageBox(
@@ -43,7 +43,7 @@ struct Ore_Minuti {
   long long ore = 0;
   long long minuti = 0;
 };
-Ore_Minuti oreMinuti(long long m) {
+Ore_Minuti oreMinutiDelFoglio(long long m) {
   const long long a = std::llabs(m);
   return {a / 60, a % 60};
 }
@@ -58,7 +58,7 @@ void Stampa_Foglio_Presenza(platform::Ambiente& ambiente, Stato_Stampa& s, Uscit
     try {
       f();
     } catch (const std::exception& e) {
-      segnala(ambiente, e);
+      segnalaErroreFoglio(ambiente, e);
       campo.clear();
     }
   };
@@ -133,9 +133,9 @@ void Stampa_Foglio_Presenza(platform::Ambiente& ambiente, Stato_Stampa& s, Uscit
   QString r11 = rigaSaldo(s0);
   if (m.Minuti_Detratti != 0) r11 += QStringLiteral("(*)");
   riga(r11);
-  const Ore_Minuti l104 = oreMinuti(pm[9]);
-  const Ore_Minuti personali = oreMinuti(pm[2]);
-  const Ore_Minuti assemblee = oreMinuti(pm[6]);
+  const Ore_Minuti l104 = oreMinutiDelFoglio(pm[9]);
+  const Ore_Minuti personali = oreMinutiDelFoglio(pm[2]);
+  const Ore_Minuti assemblee = oreMinutiDelFoglio(pm[6]);
   riga(QStringLiteral("  Totale permessi  Legge 104  fruiti Ore: ") + A_Destra(Testo_Numero(l104.ore), 4) +
        QStringLiteral(" Minuti:") + A_Destra(Testo_Numero(l104.minuti), 4));
   riga(QStringLiteral("  Totale permessi  personali  fruiti Ore: ") +
@@ -144,7 +144,7 @@ void Stampa_Foglio_Presenza(platform::Ambiente& ambiente, Stato_Stampa& s, Uscit
        QStringLiteral(" - Totale permessi per assemblee sindacali Ore:") +
        A_Destra(Testo_Numero(assemblee.ore), 4) + QStringLiteral(" Minuti:") +
        A_Destra(Testo_Numero(assemblee.minuti), 4));
-  riga(Stelle);
+  riga(RigaDiStelle);
   const QString K1 = m.Conta_Timb ? QStringLiteral("SERVIZ.") : QStringLiteral("ORARIO ");
   const QString K2 = m.Conta_Timb ? QStringLiteral("IN SEDE") : QStringLiteral("GIORNAL");
   riga(
@@ -154,7 +154,7 @@ void Stampa_Foglio_Presenza(platform::Ambiente& ambiente, Stato_Stampa& s, Uscit
   riga(QString(30, QLatin1Char(' ')) + K2 +
        QStringLiteral(
            " COMPEN.  PERSONAL          DINARIO  ZIONI    BLEE     ORARI    SERVIZIO Legge104  EXTRA  "));
-  riga(Stelle);
+  riga(RigaDiStelle);
 
   // The days.
   for (int g = 1; g <= fine; ++g) {
@@ -247,15 +247,15 @@ void Stampa_Foglio_Presenza(platform::Ambiente& ambiente, Stato_Stampa& s, Uscit
   // Closing figures.
   const std::array<int, 12>& t = m.Totali_Mese;
   const long long s1 = s0 + t[3] + t[4] + t[5] + t[10] - t[1] - t[2];
-  riga(Stelle);
+  riga(RigaDiStelle);
   QString totali = QStringLiteral("                   T O T A L E       ");
   for (int c = 1; c <= 10; ++c) totali += A_Destra(Testo_Numero(t[size_t(c)]), 9);
   riga(totali);
-  riga(Stelle);
+  riga(RigaDiStelle);
   riga(rigaSaldo(s1));
-  const Ore_Minuti l104f = oreMinuti(static_cast<long long>(pm[9]) + t[9]);
-  const Ore_Minuti personalif = oreMinuti(static_cast<long long>(pm[2]) + t[2]);
-  const Ore_Minuti assembleef = oreMinuti(static_cast<long long>(pm[6]) + t[6]);
+  const Ore_Minuti l104f = oreMinutiDelFoglio(static_cast<long long>(pm[9]) + t[9]);
+  const Ore_Minuti personalif = oreMinutiDelFoglio(static_cast<long long>(pm[2]) + t[2]);
+  const Ore_Minuti assembleef = oreMinutiDelFoglio(static_cast<long long>(pm[6]) + t[6]);
   riga(QStringLiteral("  Totale permessi Legge 104  fruiti  Ore: ") + A_Destra(Testo_Numero(l104f.ore), 4) +
        QStringLiteral(" Minuti:") + A_Destra(Testo_Numero(l104f.minuti), 4));
   riga(QStringLiteral("  Totale permessi personali  fruiti  Ore: ") +

@@ -75,7 +75,7 @@ void intestazioneTimbrature(Stato_Stampa& s, int elemento, const Selezioni_Intes
   s.Righe_Intestazione[7] = r7;
 }
 
-QString testo(const QVariant& v) {
+QString testoIntestazione(const QVariant& v) {
   return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
@@ -166,7 +166,7 @@ void Premessa_Intestazione(platform::Ambiente& ambiente, Stato_Stampa& s, const 
   auto dipendente = [&](QString& riga) {
     riga += QStringLiteral(" di ") + sel.fs_dip_cogn + QLatin1Char(' ') + sel.fs_dip_nome;
     if (sel.fs_dip_cod_st.isValid() && !sel.fs_dip_cod_st.isNull())
-      riga += QStringLiteral(" Badge:") + testo(sel.fs_dip_cod_st);
+      riga += QStringLiteral(" Badge:") + testoIntestazione(sel.fs_dip_cod_st);
   };
   QString r4;
   switch (sel.Sce_St) {

@@ -17,7 +17,7 @@ namespace {
 
 const QString Nome_Sub = QStringLiteral("Leggi_Parametri_Area");
 
-QString testo(const QVariant& v) {
+QString testoParametroArea(const QVariant& v) {
   if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'f', 0);
   return v.toString();
 }
@@ -48,9 +48,9 @@ Esito_Parametri leggi_Parametri_Area(platform::Ambiente& ambiente, Stato_Stampa&
       return esito;
     }
     if (!p.isNull(QStringLiteral("fs_parm_cod_rcgg")))
-      m.Cod_Rip_Com = testo(p.valore(QStringLiteral("fs_parm_cod_rcgg")));
+      m.Cod_Rip_Com = testoParametroArea(p.valore(QStringLiteral("fs_parm_cod_rcgg")));
     if (!p.isNull(QStringLiteral("fi_parm_h_rcgg")))
-      m.Min_Rip_Com = valoreIniziale(testo(p.valore(QStringLiteral("fi_parm_h_rcgg"))));
+      m.Min_Rip_Com = valoreIniziale(testoParametroArea(p.valore(QStringLiteral("fi_parm_h_rcgg"))));
     const QString inizio = p.isNull(QStringLiteral("fd_parm_ini_per"))
                                ? QStringLiteral("01/09/") + m.Anno_Sel.trimmed()
                                : shell::Data_Da_Valore(p.valore(QStringLiteral("fd_parm_ini_per")));
@@ -69,7 +69,7 @@ Esito_Parametri leggi_Parametri_Area(platform::Ambiente& ambiente, Stato_Stampa&
     }
     auto copia = [&](const char* colonna, QString& valore) {
       const QString nome = QString::fromLatin1(colonna);
-      if (!b.isNull(nome)) valore = testo(b.valore(nome));
+      if (!b.isNull(nome)) valore = testoParametroArea(b.valore(nome));
     };
     copia("fs_parm_cod_cre", m.Cod_Saldo_Crediti);
     copia("fs_parm_cod_deb", m.Cod_Saldo_Debiti);
@@ -81,9 +81,11 @@ Esito_Parametri leggi_Parametri_Area(platform::Ambiente& ambiente, Stato_Stampa&
     copia("fs_parm_nota_4", m.Parametri_Form[3]);
     copia("fs_parm_cod_sc", m.Cod_Sede_Orari);
     if (!b.isNull(QStringLiteral("fs_parm_att_lt")))
-      esito.Lettore_Attivo = valoreIniziale(testo(b.valore(QStringLiteral("fs_parm_att_lt")))) == 1;
+      esito.Lettore_Attivo =
+          valoreIniziale(testoParametroArea(b.valore(QStringLiteral("fs_parm_att_lt")))) == 1;
     if (!b.isNull(QStringLiteral("fs_parm_lib_1")))
-      m.Flg_Comp_su_Fless = valoreIniziale(testo(b.valore(QStringLiteral("fs_parm_lib_1")))) == 1;
+      m.Flg_Comp_su_Fless =
+          valoreIniziale(testoParametroArea(b.valore(QStringLiteral("fs_parm_lib_1")))) == 1;
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, Nome_Sub, e);
   }
@@ -92,8 +94,8 @@ Esito_Parametri leggi_Parametri_Area(platform::Ambiente& ambiente, Stato_Stampa&
     const Riga_Memorizzata f =
         Leggi_Riga(ambiente, QStringLiteral("SELECT * FROM tb_per_firme WHERE fs_firme_id = ?"), {id_firma});
     if (f.trovata) {
-      s.Firma_Desc = testo(f.valore(QStringLiteral("fs_firme_desc")));
-      s.Firma_Nome = testo(f.valore(QStringLiteral("fs_firme_nome")));
+      s.Firma_Desc = testoParametroArea(f.valore(QStringLiteral("fs_firme_desc")));
+      s.Firma_Nome = testoParametroArea(f.valore(QStringLiteral("fs_firme_nome")));
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, Nome_Sub, e);

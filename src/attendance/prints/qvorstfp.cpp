@@ -23,6 +23,7 @@
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/keys.h"
 #include "shell/avvio.h"
 #include "shell/date.h"
 #include "shell/fine_programma.h"
@@ -37,8 +38,6 @@
 namespace attendance::prints {
 
 namespace {
-
-constexpr int Tasto_F6 = 117;
 
 const QString Vuota_Data = QStringLiteral("  /  /    ");
 
@@ -113,7 +112,7 @@ void QVORSTFP::collegaEventi() {
   Id_Op.onGotFocus = [this] { Id_Op.selectAll(); };
   Id_Op.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Id_Op.onKeyDown = [this](int& codice, int) {
-    if (codice == Tasto_F6) listaCodici(false);
+    if (codice == platform::keys::F6) listaCodici(false);
   };
   Id_Op.onLostFocus = [this] { lasciaCodice(); };
   Cod_Op.onClick = [this] { listaCodici(true); };

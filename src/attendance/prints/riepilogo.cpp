@@ -11,7 +11,7 @@ namespace attendance::prints {
 
 namespace {
 
-void segnala(platform::Ambiente& ambiente, const std::exception& e) {
+void segnalaErroreRiepilogo(platform::Ambiente& ambiente, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   if (errore != nullptr && errore->numero() == 94) return;
   ambiente.host().messageBox(
@@ -22,7 +22,7 @@ void segnala(platform::Ambiente& ambiente, const std::exception& e) {
       platform::mb::Critical);
 }
 
-QString oreMinuti(long long m) {
+QString testoOreMinuti(long long m) {
   return QStringLiteral("%1:%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -37,7 +37,7 @@ std::vector<Scrittura_Saldo> Scritture_Saldo(long long saldo, const QString& Cod
   const long long a = std::llabs(saldo);
   for (long long i = 0; i < a / 1380; ++i) r.push_back({QStringLiteral("23:00"), codice, tipo});
   const long long resto = a % 1380;
-  if (resto != 0) r.push_back({oreMinuti(resto), codice, tipo});
+  if (resto != 0) r.push_back({testoOreMinuti(resto), codice, tipo});
   return r;
 }
 
@@ -82,7 +82,7 @@ Esito_Riepilogo Stampa_Riepilogo(platform::Ambiente& ambiente, Stato_Stampa& s, 
       }
       for (int c = 1; c <= 10; ++c) m.Totali_Mese[size_t(c)] += m.Minuti_Giorno[gi][size_t(c)];
     } catch (const std::exception& e) {
-      segnala(ambiente, e);
+      segnalaErroreRiepilogo(ambiente, e);
     }
   }
 

@@ -30,7 +30,7 @@ namespace attendance::prints {
 
 namespace {
 
-const QString Stelle = QString(15, QLatin1Char('*'));
+const QString StelleTimbratura = QString(15, QLatin1Char('*'));
 
 bool Codice_Vuoto(const QString& valore) {
   const QStringView v = QStringView(valore).trimmed();
@@ -78,7 +78,7 @@ void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elen
       case 7: contenuto = Codice_Vuoto(Vl_Campo) ? QString() : Vl_Campo; break;
       case 6:
         if (!Codice_Vuoto(Vl_Campo)) {
-          contenuto = Stelle;
+          contenuto = StelleTimbratura;
           int manca = 0;
           QString descrizione;
           engine::Leggi_Id_Tipo_Reg(ambiente, s.m, Vl_Campo.trimmed(), 2, manca, descrizione);
@@ -87,7 +87,7 @@ void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elen
         break;
       case 8:
         if (!Codice_Vuoto(Vl_Campo)) {
-          contenuto = Stelle;
+          contenuto = StelleTimbratura;
           QString id = QString::number(static_cast<long long>(engine::Val(Vl_Campo)));
           int manca = 0;
           QString descrizione;

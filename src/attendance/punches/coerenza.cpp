@@ -20,7 +20,7 @@ int minuti(const QString& hhmmss) {
   return hhmmss.left(2).toInt() * 60 + hhmmss.mid(3, 2).toInt();
 }
 
-QDate dataDi(const QVariant& v) {
+QDate dataDelValore(const QVariant& v) {
   if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
   if (v.typeId() == QMetaType::QDate) return v.toDate();
   return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
@@ -68,8 +68,8 @@ Esito_Test_EU Verifica_Test_EU(platform::Ambiente& ambiente, const QString& dipe
     }
   }
   std::stable_sort(righe.begin(), righe.end(), [](const Riga& a, const Riga& b) {
-    const QDate ga = dataDi(a.giorno);
-    const QDate gb = dataDi(b.giorno);
+    const QDate ga = dataDelValore(a.giorno);
+    const QDate gb = dataDelValore(b.giorno);
     if (ga != gb) return ga < gb;
     return Ora_Del_Giorno(a.ora).value_or(QTime(0, 0)) < Ora_Del_Giorno(b.ora).value_or(QTime(0, 0));
   });
@@ -108,7 +108,8 @@ Esito_Test_EU Verifica_Test_EU(platform::Ambiente& ambiente, const QString& dipe
       throw platform::Errore(platform::codici::RigaNonTrovata);  // changed meanwhile by another workstation
     if (r.fn == QStringLiteral("0000")) continue;
     esito.righe << QStringLiteral("La timbratura del Dipendente ") + nome + QStringLiteral(" del giorno ") +
-                       dataDi(r.giorno).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ora ") +
+                       dataDelValore(r.giorno).toString(QStringLiteral("dd/MM/yyyy")) +
+                       QStringLiteral(" ora ") +
                        Ora_Del_Giorno(r.ora).value_or(QTime(0, 0)).toString(QStringLiteral("HH:mm:ss")) +
                        QStringLiteral(" è stata trasformata in <") +
                        (tipo == QStringLiteral("1") ? QStringLiteral("Entrata") : QStringLiteral("Uscita")) +

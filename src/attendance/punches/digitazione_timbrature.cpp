@@ -14,7 +14,7 @@ namespace attendance::gestione {
 
 namespace {
 
-QDate giornoIso(const QString& giorno) {
+QDate giornoDigitato(const QString& giorno) {
   const QDate d = QDate::fromString(giorno, QStringLiteral("yyyy-MM-dd"));
   if (!d.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   return d;
@@ -60,7 +60,7 @@ std::optional<QString> Secondo_Libero(platform::Ambiente& ambiente, const QStrin
                                       const QString& ora) {
   auto letta = Leggi_Testo_Ora(ora);
   if (!letta) throw platform::Errore(platform::codici::TipoNonCorrispondente);
-  const QDate d = giornoIso(giorno);
+  const QDate d = giornoDigitato(giorno);
   QTime t = *letta;
   if (memorizzate(ambiente, dipendente, d, t).isEmpty()) return ora;
   while (t.second() < 59) {
@@ -76,7 +76,7 @@ bool Delete_Su_tb_peo_bdgedef(platform::Ambiente& ambiente, const QString& dipen
   try {
     const auto t = Leggi_Testo_Ora(ora);
     if (!t) throw platform::Errore(platform::codici::TipoNonCorrispondente);
-    const QDate d = giornoIso(giorno);
+    const QDate d = giornoDigitato(giorno);
     platform::db::TransactionScope transazione(db);
     for (const QVariant& v : memorizzate(ambiente, dipendente, d, *t))
       db.execute(QStringLiteral("DELETE FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = ? AND fd_bdgdef_day = ? AND "

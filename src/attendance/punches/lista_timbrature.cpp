@@ -11,11 +11,11 @@ namespace attendance::gestione {
 
 namespace {
 
-QString testo(const QVariant& v) {
+QString testoDellaTimbratura(const QVariant& v) {
   return v.isNull() ? QString() : v.toString();
 }
 
-QDate dataDi(const QVariant& v) {
+QDate dataDellaTimbratura(const QVariant& v) {
   if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
   if (v.typeId() == QMetaType::QDate) return v.toDate();
   return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
@@ -35,9 +35,9 @@ QString Ora_Lista(const QVariant& ora) {
 }
 
 QString Riga_Lista_Timbrature(platform::Ambiente& ambiente, const Timbratura_Letta& t, const Chiavi_Lista& chiavi) {
-  const QDate giorno = dataDi(t.giorno);
+  const QDate giorno = dataDellaTimbratura(t.giorno);
   const QString ora = Ora_Lista(t.ora);
-  const QString eu = testo(t.eu);
+  const QString eu = testoDellaTimbratura(t.eu);
   const QString tipo = eu.left(1);
   QString lettera = QStringLiteral("   ");
   QString descrizione;
@@ -51,7 +51,7 @@ QString Riga_Lista_Timbrature(platform::Ambiente& ambiente, const Timbratura_Let
     lettera = QStringLiteral("N ") + eu.mid(1, 1);
     descrizione = QStringLiteral("(#)Nota su timbratura");
   }
-  const QString fn = testo(t.fn);
+  const QString fn = testoDellaTimbratura(t.fn);
   if (!t.fn.isNull() && fn != QStringLiteral("0000") && fn != QStringLiteral("00") && !fn.isEmpty()) {
     if (tipo == QStringLiteral("0")) {
       int ok = 0;
@@ -101,14 +101,15 @@ Lista_Operazioni Leggi_Lista_Operazioni(platform::Ambiente& ambiente, const QStr
                      valore("fs_bdgdef_fn")});
   }
   rs.close();
-  std::stable_sort(righe.begin(), righe.end(), [verifica](const Timbratura_Letta& a, const Timbratura_Letta& b) {
-    const QDate ga = dataDi(a.giorno);
-    const QDate gb = dataDi(b.giorno);
-    const QTime ta = Ora_Del_Giorno(a.ora).value_or(QTime(0, 0));
-    const QTime tb = Ora_Del_Giorno(b.ora).value_or(QTime(0, 0));
-    if (ga != gb) return verifica ? ga < gb : ga > gb;
-    return verifica ? ta < tb : ta > tb;
-  });
+  std::stable_sort(righe.begin(), righe.end(),
+                   [verifica](const Timbratura_Letta& a, const Timbratura_Letta& b) {
+                     const QDate ga = dataDellaTimbratura(a.giorno);
+                     const QDate gb = dataDellaTimbratura(b.giorno);
+                     const QTime ta = Ora_Del_Giorno(a.ora).value_or(QTime(0, 0));
+                     const QTime tb = Ora_Del_Giorno(b.ora).value_or(QTime(0, 0));
+                     if (ga != gb) return verifica ? ga < gb : ga > gb;
+                     return verifica ? ta < tb : ta > tb;
+                   });
 
   QString p;
   QString ultima_ora;
@@ -119,8 +120,8 @@ Lista_Operazioni Leggi_Lista_Operazioni(platform::Ambiente& ambiente, const QStr
     return t.replace(QLatin1Char(':'), QLatin1Char('.'));
   };
   for (const Timbratura_Letta& t : righe) {
-    const QString d = dataDi(t.giorno).toString(QStringLiteral("yyyyMMdd"));
-    const QString tipo = testo(t.eu).left(1);
+    const QString d = dataDellaTimbratura(t.giorno).toString(QStringLiteral("yyyyMMdd"));
+    const QString tipo = testoDellaTimbratura(t.eu).left(1);
     if (!verifica) {
       if (tipo == QStringLiteral("4") || (tipo == QStringLiteral("2") && escludi_rett) ||
           (tipo == QStringLiteral("3") && escludi_note))
@@ -131,13 +132,14 @@ Lista_Operazioni Leggi_Lista_Operazioni(platform::Ambiente& ambiente, const QStr
       continue;
     }
     if (tipo != QStringLiteral("0") && tipo != QStringLiteral("1")) continue;
-    if (tipo == QStringLiteral("1")) codice_entrata = (QStringLiteral("0000") + testo(t.fn)).right(4);
+    if (tipo == QStringLiteral("1"))
+      codice_entrata = (QStringLiteral("0000") + testoDellaTimbratura(t.fn)).right(4);
     if (!p.isEmpty() && d > p) {
       if (n % 2 != 0) {
         l.Fine_R = 1;
         l.giorno_dispari = p;
-        l.Dati_Incoerenza = dataDi(t.giorno).toString(QStringLiteral("dd/MM/yyyy")) + punti(Ora_Lista(t.ora)) +
-                            punti(ultima_ora) + codice_entrata;
+        l.Dati_Incoerenza = dataDellaTimbratura(t.giorno).toString(QStringLiteral("dd/MM/yyyy")) +
+                            punti(Ora_Lista(t.ora)) + punti(ultima_ora) + codice_entrata;
         return l;
       }
       l.righe << Separatore_Lista_Timbrature();

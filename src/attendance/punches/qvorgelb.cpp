@@ -47,7 +47,7 @@ void scegli(platform::OptionButton& opzione, const std::function<void()>& click)
     opzione.setValue(true);
 }
 
-QDate dataDi(const QString& testo) {
+QDate dataDigitata(const QString& testo) {
   return QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -339,7 +339,7 @@ void QVORGELB::lasciaAnno() {
 
 void QVORGELB::lasciaData(int indice) {
   platform::DateBox& campo = Dt(indice);
-  const QDate d = dataDi(campo.text());
+  const QDate d = dataDigitata(campo.text());
   if (d.isValid()) campo.setText(d.toString(QStringLiteral("dd/MM/yyyy")));
   if (indice == 1) {
     Dt_In_R = shell::RovesciaData(Dt(1).text());
@@ -364,8 +364,8 @@ void QVORGELB::lasciaData(int indice) {
 }
 
 bool QVORGELB::Periodo_Valido() {
-  const QDate inizio = dataDi(Dt(1).text());
-  const QDate fine = dataDi(Dt(2).text());
+  const QDate inizio = dataDigitata(Dt(1).text());
+  const QDate fine = dataDigitata(Dt(2).text());
   if (!inizio.isValid() || !fine.isValid() || fine < inizio) {
     info(Testo_Periodo_Non_Valido);
     Dt(1).setFocus();
@@ -621,7 +621,7 @@ int QVORGELB::Verifica_E_Salva_Timbratura() {
     info(QStringLiteral("Indicare se si tratta di <E>ntrata o <U>scita o <N>ota o <R>ettifica"));
     return 3;
   }
-  const QDate giorno = dataDi(Dt(0).text());
+  const QDate giorno = dataDigitata(Dt(0).text());
   if (!giorno.isValid()) {
     info(QStringLiteral("La Data della Operazione non può essere nulla"));
     return 1;
@@ -689,7 +689,7 @@ void QVORGELB::cliccaSalva() {
 }
 
 void QVORGELB::cliccaRimuovi() {
-  const QDate giorno = dataDi(Dt(0).text());
+  const QDate giorno = dataDigitata(Dt(0).text());
   const QString ora = Ora(0).text().trimmed();
   auto fuoco = [this] {
     if (In_Variazione == 1)
@@ -722,7 +722,7 @@ void QVORGELB::notaTimbratura() {
   if (lettera != QStringLiteral("R") && lettera != QStringLiteral("N") &&
       !(lettera == QStringLiteral("U") && !riga.mid(25, 22).trimmed().isEmpty()))
     return;
-  const QDate giorno = dataDi(riga.mid(1, 10));
+  const QDate giorno = dataDigitata(riga.mid(1, 10));
   int ok = 0;
   QString nota;
   QString vista;

@@ -13,13 +13,13 @@ namespace attendance::gestione {
 
 namespace {
 
-QVariant giornoIso(const QString& giorno) {
+QVariant giornoCercato(const QString& giorno) {
   const QDate d = QDate::fromString(giorno.trimmed(), QStringLiteral("yyyy-MM-dd"));
   if (!d.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   return d;
 }
 
-QString testo(const Riga_Memorizzata& riga, const char* colonna) {
+QString testoDellaColonna(const Riga_Memorizzata& riga, const char* colonna) {
   return riga.valore(QString::fromLatin1(colonna)).toString();
 }
 
@@ -37,7 +37,8 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, const QString& sede, i
       ok = 1;
       return;
     }
-    if (!riga.isNull(QStringLiteral("fs_orariom_desc"))) descrizione = testo(riga, "fs_orariom_desc").left(38);
+    if (!riga.isNull(QStringLiteral("fs_orariom_desc")))
+      descrizione = testoDellaColonna(riga, "fs_orariom_desc").left(38);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Modulo_Orario"), e);
   }
@@ -52,7 +53,7 @@ void Leggi_Id_su_tb_peo_bdgdef(platform::Ambiente& ambiente, const QString& dipe
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT ft_bdgdef_hour, fs_bdgdef_eu FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = ? AND "
                        "fd_bdgdef_day = ?"),
-        {dipendente, giornoIso(giorno)});
+        {dipendente, giornoCercato(giorno)});
     for (; !rs.eof(); rs.moveNext()) {
       // The time of day alone counts, whatever date the writer gave it; Null is midnight.
       const QTime letta = Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour"))).value_or(QTime(0, 0));
@@ -87,8 +88,8 @@ void Leggi_Id_su_tb_peo_note_brondal(platform::Ambiente& ambiente, const QString
       ok = 1;
       return;
     }
-    if (!riga.isNull(QStringLiteral("fs_ora_nota"))) nota = testo(riga, "fs_ora_nota");
-    if (!riga.isNull(QStringLiteral("fs_ora_vist"))) vista = testo(riga, "fs_ora_vist");
+    if (!riga.isNull(QStringLiteral("fs_ora_nota"))) nota = testoDellaColonna(riga, "fs_ora_nota");
+    if (!riga.isNull(QStringLiteral("fs_ora_vist"))) vista = testoDellaColonna(riga, "fs_ora_vist");
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_su_tb_peo_note_brondal"), e);
     ok = 1;
@@ -125,8 +126,8 @@ void Leggi_Id_Badge_su_tb_cnl_dip(platform::Ambiente& ambiente, const QString& b
       ok = 1;
       return;
     }
-    dipendente = testo(riga, "fs_dip_id");
-    nome = testo(riga, "fs_dip_cogn") + QLatin1Char(' ') + testo(riga, "fs_dip_nome");
+    dipendente = testoDellaColonna(riga, "fs_dip_id");
+    nome = testoDellaColonna(riga, "fs_dip_cogn") + QLatin1Char(' ') + testoDellaColonna(riga, "fs_dip_nome");
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Badge_su_tb_cnl_dip"), e);
   }
@@ -141,7 +142,7 @@ void Leggi_Id_Dip_su_tb_cnl_dip(platform::Ambiente& ambiente, const QString& dip
       ok = 1;
       return;
     }
-    nome = testo(riga, "fs_dip_cogn") + QLatin1Char(' ') + testo(riga, "fs_dip_nome");
+    nome = testoDellaColonna(riga, "fs_dip_cogn") + QLatin1Char(' ') + testoDellaColonna(riga, "fs_dip_nome");
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dip_su_tb_cnl_dip"), e);
   }
@@ -160,7 +161,7 @@ void Leggi_Id_Causale_Timbratura_su_tb_peo_assb(platform::Ambiente& ambiente, in
       ok = 1;
       return;
     }
-    codice = testo(riga, "fs_assb_id");
+    codice = testoDellaColonna(riga, "fs_assb_id");
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Causale_Timbratura_su_tb_peo_assb"), e);
   }
@@ -181,9 +182,12 @@ void Leggi_Id_tb_peo_assb(platform::Ambiente& ambiente, const QString& codice, c
       ok = 1;
       return;
     }
-    if (!riga.isNull(QStringLiteral("fs_assb_desc"))) trovato.descrizione = testo(riga, "fs_assb_desc");
-    if (!riga.isNull(QStringLiteral("fs_assb_tp_riga"))) trovato.tipo = testo(riga, "fs_assb_tp_riga");
-    if (!riga.isNull(QStringLiteral("fs_assb_recupero"))) trovato.recupero = testo(riga, "fs_assb_recupero");
+    if (!riga.isNull(QStringLiteral("fs_assb_desc")))
+      trovato.descrizione = testoDellaColonna(riga, "fs_assb_desc");
+    if (!riga.isNull(QStringLiteral("fs_assb_tp_riga")))
+      trovato.tipo = testoDellaColonna(riga, "fs_assb_tp_riga");
+    if (!riga.isNull(QStringLiteral("fs_assb_recupero")))
+      trovato.recupero = testoDellaColonna(riga, "fs_assb_recupero");
     if (!riga.isNull(QStringLiteral("fi_assb_int"))) trovato.tastiera = riga.valore(QStringLiteral("fi_assb_int")).toInt();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Reg"), e);

@@ -11,6 +11,7 @@ namespace codici {
 inline constexpr long ArgomentoNonValido = 5;
 inline constexpr long Overflow = 6;
 inline constexpr long IndiceFuoriIntervallo = 9;
+inline constexpr long DivisionePerZero = 11;
 inline constexpr long TipoNonCorrispondente = 13;
 inline constexpr long NomeFileErrato = 52;
 inline constexpr long FileNonTrovato = 53;

@@ -28,7 +28,7 @@ namespace {
 namespace codici = platform::codici;
 
 // The steps that the failures are answered by.
-enum class Passo { Cartelle_DMA, Log, Esistenza, Azzeramento };
+enum class Passo_Archivio { Cartelle_DMA, Log, Esistenza, Azzeramento };
 
 [[noreturn]] void fallito(const QString& percorso) {
   const long n = Numero_Errore_Disco(errno);
@@ -36,9 +36,9 @@ enum class Passo { Cartelle_DMA, Log, Esistenza, Azzeramento };
 }
 
 // What the person is told to put right, as the drive of the parameters has it.
-output::Testi_Disco testiDisco(Passo quale) {
+output::Testi_Disco testiDisco(Passo_Archivio quale) {
   output::Testi_Disco t = Testi_Disco_Invii();
-  if (quale == Passo::Esistenza) t.nome = QStringLiteral("Inserire il disco nell' unità <A>");
+  if (quale == Passo_Archivio::Esistenza) t.nome = QStringLiteral("Inserire il disco nell' unità <A>");
   return t;
 }
 
@@ -60,27 +60,27 @@ class Verifica {
     const platform::paths::PathMapper& p = ambiente_.percorsi();
     const QString dma = p.toNative(a_.Path_Files + QStringLiteral("DMA\\"));
     const QString tmp = p.toNative(a_.Path_Files + QStringLiteral("DMA\\TMP\\"));
-    if (!passo(Passo::Cartelle_DMA, [&] { disco_.Crea_Cartella(dma); })) return 1;
-    if (!passo(Passo::Cartelle_DMA, [&] { disco_.Crea_Cartella(tmp); })) return 1;
-    if (!passo(Passo::Log, [&] { disco_.Tocca_Log(log_); })) return 1;
+    if (!passo(Passo_Archivio::Cartelle_DMA, [&] { disco_.Crea_Cartella(dma); })) return 1;
+    if (!passo(Passo_Archivio::Cartelle_DMA, [&] { disco_.Crea_Cartella(tmp); })) return 1;
+    if (!passo(Passo_Archivio::Log, [&] { disco_.Tocca_Log(log_); })) return 1;
     return 0;
   }
 
   int riparti() {
     if (!a_.Azzera && !a_.Riepilogo) return 0;
     bool esiste = false;
-    if (!passo(Passo::Esistenza, [&] {
+    if (!passo(Passo_Archivio::Esistenza, [&] {
           platform::text::checkFileName(log_);
           esiste = QFileInfo::exists(log_);
         }))
       return 1;
     if (a_.Riepilogo) {
       // The whole year is summed again from the logs: the tables are not the summary's.
-      if (esiste && !passo(Passo::Azzeramento, [&] { disco_.Elimina_Log(log_); })) return 1;
+      if (esiste && !passo(Passo_Archivio::Azzeramento, [&] { disco_.Elimina_Log(log_); })) return 1;
       return 0;
     }
     if (!azzeraTabelle()) return 1;
-    if (esiste && !passo(Passo::Azzeramento, [&] { disco_.Elimina_Log(log_); })) return 1;
+    if (esiste && !passo(Passo_Archivio::Azzeramento, [&] { disco_.Elimina_Log(log_); })) return 1;
     return 0;
   }
 
@@ -90,7 +90,7 @@ class Verifica {
   // open again) is mended once without a word, and when the step still fails the person is told.
   // False when the person gives up.
   template <class F>
-  bool passo(Passo quale, F&& azione) {
+  bool passo(Passo_Archivio quale, F&& azione) {
     int riparazioni = 0;
     const auto tentativo = [&] {
       for (;;) {
@@ -101,9 +101,9 @@ class Verifica {
         } catch (const platform::Errore& e) {
           numero = e.numero();
           // The folder is there already: nothing to tell.
-          if (quale == Passo::Cartelle_DMA && numero == codici::ErroreAccessoPercorso) return;
+          if (quale == Passo_Archivio::Cartelle_DMA && numero == codici::ErroreAccessoPercorso) return;
           const bool daRiparare = numero == codici::PercorsoNonTrovato ||
-                                  (numero == codici::NomeFileErrato && quale != Passo::Esistenza);
+                                  (numero == codici::NomeFileErrato && quale != Passo_Archivio::Esistenza);
           if (!daRiparare || ++riparazioni > 1) throw;
         }
         ripara(numero);

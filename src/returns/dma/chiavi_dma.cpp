@@ -56,7 +56,7 @@ QString cfDipendente(Corsa_DMA& corsa, const QString& cod_dip) {
   return Valore_Letto(cf);
 }
 
-QString quattroCifre(int n) {
+QString quattroCifreChiave(int n) {
   return (QStringLiteral("000") + QString::number(n)).right(4);
 }
 
@@ -128,7 +128,7 @@ bool Scrive_Record_Chiavi_DMA_Voved(Corsa_DMA& corsa, const QString& D_Sc, const
   const QString nome = QStringLiteral("Scrive_Record_Chiavi_DMA_Voved");
   const QString valori[5] = {D_Sc, D_Anno, D_Mese, Key1_Dma, D_Key2};
   for (int n = 1; n <= 5; ++n) {
-    const QString campo = quattroCifre(n);
+    const QString campo = quattroCifreChiave(n);
     const auto scrivi = [&](QString& v) {
       int inserito = 0;
       Scrivi_Campo_Tb_sti_st_mod_t(corsa.ambiente(), inserito, D_Sc, D_Anno, D_Mese, D_Key2, D_StId, D_Grup,
@@ -162,7 +162,7 @@ bool Scrive_Record_Chiavi_Dip_Voved(Corsa_DMA& corsa, int D_Prg, const QString& 
       case 17: valore = QStringLiteral("A"); break;
       default: break;  // 10, 14 and 16 stand empty in the record
     }
-    const QString campo = quattroCifre(n);
+    const QString campo = quattroCifreChiave(n);
     const QString sezione = n == 17 ? QStringLiteral("9999") : D_CamId;
     const auto scrivi = [&](QString& v) {
       int inserito = 0;

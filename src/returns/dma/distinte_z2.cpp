@@ -18,7 +18,7 @@ struct Campo_Z2 {
   int larghezza;
 };
 
-constexpr Campo_Z2 kCampi[z2::Campi] = {
+constexpr Campo_Z2 kCampiZ2[z2::Campi] = {
     {"0010", 1},  {"0020", 6},  {"0030", 2},  {"0040", 8},  {"0050", 1},
     {"0060", 27}, {"0070", 16}, {"0080", 16}, {"0170", 16}, {"0185", 16},
     {"0260", 16}, {"0270", 16}, {"0280", 16}, {"0290", 16}, {"0300", 16},
@@ -44,11 +44,11 @@ QString comeMemorizzato(int p, const QString& inserito) {
 }  // namespace
 
 QString Id_Campo_Z2(int p) {
-  return QString::fromLatin1(kCampi[p].id);
+  return QString::fromLatin1(kCampiZ2[p].id);
 }
 
 int Larghezza_Campo_Z2(int p) {
-  return kCampi[p].larghezza;
+  return kCampiZ2[p].larghezza;
 }
 
 QString Numero_Distinta(int n) {

@@ -18,14 +18,14 @@ namespace {
 
 namespace tipo = output::Tipi_FormattaStringa;
 
-QString numero(double v) {
+QString numeroFoglio(double v) {
   return QString::number(v, 'f', 9);
 }
 
 // A cell of a totals line: a value its kind cannot read prints as 0; any other fault is told with
 // the field and the procedure, and the cell stays empty.
-QString cella(platform::Ambiente& ambiente, const QString& testo, int kind, int larghezza, int campo,
-              const char* sub) {
+QString cellaFoglio(platform::Ambiente& ambiente, const QString& testo, int kind, int larghezza, int campo,
+                    const char* sub) {
   int decimali = 0;
   try {
     return output::Formatta_Cella(testo, kind, larghezza, decimali);
@@ -156,16 +156,16 @@ void Prepara_Riga_Totali_da_DMA(Contesto_DMA& c, const QString& cod_dip, QString
         }
         break;
       }
-      case 32: testo = numero(somma(1)); break;
-      case 33: testo = numero(somma(2)); break;
+      case 32: testo = numeroFoglio(somma(1)); break;
+      case 33: testo = numeroFoglio(somma(2)); break;
       // The employer's share is 8.8 % of the pension taxable pay, whatever field 37 sums.
-      case 37: testo = numero(somma(1) * 8.8 / 100); break;
-      case 38: testo = numero(somma(4)); break;
-      case 39: testo = numero(somma(5)); break;
-      case 40: testo = numero(somma(6)); break;
+      case 37: testo = numeroFoglio(somma(1) * 8.8 / 100); break;
+      case 38: testo = numeroFoglio(somma(4)); break;
+      case 39: testo = numeroFoglio(somma(5)); break;
+      case 40: testo = numeroFoglio(somma(6)); break;
       default: continue;
     }
-    riga += cella(c.ambiente, testo, kind, larghezza, f, "Prepara_Riga_Totali_da_DMA") + Br;
+    riga += cellaFoglio(c.ambiente, testo, kind, larghezza, f, "Prepara_Riga_Totali_da_DMA") + Br;
   }
   if (c.scelte.Riepilogo && c.Cud.Ok_Cud && !cod_dip.isEmpty())
     monthly::Aggiorna_Cud_Da_DMA(c.ambiente, c.Cud, c.Mese_Cud, cod_dip, c.totali.Totali_DM10);
@@ -185,9 +185,9 @@ void Prepara_Riga_Totali_da_Espero(Contesto_DMA& c, QString& riga) {
       testo = QStringLiteral("   ") + Br + QStringLiteral("TOTALI").rightJustified(16, QLatin1Char(' '));
     } else if (f >= 12 && f <= 21) {
       kind = tipo::Numero;
-      testo = numero(colonna[static_cast<std::size_t>(f - 12)]);
+      testo = numeroFoglio(colonna[static_cast<std::size_t>(f - 12)]);
     }
-    riga += cella(c.ambiente, testo, kind, larghezza, f, "Prepara_Riga_Totali_da_Espero") + Br;
+    riga += cellaFoglio(c.ambiente, testo, kind, larghezza, f, "Prepara_Riga_Totali_da_Espero") + Br;
   }
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 // The text of an amount or rate box as a number: digits with at most one "," and an optional "+"
 // in front; empty counts 0. Nothing for any other text.
-std::optional<double> numero(const QString& testo) {
+std::optional<double> numeroLetto(const QString& testo) {
   static const QRegularExpression forma(QStringLiteral("^\\+?(\\d+,?\\d*|,\\d+)$"));
   const QString t = testo.trimmed();
   if (t.isEmpty()) return 0.0;
@@ -108,7 +108,7 @@ void Int_Qua::ferma(const QString& testo, platform::Control& campo) {
 void Int_Qua::nuovoPeriodo() {
   double v[7] = {};
   for (const int i : Txt_val.indexes()) {
-    const std::optional<double> n = numero(Txt_val(i).text());
+    const std::optional<double> n = numeroLetto(Txt_val(i).text());
     if (!n) {
       host().messageBox(QStringLiteral("Valore non ammesso."), platform::mb::Exclamation,
                         QStringLiteral("Errore"));

@@ -8,7 +8,7 @@ namespace returns::dma {
 
 namespace {
 
-QString dueCifre(int n) {
+QString dueCifreLog(int n) {
   return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
@@ -30,9 +30,9 @@ QString Chiave_Log_DMA(const Corsa_Log_DMA& corsa, const QString& Id, const QStr
   if (corsa.Riepilogo) {
     bool numero = false;
     const int mese = Mese_Riga.trimmed().toInt(&numero);
-    riempimento += numero ? dueCifre(mese) : Mese_Riga;
+    riempimento += numero ? dueCifreLog(mese) : Mese_Riga;
   } else if (Tq == QLatin1String("V1")) {
-    riempimento += dueCifre(corsa.Mese_Pre);
+    riempimento += dueCifreLog(corsa.Mese_Pre);
   }
   riempimento += Struttura_Id;
   const qsizetype resto = 11 - id.size();

@@ -21,7 +21,7 @@ using namespace returns::monthly;
 
 inline constexpr long Divisione_Per_Zero = 11;
 
-double numero(const QString& testo) {
+double numeroPeriodo(const QString& testo) {
   const std::optional<double> n = platform::text::parseNumber(testo);
   if (!n) throw platform::Errore(codici::TipoNonCorrispondente);
   return *n;
@@ -91,8 +91,8 @@ class Periodi {
         // The full-time hours of a part-time period: its hours over its percentage.
         std::optional<long long> H;
         passo([&] {
-          const double o = numero(ore);
-          const double perc = numero(leggi(q, m, "014"));
+          const double o = numeroPeriodo(ore);
+          const double perc = numeroPeriodo(leggi(q, m, "014"));
           if (perc == 0) throw platform::Errore(Divisione_Per_Zero);
           H = static_cast<long long>(std::floor(o * 100 / perc));
           if (!(static_cast<double>(*H) > o)) H.reset();
@@ -194,7 +194,7 @@ void Leggi_Campo_Quadro(const QString& Quadro, int Modulo, const QString& Campo,
     case Valore_Millesimi:
       if (presente) {
         // A small margin keeps a value such as 1,2 (1199.999... in binary) at 1200.
-        const double n = numero(Valore);
+        const double n = numeroPeriodo(Valore);
         Valore = QString::number(static_cast<long long>(std::floor(n * 1000 + 1e-6)));
       }
       break;

@@ -15,7 +15,7 @@ namespace returns::dma {
 
 namespace {
 
-const QString Nome_Sub = QStringLiteral("Prepara_Record_C_Quadro_E0_Sez_I_DMA");
+const QString Nome_Sub_E0 = QStringLiteral("Prepara_Record_C_Quadro_E0_Sez_I_DMA");
 
 // A division as the builder's arithmetic does it: by zero it fails (0/0 an overflow).
 double Dividi(double a, double b) {
@@ -59,7 +59,7 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
     try {
       v = valore();
     } catch (const platform::Errore& e) {
-      host.messageBox(Messaggio_Errore_Campo(numero, Nome_Sub, e.numero(), e.descrizione()),
+      host.messageBox(Messaggio_Errore_Campo(numero, Nome_Sub_E0, e.numero(), e.descrizione()),
                       platform::mb::Critical);
       return;
     }
@@ -201,7 +201,7 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
       try {
         v = valore();
       } catch (const platform::Errore& e) {
-        host.messageBox(Messaggio_Errore_Campo(gruppo, Nome_Sub, e.numero(), e.descrizione()),
+        host.messageBox(Messaggio_Errore_Campo(gruppo, Nome_Sub_E0, e.numero(), e.descrizione()),
                         platform::mb::Critical);
         return;
       }

@@ -14,7 +14,7 @@ namespace returns::dma {
 
 namespace {
 
-const QString Nome_Sub = QStringLiteral("Prepara_Record_C_Quadro_E1_DMA");
+const QString Nome_Sub_E1 = QStringLiteral("Prepara_Record_C_Quadro_E1_DMA");
 
 // The fixed rate of field 008.
 const QString Aliquota_Fissa = QStringLiteral("6,91");
@@ -59,7 +59,7 @@ void Prepara_Record_C_Quadro_E1_DMA(platform::Ambiente& ambiente, Stato_Quadri& 
     try {
       v = valore();
     } catch (const platform::Errore& e) {
-      host.messageBox(Messaggio_Errore_Campo(numero, Nome_Sub, e.numero(), e.descrizione()),
+      host.messageBox(Messaggio_Errore_Campo(numero, Nome_Sub_E1, e.numero(), e.descrizione()),
                       platform::mb::Critical);
       return;
     }

@@ -24,7 +24,7 @@ struct Campo_D0 {
 };
 
 // Fields 1 to 18 in order.
-constexpr Campo_D0 kCampi[] = {
+constexpr Campo_D0 kCampiD0[] = {
     {"CF", 1, false},  {"AN", 4, false},  {"AN", 5, false},  {"AN", 3, false},  {"DT", 6, false},
     {"AN", 7, true},   {"AN", 8, true},   {"AN", 9, false},  {"N5", 10, false}, {"CB", -1, false},
     {"AN", -1, false}, {"AN", -1, false}, {"AN", 11, false}, {"DT", -1, false}, {"NU", -2, false},
@@ -52,7 +52,7 @@ void Prepara_Record_C_Quadro_D0_DMA(platform::Ambiente& ambiente, const QString&
   Record.clear();
   QString id = cod_dip;
   for (int n = 1; n <= 18; ++n) {
-    const Campo_D0& campo = kCampi[n - 1];
+    const Campo_D0& campo = kCampiD0[n - 1];
     try {
       QString valore;
       if (campo.selettore == -2) {

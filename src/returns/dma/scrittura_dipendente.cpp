@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kCampo = 24;
 
-QString quattroCifre(int n) {
+QString quattroCifreDipendente(int n) {
   return (QStringLiteral("000") + QString::number(n)).right(4);
 }
 
@@ -158,8 +158,8 @@ bool Scrive_Record_C_D0_DMA_Voved(Corsa_DMA& corsa, const QString& Dma_Di, int P
       if (valore.isEmpty()) continue;
       int inserito = 0;
       Scrivi_Campo_Tb_sti_st_mod_dma(ambiente, inserito, Dma_Di, ist, anno, mese, QStringLiteral("0001"),
-                                     Modello_Dma, gruppo::Record_C, QStringLiteral("0001"), quattroCifre(n),
-                                     valore);
+                                     Modello_Dma, gruppo::Record_C, QStringLiteral("0001"),
+                                     quattroCifreDipendente(n), valore);
     } catch (const std::exception& e) {
       corsa.Errore_Campo(n, nome, e);
       return false;
@@ -191,7 +191,7 @@ bool Scrive_Record_C_E0_V1_DMA_Voved(Corsa_DMA& corsa, const QString& Dma_Di, co
         if (!Cerca_Key2_su_Voved(corsa, numeroModulo, punt, quadro, Dma_Di, ist, anno, mese, Modello_Dma, gru,
                                  QStringLiteral("0001"), Rdma))
           return false;
-        key2 = quattroCifre(punt);
+        key2 = quattroCifreDipendente(punt);
       }
       const QString numeroCampo = Campo_Memorizzato_E0_V1(campo.mid(5, 3));
       QString valore = campo.mid(8, 16).trimmed();

@@ -14,34 +14,34 @@ namespace {
 
 // One field of a record: its number (empty: the step's own), its section (empty: the record's) and
 // how its value is made.
-struct Passo {
+struct Passo_Fornitura {
   int passo;
   QString campo;
   QString sezione;
   std::function<QString()> valore;
 };
 
-QString quattroCifre(int n) {
+QString quattroCifreFornitura(int n) {
   return (QStringLiteral("000") + QString::number(n)).right(4);
 }
 
 // The key fields, then each step in order. The month, the year and the institute of the run.
 bool scriviRecord(Corsa_DMA& corsa, const QString& nome, const QString& gru, const QString& sezione,
-                  const std::vector<Passo>& passi) {
+                  const std::vector<Passo_Fornitura>& passi) {
   const QString ist = corsa.parametri().Istituto;
   const QString anno = corsa.parametri().Anno;
   const QString mese = corsa.Mese();
   if (!Scrive_Record_Chiavi_DMA_Voved(corsa, ist, anno, mese, QStringLiteral("0001"), Modello_Dma, gru,
                                       QStringLiteral("0000")))
     return false;
-  for (const Passo& p : passi) {
+  for (const Passo_Fornitura& p : passi) {
     try {
       QString valore = p.valore();
       if (valore.isEmpty()) continue;
       int inserito = 0;
       Scrivi_Campo_Tb_sti_st_mod_t(corsa.ambiente(), inserito, ist, anno, mese, QStringLiteral("0001"),
                                    Modello_Dma, gru, p.sezione.isEmpty() ? sezione : p.sezione,
-                                   p.campo.isEmpty() ? quattroCifre(p.passo) : p.campo, valore);
+                                   p.campo.isEmpty() ? quattroCifreFornitura(p.passo) : p.campo, valore);
     } catch (const std::exception& e) {
       corsa.Errore_Campo(p.passo, nome, e);
       return false;
@@ -58,7 +58,7 @@ QString costante(const char* testo) {
 
 bool Scrive_Record_A_Testa_DMA_Voved(Corsa_DMA& corsa, const QString& Tp_Rec) {
   const Parametri_DMA& p = corsa.parametri();
-  const std::vector<Passo> passi{
+  const std::vector<Passo_Fornitura> passi{
       {1, {}, {}, [&] { return Tp_Rec; }},
       {3, {}, {}, [&] { return QStringLiteral("INP") + p.Anno.right(2); }},
       {4, {}, {}, [] { return QStringLiteral("01"); }},
@@ -74,7 +74,7 @@ bool Scrive_Record_A_Testa_DMA_Voved(Corsa_DMA& corsa, const QString& Tp_Rec) {
 }
 
 bool Scrive_Record_Testata_DMA_Voved(Corsa_DMA& corsa, const QString& Tp_Rec, const QString& Progr) {
-  const std::vector<Passo> passi{
+  const std::vector<Passo_Fornitura> passi{
       {6, {}, {}, [&] { return Tp_Rec; }},
       {7, {}, {}, [&] { return corsa.Cf_Istituto(); }},
       {8, {}, {}, [&] { return corsa.Inpdap_Istituto(); }},
@@ -90,7 +90,7 @@ bool Scrive_Record_Testata_DMA_Voved(Corsa_DMA& corsa, const QString& Tp_Rec, co
 }
 
 bool Scrive_Record_Z_Coda_DMA_Voved(Corsa_DMA& corsa, const QString& Tp_Rec, int C, int d) {
-  const std::vector<Passo> passi{
+  const std::vector<Passo_Fornitura> passi{
       {1, {}, {}, [&] { return Tp_Rec; }},
       {3, {}, {}, [] { return QStringLiteral("1"); }},
       {4, {}, {}, [&] { return QString::number(C); }},
@@ -136,7 +136,7 @@ bool Scrive_Record_B_DMA_Voved(Corsa_DMA& corsa, const QString& Tp_Rec, int Prm,
   const auto provincia = [&] { return comune(istituto(3), Comune_Provincia); };
   const auto otto = [](int n) { return QString::number(n).rightJustified(8, QLatin1Char('0')); };
   const QString mese = corsa.Mese();
-  const std::vector<Passo> passi{
+  const std::vector<Passo_Fornitura> passi{
       {1, {}, {}, [&] { return Tp_Rec; }},
       {2, {}, {}, [&] { return corsa.Cf_Istituto(); }},
       {3, {}, {}, [&] { return corsa.Inpdap_Istituto(); }},

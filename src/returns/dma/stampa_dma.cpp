@@ -43,7 +43,7 @@ QString contatore(int PrRiga) {
 }
 
 // The 16 characters after the first occurrence of `codice`, or nothing when it is absent.
-std::optional<QString> valore(const QString& Stringa, const QString& codice) {
+std::optional<QString> valoreStampa(const QString& Stringa, const QString& codice) {
   const qsizetype p = Stringa.indexOf(codice);
   if (p < 0) return std::nullopt;
   return Stringa.mid(p + codice.size(), 16);
@@ -206,8 +206,8 @@ void intestazione(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Sta
 
 // One cell of a line, laid out by its kind. A value its kind cannot read prints as 0; any other
 // fault is told with the field and the procedure, and the cell stays blank.
-QString cella(platform::Ambiente& ambiente, const QString& testo, int tipo, int larghezza,
-              const QString& campo, const QString& sub) {
+QString cellaStampa(platform::Ambiente& ambiente, const QString& testo, int tipo, int larghezza,
+                    const QString& campo, const QString& sub) {
   int decimali = 0;
   try {
     return output::Formatta_Cella(testo, tipo, larghezza, decimali);
@@ -258,7 +258,7 @@ void Crea_Riga_Di_Stampa_da_DMA(platform::Ambiente& ambiente, const Scelte_Elenc
   // column list without it (none at all before the sheet's header is prepared) still end.
   bool conCampo01 = false;
   for (qsizetype i = 0; i + 1 < campi.size(); i += 2) conCampo01 = conCampo01 || campi.mid(i, 2).toInt() == 1;
-  if (!conCampo01 && !valore(Stringa, Quadro + tre(Nr) + QStringLiteral("0") + due(1))) {
+  if (!conCampo01 && !valoreStampa(Stringa, Quadro + tre(Nr) + QStringLiteral("0") + due(1))) {
     Trovata = 0;
     return;
   }
@@ -268,11 +268,13 @@ void Crea_Riga_Di_Stampa_da_DMA(platform::Ambiente& ambiente, const Scelte_Elenc
       QString testo;
       if (Nr == 1)
         testo = contatore(stato.PrRiga) + Br +
-                valore(Stringa, QStringLiteral("D0001002")).value_or(QString()).trimmed() + kBlank +
-                valore(Stringa, QStringLiteral("D0001003")).value_or(QString()).trimmed();
+                valoreStampa(Stringa, QStringLiteral("D0001002")).value_or(QString()).trimmed() + kBlank +
+                valoreStampa(Stringa, QStringLiteral("D0001003")).value_or(QString()).trimmed();
       else
         testo = blanks(3) + Br + blanks(16);
-      Riga += cella(ambiente, testo, 0, 20, shell::Str(c), QStringLiteral("Crea_Riga_Di_Stampa_da_DMA")) + Br;
+      Riga +=
+          cellaStampa(ambiente, testo, 0, 20, shell::Str(c), QStringLiteral("Crea_Riga_Di_Stampa_da_DMA")) +
+          Br;
       continue;
     }
     int tipo = c <= 15 ? 1 : 2;
@@ -281,7 +283,7 @@ void Crea_Riga_Di_Stampa_da_DMA(platform::Ambiente& ambiente, const Scelte_Elenc
     for (;;) {
       const QString codice =
           Quadro + tre(Nr) + ((f == 37 || f == 38) ? QStringLiteral("A") : QStringLiteral("0")) + due(f);
-      const std::optional<QString> v = valore(Stringa, codice);
+      const std::optional<QString> v = valoreStampa(Stringa, codice);
       if (v) {
         testo += f == 15 ? v->right(3) : v->trimmed();
         if (scelte.Riepilogo && Quadro == QLatin1String("V1") && testo == QLatin1String("/ /")) {
@@ -330,7 +332,9 @@ void Crea_Riga_Di_Stampa_da_DMA(platform::Ambiente& ambiente, const Scelte_Elenc
       }
       break;
     }
-    Riga += cella(ambiente, testo, tipo, 8, shell::Str(f), QStringLiteral("Crea_Riga_Di_Stampa_da_DMA")) + Br;
+    Riga +=
+        cellaStampa(ambiente, testo, tipo, 8, shell::Str(f), QStringLiteral("Crea_Riga_Di_Stampa_da_DMA")) +
+        Br;
   }
 }
 
@@ -356,14 +360,16 @@ void Crea_Riga_Di_Stampa_da_FP(platform::Ambiente& ambiente, const Scelte_Elenco
       } else {
         testo = blanks(3) + Br + blanks(16);
       }
-      Riga += cella(ambiente, testo, 0, 20, shell::Str(c), QStringLiteral("Crea_Riga_Di_Stampa_da_FP")) + Br;
+      Riga +=
+          cellaStampa(ambiente, testo, 0, 20, shell::Str(c), QStringLiteral("Crea_Riga_Di_Stampa_da_FP")) +
+          Br;
       continue;
     }
-    const std::optional<QString> v = valore(Stringa, QStringLiteral("E1") + tre(Nr) + tre(c));
+    const std::optional<QString> v = valoreStampa(Stringa, QStringLiteral("E1") + tre(Nr) + tre(c));
     const QString testo = v ? v->trimmed() : blanks(8);
     const bool testuale = c == 1 || c == 3 || c == 4 || c == 5 || c == 9 || c == 11;
-    Riga += cella(ambiente, testo, testuale ? 0 : 2, 8, shell::Str(c),
-                  QStringLiteral("Crea_Riga_Di_Stampa_da_FP")) +
+    Riga += cellaStampa(ambiente, testo, testuale ? 0 : 2, 8, shell::Str(c),
+                        QStringLiteral("Crea_Riga_Di_Stampa_da_FP")) +
             Br;
   }
 }
@@ -380,8 +386,8 @@ void Crea_Riga_Di_Stampa_da_Z2(platform::Ambiente& ambiente, const Scelte_Elenco
     QString v;
     returns::monthly::Ricerca_Valore_Campo(QStringLiteral("Z2") + Nr_Distinta + parte, Stringa, v);
     const bool importo = c == 8 || c == 17 || c == 18 || (c >= 27 && c <= 30);
-    Riga += cella(ambiente, v.trimmed(), importo ? 2 : 0, larghezzaZ2(c), tre(c),
-                  QStringLiteral("Crea_Riga_Di_Stampa_da_Z2")) +
+    Riga += cellaStampa(ambiente, v.trimmed(), importo ? 2 : 0, larghezzaZ2(c), tre(c),
+                        QStringLiteral("Crea_Riga_Di_Stampa_da_Z2")) +
             Br;
   }
 }

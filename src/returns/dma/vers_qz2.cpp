@@ -27,13 +27,13 @@ bool campoImporto(int i) {
   return (i >= z2::Inpdap && i <= z2::Credito) || (i >= 11 && i <= 14);
 }
 
-double valore(const QString& testo) {
+double valoreVersamento(const QString& testo) {
   QString t = testo.trimmed();
   t.replace(QLatin1Char(','), QLatin1Char('.'));
   return t.toDouble();
 }
 
-QString dueCifre(int n) {
+QString dueCifreVersamento(int n) {
   return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
@@ -259,7 +259,7 @@ void VersQZ2::salva() {
   }
   double somma = 0;
   for (int i = z2::Inpdap; i <= 14; ++i)
-    if (i != z2::Ruolo) somma += valore(Z2_1(i).text());
+    if (i != z2::Ruolo) somma += valoreVersamento(Z2_1(i).text());
   if (somma == 0) {
     informa(QStringLiteral("Occorre compilare almeno un campo numerico"), Z2_1(11));
     return;
@@ -359,7 +359,7 @@ void VersQZ2::lasciaCampo(int i) {
       ultimaData_ = d;
       campo.setText(d);
     } else {
-      campo.setText(QStringLiteral("01") + dueCifre(qMin(mese_.Mese.toInt() + 1, 12)) + mese_.Anno);
+      campo.setText(QStringLiteral("01") + dueCifreVersamento(qMin(mese_.Mese.toInt() + 1, 12)) + mese_.Anno);
     }
   } else if (i == z2::Conto || i == z2::Riferimento) {
     campo.setText(t.trimmed());

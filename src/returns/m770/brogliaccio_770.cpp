@@ -76,7 +76,7 @@ QString testoTotale(double valore) {
   return QString::number(valore, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-double numero(const QString& testo) {
+double numeroBrogliaccio(const QString& testo) {
   const std::optional<double> n = platform::text::parseNumber(testo);
   if (!n) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   return *n;
@@ -180,7 +180,7 @@ void Stampa_Riga_Brogliaccio(platform::Ambiente& ambiente, Stampa_770& stampa,
               if (num < 601) stampato = true;
               if (st == Brogliaccio_Inps && num == 1) posizione = valore;
               if (totalizzata(c, larghezza)) {
-                const double importo = numero(valore);
+                const double importo = numeroBrogliaccio(valore);
                 totale(Totali, num) += importo;
                 if (st == Brogliaccio_Inps && num >= 4 && num <= 6)
                   totale(Totali, num + (posizione == scelte.Matricola_Ordinaria ? 50 : 60)) += importo;

@@ -22,7 +22,7 @@ struct Campo_B {
 };
 
 // Ascending by field number; several fields share one CUD field and so one value.
-const Campo_B kCampi[] = {
+const Campo_B kCampiParteB[] = {
     {1, "0001", "0001", "VP"},   {2, "0002", "0001", "VP"},   {3, "0005", "0001", "N3"},
     {4, "0005", "0002", "N3"},   {5, "0010", "0001", "VP"},   {6, "0011", "0001", "VP"},
     {8, "0011", "0001", "VP"},   {10, "0012", "0002", "VP"},  {11, "0012", "0001", "VP"},
@@ -56,7 +56,7 @@ const Campo_B kCampi[] = {
     {411, "0103", "0001", "VP"}, {412, "0104", "0001", "VP"}, {413, "0136", "0001", "VP"},
 };
 
-double numero(const QString& valore) {
+double numeroParteB(const QString& valore) {
   const std::optional<double> n = platform::text::parseNumber(valore);
   if (!n) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   return *n;
@@ -83,7 +83,7 @@ void Prepara_Record_G_Parte_B(platform::Ambiente& ambiente, Scansione_770& s, QS
   double impostaLorda = 0;
   double detrazioni = 0;
   QString controllo;
-  for (const Campo_B& c : kCampi) {
+  for (const Campo_B& c : kCampiParteB) {
     try {
       const QString tipo = QString::fromLatin1(c.tipo);
       int nonTrovato = 0;
@@ -94,21 +94,21 @@ void Prepara_Record_G_Parte_B(platform::Ambiente& ambiente, Scansione_770& s, QS
       if (s.Segnala_Err) {
         switch (c.numero) {
           case 5:
-            if (!valore.isEmpty()) ritenuta = numero(valore);
+            if (!valore.isEmpty()) ritenuta = numeroParteB(valore);
             break;
           case 101:
-            if (!valore.isEmpty()) impostaLorda = numero(valore);
+            if (!valore.isEmpty()) impostaLorda = numeroParteB(valore);
             break;
           case 102:
           case 103:
           case 104:
           case 107:
           case 108:
-            if (!valore.isEmpty()) detrazioni += numero(valore);
+            if (!valore.isEmpty()) detrazioni += numeroParteB(valore);
             break;
           case 113:
             if (detrazioni != 0) {
-              const double cud113 = valore.isEmpty() ? 0 : numero(valore);
+              const double cud113 = valore.isEmpty() ? 0 : numeroParteB(valore);
               if (shell::Arrotonda_Due_Decimali(detrazioni) != shell::Arrotonda_Due_Decimali(cud113)) {
                 valore = platform::text::valueToText(QVariant(detrazioni));
                 nonTrovato = 0;
@@ -126,7 +126,7 @@ void Prepara_Record_G_Parte_B(platform::Ambiente& ambiente, Scansione_770& s, QS
         }
       }
       if (valore.isEmpty() || nonTrovato != 0) continue;
-      if (numerico(tipo) && numero(valore) == 0) continue;
+      if (numerico(tipo) && numeroParteB(valore) == 0) continue;
       if ((tipo == QLatin1String("AN") || tipo == QLatin1String("DA")) && valore.trimmed().isEmpty())
         continue;
       Aggiungi_Campo_Non_Posizionale(

@@ -22,7 +22,7 @@ struct Campo_Inpdap {
   const char* tipo;
 };
 
-constexpr std::array<Campo_Inpdap, 19> kCampi{{
+constexpr std::array<Campo_Inpdap, 19> kCampiInpdap{{
     {15, u'0', 162, "CN"}, {16, u'0', 163, "AN"}, {17, u'0', 164, "AN"}, {18, u'0', 165, "NP"},
     {19, u'A', 166, "NP"}, {19, u'B', 166, "NP"}, {20, u'0', 167, "NP"}, {21, u'0', 168, "NP"},
     {22, u'0', 169, "N4"}, {23, u'0', 170, "VN"}, {24, u'0', 171, "VN"}, {25, u'0', 172, "VN"},
@@ -30,12 +30,12 @@ constexpr std::array<Campo_Inpdap, 19> kCampi{{
     {30, u'0', 177, "VN"}, {31, u'0', 178, "VN"}, {32, u'0', 179, "VN"},
 }};
 
-QString quattroCifre(int n) {
+QString quattroCifreInpdap(int n) {
   return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
 }
 
-const QString kGruppo = QStringLiteral("0002");
-const QString kSub = QStringLiteral("0001");
+const QString kGruppoInpdap = QStringLiteral("0002");
+const QString kSubInpdap = QStringLiteral("0001");
 
 // An amount of the CUD as stored ("1.234,50"); an empty text is 0, a text that is no number an
 // error.
@@ -46,17 +46,17 @@ double importo(const QString& testo) {
   return *numero;
 }
 
-QString leggi(platform::Ambiente& ambiente, Scansione_770& s, const QString& tipo, int cud) {
+QString leggiInpdap(platform::Ambiente& ambiente, Scansione_770& s, const QString& tipo, int cud) {
   int nonTrovato = 0;
   QString valore;
-  Leggi_Campo_Cud_Dipendente(ambiente, s.Cud, tipo, nonTrovato, s.Cud.Cod_Key2, s.Cud.Cod_Modulo, kGruppo,
-                             quattroCifre(cud), kSub, valore);
+  Leggi_Campo_Cud_Dipendente(ambiente, s.Cud, tipo, nonTrovato, s.Cud.Cod_Key2, s.Cud.Cod_Modulo,
+                             kGruppoInpdap, quattroCifreInpdap(cud), kSubInpdap, valore);
   return valore;
 }
 
 // A field the CUD lacks counts as zero.
 bool zero(platform::Ambiente& ambiente, Scansione_770& s, int cud) {
-  return importo(leggi(ambiente, s, QStringLiteral("VN"), cud)) == 0;
+  return importo(leggiInpdap(ambiente, s, QStringLiteral("VN"), cud)) == 0;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Scansione_770
     auto segnala = [&](const QString& testo) {
       messaggi << Riga_Controllo(QStringLiteral("Sez. ") + QString::number(sezione) + testo);
     };
-    for (const Campo_Inpdap& c : kCampi) {
+    for (const Campo_Inpdap& c : kCampiInpdap) {
       const QString tipo = QString::fromLatin1(c.tipo);
       QString valore;
       try {
@@ -87,7 +87,7 @@ void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Scansione_770
           zero28 = zero(ambiente, s, 175);
         }
         if (s.Segnala_Err && c.numero == 20) zero30 = zero(ambiente, s, 177);
-        valore = leggi(ambiente, s, tipo, c.cud);
+        valore = leggiInpdap(ambiente, s, tipo, c.cud);
         if (s.Segnala_Err) {
           const QString meta = QString(c.meta);
           if (c.numero == 16 && (valore.trimmed() == QLatin1String("0") || valore.trimmed().isEmpty())) {

@@ -8,18 +8,18 @@ namespace returns::m770 {
 
 namespace {
 
-const QString kGruppo = QStringLiteral("0002");
+const QString kGruppoSez2 = QStringLiteral("0002");
 
-QString quattroCifre(int n) {
+QString quattroCifreSez2(int n) {
   return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
 }
 
-QString leggi(platform::Ambiente& ambiente, Scansione_770& s, const QString& tipo, int campo,
-              const QString& sub) {
+QString leggiSez2(platform::Ambiente& ambiente, Scansione_770& s, const QString& tipo, int campo,
+                  const QString& sub) {
   int nonTrovato = 0;
   QString valore;
-  Leggi_Campo_Cud_Dipendente(ambiente, s.Cud, tipo, nonTrovato, s.Cud.Cod_Key2, s.Cud.Cod_Modulo, kGruppo,
-                             quattroCifre(campo), sub, valore);
+  Leggi_Campo_Cud_Dipendente(ambiente, s.Cud, tipo, nonTrovato, s.Cud.Cod_Key2, s.Cud.Cod_Modulo, kGruppoSez2,
+                             quattroCifreSez2(campo), sub, valore);
   return valore;
 }
 
@@ -28,7 +28,8 @@ QString leggi(platform::Ambiente& ambiente, Scansione_770& s, const QString& tip
 QString mesiEmens(platform::Ambiente& ambiente, Scansione_770& s) {
   QString mesi;
   for (int mese = 1; mese <= 12; ++mese) {
-    const QString valore = leggi(ambiente, s, QStringLiteral("CB12"), 161, quattroCifre(mese)).trimmed();
+    const QString valore =
+        leggiSez2(ambiente, s, QStringLiteral("CB12"), 161, quattroCifreSez2(mese)).trimmed();
     if (valore.size() == 12)
       mesi = valore;
     else
@@ -45,7 +46,7 @@ void Prepara_Record_G_Annotazioni(platform::Ambiente& ambiente, Scansione_770& s
     QString valore;
     try {
       s.Cud.Cod_Key2 = QStringLiteral("000") + QString::number(contatore % 10);
-      valore = leggi(ambiente, s, QStringLiteral("AN"), 182, QStringLiteral("0001"));
+      valore = leggiSez2(ambiente, s, QStringLiteral("AN"), 182, QStringLiteral("0001"));
       const QString codice = QStringLiteral("DB001") + QString::number(599 + contatore);
       QString testo = valore;
       // A row of blanks takes its number and writes nothing.
@@ -80,8 +81,8 @@ void Prepara_Record_G_Parte_C_Sez2(platform::Ambiente& ambiente, Scansione_770& 
   for (const Campo& c : kCampi) {
     const QString tipo = QString::fromLatin1(c.tipo);
     try {
-      QString valore =
-          c.numero == 14 ? mesiEmens(ambiente, s) : leggi(ambiente, s, tipo, c.cud, QStringLiteral("0001"));
+      QString valore = c.numero == 14 ? mesiEmens(ambiente, s)
+                                      : leggiSez2(ambiente, s, tipo, c.cud, QStringLiteral("0001"));
       const QString codice =
           QStringLiteral("DC001") + QStringLiteral("%1").arg(c.numero, 3, 10, QLatin1Char('0'));
       while (!valore.trimmed().isEmpty() &&

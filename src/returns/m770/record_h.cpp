@@ -11,7 +11,7 @@ namespace {
 
 const QString kFiscale = QStringLiteral("0001");
 const QString kPrevidenziale = QStringLiteral("0002");
-const QString kSub = QStringLiteral("0001");
+const QString kSubRecordH = QStringLiteral("0001");
 
 QString codice(int campo) {
   return QStringLiteral("AU001") + QStringLiteral("%1").arg(campo, 3, 10, QLatin1Char('0'));
@@ -51,8 +51,8 @@ void Prepara_Record_H_Anagrafe(platform::Ambiente& ambiente, Scansione_770& s, c
       {6, "0021", "AN"}, {7, "0022", "PR"}, {8, "0023", "AN"}, {9, "0024", "PR"}, {12, nullptr, "AN"}};
   try {
     double totale = 0;
-    Verifica_Campi(ambiente, s.Cud, 1, 2, kSub, kFiscale, totale);
-    Verifica_Campi(ambiente, s.Cud, 10, 10, kSub, kFiscale, totale);
+    Verifica_Campi(ambiente, s.Cud, 1, 2, kSubRecordH, kFiscale, totale);
+    Verifica_Campi(ambiente, s.Cud, 10, 10, kSubRecordH, kFiscale, totale);
     if (totale == 0) {
       Riga.clear();
       return;
@@ -87,10 +87,10 @@ void Prepara_Record_H_Compensi(platform::Ambiente& ambiente, Scansione_770& s, c
   double carPercipiente = 0;
   double dovuti = 0;
   try {
-    Somma_Campi(ambiente, s.Cud, 1, 2, kSub, kFiscale, lordo);
-    Somma_Campi(ambiente, s.Cud, 10, 10, kSub, kFiscale, ritenuta);
-    Somma_Campi(ambiente, s.Cud, 61, 61, kSub, kPrevidenziale, carPercipiente);
-    Somma_Campi(ambiente, s.Cud, 60, 60, kSub, kPrevidenziale, dovuti);
+    Somma_Campi(ambiente, s.Cud, 1, 2, kSubRecordH, kFiscale, lordo);
+    Somma_Campi(ambiente, s.Cud, 10, 10, kSubRecordH, kFiscale, ritenuta);
+    Somma_Campi(ambiente, s.Cud, 61, 61, kSubRecordH, kPrevidenziale, carPercipiente);
+    Somma_Campi(ambiente, s.Cud, 60, 60, kSubRecordH, kPrevidenziale, dovuti);
   } catch (const std::exception& e) {
     Mostra_Errore_Campo(ambiente, 0, nomeSub, e);
   }

@@ -21,12 +21,12 @@ namespace returns::monthly {
 
 namespace {
 
-QString parte(const QString& testo, int da, int lunghezza) {
+QString parteCococo(const QString& testo, int da, int lunghezza) {
   return testo.mid(da - 1, lunghezza);
 }
 
 // A date as typed: "dd/mm/yyyy", or d/m/yy and the like; invalid when it names no day.
-QDate leggiData(const QString& testo) {
+QDate leggiDataCococo(const QString& testo) {
   const QStringList parti = testo.trimmed().split(QLatin1Char('/'));
   if (parti.size() != 3) return {};
   bool ok1 = false;
@@ -162,7 +162,7 @@ void Cococo::onLoad() {
   if (scambio_.Testo.size() > 7) {
     // Blank places of the text are an empty field.
     for (const int i : Dt.indexes()) {
-      const QString data = parte(scambio_.Testo, 8 + 10 * i, 10);
+      const QString data = parteCococo(scambio_.Testo, 8 + 10 * i, 10);
       Dt(i).setText(data.trimmed().isEmpty() ? QString() : data);
     }
   }
@@ -436,10 +436,10 @@ bool Cococo::okPeriodoV1() {
 void Cococo::caricaCollaboratore() {
   Frm_D.setEnabled(false);
   const QString& t = scambio_.Testo;
-  Co_Not(0).setText(parte(t, 1, 2).trimmed());
-  Co_Not(1).setText(parte(t, 3, 2).trimmed());
-  Co_Not(3).setText(parte(t, 5, 3).trimmed());
-  Co_Not(2).setText(parte(t, 28, 4));
+  Co_Not(0).setText(parteCococo(t, 1, 2).trimmed());
+  Co_Not(1).setText(parteCococo(t, 3, 2).trimmed());
+  Co_Not(3).setText(parteCococo(t, 5, 3).trimmed());
+  Co_Not(2).setText(parteCococo(t, 28, 4));
   // The stored rates of the year, else the built-in row of that year.
   const QString memorizzate =
       shell::Leggi_Ini(Chiave_Aliquote_Cococo(scambio_.Anno), QString(), Sezione_Dm10(scambio_.Anno),
@@ -486,18 +486,18 @@ void Cococo::caricaSupplente() {
             QStringLiteral("  Indicare il periodo di lavoro corrispondente ai giorni INPS dichiarati nella "
                            "maschera che segue."));
   }
-  Co_Not(4).setText(parte(scambio_.Testo, 1, 1).trimmed());
+  Co_Not(4).setText(parteCococo(scambio_.Testo, 1, 1).trimmed());
   Co_Not(4).setEnabled(false);
   lunghezze_[5] = 2;
   Co_Not(5).setMaxLength(2);
-  Co_Not(5).setText(parte(scambio_.Testo, 2, 2).trimmed());
+  Co_Not(5).setText(parteCococo(scambio_.Testo, 2, 2).trimmed());
 }
 
 void Cococo::caricaMaternita() {
   Frm_G.setEnabled(true);
   Frm_C.setVisible(false);
   Co_Not(4).setEnabled(false);
-  Co_Not(5).setText(parte(scambio_.Testo, 2, 2).trimmed());
+  Co_Not(5).setText(parteCococo(scambio_.Testo, 2, 2).trimmed());
   Co_Not(5).setEnabled(false);
   Label6.setCaption(QStringLiteral("Data Inizio Ind. Maternità"));
   Label5.setCaption(QStringLiteral("Data Fine   Ind. Maternità"));
@@ -515,7 +515,7 @@ void Cococo::lasciaCoNot(int i) {
 void Cococo::lasciaData(int i) {
   const QString t = Dt(i).text();
   if (t.trimmed().isEmpty() || t == Data_Vuota) return;
-  const QDate d = leggiData(t);
+  const QDate d = leggiDataCococo(t);
   if (!d.isValid()) {
     ambiente_.host().messageBox(QStringLiteral("Errore nel formato della Data"), platform::mb::Critical);
     Dt(i).setText(ambiente_.oggi().toString(QStringLiteral("dd/MM/yyyy")));
@@ -572,8 +572,8 @@ bool Cococo::okMaternita() {
     Dt(1).setFocus();
     return false;
   }
-  const QDate inizio = leggiData(data(0));
-  const QDate fine = leggiData(data(1));
+  const QDate inizio = leggiDataCococo(data(0));
+  const QDate fine = leggiDataCococo(data(1));
   const qint64 giorni = inizio.daysTo(fine) + 1;
   bool domandato = false;
   if (giorni != Co_Not(5).text().trimmed().toInt()) {
@@ -633,7 +633,7 @@ void Apri_Cococo(platform::Ambiente& ambiente, int Modo_Chiamata, Scambio_Dialog
     }
   } else if (Modo_Chiamata == Cococo_Supplente) {
     // Closed without "&Ok": the days handed in, as "&Ok" without a period would give them.
-    scambio.Testo = (QStringLiteral("0") + parte(scambio.Testo, 2, 2).trimmed()).right(2);
+    scambio.Testo = (QStringLiteral("0") + parteCococo(scambio.Testo, 2, 2).trimmed()).right(2);
   }
 }
 

@@ -32,7 +32,7 @@ QString descrizioneDi(const std::exception& e) {
 
 // "Si è verificato un errore nella Sub<nome>.L'elaboraz.ne riprende dal campo successivo:" and the
 // error; `sub` brings its own blank, where the text has one.
-void erroreSub(platform::Ambiente& ambiente, const QString& sub, const std::exception& e) {
+void erroreSubCornice(platform::Ambiente& ambiente, const QString& sub, const std::exception& e) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub") + sub +
                                  QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
                                  shell::Str(numeroDi(e)) + QStringLiteral("-") + descrizioneDi(e),
@@ -147,7 +147,7 @@ QString selezioni(const Scelte_Elenco& scelte) {
   return testo;
 }
 
-bool suFile(platform::Ambiente& ambiente) {
+bool suFileCornice(platform::Ambiente& ambiente) {
   return output::dispositivo(ambiente).Tipo_Dispositivo == output::Dispositivo_File;
 }
 
@@ -188,7 +188,7 @@ void PreparaIntestazione(platform::Ambiente& ambiente, const Scelte_Elenco& scel
   if (scelte.Riepilogo) scriviSopra(righe[7], 33, QStringLiteral("Mese"));
 
   // A file has the column lines only.
-  if (suFile(ambiente)) return;
+  if (suFileCornice(ambiente)) return;
 
   const int larghezza = output::Imposta_Larghezza_Colonne(ambiente, righe, Br);
   output::Righe_Scuola(righe, larghezza, testoScuola(ambiente, scelte));
@@ -238,7 +238,7 @@ void Controlla_Lunghezza_Riga(platform::Ambiente& ambiente, const Scelte_Elenco&
   try {
     output::Completa_Riga(ambiente, riga, scelte.Br);
   } catch (const std::exception& e) {
-    erroreSub(ambiente, QStringLiteral("Controlla_Lunghezza_Riga"), e);
+    erroreSubCornice(ambiente, QStringLiteral("Controlla_Lunghezza_Riga"), e);
   }
 }
 
@@ -246,7 +246,7 @@ void Output_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, cons
   try {
     output::Scrive_Riga_Dispositivo(ambiente, scelte.Br, riga);
   } catch (const std::exception& e) {
-    erroreSub(ambiente, QStringLiteral(" Output_Riga"), e);
+    erroreSubCornice(ambiente, QStringLiteral(" Output_Riga"), e);
   }
 }
 
@@ -254,7 +254,7 @@ void Stampa_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Stat
   Controlla_Lunghezza_Riga(ambiente, scelte, riga);
   --stato.Cr;
   if (stato.Cr < 0) {
-    if (!suFile(ambiente)) {
+    if (!suFileCornice(ambiente)) {
       StampaIntestazione(ambiente, scelte, stato);
       --stato.Cr;
     } else {
@@ -275,7 +275,7 @@ void Chiudi_dispositivo(platform::Ambiente& ambiente, const Scelte_Elenco& scelt
   try {
     completo = output::Chiudi_Disp_Stampa(ambiente, scelte.Br);
   } catch (const std::exception& e) {
-    erroreSub(ambiente, QStringLiteral(" Chiudi_Dispositivo"), e);
+    erroreSubCornice(ambiente, QStringLiteral(" Chiudi_Dispositivo"), e);
   }
   if (!completo) return;
   if ((tipo == output::Dispositivo_Stampante || tipo == output::Dispositivo_File) && stato.PrRiga > 0) {

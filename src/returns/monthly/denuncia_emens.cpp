@@ -18,7 +18,7 @@ namespace returns::monthly {
 
 namespace {
 
-QString numero(double valore) {
+QString numeroDenuncia(double valore) {
   return platform::text::valueToText(QVariant(valore)).trimmed();
 }
 
@@ -27,7 +27,7 @@ qint32 intero(double valore) {
   return static_cast<qint32>(std::lround(valore));
 }
 
-QString parte(const QString& testo, int da, int lunghezza) {
+QString parteDenuncia(const QString& testo, int da, int lunghezza) {
   return testo.mid(da - 1, lunghezza);
 }
 
@@ -37,7 +37,7 @@ QString dataXml(const QString& testo) {
   return t.mid(6, 4) + QLatin1Char('-') + t.mid(3, 2) + QLatin1Char('-') + t.left(2);
 }
 
-QDate comeData(const QString& ggmmaaaa) {
+QDate comeDataDenuncia(const QString& ggmmaaaa) {
   // The periods' own "dd/mm/yyyy" read digit by digit (the weeks read two dates a period); any
   // other text as the format reads it.
   const auto cifra = [&ggmmaaaa](qsizetype i) { return ggmmaaaa[i].unicode() - u'0'; };
@@ -133,10 +133,10 @@ void Denunce_Emens::collaboratore(Scrittore_Emens& scrittore, const QString& cod
   nome = nome.left(20);
   Elimina_Car(nome, Testo_Xml);
   const QString& r = Record_Collaboratore;
-  const QString rapporto = parte(r, 1, 2).trimmed();
-  QString attivita = parte(r, 3, 2).trimmed();
+  const QString rapporto = parteDenuncia(r, 1, 2).trimmed();
+  QString attivita = parteDenuncia(r, 3, 2).trimmed();
   if (attivita.isEmpty()) attivita = QStringLiteral("05");
-  const QString altra = parte(r, 5, 3).trimmed();
+  const QString altra = parteDenuncia(r, 5, 3).trimmed();
   righe.Emens(QStringLiteral("036"), s.Elimina ? Tag_Elimina : Tag_Apertura, 3);
   righe.Emens(QStringLiteral("021"), Tag_Valore, 4, cf);
   righe.Emens(QStringLiteral("035"), Tag_Valore, 4, cognome);
@@ -145,11 +145,11 @@ void Denunce_Emens::collaboratore(Scrittore_Emens& scrittore, const QString& cod
   righe.Emens(QStringLiteral("139"), Tag_Valore, 4, rapporto);
   righe.Emens(QStringLiteral("030"), Tag_Valore, 4,
               rapporto == QLatin1String("11") || rapporto == QLatin1String("09") ? rapporto : attivita);
-  righe.Emens(QStringLiteral("081"), Tag_Valore, 4, numero(Emens.Imponibili_Emens[3]));
-  righe.Emens(QStringLiteral("003"), Tag_Valore, 4, parte(r, 28, 4).trimmed());
+  righe.Emens(QStringLiteral("081"), Tag_Valore, 4, numeroDenuncia(Emens.Imponibili_Emens[3]));
+  righe.Emens(QStringLiteral("003"), Tag_Valore, 4, parteDenuncia(r, 28, 4).trimmed());
   if (altra.toInt() != 0) righe.Emens(QStringLiteral("004"), Tag_Valore, 4, altra);
-  righe.Emens(QStringLiteral("045"), Tag_Valore, 4, dataXml(parte(r, 8, 10)));
-  righe.Emens(QStringLiteral("002"), Tag_Valore, 4, dataXml(parte(r, 18, 10)));
+  righe.Emens(QStringLiteral("045"), Tag_Valore, 4, dataXml(parteDenuncia(r, 8, 10)));
+  righe.Emens(QStringLiteral("002"), Tag_Valore, 4, dataXml(parteDenuncia(r, 18, 10)));
   righe.Emens(QStringLiteral("036"), Tag_Chiusura, 3);
 }
 
@@ -264,10 +264,10 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
                 righe);
   const auto& imp = Emens.Imponibili_Emens;
   const auto& con = Emens.Contributi_Emens;
-  righe.Emens(QStringLiteral("081"), Tag_Valore, 5, numero(accessoria ? imp[2] : imp[0] + imp[1]));
+  righe.Emens(QStringLiteral("081"), Tag_Valore, 5, numeroDenuncia(accessoria ? imp[2] : imp[0] + imp[1]));
   if (individuale)
     righe.Emens(QStringLiteral("150"), Tag_Valore, 5,
-                numero(shell::Arrotonda_Due_Decimali(accessoria ? con[2] : con[0] + con[1])));
+                numeroDenuncia(shell::Arrotonda_Due_Decimali(accessoria ? con[2] : con[0] + con[1])));
   QString teorica = QStringLiteral("0");
   if (!Emens.Qualifica_Dip.isEmpty() && !accessoria) {
     double importo = 0;
@@ -403,7 +403,8 @@ int Denunce_Emens::settimaneLavorate(const QStringList& Serv, Righe_Xml& righe) 
   int settimane = 0;
   int piuAlta = 0;
   for (const QString& periodo : Serv) {
-    for (const int n : Numeri_Settimana(comeData(periodo.left(10)), comeData(periodo.mid(10, 10)))) {
+    for (const int n :
+         Numeri_Settimana(comeDataDenuncia(periodo.left(10)), comeDataDenuncia(periodo.mid(10, 10)))) {
       if (n <= piuAlta) continue;
       piuAlta = n;
       ++settimane;

@@ -18,7 +18,7 @@ namespace {
 
 namespace codici = platform::codici;
 
-QString aDestra(const QString& v, int w, QChar c) {
+QString aDestra770(const QString& v, int w, QChar c) {
   return (QString(w, c) + v).right(w);
 }
 
@@ -43,7 +43,7 @@ int decimaliFissi(QString& v, int n) {
 
 // A date as the returns accept it: d/m/yyyy, dd/mm/yyyy, or a date value of the database
 // ("yyyy-mm-dd", with or without a time). Anything else is not a date.
-QDate leggiData(const QString& v) {
+QDate leggiData770(const QString& v) {
   static const QRegularExpression italiana(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
   static const QRegularExpression database(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})([T ].*)?$"));
   if (const auto m = italiana.match(v); m.hasMatch())
@@ -91,7 +91,7 @@ double arrotonda(double n, int Arrotondamento) {
 
 // A number as plain text: "." before the decimals, no grouping, no blank in front, no exponent;
 // fifteen significant digits at most, so no trace of the binary value shows.
-QString testoNumero(double n) {
+QString testoNumero770(double n) {
   if (n == 0) return QStringLiteral("0");
   QString s = QString::number(n, 'g', 15);
   if (s.contains(QLatin1Char('e'))) {
@@ -129,20 +129,21 @@ QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo,
     const int n = cifreTipoN(t);
     if (Lunghezza < 0) throw platform::Errore(codici::ArgomentoNonValido);
     const auto allinea = [&](const QString& x) {
-      return Lunghezza > 0 ? aDestra(x, Lunghezza, QLatin1Char('0')) : aDestra(x, campo, QLatin1Char(' '));
+      return Lunghezza > 0 ? aDestra770(x, Lunghezza, QLatin1Char('0'))
+                           : aDestra770(x, campo, QLatin1Char(' '));
     };
     if (annuale && e("CF")) {
       risultato = aSinistra(v, campo, QLatin1Char(' '));
     } else if (annuale && (e("PC") || e("QU"))) {
-      risultato = aDestra(v, Lunghezza > 0 ? Lunghezza : campo, QLatin1Char(' '));
+      risultato = aDestra770(v, Lunghezza > 0 ? Lunghezza : campo, QLatin1Char(' '));
     } else if (annuale && (e("VP") || e("VN"))) {
       if (v.trimmed().isEmpty()) {
         v = QStringLiteral("0");
       } else {
-        v = testoNumero(numeroItaliano(v)).replace(QLatin1Char('.'), QLatin1Char(','));
+        v = testoNumero770(numeroItaliano(v)).replace(QLatin1Char('.'), QLatin1Char(','));
       }
       primoPuntoInVirgola(v);
-      v = testoNumero(arrotonda(numeroItaliano(v), Arrotondamento));
+      v = testoNumero770(arrotonda(numeroItaliano(v), Arrotondamento));
       primoPuntoInVirgola(v);
       if (v.startsWith(QLatin1Char(','))) v.prepend(QLatin1Char('0'));
       const qsizetype virgola = v.indexOf(QLatin1Char(','));
@@ -151,8 +152,8 @@ QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo,
       risultato = allinea(v);
     } else if (annuale && (e("NU") || e("NP") || n > 0)) {
       primoPuntoInVirgola(v);
-      v = testoNumero(arrotonda(numeroItaliano(v), Arrotondamento));
-      if (n > 0) v = aDestra(v, n, QLatin1Char('0'));
+      v = testoNumero770(arrotonda(numeroItaliano(v), Arrotondamento));
+      if (n > 0) v = aDestra770(v, n, QLatin1Char('0'));
       risultato = allinea(v);
     } else if (e("AN") || e("PR")) {
       if (Lunghezza > 0) {
@@ -169,16 +170,16 @@ QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo,
       if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) v = v.mid(1, 1);
       if (v != QLatin1String("1") && v != QLatin1String("0")) v = QStringLiteral("0");
       if (Lunghezza > 0) {
-        risultato = aDestra(v, Lunghezza, QLatin1Char(' '));
+        risultato = aDestra770(v, Lunghezza, QLatin1Char(' '));
       } else {
         Lunghezza = campo;
-        if (v == QLatin1String("1")) risultato = aDestra(v, campo, QLatin1Char(' '));
+        if (v == QLatin1String("1")) risultato = aDestra770(v, campo, QLatin1Char(' '));
       }
     } else if (e("CB12")) {
       for (QChar& c : v)
         if (c != QLatin1Char('0') && c != QLatin1Char('1')) c = QLatin1Char('0');
       if (Lunghezza <= 0) Lunghezza = campo;
-      risultato = aDestra(v, Lunghezza, QLatin1Char(' '));
+      risultato = aDestra770(v, Lunghezza, QLatin1Char(' '));
     } else if (e("CF")) {
       if (Lunghezza <= 0) Lunghezza = campo;
       risultato = aSinistra(v, Lunghezza, QLatin1Char(' '));
@@ -193,33 +194,33 @@ QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo,
     } else if (e("DT") || e("DN")) {
       // Only a date is rewritten as day, month and year; any other text goes on as it stands.
       if (!v.isEmpty()) {
-        const QDate d = leggiData(v);
+        const QDate d = leggiData770(v);
         if (d.isValid()) v = d.toString(QStringLiteral("ddMMyyyy"));
       }
       if (Lunghezza > 0) {
         Lunghezza = 8;
-        risultato = aDestra(v, 8, QLatin1Char('0'));
+        risultato = aDestra770(v, 8, QLatin1Char('0'));
       } else {
         Lunghezza = campo;
-        risultato = aDestra(v, campo, QLatin1Char(' '));
+        risultato = aDestra770(v, campo, QLatin1Char(' '));
       }
     } else if (e("DA") || e("D4") || e("D6")) {
       if (Lunghezza <= 0) Lunghezza = campo;
-      risultato = aDestra(v, Lunghezza, QLatin1Char(' '));
+      risultato = aDestra770(v, Lunghezza, QLatin1Char(' '));
     } else if (e("PC") || e("QU")) {
       primoPuntoInVirgola(v);
       Decimali = decimaliFissi(v, 3);
       if (Lunghezza <= 0) Lunghezza = campo;
-      risultato = aDestra(v, Lunghezza, QLatin1Char(' '));
+      risultato = aDestra770(v, Lunghezza, QLatin1Char(' '));
     } else if (e("NU") || e("NP")) {
       if (v.isEmpty()) v = QStringLiteral("0");
       primoPuntoInVirgola(v);
       if (e("NU")) v = parteIntera(v);
       if (Lunghezza > 0) {
-        risultato = aDestra(v, Lunghezza, QLatin1Char('0'));
+        risultato = aDestra770(v, Lunghezza, QLatin1Char('0'));
       } else {
         Lunghezza = campo;
-        risultato = aDestra(v, campo, QLatin1Char(' '));
+        risultato = aDestra770(v, campo, QLatin1Char(' '));
       }
     } else if (e("VP") || e("VN")) {
       if (v.isEmpty()) v = QStringLiteral("0");
@@ -227,19 +228,19 @@ QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo,
       Decimali = decimaliFissi(v, 2);
       if (Decimali == 0) v += QStringLiteral(",00");
       if (Lunghezza > 0) {
-        risultato = aDestra(v, Lunghezza, QLatin1Char('0'));
+        risultato = aDestra770(v, Lunghezza, QLatin1Char('0'));
       } else {
         Lunghezza = campo;
-        risultato = aDestra(v, campo, QLatin1Char(' '));
+        risultato = aDestra770(v, campo, QLatin1Char(' '));
       }
     } else if (n > 0) {
       primoPuntoInVirgola(v);
-      v = aDestra(v, n, QLatin1Char('0'));
+      v = aDestra770(v, n, QLatin1Char('0'));
       if (Lunghezza > 0) {
-        risultato = aDestra(v, Lunghezza, QLatin1Char('0'));
+        risultato = aDestra770(v, Lunghezza, QLatin1Char('0'));
       } else {
         Lunghezza = campo;
-        risultato = aDestra(v, campo, QLatin1Char(' '));
+        risultato = aDestra770(v, campo, QLatin1Char(' '));
       }
     } else {
       risultato = v;

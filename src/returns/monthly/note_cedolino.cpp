@@ -18,7 +18,7 @@ namespace {
 
 namespace codici = platform::codici;
 
-int valore(const QString& testo) {
+int valoreNota(const QString& testo) {
   return static_cast<int>(shell::Valore_Iniziale(testo));
 }
 
@@ -51,7 +51,7 @@ void Leggi_Retribuzione_Da_Note(platform::Ambiente& ambiente, const Riga_Cedolin
         QString voce;
         Leggi_Id_Nota(ambiente, rs.text(QStringLiteral("fs_rpno_nota_id")), voce);
         if (voce.isEmpty()) continue;
-        const int c = valore(voce);
+        const int c = valoreNota(voce);
         const int i = Indice_Voce(c);
         if (i == 0) continue;
         const double imp = rs.value(QStringLiteral("fdc_rpno_imp")).toDouble();
@@ -85,7 +85,7 @@ void Calcola_Ritenute_su_Note_Retribuzione(platform::Ambiente& ambiente, const R
     for (; !rs.eof(); rs.moveNext()) {
       try {
         const QString codice = rs.text(QStringLiteral("fs_ivr_cod_rit"));
-        const int i = Indice_Ritenuta(valore(codice));
+        const int i = Indice_Ritenuta(valoreNota(codice));
         if (i == 0) continue;
         double percRit = 0;
         double percImp = 0;

@@ -19,13 +19,13 @@ const QString kPathImgSti = QStringLiteral("C:\\PROGRAMMI\\CARDOLITE\\IMG\\");
 
 // A fixed-width value keeps the blanks it begins with (the settings give a value written between
 // quotes back whole); only its end is trimmed.
-QString aDestra(const QString& testo) {
+QString aDestraParametro(const QString& testo) {
   QString t = testo;
   while (t.endsWith(QLatin1Char(' '))) t.chop(1);
   return t.trimmed().isEmpty() ? QString() : t;
 }
 
-int numero(const QString& testo) {
+int numeroParametro(const QString& testo) {
   return int(shell::Valore_Iniziale(testo.trimmed()));
 }
 
@@ -57,10 +57,10 @@ bool QVSTDM10::leggi_Parametri_Area(const QString& Anno) {
     const QString sezione = Sezione_Dm10(y);
 
     returns::Parametri_Form pf{};
-    if (aDestra(platform::ini::readString(file, sezione, Chiave_Parametri)).isEmpty()) {
+    if (aDestraParametro(platform::ini::readString(file, sezione, Chiave_Parametri)).isEmpty()) {
       returns::Parametri_Form proposta{};
       mostraParametri_(y, Modo_Chiamata, proposta);
-      if (aDestra(platform::ini::readString(file, sezione, Chiave_Parametri)).isEmpty()) {
+      if (aDestraParametro(platform::ini::readString(file, sezione, Chiave_Parametri)).isEmpty()) {
         host().messageBox(QStringLiteral("I parametri dell'anno ") + anno +
                               QStringLiteral(" non sono stati impostati. Impossibile continuare."),
                           platform::mb::Information, caption());
@@ -74,7 +74,7 @@ bool QVSTDM10::leggi_Parametri_Area(const QString& Anno) {
          Chiave_No_Ril_Con, Chiave_Ord_x_Stru, Chiave_Tipo_Contribuzione, Chiave_Strutture_Su_V1,
          QStringLiteral("Data_Rif_X_Retr_Teorica"), Chiave_Ritenute_Espero, Chiave_Si_Ret_Eff,
          QStringLiteral("Voci_Acces"), QStringLiteral("Voci_Fisse"), QStringLiteral("Campo_RsvS")});
-    pf[0] = aDestra(v.at(0));
+    pf[0] = aDestraParametro(v.at(0));
     if (pf[0].isEmpty()) {
       // Emptied by another workstation between the two readings.
       host().messageBox(QStringLiteral("I parametri dell'anno ") + anno +
@@ -82,12 +82,12 @@ bool QVSTDM10::leggi_Parametri_Area(const QString& Anno) {
                         platform::mb::Information, caption());
       return false;
     }
-    pf[1] = aDestra(v.at(1));
-    pf[2] = aDestra(v.at(2));
+    pf[1] = aDestraParametro(v.at(1));
+    pf[2] = aDestraParametro(v.at(2));
     pf[3] = v.at(3).trimmed();
     const QString ateco = v.at(4).trimmed();
-    const int noRilCon = numero(v.at(5));
-    const int ordXStru = numero(v.at(6));
+    const int noRilCon = numeroParametro(v.at(5));
+    const int ordXStru = numeroParametro(v.at(6));
 
     QString tipoContribuzione = v.at(7).trimmed();
     if (tipoContribuzione.isEmpty()) {
@@ -110,7 +110,7 @@ bool QVSTDM10::leggi_Parametri_Area(const QString& Anno) {
       platform::ini::writeStringIfEmpty(file, sezione, Chiave_Si_Ret_Eff, retEff);
     }
 
-    pf[4] = aDestra(platform::ini::readString(file, Sezione_770(y), Chiave_Codici_770));
+    pf[4] = aDestraParametro(platform::ini::readString(file, Sezione_770(y), Chiave_Codici_770));
     const QStringList produttore = platform::ini::readStrings(
         file, kAmbiente, {QStringLiteral("Cf_Brondal"), QStringLiteral("Pi_Brondal")});
     platform::ini::writeStringIfEmpty(file, kAmbiente, QStringLiteral("Path_Img_Sti"), kPathImgSti);
@@ -126,7 +126,7 @@ bool QVSTDM10::leggi_Parametri_Area(const QString& Anno) {
     Strutture_Arretrati = {strutture.mid(40, 40), strutture.mid(120, 40)};
     Dt_Rif_Esterna = dtRif;
     for (int i = 0; i < 3; ++i) Codici_Ritenute_Espero[std::size_t(i)] = espero.mid(i * 4, 4);
-    Si_Ret_Per = numero(retEff);
+    Si_Ret_Per = numeroParametro(retEff);
     Voci_Acces = v.at(12).trimmed();
     Voci_Fisse = v.at(13).trimmed();
     Campo_RsvS = v.at(14).trimmed();

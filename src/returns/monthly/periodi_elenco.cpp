@@ -21,7 +21,7 @@ namespace {
 namespace tipo = output::Tipi_FormattaStringa;
 using platform::Errore;
 
-void erroreCampo(platform::Ambiente& ambiente, int codice, const Errore& e) {
+void erroreCampoPeriodo(platform::Ambiente& ambiente, int codice, const Errore& e) {
   if (e.numero() == platform::codici::UsoNonValidoNull) return;
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
                                  QStringLiteral(" della Sub ") + QStringLiteral("RigaDiStampa_da_Periodi") +
@@ -35,13 +35,13 @@ bool nullo(const QVariant& v) {
   return v.isNull() || !v.isValid();
 }
 
-double numero(const QVariant& v) {
+double numeroPeriodo(const QVariant& v) {
   if (nullo(v)) throw Errore(platform::codici::UsoNonValidoNull);
   return v.toDouble();
 }
 
 // A period of the employee's month and whether it belongs to the payroll row (Null equals anything).
-struct Periodo {
+struct Periodo_Elenco {
   QVariant Anno, Mese, Istituto, Struttura;
   QVariant Giorni, Ore, Su_Ore, Cat, Livello, Scuola;
 };
@@ -50,19 +50,19 @@ bool uguale(const QVariant& v, const QString& t) {
   return nullo(v) || v.toString() == t;
 }
 
-bool delCedolino(const Periodo& p, const Riga_Cedolino& riga) {
+bool delCedolino(const Periodo_Elenco& p, const Riga_Cedolino& riga) {
   return uguale(p.Anno, riga.Anno) && uguale(p.Mese, riga.Mese) && uguale(p.Istituto, riga.Istituto) &&
          uguale(p.Struttura, riga.Struttura);
 }
 
 // The employee's periods of the month: inside a run from the run's index of the month, otherwise
 // (or when the index cannot answer) read into `propri`.
-const std::vector<Periodo>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& ambiente,
-                                                         const Riga_Cedolino& riga,
-                                                         const Stato_Periodi& stato,
-                                                         std::vector<Periodo>& propri) {
-  using Gruppi = Gruppi_Del_Mese<Periodo>;
-  const Gruppi* mese = Righe_Del_Mese<Periodo>::Della_Corsa(
+const std::vector<Periodo_Elenco>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& ambiente,
+                                                                const Riga_Cedolino& riga,
+                                                                const Stato_Periodi& stato,
+                                                                std::vector<Periodo_Elenco>& propri) {
+  using Gruppi = Gruppi_Del_Mese<Periodo_Elenco>;
+  const Gruppi* mese = Righe_Del_Mese<Periodo_Elenco>::Della_Corsa(
       ambiente,
       QStringLiteral("SELECT fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_mese, fs_rtpe_ist_liq, fs_rtpe_strl_id, "
                      "fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_cat, fs_rtpe_liv_id, fs_rtpe_sc_id "
@@ -71,11 +71,11 @@ const std::vector<Periodo>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& amb
       {stato.Anno_Sel, stato.Mese_Sel}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
         const auto v = [&rs](int c) { return rs.value(c); };
         gruppi.aggiungiDi({rs.value(0)},
-                          Periodo{v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10)});
+                          Periodo_Elenco{v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10)});
       });
   if (mese)
-    if (const std::vector<Periodo>* righe = mese->gruppoDi({riga.Dipendente})) return *righe;
-  std::vector<Periodo>& periodi = propri;
+    if (const std::vector<Periodo_Elenco>* righe = mese->gruppoDi({riga.Dipendente})) return *righe;
+  std::vector<Periodo_Elenco>& periodi = propri;
   periodi.clear();
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
@@ -84,10 +84,10 @@ const std::vector<Periodo>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& amb
         {riga.Dipendente, stato.Anno_Sel, stato.Mese_Sel});
     const auto v = [&rs](const char* c) { return rs.value(QString::fromLatin1(c)); };
     for (; !rs.eof(); rs.moveNext())
-      periodi.push_back(Periodo{v("fs_rtpe_anno"), v("fs_rtpe_mese"), v("fs_rtpe_ist_liq"),
-                                v("fs_rtpe_strl_id"), v("fi_rtpe_gg"), v("fdc_rtpe_ore"),
-                                v("fdc_rtpe_su_ore"), v("fs_rtpe_cat"), v("fs_rtpe_liv_id"),
-                                v("fs_rtpe_sc_id")});
+      periodi.push_back(Periodo_Elenco{v("fs_rtpe_anno"), v("fs_rtpe_mese"), v("fs_rtpe_ist_liq"),
+                                       v("fs_rtpe_strl_id"), v("fi_rtpe_gg"), v("fdc_rtpe_ore"),
+                                       v("fdc_rtpe_su_ore"), v("fs_rtpe_cat"), v("fs_rtpe_liv_id"),
+                                       v("fs_rtpe_sc_id")});
   } catch (const Errore& e) {
     ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
                                    QStringLiteral("Leggi_Periodi_Servizio") + QStringLiteral(" :") +
@@ -99,7 +99,7 @@ const std::vector<Periodo>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& amb
 }
 
 // A sum kept as a 16-bit whole number: rounded, halves to even.
-double intero(double v) {
+double interoPeriodo(double v) {
   return std::nearbyint(v);
 }
 
@@ -149,13 +149,13 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
   double D = 0;
   double H = 0;
   double E = 0;
-  std::vector<Periodo> propri;
-  const std::vector<Periodo>& periodi = Leggi_Tutti_Periodi_Servizio(ambiente, riga, stato, propri);
+  std::vector<Periodo_Elenco> propri;
+  const std::vector<Periodo_Elenco>& periodi = Leggi_Tutti_Periodi_Servizio(ambiente, riga, stato, propri);
   if (periodi.empty()) {
     emens.Qualifica_Dip = riga.Qualifica;
     righe << Riga + Periodo_Vuoto(Br);
   } else {
-    for (const Periodo& p : periodi) {
+    for (const Periodo_Elenco& p : periodi) {
       if (!delCedolino(p, riga)) continue;
       QString linea = righe.isEmpty() ? Riga : vuota.left(L);
       // The fields of area 4 in the order of its columns ("00010203").
@@ -179,22 +179,22 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
               if (ordine.trimmed().isEmpty()) ordine = QStringLiteral("MM");
               double R = 0;
               Leggi_Id_Ore_Servizio(ambiente, emens.Qualifica_Dip, ordine, R);
-              const double ore = numero(p.Ore);
+              const double ore = numeroPeriodo(p.Ore);
               const QString testoOre =
                   (QStringLiteral("0") + Testo_Valore(p.Ore).remove(QLatin1Char(' '))).right(2);
               if (p.Cat.toString() == QLatin1String("S")) {
                 E = R;
                 valore = testoOre + QLatin1Char('/') + Testo_Valore(R);
-                emens.Orario_Emens[3] = intero(E);
+                emens.Orario_Emens[3] = interoPeriodo(E);
               } else {
                 valore = testoOre + QLatin1Char('/') + Testo_Valore(p.Su_Ore);
-                emens.Orario_Emens[3] = intero(numero(p.Su_Ore));
+                emens.Orario_Emens[3] = interoPeriodo(numeroPeriodo(p.Su_Ore));
               }
               if (ore < emens.Orario_Emens[3]) {
-                if (E == 0) E = numero(p.Su_Ore);
-                const double giorni = numero(p.Giorni);
-                D = intero(D + giorni);
-                H = intero(H + giorni * ore);
+                if (E == 0) E = numeroPeriodo(p.Su_Ore);
+                const double giorni = numeroPeriodo(p.Giorni);
+                D = interoPeriodo(D + giorni);
+                H = interoPeriodo(H + giorni * ore);
               }
               break;
             }
@@ -206,7 +206,7 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
             T[static_cast<std::size_t>(stato.TpSer)][Colonna_DM10::Giorni] += Valore_Numerico(valore);
           }
         } catch (const Errore& e) {
-          erroreCampo(ambiente, codice, e);
+          erroreCampoPeriodo(ambiente, codice, e);
         }
         output::Aggiungi_Cella(ambiente, linea, valore, kind,
                                scelte.Lunghezze_Area_4[static_cast<std::size_t>(codice)]);
@@ -241,7 +241,7 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
     if (prima.size() >= 131) {
       prima.replace(125, 6, testo);
     } else {
-      erroreCampo(ambiente, 3, Errore(platform::codici::IndiceFuoriIntervallo));
+      erroreCampoPeriodo(ambiente, 3, Errore(platform::codici::IndiceFuoriIntervallo));
     }
     if (zero && stato.Correzioni && stato.Correzioni->size() < Massimo_Correzioni_Ore_Inps)
       stato.Correzioni->append({P, riga.Dipendente, riga.Anno, riga.Mese, riga.Istituto, riga.Struttura});

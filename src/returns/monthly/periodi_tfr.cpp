@@ -17,7 +17,7 @@ namespace returns::monthly {
 
 namespace {
 
-QDate comeData(const QString& ggmmaaaa) {
+QDate comeDataTfr(const QString& ggmmaaaa) {
   // The dates of the details are written "dd/mm/yyyy": read at once; anything else by the format.
   const auto cifre = [&ggmmaaaa](int da, int quante) {
     int n = 0;
@@ -141,8 +141,8 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
       if (!prima) {
         if (dma && assenza == QLatin1String("9999")) return;
         QString& riga = Serv[periodo];
-        const QDate dopo = comeData(riga.mid(10, 10)).addDays(1);
-        bool unisce = dopo.isValid() && comeData(inizio) == dopo;
+        const QDate dopo = comeDataTfr(riga.mid(10, 10)).addDays(1);
+        bool unisce = dopo.isValid() && comeDataTfr(inizio) == dopo;
         if (dma && unisce)
           unisce = ore(oreServizio).toDouble() == riga.mid(22, 5).toDouble() &&
                    livello.trimmed() == riga.mid(32, 4).trimmed() && codice == riga.mid(37, 2);

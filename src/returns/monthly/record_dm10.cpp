@@ -29,22 +29,22 @@ struct Campo {
   std::function<QString()> valore;
 };
 
-Campo testo(int larghezza, QString valore) {
+Campo campoTesto(int larghezza, QString valore) {
   return {larghezza, tipo::Testo_Sinistra, [v = std::move(valore)] { return v; }};
 }
 
-Campo vuoto(int larghezza) {
-  return testo(larghezza, QString());
+Campo campoVuoto(int larghezza) {
+  return campoTesto(larghezza, QString());
 }
 
 // A number as the formatter reads it: "." before the decimals, no exponent.
-QString testoNumero(double valore) {
+QString testoNumeroDm10(double valore) {
   if (!std::isfinite(valore)) throw Errore(platform::codici::Overflow);
   return QString::number(valore, 'f', 9);
 }
 
-Campo numero(int larghezza, std::function<double()> valore) {
-  return {larghezza, 5, [v = std::move(valore)] { return testoNumero(v()); }};
+Campo campoNumero(int larghezza, std::function<double()> valore) {
+  return {larghezza, 5, [v = std::move(valore)] { return testoNumeroDm10(v()); }};
 }
 
 // Lays the fields out one after the other. A field whose value fails is told with its place and
@@ -93,7 +93,7 @@ double Contributi_Posizione(const Contesto_DM10& c, int Tp_Posizione) {
   return T(c, Tempo_Pieno, Colonna_DM10::Contributi) + T(c, Part_Time, Colonna_DM10::Contributi);
 }
 
-QString Periodo(const Contesto_DM10& c) {
+QString periodoDm10(const Contesto_DM10& c) {
   return c.Mese_Ril + c.Anno_Sel;
 }
 
@@ -172,35 +172,60 @@ double Arrotonda_DM10(double valore) {
 
 QString Prepara_Record_1(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione) {
   return Componi(ambiente, "Prepara_Riga_1",
-                 {testo(1, QStringLiteral("1")), testo(4, QStringLiteral("0001")),
-                  numero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }),
-                  testo(6, QStringLiteral("000001")),
+                 {campoTesto(1, QStringLiteral("1")),
+                  campoTesto(4, QStringLiteral("0001")),
+                  campoNumero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }),
+                  campoTesto(6, QStringLiteral("000001")),
                   {30, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 1); }},
-                  {16, tipo::Testo_Sinistra, [&] { return Cf_Capo_Istituto(ambiente, c); }}, vuoto(8),
-                  testo(4, Pos(c, Tp_Posizione, 1)), testo(1, QStringLiteral("1")), vuoto(15), vuoto(20),
-                  testo(1, QStringLiteral("2")), vuoto(2)});
+                  {16, tipo::Testo_Sinistra, [&] { return Cf_Capo_Istituto(ambiente, c); }},
+                  campoVuoto(8),
+                  campoTesto(4, Pos(c, Tp_Posizione, 1)),
+                  campoTesto(1, QStringLiteral("1")),
+                  campoVuoto(15),
+                  campoVuoto(20),
+                  campoTesto(1, QStringLiteral("2")),
+                  campoVuoto(2)});
 }
 
 QString Prepara_Record_2(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione) {
-  return Componi(
-      ambiente, "Prepara_Riga_2",
-      {testo(1, QStringLiteral("2")), testo(10, Pos(c, Tp_Posizione, 0)), testo(6, Periodo(c)),
-       numero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }), testo(4, QStringLiteral("0002")),
-       {16, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 2); }},
-       {20, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 0); }}, testo(5, Pos(c, Tp_Posizione, 2)),
-       testo(16, Pos(c, Tp_Posizione, 3)), testo(2, QStringLiteral("00")), testo(8, Data_Esecutivita(c.Data_Stampa)),
-       testo(1, QStringLiteral("1")), testo(1, QStringLiteral("0")), testo(1, QStringLiteral("0")),
-       testo(1, QStringLiteral("1")), testo(1, QStringLiteral("1")), vuoto(12), vuoto(1), vuoto(2)});
+  return Componi(ambiente, "Prepara_Riga_2",
+                 {campoTesto(1, QStringLiteral("2")),
+                  campoTesto(10, Pos(c, Tp_Posizione, 0)),
+                  campoTesto(6, periodoDm10(c)),
+                  campoNumero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }),
+                  campoTesto(4, QStringLiteral("0002")),
+                  {16, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 2); }},
+                  {20, tipo::Testo_Sinistra, [&] { return Istituto(ambiente, c, 0); }},
+                  campoTesto(5, Pos(c, Tp_Posizione, 2)),
+                  campoTesto(16, Pos(c, Tp_Posizione, 3)),
+                  campoTesto(2, QStringLiteral("00")),
+                  campoTesto(8, Data_Esecutivita(c.Data_Stampa)),
+                  campoTesto(1, QStringLiteral("1")),
+                  campoTesto(1, QStringLiteral("0")),
+                  campoTesto(1, QStringLiteral("0")),
+                  campoTesto(1, QStringLiteral("1")),
+                  campoTesto(1, QStringLiteral("1")),
+                  campoVuoto(12),
+                  campoVuoto(1),
+                  campoVuoto(2)});
 }
 
 QString Prepara_Record_6(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione) {
   auto contributi = [&] { return Contributi_Posizione(c, Tp_Posizione); };
   return Componi(ambiente, "Prepara_Riga_6",
-                 {testo(1, QStringLiteral("6")), testo(10, Pos(c, Tp_Posizione, 0)), testo(6, Periodo(c)),
-                  numero(12, contributi), testo(4, QStringLiteral("0003")),
+                 {campoTesto(1, QStringLiteral("6")),
+                  campoTesto(10, Pos(c, Tp_Posizione, 0)),
+                  campoTesto(6, periodoDm10(c)),
+                  campoNumero(12, contributi),
+                  campoTesto(4, QStringLiteral("0003")),
                   {16, tipo::Testo_Sinistra, [&] { return Cf_Capo_Istituto(ambiente, c); }},
-                  testo(4, Pos(c, Tp_Posizione, 1)), vuoto(10), testo(1, QStringLiteral("0")), vuoto(23),
-                  numero(12, contributi), vuoto(19), vuoto(2)});
+                  campoTesto(4, Pos(c, Tp_Posizione, 1)),
+                  campoVuoto(10),
+                  campoTesto(1, QStringLiteral("0")),
+                  campoVuoto(23),
+                  campoNumero(12, contributi),
+                  campoVuoto(19),
+                  campoVuoto(2)});
 }
 
 QString Prepara_Record_3(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione,
@@ -217,12 +242,13 @@ QString Prepara_Record_3(platform::Ambiente& ambiente, const Contesto_DM10& c, i
     for (std::size_t i = 0; i < 4; ++i) Tot_Colonne[i] += colonne[i];
   return Componi(
       ambiente, "Prepara_Riga_3",
-      {testo(1, QStringLiteral("3")), testo(10, Pos(c, Tp_Posizione, 0)), testo(6, Periodo(c)),
-       numero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }),
-       testo(4, QStringLiteral("%1").arg(N_Rec, 4, 10, QLatin1Char('0'))), testo(1, Cod_Quadro),
-       testo(4, Cod_Rigo), numero(12, [=] { return colonne[0]; }), numero(12, [=] { return colonne[1]; }),
-       numero(12, [=] { return colonne[2]; }), numero(12, [=] { return colonne[3]; }),
-       numero(12, [] { return 0.0; }), numero(12, [] { return 0.0; }), vuoto(8), vuoto(2)});
+      {campoTesto(1, QStringLiteral("3")), campoTesto(10, Pos(c, Tp_Posizione, 0)),
+       campoTesto(6, periodoDm10(c)), campoNumero(12, [&] { return Contributi_Posizione(c, Tp_Posizione); }),
+       campoTesto(4, QStringLiteral("%1").arg(N_Rec, 4, 10, QLatin1Char('0'))), campoTesto(1, Cod_Quadro),
+       campoTesto(4, Cod_Rigo), campoNumero(12, [=] { return colonne[0]; }),
+       campoNumero(12, [=] { return colonne[1]; }), campoNumero(12, [=] { return colonne[2]; }),
+       campoNumero(12, [=] { return colonne[3]; }), campoNumero(12, [] { return 0.0; }),
+       campoNumero(12, [] { return 0.0; }), campoVuoto(8), campoVuoto(2)});
 }
 
 QStringList Prepara_File(platform::Ambiente& ambiente, const Contesto_DM10& c, int Tp_Posizione,

@@ -27,12 +27,12 @@ void sovrascrivi(QString& riga, int colonna, const QString& testo) {
     riga[colonna - 1 + i] = testo[i];
 }
 
-QString importo(platform::Ambiente& ambiente, double valore, int larghezza) {
+QString importoRiepilogo(platform::Ambiente& ambiente, double valore, int larghezza) {
   return output::FormattaStringa(ambiente, QString::number(valore, 'f', 2),
                                  output::Tipi_FormattaStringa::Numero, larghezza);
 }
 
-QString numero(double valore) {
+QString numeroRiepilogo(double valore) {
   return platform::text::valueToText(QVariant(valore));
 }
 
@@ -89,9 +89,9 @@ QString Riga_Riepilogo_Emens(platform::Ambiente& ambiente, const Stato_Elenco& s
   const auto kk = std::size_t(k);
   sovrascrivi(riga, 7, QStringLiteral("Totale Retribuzione ") + QString::fromLatin1(kEtichette[k]));
   sovrascrivi(riga, 38, QStringLiteral("Mesi  ") + v.Mesi_Emens[kk]);
-  sovrascrivi(riga, 72, importo(ambiente, v.Imponibili_Emens[kk], 10));
-  sovrascrivi(riga, 89, importo(ambiente, v.Contributi_Emens[kk], 8));
-  sovrascrivi(riga, 99, importo(ambiente, v.Contributi_Emens[4], 8));
+  sovrascrivi(riga, 72, importoRiepilogo(ambiente, v.Imponibili_Emens[kk], 10));
+  sovrascrivi(riga, 89, importoRiepilogo(ambiente, v.Contributi_Emens[kk], 8));
+  sovrascrivi(riga, 99, importoRiepilogo(ambiente, v.Contributi_Emens[4], 8));
   return riga;
 }
 
@@ -196,16 +196,16 @@ bool Stampa_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& s
     if (I[2] != 0) {
       campo("0157", QStringLiteral("0"), "2");
       campo("0158", QStringLiteral("1"), "3");
-      campo("0159", numero(I[2]), "4");
+      campo("0159", numeroRiepilogo(I[2]), "4");
       campo("0054", QStringLiteral("0"), "5");
       mesi(2, "0015", "0016");
     }
     if (I[3] != 0) {
-      campo("0059", numero(I[3]), "9");
-      campo("0060", numero(C[3] + C[4]), "10");
-      campo("0061", numero(C[4]), "11");
-      campo("0062", numero(C[3] + C[4]), "12");
-      campo("0159", numero(I[2]), "4");
+      campo("0059", numeroRiepilogo(I[3]), "9");
+      campo("0060", numeroRiepilogo(C[3] + C[4]), "10");
+      campo("0061", numeroRiepilogo(C[4]), "11");
+      campo("0062", numeroRiepilogo(C[3] + C[4]), "12");
+      campo("0159", numeroRiepilogo(I[2]), "4");
       mesi(3, "0160", "0161");
     }
     sezione.commit();

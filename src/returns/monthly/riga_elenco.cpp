@@ -18,7 +18,7 @@ namespace {
 
 namespace tipo = output::Tipi_FormattaStringa;
 
-double valore(const QVariant& v) {
+double valoreRiga(const QVariant& v) {
   return v.isNull() || !v.isValid() ? 0 : v.toDouble();
 }
 
@@ -49,8 +49,8 @@ void sostituisci(QString& testo, qsizetype inizio, qsizetype larghezza, const QS
 
 int Tipo_Servizio(const Riga_Scansione& r, const Variabili_Anno& v) {
   if (r.Pro[19] != 0) return Servizio_Collaboratore;
-  if (valore(r.inps.Ore) != 0) return Servizio_Ore_Inps;
-  if (valore(r.inps.Giorni) + valore(r.inps.Settimane) == 0) {
+  if (valoreRiga(r.inps.Ore) != 0) return Servizio_Ore_Inps;
+  if (valoreRiga(r.inps.Giorni) + valoreRiga(r.inps.Settimane) == 0) {
     // Pay without INPS days and weeks under an ordinary liquidation code is ordinary pay.
     const QString codice = r.Cod_Liq.trimmed();
     if (!codice.isEmpty())
@@ -106,16 +106,17 @@ void Prepara_Riga_Elenco(platform::Ambiente& ambiente, const Scelte_Elenco& scel
         continue;
       }
       // Its rate, withholding and adjustments go into the line's columns.
-      const double aliquota = Valore_Numerico(ritenute.mid(11, 6)) + valore(rr->Per_Dat) + valore(rr->Per_Dip);
+      const double aliquota =
+          Valore_Numerico(ritenute.mid(11, 6)) + valoreRiga(rr->Per_Dat) + valoreRiga(rr->Per_Dip);
       sostituisci(ritenute, 11, 6, output::FormattaStringa(ambiente, Testo_Valore(aliquota), tipo::Testo_Sinistra, 6));
       if (c.Record_Collaboratore.size() < 27) c.Record_Collaboratore = c.Record_Collaboratore.leftJustified(27);
       c.Record_Collaboratore = c.Record_Collaboratore.left(27) + Testo_Valore(aliquota * 100).trimmed();
-      const double trattenute = valore(rr->Rit_Dat) + valore(rr->Rit_Dip);
+      const double trattenute = valoreRiga(rr->Rit_Dat) + valoreRiga(rr->Rit_Dip);
       T[Colonna_DM10::Contributi] += trattenute;
       sostituisci(ritenute, 18, 7,
                   output::FormattaStringa(ambiente, Testo_Valore(Valore_Numerico(ritenute.mid(18, 7)) + trattenute),
                                           tipo::Numero, 7));
-      const double conguagli = valore(rr->Con_Dat) + valore(rr->Con_Dip);
+      const double conguagli = valoreRiga(rr->Con_Dat) + valoreRiga(rr->Con_Dip);
       if (conguagli != 0) {
         T[Colonna_DM10::Conguagli] += conguagli;
         sostituisci(ritenute, 26, 9,

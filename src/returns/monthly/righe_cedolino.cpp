@@ -21,8 +21,8 @@ namespace {
 namespace tipo = output::Tipi_FormattaStringa;
 using platform::Errore;
 
-void erroreCampo(platform::Ambiente& ambiente, int codice, const char* sub, long numero,
-                 const QString& descr) {
+void erroreCampoCedolino(platform::Ambiente& ambiente, int codice, const char* sub, long numero,
+                         const QString& descr) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
                                  QStringLiteral(" della Sub ") + QString::fromLatin1(sub) +
                                  QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
@@ -30,7 +30,7 @@ void erroreCampo(platform::Ambiente& ambiente, int codice, const char* sub, long
                              platform::mb::Critical);
 }
 
-void erroreSub(platform::Ambiente& ambiente, const char* sub, long numero, const QString& descr) {
+void erroreSubCedolino(platform::Ambiente& ambiente, const char* sub, long numero, const QString& descr) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
                                  QString::fromLatin1(sub) + QStringLiteral(" :") + shell::ACapo +
                                  shell::Str(numero) + QStringLiteral("-") + descr,
@@ -49,7 +49,7 @@ QVariant somma(const QVariant& a, const QVariant& b) {
   return a.toDouble() + b.toDouble();
 }
 
-double numero(const QVariant& v) {
+double numeroCedolino(const QVariant& v) {
   if (v.isNull() || !v.isValid()) throw Errore(platform::codici::UsoNonValidoNull);
   return v.toDouble();
 }
@@ -121,7 +121,7 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
         default: break;
       }
     } catch (const Errore& e) {
-      erroreCampo(ambiente, codice, "RigaDiStampa_da_Generale", e.numero(), e.descrizione());
+      erroreCampoCedolino(ambiente, codice, "RigaDiStampa_da_Generale", e.numero(), e.descrizione());
       valore.clear();
       totale = 0;
     }
@@ -142,7 +142,7 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
         if (totale == Colonna_DM10::Ore_Inps) orario[2] = std::nearbyint(n + orario[2]);
       }
     } catch (const Errore& e) {
-      erroreCampo(ambiente, codice, "RigaDiStampa_da_Generale", e.numero(), e.descrizione());
+      erroreCampoCedolino(ambiente, codice, "RigaDiStampa_da_Generale", e.numero(), e.descrizione());
     }
   }
 }
@@ -200,7 +200,7 @@ std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, c
     return r;
   } catch (const Errore& e) {
     if (e.numero() != platform::codici::NessunRecordCorrente)
-      erroreSub(ambiente, "Leggi_Riga_Ritenuta", e.numero(), e.descrizione());
+      erroreSubCedolino(ambiente, "Leggi_Riga_Ritenuta", e.numero(), e.descrizione());
     return std::nullopt;
   }
 }
@@ -251,7 +251,7 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
       }
       if (totale != 0) cella(*stato.Totali, stato.TpSer, totale) += perTotale(valore);
     } catch (const Errore& e) {
-      erroreCampo(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
+      erroreCampoCedolino(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
     }
     if (emens(scelte) && stato.Emens && totale != 0) {
       Vettori_Emens& v = *stato.Emens;
@@ -268,12 +268,12 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
           }
           v.Imponibili_Emens[k] += perTotale(valore);
         } else if (totale == Colonna_DM10::Contributi) {
-          v.Contributi_Emens[k] += numero(r->Rit_Dat) + numero(r->Con_Dat);
+          v.Contributi_Emens[k] += numeroCedolino(r->Rit_Dat) + numeroCedolino(r->Con_Dat);
         } else if (totale == Colonna_DM10::Conguagli) {
-          v.Contributi_Emens[4] += numero(r->Rit_Dip) + numero(r->Con_Dip);
+          v.Contributi_Emens[4] += numeroCedolino(r->Rit_Dip) + numeroCedolino(r->Con_Dip);
         }
       } catch (const Errore& e) {
-        erroreCampo(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
+        erroreCampoCedolino(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
       }
     }
     output::Aggiungi_Cella(ambiente, Riga, valore, kind,
@@ -303,7 +303,7 @@ void Leggi_Riga_Liquidazione_Su_Bilancio(platform::Ambiente& ambiente, const Rig
       Da_Ver = QStringLiteral("9");
       return;
     }
-    erroreSub(ambiente, "Leggi_Riga_Liquidazione_Su_Bilancio", e.numero(), e.descrizione());
+    erroreSubCedolino(ambiente, "Leggi_Riga_Liquidazione_Su_Bilancio", e.numero(), e.descrizione());
   }
 }
 

@@ -33,7 +33,7 @@ constexpr int Seq_Ordinaria = 0;
 constexpr int Seq_Esterni = 1;
 constexpr int Seq_Accessoria = 2;
 
-QString numero(double valore) {
+QString numeroEmens(double valore) {
   return platform::text::valueToText(QVariant(valore)).trimmed();
 }
 
@@ -56,7 +56,7 @@ QString Contributi_Dovuti_Emens(const Tabella_Totali_DM10& Totali_DM10) {
   double importo = Totali_DM10[4][5] - Totali_DM10[3][5];
   const double intero = std::floor(importo);
   importo = (importo - intero > 0.499) ? intero + 1 : intero;
-  return numero(shell::Arrotonda_Due_Decimali(importo));
+  return numeroEmens(shell::Arrotonda_Due_Decimali(importo));
 }
 
 Scrittore_Emens::Scrittore_Emens(platform::Ambiente& ambiente, const Vocabolario_Emens& vocabolario,

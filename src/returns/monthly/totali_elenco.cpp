@@ -16,12 +16,12 @@ namespace {
 namespace tipo = output::Tipi_FormattaStringa;
 using platform::Errore;
 
-bool suFile(platform::Ambiente& ambiente) {
+bool suFileTotali(platform::Ambiente& ambiente) {
   return output::dispositivo(ambiente).Tipo_Dispositivo == output::Dispositivo_File;
 }
 
 // A field that failed: told (but for an invalid use of Null) and left blank.
-void erroreCampo(platform::Ambiente& ambiente, int codice, const char* sub, const Errore& e) {
+void erroreCampoTotali(platform::Ambiente& ambiente, int codice, const char* sub, const Errore& e) {
   if (e.numero() == platform::codici::UsoNonValidoNull) return;
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
                                  QStringLiteral(" della Sub ") + QString::fromLatin1(sub) +
@@ -59,7 +59,7 @@ QString Coda_Riga_Totali(const QString& Br) {
 void Stampa_Riga_Totali(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Stato_Elenco& stato,
                         const QString& riga) {
   --stato.Cr;
-  if (stato.Cr < 0 && !suFile(ambiente)) {
+  if (stato.Cr < 0 && !suFileTotali(ambiente)) {
     StampaIntestazione(ambiente, scelte, stato);
     --stato.Cr;
   }
@@ -101,7 +101,7 @@ void Prepara_Riga_Totali_DM10(platform::Ambiente& ambiente, const Scelte_Elenco&
         default: break;
       }
     } catch (const Errore& e) {
-      erroreCampo(ambiente, codice, "Prepara_Riga_Totali_DM10", e);
+      erroreCampoTotali(ambiente, codice, "Prepara_Riga_Totali_DM10", e);
       testo.clear();
     }
     cella(testo, kind, larghezza(scelte.Lunghezze_Area_1, codice));
@@ -129,7 +129,7 @@ void Prepara_Riga_Totali_DM10(platform::Ambiente& ambiente, const Scelte_Elenco&
         default: break;
       }
     } catch (const Errore& e) {
-      erroreCampo(ambiente, codice, "Prepara_Riga_Totali_DM10", e);
+      erroreCampoTotali(ambiente, codice, "Prepara_Riga_Totali_DM10", e);
       testo.clear();
     }
     cella(testo, kind, larghezza(scelte.Lunghezze_Area_2, codice));
@@ -138,7 +138,7 @@ void Prepara_Riga_Totali_DM10(platform::Ambiente& ambiente, const Scelte_Elenco&
   try {
     giorni = somma(Colonna_DM10::Giorni);
   } catch (const Errore& e) {
-    erroreCampo(ambiente, 0, "Prepara_Riga_Totali_DM10", e);
+    erroreCampoTotali(ambiente, 0, "Prepara_Riga_Totali_DM10", e);
     giorni.clear();
   }
   cella(giorni, tipo::Testo_Destra, larghezza(scelte.Lunghezze_Area_4, 0));
@@ -208,7 +208,7 @@ void Stampa_Riga_UniemensInd(platform::Ambiente& ambiente, const Scelte_Elenco& 
         default: break;
       }
     } catch (const Errore& e) {
-      erroreCampo(ambiente, codice, "Stampa_Riga_UniemenInd", e);
+      erroreCampoTotali(ambiente, codice, "Stampa_Riga_UniemenInd", e);
       testo.clear();
     }
     riga += output::FormattaStringa(ambiente, testo, kind, width) + Br;

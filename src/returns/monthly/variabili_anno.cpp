@@ -7,7 +7,7 @@ namespace returns::monthly {
 
 namespace {
 
-bool vuoto(const QString& testo) {
+bool testoVuoto(const QString& testo) {
   return testo.trimmed().isEmpty();
 }
 
@@ -25,15 +25,15 @@ void posizione(QString& testo, std::array<QString, 6>& campi) {
 void Passa_Par_A_Variabili(Parametri_Form& PF, Variabili_Anno& v) {
   v.Codici_Generali.fill(QString());
   for (auto& p : v.Posizioni_Inps) p.fill(QString());
-  if (!vuoto(PF[0])) {
+  if (!testoVuoto(PF[0])) {
     PF[0] = PF[0].leftJustified(40, QLatin1Char(' '), true);
     for (int i = 0; i < 4; ++i) v.Codici_Generali[std::size_t(i)] = PF[0].mid(i * 10, 10).trimmed();
   }
   v.Codici_Generali[4] = PF[3].trimmed();
-  if (!vuoto(PF[1])) posizione(PF[1], v.Posizioni_Inps[0]);
-  if (!vuoto(PF[2])) posizione(PF[2], v.Posizioni_Inps[1]);
+  if (!testoVuoto(PF[1])) posizione(PF[1], v.Posizioni_Inps[0]);
+  if (!testoVuoto(PF[2])) posizione(PF[2], v.Posizioni_Inps[1]);
   v.Codici_Liquidazione_Ordinari.fill(QString());
-  if (!vuoto(PF[4])) {
+  if (!testoVuoto(PF[4])) {
     // Pieces of 11 characters before the final flag, halves rounded to even.
     const double pezzi = std::nearbyint(double(PF[4].size() - 1) / 11.0);
     const int n = std::min(int(pezzi), int(v.Codici_Liquidazione_Ordinari.size()));

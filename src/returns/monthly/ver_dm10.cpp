@@ -27,7 +27,7 @@ int colonnaTotali(int colonna) {
   }
 }
 
-QString testo(double valore) {
+QString testoVerifica(double valore) {
   return platform::text::valueToText(QVariant(valore));
 }
 
@@ -85,7 +85,7 @@ void VerDm10::onLoad() {
       platform::TextBox* caselle[] = {&Dm10_R(r), &DM10_C(r), &DM10_M(r), &DM10_F(r)};
       for (std::size_t k = 0; k < 4; ++k) {
         const double valore = riga[static_cast<std::size_t>(celle[k])];
-        caselle[k]->setText(testo(dueDecimali(valore)));
+        caselle[k]->setText(testoVerifica(dueDecimali(valore)));
         totaliColonna_[k] += valore;
         if (k > 0) mostrati_[k + 1][static_cast<std::size_t>(r)] = dueDecimali(valore);
       }
@@ -98,7 +98,7 @@ void VerDm10::onLoad() {
                         platform::mb::Critical);
     }
   }
-  for (std::size_t k = 0; k < 4; ++k) des_Lb(int(k) + 9).setCaption(testo(totaliColonna_[k]));
+  for (std::size_t k = 0; k < 4; ++k) des_Lb(int(k) + 9).setCaption(testoVerifica(totaliColonna_[k]));
   // The pay is shown for reference: the person starts on the first contributions box he may change.
   for (int r = 0; r < 3; ++r)
     if (DM10_C(r).enabled()) {
@@ -111,7 +111,7 @@ void VerDm10::Agg_Totali(int colonna) {
   double somma = 0;
   for (int r = 0; r < 3; ++r) somma += dueDecimali(Valore_Casella_DM10(casella(colonna, r).text()).value_or(0));
   totaliColonna_[static_cast<std::size_t>(colonna - 1)] = somma;
-  des_Lb(colonna + 8).setCaption(testo(somma));
+  des_Lb(colonna + 8).setCaption(testoVerifica(somma));
 }
 
 bool VerDm10::lascia(int colonna, int riga) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace {
+namespace note_test {
 
 using namespace attendance::prints;
 
@@ -304,4 +305,5 @@ TEST_F(ListatoNote, LaTimbraturaDiUnaNota) {
   EXPECT_EQ(host().messages().size(), 1u);
 }
 
+}  // namespace note_test
 }  // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace riepilogo_test {
 
 using namespace attendance::prints;
 namespace engine = attendance::engine;
@@ -166,4 +167,5 @@ TEST_F(Riepilogo, IProgressiviSalvatiPassanoAlMeseDopoELaRipresaNonScriveNulla) 
   EXPECT_EQ(rs.value(0).toInt(), 0);
 }
 
+}  // namespace riepilogo_test
 }  // namespace

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 namespace {
+namespace timbrature_test {
 
 using namespace attendance::prints;
 
@@ -211,9 +212,11 @@ TEST_F(TimbratureDipendente, UnDipendenteSenzaTimbratureNonHaRighe) {
   EXPECT_TRUE(u.righe.isEmpty());
 }
 
+}  // namespace timbrature_test
 }  // namespace
 
 namespace {
+namespace timbrature_test {
 
 // The punch listing by day: every employee of the day under his name, each day on its own page.
 class TimbratureGiorno : public TimbratureDipendente {
@@ -362,9 +365,11 @@ TEST_F(TimbratureGiorno, NomeEControlloInOgniGiorno) {
   EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^\\| {23}\\|"))).size(), 2);
 }
 
+}  // namespace timbrature_test
 }  // namespace
 
 namespace {
+namespace timbrature_test {
 
 // Inside a run every employee's name comes from one read: an id written in other capitals than the
 // staff table's still has its name, as the database's own comparison finds it, a missing first name
@@ -399,4 +404,5 @@ TEST_F(TimbratureGiorno, InUnaCorsaINomiSonoQuelliDiFuori) {
   EXPECT_EQ(letture, 2);
 }
 
+}  // namespace timbrature_test
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 namespace {
+namespace date_refusal_test {
 
 using guitest::widgetOf;
 
@@ -82,4 +83,5 @@ TEST_F(DateRefusalTest, AShortDateIsShownWholeWhenTheFieldIsLeft) {
   EXPECT_TRUE(form->log.contains("Click:CmdOk")) << form->log.join(' ').toStdString();
 }
 
+}  // namespace date_refusal_test
 }  // namespace

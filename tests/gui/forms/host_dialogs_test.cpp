@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace host_dialogs_test {
 
 namespace mb = platform::mb;
 
@@ -211,4 +212,5 @@ TEST_F(HostDialogsTest, NoPrinterGivenMeansNoPrinter) {
   }
 }
 
+}  // namespace host_dialogs_test
 }  // namespace

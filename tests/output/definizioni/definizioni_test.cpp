@@ -1,5 +1,6 @@
 #include "output/definizioni.h"
 
+#include "platform/common/qt_print.h"
 #include "platform/forms/form.h"
 #include "platform/forms/text_boxes.h"
 #include "platform/ini/ini.h"
@@ -15,10 +16,6 @@
 
 #include <optional>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

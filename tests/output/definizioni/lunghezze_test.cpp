@@ -1,6 +1,7 @@
 #include "output/lunghezze.h"
 
 #include "output/array_stampa.h"
+#include "platform/common/qt_print.h"
 #include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
 #include "support/ambiente_prova.h"
@@ -11,10 +12,6 @@
 
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -11,6 +11,9 @@
 
 namespace prova {
 
+// The printer the device tests choose, as the printer list names it.
+inline const QString kSegreteria = QStringLiteral("Segreteria,CUPS,Segreteria");
+
 // The test environment with what the device tests read and write: the settings files and folders
 // of the test's own folder.
 class TestDispositivo : public support::TestConAmbiente {

@@ -12,7 +12,6 @@ using namespace output;
 using platform::Orientation;
 using prova::TestDispositivo;
 
-const QString kSegreteria = QStringLiteral("Segreteria,CUPS,Segreteria");
 const QString kPdf = QStringLiteral("PDF,PDF,FILE");
 
 class FrmlstampTest : public TestDispositivo {
@@ -140,14 +139,14 @@ TEST_F(FrmlstampTest, ATempFolderThatCannotBeMadeKeepsTheDialogOpen) {
     f.Cartella_Temp.edit(QString());
     f.Ok.click();
   }));
-  EXPECT_EQ(locale(QStringLiteral("STAMPANTE"), QStringLiteral("Printer")), kSegreteria);
+  EXPECT_EQ(locale(QStringLiteral("STAMPANTE"), QStringLiteral("Printer")), prova::kSegreteria);
   EXPECT_TRUE(leggiTemp().isEmpty());
 }
 
 // The temporary folder can be picked: the box takes the folder, OK keeps it; cancelling the picker
 // leaves the box as it was.
 TEST_F(FrmlstampTest, TheTempFolderIsPickedBesideItsBox) {
-  impostaStampante(kSegreteria);
+  impostaStampante(prova::kSegreteria);
   const QString esistente = creaCartella(QStringLiteral("prima"));
   impostaTemp(esistente);
   const QString scelta = creaCartella(QStringLiteral("scelta")).chopped(1);

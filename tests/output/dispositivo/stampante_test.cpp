@@ -10,8 +10,6 @@ using namespace output;
 using platform::Orientation;
 using prova::TestDispositivo;
 
-const QString kSegreteria = QStringLiteral("Segreteria,CUPS,Segreteria");
-
 class StampanteTest : public TestDispositivo {
  protected:
   support::RecordingPrinter& stampante() { return host().recordingPrinter(); }
@@ -40,18 +38,18 @@ TEST(SezioneStampante, NamesAndDescriptions) {
 }
 
 TEST_F(StampanteTest, TheSectionOfTheChosenPrinterIsReadOnceAndApplied) {
-  impostaStampante(kSegreteria);
-  scriviSezione(kSegreteria, QStringLiteral("Lunghezza_Pagina"), QStringLiteral("70"));
-  scriviSezione(kSegreteria, QStringLiteral("Lunghezza_Pagina_O"), QStringLiteral("50"));
-  scriviSezione(kSegreteria, QStringLiteral("Top"), QStringLiteral("2"));
-  scriviSezione(kSegreteria, QStringLiteral("Bottom"), QStringLiteral("3"));
-  scriviSezione(kSegreteria, QStringLiteral("Font_Normale"), QStringLiteral("liberation mono"));
-  scriviSezione(kSegreteria, QStringLiteral("Tipo_Carattere"), QStringLiteral("n"));
-  scriviSezione(kSegreteria, QStringLiteral("Orientamento"), QStringLiteral("2"));
-  scriviSezione(kSegreteria, QStringLiteral("Grassetto"), QStringLiteral("1"));
+  impostaStampante(prova::kSegreteria);
+  scriviSezione(prova::kSegreteria, QStringLiteral("Lunghezza_Pagina"), QStringLiteral("70"));
+  scriviSezione(prova::kSegreteria, QStringLiteral("Lunghezza_Pagina_O"), QStringLiteral("50"));
+  scriviSezione(prova::kSegreteria, QStringLiteral("Top"), QStringLiteral("2"));
+  scriviSezione(prova::kSegreteria, QStringLiteral("Bottom"), QStringLiteral("3"));
+  scriviSezione(prova::kSegreteria, QStringLiteral("Font_Normale"), QStringLiteral("liberation mono"));
+  scriviSezione(prova::kSegreteria, QStringLiteral("Tipo_Carattere"), QStringLiteral("n"));
+  scriviSezione(prova::kSegreteria, QStringLiteral("Orientamento"), QStringLiteral("2"));
+  scriviSezione(prova::kSegreteria, QStringLiteral("Grassetto"), QStringLiteral("1"));
 
   QString descrizione;
-  EXPECT_EQ(Imposta_Stampante(ambiente(), descrizione), kSegreteria);
+  EXPECT_EQ(Imposta_Stampante(ambiente(), descrizione), prova::kSegreteria);
   EXPECT_EQ(descrizione, QStringLiteral("Segreteria su Ufficio di segreteria"));
   EXPECT_EQ(stampante().current().deviceName, QStringLiteral("Segreteria"));
   EXPECT_EQ(stato().Indice_Stampante, 0);
@@ -68,9 +66,9 @@ TEST_F(StampanteTest, TheSectionOfTheChosenPrinterIsReadOnceAndApplied) {
   EXPECT_EQ(stampante().calls().last(), QStringLiteral("setFont Liberation Mono 12 bold"));
 
   // Later calls keep what is in force.
-  scriviSezione(kSegreteria, QStringLiteral("Lunghezza_Pagina"), QStringLiteral("30"));
+  scriviSezione(prova::kSegreteria, QStringLiteral("Lunghezza_Pagina"), QStringLiteral("30"));
   stato().Orientamento = QStringLiteral("1");
-  EXPECT_EQ(Imposta_Stampante(ambiente(), descrizione), kSegreteria);
+  EXPECT_EQ(Imposta_Stampante(ambiente(), descrizione), prova::kSegreteria);
   EXPECT_EQ(stato().Lunghezza_Pagina, 70);
   EXPECT_EQ(stato().Orientamento, QStringLiteral("1"));
 }
@@ -83,8 +81,9 @@ struct CasoSezione {
 class ValoriNonUsabili : public StampanteTest, public ::testing::WithParamInterface<CasoSezione> {};
 
 TEST_P(ValoriNonUsabili, GiveTheDefaults) {
-  scriviSezione(kSegreteria, QString::fromLatin1(GetParam().chiave), QString::fromLatin1(GetParam().valore));
-  EXPECT_EQ(Leggi_Parametri_Stampante(ambiente(), kSegreteria), Parametri_Stampante());
+  scriviSezione(prova::kSegreteria, QString::fromLatin1(GetParam().chiave),
+                QString::fromLatin1(GetParam().valore));
+  EXPECT_EQ(Leggi_Parametri_Stampante(ambiente(), prova::kSegreteria), Parametri_Stampante());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ValoriNonUsabili,
@@ -131,7 +130,7 @@ TEST_F(StampanteTest, APrinterNoLongerInstalledAndNoChoiceLeavesTheSystemsPrinte
   impostaStampante(QStringLiteral("Vecchia,CUPS,Vecchia"));
   host().onModal<Frmlstamp>(QStringLiteral("Frmlstamp"), [](Frmlstamp& f) { f.Annulla.click(); });
   QString descrizione;
-  EXPECT_EQ(Imposta_Stampante(ambiente(), descrizione), kSegreteria);
+  EXPECT_EQ(Imposta_Stampante(ambiente(), descrizione), prova::kSegreteria);
   EXPECT_EQ(descrizione, QStringLiteral("Segreteria su Ufficio di segreteria"));
   EXPECT_TRUE(stato().Stampante_Impostata);
   EXPECT_EQ(stato().Lunghezza_Pagina, 66);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace compensi_test {
 
 using namespace payroll::cedolino_unico;
 
@@ -99,4 +100,5 @@ TEST(CompensiCU, ChiaviGuasteNonFannoDanni) {
   });
 }
 
+}  // namespace compensi_test
 }  // namespace

@@ -15,6 +15,7 @@
 #include <cmath>
 
 namespace {
+namespace noipa_test {
 
 namespace cu = payroll::cedolino_unico;
 using returns::monthly::Vocabolario_Emens;
@@ -316,4 +317,5 @@ TEST(NoiPA, RigheDanneggiateDannoFileSani) {
   });
 }
 
+}  // namespace noipa_test
 }  // namespace

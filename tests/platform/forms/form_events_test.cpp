@@ -1,16 +1,10 @@
+#include "platform/common/qt_print.h"
 #include "support/sample_form.h"
 #include "support/scripted_host.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
-static void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& list, std::ostream* os) {
-  *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
 
 namespace {
 

@@ -1,11 +1,8 @@
+#include "platform/common/qt_print.h"
 #include "support/sample_form.h"
 #include "support/scripted_host.h"
 
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

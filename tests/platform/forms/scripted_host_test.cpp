@@ -1,17 +1,11 @@
 #include "support/scripted_host.h"
 #include "support/sample_form.h"
 
+#include "platform/common/qt_print.h"
 #include "platform/forms/long_work.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QStringList& list, std::ostream* os) {
-  *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
 
 namespace {
 

@@ -10,8 +10,6 @@ namespace prova_dma {
 
 namespace {
 
-const QString kTermina = QStringLiteral("Elaborazione Termina.");
-
 voved::OpzioniDemo conCompensiAccessori() {
   voved::OpzioniDemo o;
   o.denunceMensili = true;

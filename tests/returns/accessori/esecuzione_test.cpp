@@ -16,7 +16,6 @@ namespace prova_dma {
 
 namespace {
 
-const QString kTermina = QStringLiteral("Elaborazione Termina.");
 const QString kV8 = QStringLiteral("Attenzione, la qualifica <V8> del dipendente <CANTÙ LUCA> non ha un codice INPDAP.");
 
 // Every line ends with CR LF, begins with TABs only, holds no XML declaration; every byte is

@@ -32,6 +32,9 @@ namespace prova_dma {
 namespace mb = platform::mb;
 using returns::accessori::QVST_DMA;
 
+// The message that ends a run.
+inline const QString kTermina = QStringLiteral("Elaborazione Termina.");
+
 // Institute 0001 (the demo's), head of institute 000123, INPS withholding 0002, sender 000456.
 inline const QString kGenerali = QStringLiteral("0001      000123    0002      000456    ");
 inline const QString kOrdinari = QStringLiteral("1234567890550112345CA00000000000001FT01PT02");

@@ -10,6 +10,7 @@
 #include "returns/monthly/scrittore_emens.h"
 
 namespace {
+namespace passate_dma_test {
 
 using namespace returns::monthly;
 namespace mb = platform::mb;
@@ -476,4 +477,5 @@ TEST_P(SalvataggioAnnullato, LasciaLaFinestraPronta) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, SalvataggioAnnullato, ::testing::Values(Lavoro_DM10, Lavoro_UniEmens_Dma2));
 
+}  // namespace passate_dma_test
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 namespace {
+namespace riepilogo_log_test {
 
 using namespace returns::monthly;
 
@@ -167,4 +168,5 @@ TEST_F(RiepilogoLog, UnLogIlleggibileAnnullatoFermaIlRiepilogo) {
   }
 }
 
+}  // namespace riepilogo_log_test
 }  // namespace

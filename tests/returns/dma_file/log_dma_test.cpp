@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace log_dma_test {
 
 namespace mb = platform::mb;
 using namespace returns::dma;
@@ -296,4 +297,5 @@ TEST_F(LogDmaFile, DiscoPienoAnnullatoFermaLElaborazione) {
   EXPECT_EQ(chiavi(), (QStringList{QStringLiteral("1______0001_E0"), QStringLiteral("3______0001_E0")}));
 }
 
+}  // namespace log_dma_test
 }  // namespace

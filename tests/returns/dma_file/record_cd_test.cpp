@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace record_cd_test {
 
 namespace mb = platform::mb;
 using namespace returns::dma;
@@ -71,4 +72,5 @@ TEST(RecordCd, RecordDLunghezzaMassima) {
   EXPECT_EQ(record, QStringLiteral("prima"));
 }
 
+}  // namespace record_cd_test
 }  // namespace

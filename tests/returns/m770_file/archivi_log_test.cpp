@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace archivi_log_test {
 
 namespace mb = platform::mb;
 using namespace returns::m770;
@@ -257,4 +258,5 @@ TEST(ArchiviLogRw, LetturaOltreLaFine) {
   EXPECT_EQ(letto, r);
 }
 
+}  // namespace archivi_log_test
 }  // namespace

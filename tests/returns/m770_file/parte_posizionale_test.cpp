@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace parte_posizionale_test {
 
 using returns::m770::Codici_Posizionali;
 using returns::m770::Esito_Record;
@@ -119,4 +120,5 @@ TEST(ParteColonne, OltreCentocinquantaCampiNienteRecord) {
   EXPECT_EQ(secondo, QString());
 }
 
+}  // namespace parte_posizionale_test
 }  // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace record_telematico_test {
 
 namespace mb = platform::mb;
 using returns::Byte_Record_Telematico;
@@ -207,4 +208,5 @@ TEST_F(ScrittoreRecord, AbbandonatoSenzaMettereAPosto) {
   EXPECT_EQ(leggi(finale()), vecchio);
 }
 
+}  // namespace record_telematico_test
 }  // namespace

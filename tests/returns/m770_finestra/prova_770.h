@@ -4,6 +4,7 @@
 
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/common/qt_print.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
@@ -18,10 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-inline void PrintTo(const QString& testo, std::ostream* os) {
-  *os << '"' << testo.toStdString() << '"';
-}
 
 namespace prova_770 {
 

@@ -6,6 +6,7 @@
 #include "output/dispositivo.h"
 #include "output/frm_video.h"
 #include "output/stampante.h"
+#include "platform/common/qt_print.h"
 #include "platform/ini/ini.h"
 #include "support/ambiente_prova.h"
 
@@ -13,10 +14,6 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& testo, std::ostream* os) {
-  *os << '"' << testo.toStdString() << '"';
-}
 
 namespace prova_m770 {
 

@@ -18,6 +18,7 @@
 #include <functional>
 
 namespace {
+namespace cococo_test {
 
 using namespace returns::monthly;
 namespace mb = platform::mb;
@@ -220,9 +221,11 @@ TEST_F(DialogoCococo, DateCampiComuni) {
   EXPECT_EQ(ultimaCaption, QStringLiteral("Integrazione Notizie Den.EMens Supplenti"));
 }
 
+}  // namespace cococo_test
 }  // namespace
 
 namespace {
+namespace cococo_test {
 
 // The weekday digits of the days of a month ("1" Monday to "7" Sunday).
 QString settimanaDelMese(int anno, int mese) {
@@ -329,9 +332,11 @@ TEST_F(CalendarioCococo, ChiusoSenzaOkLasciaIValori) {
   EXPECT_EQ(r.No_Anzianita_1995, 1);
 }
 
+}  // namespace cococo_test
 }  // namespace
 
 namespace {
+namespace cococo_test {
 
 class PeriodoV1 : public DialogoCococo {
  protected:
@@ -446,4 +451,5 @@ TEST_F(PeriodoV1, ServizioSenzaFine) {
   });
 }
 
+}  // namespace cococo_test
 }  // namespace

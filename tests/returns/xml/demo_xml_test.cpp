@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace demo_xml_test {
 
 using namespace returns::monthly;
 
@@ -222,9 +223,11 @@ TEST_F(DemoXml, IFileIndividualiDelMeseSonoBenFormatiEDichiaranoOgniDipendente) 
   EXPECT_GE(co.count("<Giorno "), 31);
 }
 
+}  // namespace demo_xml_test
 }  // namespace
 
 namespace {
+namespace demo_xml_test {
 
 voved::OpzioniDemo conAccessorie() {
   voved::OpzioniDemo o = conDenunce();
@@ -322,4 +325,5 @@ TEST_F(DemoAccessorie, SenzaGiorniNeSettimaneInUnFileProprio) {
   EXPECT_TRUE(ca.contains("<Matricola>5401234568</Matricola>"));
 }
 
+}  // namespace demo_xml_test
 }  // namespace

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace denuncia_emens_test {
 
 using namespace returns::monthly;
 namespace mb = platform::mb;
@@ -424,9 +425,11 @@ TEST(NumeroSettimana, INumeriDiUnPeriodoComeGiornoPerGiorno) {
   EXPECT_TRUE(Numeri_Settimana(QDate(2009, 3, 2), QDate(2009, 3, 1)).isEmpty());
 }
 
+}  // namespace denuncia_emens_test
 }  // namespace
 
 namespace {
+namespace denuncia_emens_test {
 
 // Two periods within one week write that week once; the days paid agree with it.
 TEST_F(DenunceEmens, DuePeriodiNellaStessaSettimana) {
@@ -499,4 +502,5 @@ TEST_F(DenunceEmens, OgniDenunciaHaIlSuoRapporto) {
   EXPECT_EQ(percentuali, (QByteArrayList{"-", "5000", "7500", "-"}));
 }
 
+}  // namespace denuncia_emens_test
 }  // namespace

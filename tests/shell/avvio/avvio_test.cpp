@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString kAmbiente = QStringLiteral("AMBIENTE");
 const QString kMessaggioDataBase = QStringLiteral(
     "Per accedere al Data Base di Voved occorre configurare correttamente la sezione <login> dell'origine "
     "dati ODBC. Vedere le note di istallazione ");
@@ -26,7 +25,7 @@ class AvvioTest : public support::TestConAmbiente {
   void SetUp() override { shell::Limiti_Hash(ambiente()) = shell::LimitiHash::minimi(); }
 
   void scriviLocale(const QString& chiave, const QString& valore) {
-    platform::ini::writeString(prova.localIni(), kAmbiente, chiave, valore);
+    platform::ini::writeString(prova.localIni(), shell::Sezione_Ambiente, chiave, valore);
   }
 
   // The administrator already has a password: start-up asks nothing about it.
@@ -239,8 +238,9 @@ TEST_P(CartellaCondivisa, IlDialogoSoloQuandoManca) {
     if (caso.creaCartella) QDir().mkpath(cartella);
     scriviLocale(QStringLiteral("Path_Ini_Condiviso"), cartella);
     if (caso.fileIni != nullptr)
-      platform::ini::writeString(cartella + QLatin1Char('/') + QString::fromUtf8(caso.fileIni), kAmbiente,
-                                 QStringLiteral("Path_Testi"), QStringLiteral("C:\\TESTI\\"));
+      platform::ini::writeString(cartella + QLatin1Char('/') + QString::fromUtf8(caso.fileIni),
+                                 shell::Sezione_Ambiente, QStringLiteral("Path_Testi"),
+                                 QStringLiteral("C:\\TESTI\\"));
   }
   if (caso.dialogo) host().onModal(QStringLiteral("Path_Con"), [](platform::Form& form) { form.unload(); });
 
@@ -290,26 +290,29 @@ TEST_P(IniVecchio, NonSovrascriveMaiIlFileLocale) {
   const QString vecchio = windows + QStringLiteral("/BrondalReport.ini");
   const QString locale = prova.cartella() + QStringLiteral("/utente/BrondalReport/BrondalReport.ini");
   const QString chiave = QStringLiteral("Path_Testi");
-  if (caso.vecchio) platform::ini::writeString(vecchio, kAmbiente, chiave, QStringLiteral("vecchio"));
+  if (caso.vecchio)
+    platform::ini::writeString(vecchio, shell::Sezione_Ambiente, chiave, QStringLiteral("vecchio"));
   if (caso.locale) {
     QDir().mkpath(QFileInfo(locale).absolutePath());
-    platform::ini::writeString(locale, kAmbiente, chiave, QStringLiteral("locale"));
+    platform::ini::writeString(locale, shell::Sezione_Ambiente, chiave, QStringLiteral("locale"));
   }
   if (caso.copiaGiaFatta)
-    platform::ini::writeString(vecchio + QStringLiteral(".old"), kAmbiente, chiave, QStringLiteral("prima"));
+    platform::ini::writeString(vecchio + QStringLiteral(".old"), shell::Sezione_Ambiente, chiave,
+                               QStringLiteral("prima"));
   if (caso.messaggio) host().answerMessage(platform::mb::Ok, QStringLiteral("installazione precedente"));
 
   shell::Recupera_Ini_Vecchio(host(), vecchio, locale);
 
-  EXPECT_EQ(platform::ini::readString(locale, kAmbiente, chiave, QStringLiteral("<assente>")),
+  EXPECT_EQ(platform::ini::readString(locale, shell::Sezione_Ambiente, chiave, QStringLiteral("<assente>")),
             QString::fromUtf8(caso.localeDopo));
   EXPECT_FALSE(QFile::exists(vecchio));
   if (caso.rinominato != nullptr) {
-    EXPECT_EQ(platform::ini::readString(vecchio + QString::fromUtf8(caso.rinominato), kAmbiente, chiave),
+    EXPECT_EQ(platform::ini::readString(vecchio + QString::fromUtf8(caso.rinominato), shell::Sezione_Ambiente,
+                                        chiave),
               QStringLiteral("vecchio"));
   }
   if (caso.copiaGiaFatta) {
-    EXPECT_EQ(platform::ini::readString(vecchio + QStringLiteral(".old"), kAmbiente, chiave),
+    EXPECT_EQ(platform::ini::readString(vecchio + QStringLiteral(".old"), shell::Sezione_Ambiente, chiave),
               QStringLiteral("prima"));
   }
   EXPECT_EQ(host().messages().size(), caso.messaggio ? 1u : 0u);

@@ -2,6 +2,7 @@
 #include "platform/ini/ini.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
+#include "shell/login.h"
 #include "support/ambiente_prova.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString kAmbiente = QStringLiteral("AMBIENTE");
 
 using ParametriTest = support::TestConAmbiente;
 
@@ -35,8 +34,8 @@ class LeggiPathProgramma : public ParametriTest, public ::testing::WithParamInte
 TEST_P(LeggiPathProgramma, DaiDatiDellInstallazioneEDalleImpostazioniLocali) {
   const CasoCartelle& caso = GetParam();
   if (caso.condivisa != nullptr)
-    platform::ini::writeString(prova.localIni(), kAmbiente, QStringLiteral("Path_Ini_Condiviso"),
-                               QString::fromUtf8(caso.condivisa));
+    platform::ini::writeString(prova.localIni(), shell::Sezione_Ambiente,
+                               QStringLiteral("Path_Ini_Condiviso"), QString::fromUtf8(caso.condivisa));
   EXPECT_EQ(shell::Leggi_Path_Programma(ambiente()), ambiente().cartelle().dataDir + QLatin1Char('/'));
 
   QString attesa = QString::fromUtf8(caso.attesa);
@@ -101,7 +100,8 @@ TEST_P(LeggiParametriGenerali, DalFileDellAreaDiLavoro) {
   } else {
     if (pathVoved == QLatin1String("@cartella"))
       pathVoved = prova.cartella() + QStringLiteral("/voved_prova");
-    platform::ini::writeString(prova.localIni(), kAmbiente, QStringLiteral("Path_Voved"), pathVoved);
+    platform::ini::writeString(prova.localIni(), shell::Sezione_Ambiente, QStringLiteral("Path_Voved"),
+                               pathVoved);
   }
   if (caso.file != nullptr) {
     const QString cartella = ambiente().percorsi().toNative(pathVoved);
@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ParametriTest, UnFileDellAreaSenzaValoriEDanneggiatoENominato) {
   shell::Globali& g = shell::globali(ambiente());
   const QString cartella = prova.cartella() + QStringLiteral("/voved_prova");
-  platform::ini::writeString(prova.localIni(), kAmbiente, QStringLiteral("Path_Voved"), cartella);
+  platform::ini::writeString(prova.localIni(), shell::Sezione_Ambiente, QStringLiteral("Path_Voved"),
+                             cartella);
   QDir().mkpath(cartella);
   g.Cod_Area = QStringLiteral("ALU");
   const QString file = QDir(cartella).filePath(QStringLiteral("ALU.INI"));
@@ -193,7 +194,8 @@ TEST_F(ParametriTest, UnFileDellAreaSenzaValoriEDanneggiatoENominato) {
 TEST_F(ParametriTest, UnAnnoCheNonEUnAnnoFermaIlProgrammaConIlFileELaRiga) {
   shell::Globali& g = shell::globali(ambiente());
   const QString cartella = prova.cartella() + QStringLiteral("/voved_prova");
-  platform::ini::writeString(prova.localIni(), kAmbiente, QStringLiteral("Path_Voved"), cartella);
+  platform::ini::writeString(prova.localIni(), shell::Sezione_Ambiente, QStringLiteral("Path_Voved"),
+                             cartella);
   QDir().mkpath(cartella);
   const QString file = QDir(cartella).filePath(QStringLiteral("PER.INI"));
   g.Cod_Area = QStringLiteral("PER");

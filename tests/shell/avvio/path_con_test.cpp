@@ -1,6 +1,7 @@
 #include "shell/path_con.h"
 #include "platform/ini/ini.h"
 #include "shell/globali.h"
+#include "shell/login.h"
 #include "support/ambiente_prova.h"
 
 #include <QDir>
@@ -10,13 +11,13 @@
 
 namespace {
 
-const QString kAmbiente = QStringLiteral("AMBIENTE");
 const QString kChiave = QStringLiteral("Path_Ini_Condiviso");
 
 class PathConTest : public support::TestConAmbiente {
  protected:
   QString chiaveLocale() {
-    return platform::ini::readString(prova.localIni(), kAmbiente, kChiave, QStringLiteral("<assente>"));
+    return platform::ini::readString(prova.localIni(), shell::Sezione_Ambiente, kChiave,
+                                     QStringLiteral("<assente>"));
   }
 
   // Shows the dialog and lets `persona` work on it.
@@ -29,7 +30,8 @@ class PathConTest : public support::TestConAmbiente {
 };
 
 TEST_F(PathConTest, OkScriveLaCartellaNelleImpostazioniLocaliELaRendeQuellaCondivisa) {
-  platform::ini::writeString(prova.localIni(), kAmbiente, kChiave, QStringLiteral("/srv/vecchia/"));
+  platform::ini::writeString(prova.localIni(), shell::Sezione_Ambiente, kChiave,
+                             QStringLiteral("/srv/vecchia/"));
   EXPECT_TRUE(mostra([](shell::Path_Con& d) {
     EXPECT_EQ(d.Path_Ini.text(), QStringLiteral("/srv/vecchia/"));
     d.Path_Ini.edit(QStringLiteral("  C:\\CONDIVISO\\  "));
@@ -77,7 +79,8 @@ TEST_F(PathConTest, AnnullaNonCambiaNulla) {
 }
 
 TEST_F(PathConTest, UnaCartellaVuotaTornaAlFileLocale) {
-  platform::ini::writeString(prova.localIni(), kAmbiente, kChiave, QStringLiteral("/srv/vecchia/"));
+  platform::ini::writeString(prova.localIni(), shell::Sezione_Ambiente, kChiave,
+                             QStringLiteral("/srv/vecchia/"));
   EXPECT_TRUE(mostra([](shell::Path_Con& d) {
     d.Path_Ini.edit(QString());
     d.CmdOk.click();

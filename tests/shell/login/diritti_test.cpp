@@ -31,8 +31,6 @@ TEST(StringaDiritti, PosizioneDiGruppoEVoceEStringaCorta) {
             QString(99, QLatin1Char('1')) + QLatin1Char('0'));
 }
 
-const QString PasswordMario = QStringLiteral("Mario-Pass-1");
-
 class PortaDiritti : public TestLogin {
  protected:
   void SetUp() override {

@@ -5,7 +5,6 @@
 namespace prova_login {
 namespace {
 
-const QString PasswordMario = QStringLiteral("Mario-Pass-1");
 const QString DirittiMario = QStringLiteral("1010");
 
 class Accesso : public TestLogin {

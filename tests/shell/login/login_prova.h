@@ -13,6 +13,9 @@
 
 namespace prova_login {
 
+// The password of the user MARIO whom the tests make.
+inline const QString PasswordMario = QStringLiteral("Mario-Pass-1");
+
 // An environment with the password table in place and the cheapest hash, so that tests run fast.
 class TestLogin : public support::TestConAmbiente {
  protected:

@@ -13,6 +13,7 @@
 #include <utility>
 
 namespace {
+namespace date_test {
 
 struct CasoData {
   const char* ingresso;
@@ -84,4 +85,5 @@ TEST(DataDaValore, EveryKindOfStoredDateAsItsDayMonthYear) {
   EXPECT_THROW(shell::Data_Da_Valore(QStringLiteral("non una data")), platform::Errore);
 }
 
+}  // namespace date_test
 }  // namespace

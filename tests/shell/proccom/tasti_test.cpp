@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+namespace tasti_test {
 
 struct CasoTasto {
   int tipo;
@@ -104,4 +105,5 @@ TEST_F(ControllaTastoData, LeavesTheTextAsItCameForOtherKeys) {
   EXPECT_EQ(tasto, 0);
 }
 
+}  // namespace tasti_test
 }  // namespace
