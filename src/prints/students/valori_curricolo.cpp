@@ -3,9 +3,9 @@
 #include "output/formatta.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/letture_valutazioni.h"
 #include "shell/messaggi.h"
+#include "students/letture_codici.h"
 
 #include <functional>
 #include <optional>

@@ -2,10 +2,10 @@
 // article's location prints as, and the creation of the locations that "Verifica ubicazione" finds
 // missing.
 
+#include "inventory/contatore_magazzino.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/transaction_scope.h"
-#include "prints/warehouse/contatore_magazzino.h"
 #include "prints/warehouse/qvmastma.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"

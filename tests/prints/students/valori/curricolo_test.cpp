@@ -1,9 +1,9 @@
 #include "prova_valori.h"
 
 #include "platform/errors/errore.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/valori_curricolo.h"
 #include "prints/students/valori_iscrizioni.h"
+#include "students/letture_codici.h"
 
 namespace prova_valori {
 namespace {

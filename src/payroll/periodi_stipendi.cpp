@@ -5,12 +5,11 @@
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "output/scelta_campi.h"
+#include "payroll/letture_stipendi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
-#include "prints/payroll/letture_stipendi.h"
-#include "prints/payroll/qvststst.h"
-#include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
 #include <array>
@@ -260,10 +259,6 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
     --cs.PrRiga;
     Riga.clear();
   }
-}
-
-void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
-  RigaDiStampa_da_Periodi(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll

@@ -5,12 +5,11 @@
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "output/scelta_campi.h"
+#include "payroll/letture_stipendi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
-#include "prints/payroll/letture_stipendi.h"
-#include "prints/payroll/qvststst.h"
-#include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
 namespace prints::payroll {
@@ -267,14 +266,6 @@ void Totali_da_TFR(const Contesto_Sezioni& cs, QString& Riga) {
     }
     Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
   }
-}
-
-void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga) {
-  RigaDiStampa_da_TFR(Contesto_Stipendi(f), Riga);
-}
-
-void Totali_da_TFR(QVSTSTST& f, QString& Riga) {
-  Totali_da_TFR(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll
