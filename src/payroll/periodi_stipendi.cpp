@@ -19,7 +19,7 @@ namespace prints::payroll {
 
 namespace {
 
-bool diverso(const QVariant& riga, const QString& riepilogo) {
+bool diversoDalRiepilogoPeriodo(const QVariant& riga, const QString& riepilogo) {
   return !riga.isNull() && platform::text::valueToText(riga) != riepilogo;
 }
 
@@ -121,9 +121,11 @@ void Leggi_Id_Livello(platform::Ambiente& ambiente, const QString& id, QString& 
 }
 
 bool Periodo_Escluso(const Chiave_Periodo& periodo, const Chiave_Riepilogo& riepilogo) {
-  if (diverso(periodo.anno, riepilogo.anno) || diverso(periodo.mese, riepilogo.mese)) return true;
-  if (diverso(periodo.scuola, riepilogo.scuola)) return true;
-  if (diverso(periodo.struttura, riepilogo.struttura)) return true;
+  if (diversoDalRiepilogoPeriodo(periodo.anno, riepilogo.anno) ||
+      diversoDalRiepilogoPeriodo(periodo.mese, riepilogo.mese))
+    return true;
+  if (diversoDalRiepilogoPeriodo(periodo.scuola, riepilogo.scuola)) return true;
+  if (diversoDalRiepilogoPeriodo(periodo.struttura, riepilogo.struttura)) return true;
   return false;
 }
 

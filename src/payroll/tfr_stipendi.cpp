@@ -16,7 +16,7 @@ namespace prints::payroll {
 
 namespace {
 
-bool diverso(const QVariant& riga, const QString& riepilogo) {
+bool diversoDalRiepilogoTfr(const QVariant& riga, const QString& riepilogo) {
   return !riga.isNull() && platform::text::valueToText(riga) != riepilogo;
 }
 
@@ -75,11 +75,14 @@ Riga_Tfr Riga_Tfr_Da(const platform::db::Recordset& rs) {
 
 bool Tfr_Escluso(const Riga_Tfr& riga, const Chiave_Riepilogo& riepilogo, bool soloUtili, bool soloScuole,
                  const QStringList& scuole) {
-  if (diverso(riga.anno, riepilogo.anno) || diverso(riga.mese, riepilogo.mese)) return true;
+  if (diversoDalRiepilogoTfr(riga.anno, riepilogo.anno) || diversoDalRiepilogoTfr(riga.mese, riepilogo.mese))
+    return true;
   if (!riga.inserita.isNull() && platform::text::valueToText(riga.inserita) == QLatin1String("R")) {
-    if (diverso(riga.scuola, riepilogo.scuola) || diverso(riga.struttura, riepilogo.struttura)) return true;
+    if (diversoDalRiepilogoTfr(riga.scuola, riepilogo.scuola) ||
+        diversoDalRiepilogoTfr(riga.struttura, riepilogo.struttura))
+      return true;
   }
-  if (soloUtili && diverso(riga.utile, QStringLiteral("S"))) return true;
+  if (soloUtili && diversoDalRiepilogoTfr(riga.utile, QStringLiteral("S"))) return true;
   if (soloScuole) {
     if (riga.sede.isNull()) return true;
     const QString sede = platform::text::valueToText(riga.sede);

@@ -26,12 +26,12 @@ struct Ubicazioni_Corsa {
   QHash<QString, std::optional<QString>> lette;
 };
 
-long numeroDi(const std::exception& e) {
+long numeroErroreLista(const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   return errore != nullptr ? errore->numero() : shell::Errore_Interno;
 }
 
-QString descrizioneDi(const std::exception& e) {
+QString descrizioneErroreLista(const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   return errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
 }
@@ -39,8 +39,8 @@ QString descrizioneDi(const std::exception& e) {
 void erroreLista(platform::Ambiente& ambiente, const QString& nomeSub, const std::exception& e) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nomeSub +
                                  QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") +
-                                 shell::ACapo + shell::Str(numeroDi(e)) + QStringLiteral("-") +
-                                 descrizioneDi(e),
+                                 shell::ACapo + shell::Str(numeroErroreLista(e)) + QStringLiteral("-") +
+                                 descrizioneErroreLista(e),
                              platform::mb::Critical);
 }
 
