@@ -17,14 +17,12 @@ Contesto_Sezioni Contesto_Stipendi(QVSTSTST& f);
 void RigaDiStampa_da_Ritenute(QVSTSTST& f, QString& Riga);
 void Totali_da_Ritenute(QVSTSTST& f, QString& Riga);
 
+// The salary-item, service-period and TFR sections (see payroll/sezioni_stipendi.h) on the window's
+// context.
 void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga);
-
 void Totali_da_Parziali(QVSTSTST& f, QString& Riga);
-
 void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga);
-
 void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga);
-
 void Totali_da_TFR(QVSTSTST& f, QString& Riga);
 
 // ---- Contract arrears of the salary-item rows ------------------------------------------------------
