@@ -19,7 +19,7 @@
 #include "payroll/withholding_links/qvbistbi.h"
 #include "payroll/liquidations/qvstexli.h"
 #include "inventory/revaluation/qvmariin.h"
-#include "inventory/maintenance/estensioni_manutenzione.h"
+#include "app/estensioni_manutenzione.h"
 #include "payroll/central/estensioni_cu.h"
 #include "payroll/central/liste_cu.h"
 #include "payroll/central/qvstgecu.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prints/inventory/estensioni.h"
+#include "inventory/estensioni.h"
 
 namespace platform {
 class Ambiente;

@@ -4,7 +4,7 @@
 // revaluation date, kept beside the host's inventory tables. The revaluation stores and reads it;
 // the inventory window checks it and generates a new inventory from it.
 
-#include "prints/inventory/estensioni.h"
+#include "inventory/estensioni.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,10 +1,10 @@
 #include "textbooks/importa_aie.h"
 
+#include "inventory/contatore_magazzino.h"
 #include "platform/db/connessione.h"
 #include "platform/db/insert_rows.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
-#include "prints/warehouse/contatore_magazzino.h"
 
 #include <QHash>
 #include <QSet>

@@ -10,7 +10,6 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/paths/paths.h"
-#include "prints/students/letture_codici.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
@@ -19,6 +18,7 @@
 #include "shell/numeri.h"
 #include "shell/parametri.h"
 #include "shell/tasti.h"
+#include "students/letture_codici.h"
 
 #include <QDir>
 

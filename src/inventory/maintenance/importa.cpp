@@ -1,6 +1,7 @@
 #include "inventory/maintenance/importa.h"
 
 #include "exchange/importazione.h"
+#include "inventory/contatore_magazzino.h"
 #include "inventory/maintenance/articoli.h"
 #include "inventory/maintenance/contatori.h"
 #include "inventory/maintenance/scambio.h"
@@ -12,7 +13,6 @@
 #include "platform/forms/host.h"
 #include "platform/text/codec.h"
 #include "platform/text/italian.h"
-#include "prints/warehouse/contatore_magazzino.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"

@@ -1,10 +1,10 @@
 #include "inventory/maintenance/ubicazioni.h"
 
+#include "inventory/contatore_magazzino.h"
 #include "inventory/maintenance/contatori.h"
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
-#include "prints/warehouse/contatore_magazzino.h"
 #include "shell/numeri.h"
 
 namespace inventory::manutenzione {

@@ -1,12 +1,12 @@
 #include "inventory/revaluation/calcolo.h"
 
+#include "inventory/liste_inventario.h"
 #include "inventory/riv_brondal.h"
+#include "inventory/valori.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/text/italian.h"
 #include "platform/text/value.h"
-#include "prints/inventory/liste_inventario.h"
-#include "prints/inventory/valori.h"
 #include "shell/date.h"
 #include "shell/numeri.h"
 

@@ -3,11 +3,11 @@
 
 #include "inventory/revaluation/qvmariin.h"
 
+#include "inventory/liste_inventario.h"
 #include "inventory/riv_brondal.h"
 #include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
-#include "prints/inventory/liste_inventario.h"
 #include "shell/connessione_voved.h"
 #include "shell/date.h"
 #include "shell/fine_programma.h"

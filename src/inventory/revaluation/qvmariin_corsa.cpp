@@ -3,15 +3,15 @@
 
 #include "inventory/revaluation/qvmariin.h"
 
+#include "inventory/liste_inventario.h"
 #include "inventory/revaluation/valstima.h"
 #include "inventory/riv_brondal.h"
+#include "inventory/valori.h"
 #include "output/dispositivo.h"
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/text/value.h"
-#include "prints/inventory/liste_inventario.h"
-#include "prints/inventory/valori.h"
 #include "shell/date.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"

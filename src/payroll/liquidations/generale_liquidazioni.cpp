@@ -4,12 +4,12 @@
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "output/scelta_campi.h"
+#include "payroll/letture_stipendi.h"
 #include "payroll/liquidations/letture_liquidazioni.h"
 #include "payroll/liquidations/qvstexli.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
-#include "prints/payroll/letture_stipendi.h"
-#include "prints/payroll/sezioni_stipendi.h"
 
 #include <optional>
 

@@ -3,11 +3,11 @@
 #include "output/array_stampa.h"
 #include "output/conversione_xlsx.h"
 #include "output/impaginazione.h"
+#include "payroll/letture_stipendi.h"
 #include "payroll/liquidations/estensioni.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/form.h"
-#include "prints/payroll/letture_stipendi.h"
-#include "prints/payroll/sezioni_stipendi.h"
 #include "returns/monthly/elementi_xml.h"
 
 #include <QString>

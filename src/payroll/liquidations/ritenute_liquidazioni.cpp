@@ -2,17 +2,17 @@
 // withholding of the pay summary in hand, their totals, the SIDI amounts of mode "X" and the SPT
 // amounts of mode "P".
 
+#include "payroll/liquidations/ritenute_liquidazioni.h"
 #include "output/dispositivo.h"
 #include "output/formatta.h"
 #include "output/scelta_campi.h"
 #include "payroll/liquidations/letture_liquidazioni.h"
-#include "payroll/liquidations/ritenute_liquidazioni.h"
-#include "payroll/liquidations/trascodifica_sidi.h"
 #include "payroll/liquidations/qvstexli.h"
+#include "payroll/liquidations/trascodifica_sidi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
-#include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prints/payroll/sezioni_stipendi.h"
+#include "payroll/sezioni_stipendi.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 // The totals block of a printed liquidation run: one line laid out like the detail lines, between
 // dashed rules.
 
+#include "payroll/liquidations/totali_liquidazioni.h"
 #include "output/dispositivo.h"
 #include "output/formatta.h"
 #include "output/scelta_campi.h"
 #include "payroll/liquidations/qvstexli.h"
 #include "payroll/liquidations/ritenute_liquidazioni.h"
-#include "payroll/liquidations/totali_liquidazioni.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
-#include "prints/payroll/sezioni_stipendi.h"
 
 namespace payroll::liquidations {
 

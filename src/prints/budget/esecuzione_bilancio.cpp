@@ -40,7 +40,7 @@ struct Cella {
   std::optional<double> importo = std::nullopt;
 };
 
-QString importoTesto(double valore) {
+QString importoConDueDecimali(double valore) {
   return QString::number(valore, 'f', 2);
 }
 
@@ -986,9 +986,9 @@ void QVBISTMA::Totali_da_Impegni(QString& riga, int base, const QString& chiave)
     if (codice == 2)
       c = {base == 0 ? QStringLiteral("TOTALE GENERALE") : QStringLiteral("TOTALE CONTO ") + chiave};
     else if (codice == 7)
-      c = {importoTesto(Totali[std::size_t(base)]), Tipo::Numero};
+      c = {importoConDueDecimali(Totali[std::size_t(base)]), Tipo::Numero};
     else if (codice == 15)
-      c = {importoTesto(Totali[std::size_t(base + 1)]), Tipo::Numero};
+      c = {importoConDueDecimali(Totali[std::size_t(base + 1)]), Tipo::Numero};
     try {
       const int larghezza =
           codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_1[std::size_t(codice)] : 0;

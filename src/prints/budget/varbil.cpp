@@ -27,7 +27,7 @@ const char* const kUscite[Colonne_Righe] = {
     "Progetto/Attività.",  "Libero 1",           "Libero 2"};
 
 // Whether a text is one "0"/"1" flag per box of a group.
-bool sonoSpunte(const QString& testo, int caselle) {
+bool sonoSpunteDelGruppo(const QString& testo, int caselle) {
   if (testo.size() != caselle) return false;
   for (const QChar c : testo)
     if (c != QLatin1Char('0') && c != QLatin1Char('1')) return false;
@@ -90,7 +90,7 @@ int VarBil::area(int g) {
 void VarBil::spunta(int g, const QString& selezionati, const QString& codici) {
   auto& caselle = gruppo(g);
   const int quante = int(caselle.indexes().size());
-  if (sonoSpunte(selezionati, quante)) {
+  if (sonoSpunteDelGruppo(selezionati, quante)) {
     for (int n = 0; n < quante; ++n) caselle(n).setValue(selezionati.at(n) == QLatin1Char('1') ? 1 : 0);
     return;
   }

@@ -36,7 +36,7 @@ QString titoloRiga(int codice, int sezione) {
   }
 }
 
-QString adattato(const QString& testo, int larghezza) {
+QString testoInLarghezza(const QString& testo, int larghezza) {
   return (testo + QString(std::max(larghezza, 0), QLatin1Char(' '))).left(std::max(larghezza, 0));
 }
 
@@ -48,7 +48,7 @@ int codiceColonna(const QString& codici, qsizetype p, int ultimo) {
   return codice;
 }
 
-QString cifre(const QVariant& valore, int quante) {
+QString cifreCodice(const QVariant& valore, int quante) {
   const QString testo = QString::number(valore.isNull() ? 0 : valore.toLongLong());
   return testo.rightJustified(quante, QLatin1Char('0')).right(quante);
 }
@@ -74,7 +74,7 @@ struct Colonne_Riga {
   }
 };
 
-const Colonne_Riga kProgramma{QStringLiteral("varp")};
+const Colonne_Riga kColonneProgramma{QStringLiteral("varp")};
 const Colonne_Riga kProgetti{QStringLiteral("vars")};
 
 // The row filter both row tables share: project, account, Tp boxes, amount and level.
@@ -158,7 +158,7 @@ void QVBISTMA::PreparaIntestazione_Variazioni(const QString& tipo) {
   const auto colonna = [&](int larghezza, const QString& titolo) {
     const int posizione = int(r[5].size()) + 1;
     r[5] += QString(std::max(larghezza, 0), QLatin1Char('-')) + Br;
-    r[6] += adattato(titolo, larghezza) + Br;
+    r[6] += testoInLarghezza(titolo, larghezza) + Br;
     r[8] += QString(std::max(larghezza, 0), QLatin1Char(' ')) + Br;
     return posizione;
   };
@@ -388,7 +388,7 @@ void QVBISTMA::Filtra_Dett_Var_Entrate(int& salta) {
   salta = 1;
   try {
     const int livello = int(std::llround(shell::Valore_Iniziale(Vis_Sel(2).text())));
-    if (passaRiga(*this, Det, kProgramma, livello)) salta = 0;
+    if (passaRiga(*this, Det, kColonneProgramma, livello)) salta = 0;
   } catch (const std::exception& e) {
     if (!nessunRecord(e)) errore(ambiente_, QStringLiteral("Filtra_Dett_Var_Entrate"), e);
   }
@@ -506,8 +506,8 @@ double colonneRiga(QVBISTMA& f, QString& riga, const QString& codici, const std:
 }  // namespace
 
 double QVBISTMA::Riga_Di_Stampa_Da_Var_Programma(QString& riga) {
-  return colonneRiga(*this, riga, Arrays.Campi_In_Stampa[Area_Entrate], Lunghezze_Campi_Var[0], kProgramma,
-                     QStringLiteral("Riga_Di_Stampa_Da_Var_Programma"));
+  return colonneRiga(*this, riga, Arrays.Campi_In_Stampa[Area_Entrate], Lunghezze_Campi_Var[0],
+                     kColonneProgramma, QStringLiteral("Riga_Di_Stampa_Da_Var_Programma"));
 }
 
 double QVBISTMA::Riga_Di_Stampa_Da_Var_Progetto(const QString& sez, QString& riga) {
@@ -518,9 +518,10 @@ double QVBISTMA::Riga_Di_Stampa_Da_Var_Progetto(const QString& sez, QString& rig
 }
 
 QString QVBISTMA::Chiave_Conto_Variazione() const {
-  const Colonne_Riga& c = Test_E_U == Modo_Uscite ? kProgetti : kProgramma;
-  return cifre(Det.value(c.colonna("fi", "aggr")), 2) + cifre(Det.value(c.colonna("fi", "voce")), 2) +
-         cifre(Det.value(c.colonna("fi", "svoce")), 3);
+  const Colonne_Riga& c = Test_E_U == Modo_Uscite ? kProgetti : kColonneProgramma;
+  return cifreCodice(Det.value(c.colonna("fi", "aggr")), 2) +
+         cifreCodice(Det.value(c.colonna("fi", "voce")), 2) +
+         cifreCodice(Det.value(c.colonna("fi", "svoce")), 3);
 }
 
 // ---- Totals -----------------------------------------------------------------------------------------

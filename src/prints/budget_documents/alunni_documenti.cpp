@@ -11,8 +11,9 @@ namespace prints::budget_documents {
 
 namespace {
 
-const QString Nome_Sub = QStringLiteral("Select_Da_Curricolo_Alunni");
-const QString Intestazione = QStringLiteral("AA###########DATI GENERALI DA CURRICOLO ALUNNI###########");
+const QString Sub_Curricolo_Alunni = QStringLiteral("Select_Da_Curricolo_Alunni");
+const QString Intestazione_Log_Curricolo =
+    QStringLiteral("AA###########DATI GENERALI DA CURRICOLO ALUNNI###########");
 
 QString tipoPredefinito(const QString& ordine) {
   if (ordine == QLatin1String("AA")) return QStringLiteral("ON");
@@ -57,7 +58,7 @@ void Alunni_Documenti::Azzera() {
 
 void Alunni_Documenti::conta(int g, int colonna) {
   if (g < 0 || g > 13) {
-    shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, fuoriIntervallo());
+    shell::Mostra_Errore_Sub(ambiente_, Sub_Curricolo_Alunni, fuoriIntervallo());
     return;
   }
   int& v = Vet_Alunni[std::size_t(g)][std::size_t(colonna)];
@@ -90,10 +91,10 @@ void Alunni_Documenti::Select_Da_Curricolo_Alunni() {
   QDate riferimento = QDate::fromString(testoData, QStringLiteral("dd/MM/yyyy"));
   if (testoData.trimmed().isEmpty()) riferimento = ambiente_.oggi();
   if (!riferimento.isValid()) {
-    shell::Mostra_Errore_Sub(ambiente_, Nome_Sub,
-                             platform::Errore(platform::codici::TipoNonCorrispondente,
-                                              platform::descrizioneErrore(platform::codici::TipoNonCorrispondente),
-                                              testoData));
+    shell::Mostra_Errore_Sub(
+        ambiente_, Sub_Curricolo_Alunni,
+        platform::Errore(platform::codici::TipoNonCorrispondente,
+                         platform::descrizioneErrore(platform::codici::TipoNonCorrispondente), testoData));
     return;
   }
   bool intestazione = false;
@@ -132,7 +133,7 @@ void Alunni_Documenti::Select_Da_Curricolo_Alunni() {
           else if (ordine == QLatin1String("SS")) c = tipo == QLatin1String("CD") ? 0 : 1;
           else c = tipo == QLatin1String("OB") ? 0 : tipo == QLatin1String("OF") ? 1 : 2;
           if (g < 0 || g > 13) {
-            shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, fuoriIntervallo());
+            shell::Mostra_Errore_Sub(ambiente_, Sub_Curricolo_Alunni, fuoriIntervallo());
           } else {
             ++Vet_Classi[std::size_t(g)][3];
             ++Vet_Classi[std::size_t(g)][std::size_t(c)];
@@ -153,7 +154,7 @@ void Alunni_Documenti::Select_Da_Curricolo_Alunni() {
             shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Alunno"), e);
           }
           if (!intestazione) {
-            risolutore_.Aggiungi_Riga_Log(Intestazione);
+            risolutore_.Aggiungi_Riga_Log(Intestazione_Log_Curricolo);
             intestazione = true;
           }
           risolutore_.Aggiungi_Riga_Log(QStringLiteral("AA-Alunno con doppio curricolo, conteggiato una sola volta:") +
@@ -187,11 +188,11 @@ void Alunni_Documenti::Select_Da_Curricolo_Alunni() {
         }
         precedente = alunno;
       } catch (const platform::Errore& e) {
-        shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, e);
+        shell::Mostra_Errore_Sub(ambiente_, Sub_Curricolo_Alunni, e);
       }
     }
   } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, e);
+    shell::Mostra_Errore_Sub(ambiente_, Sub_Curricolo_Alunni, e);
   }
 }
 

@@ -15,7 +15,7 @@ namespace prints::budget_documents {
 
 namespace {
 
-const QString Nome_Sub = QStringLiteral("Prepara_Riga_Documenti");
+const QString Sub_Prepara_Riga_Campi = QStringLiteral("Prepara_Riga_Documenti");
 
 Valore_Campo testo(const QString& t, int tipo = 0) { return Valore_Campo{t, tipo, true}; }
 Valore_Campo bianchi() { return testo(QString()); }
@@ -96,7 +96,8 @@ std::optional<Valore_Campo> Campi_Documento::Ordine(int codice) {
   if (!haMandato(m)) {
     // No order is current (a document on the budget, or a picked order not found): the codes that
     // read the order itself tell it; every order code comes out as blanks.
-    if (codice <= 3 || codice >= 8) shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, nessunRecord());
+    if (codice <= 3 || codice >= 8)
+      shell::Mostra_Errore_Sub(ambiente_, Sub_Prepara_Riga_Campi, nessunRecord());
     return bianchi();
   }
   const Valori_Finestra_Bilancio v = valori_();

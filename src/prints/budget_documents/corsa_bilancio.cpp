@@ -18,7 +18,7 @@ namespace prints::budget_documents {
 
 namespace {
 
-const QString Nome_Sub = QStringLiteral("Esamina_Record");
+const QString Sub_Esamina_Record = QStringLiteral("Esamina_Record");
 
 const QString Testo_Aperto = QStringLiteral("Il documento è aperto. ") + QStringLiteral("\n\r") +
                              QStringLiteral("Occorre chiuderlo per procedere con una nuova elaborazione.");
@@ -85,9 +85,10 @@ Esito_Documento Esamina_Record(platform::Ambiente& ambiente, const Richiesta_Doc
     const QString variante = Variante_Modello(modello);
     if (variante.isEmpty()) {
       // Without ".rtf" in lower case the plain template is used, after the report.
-      shell::Mostra_Errore_Sub(ambiente, Nome_Sub,
-                               platform::Errore(platform::codici::ArgomentoNonValido,
-                                                platform::descrizioneErrore(platform::codici::ArgomentoNonValido)));
+      shell::Mostra_Errore_Sub(
+          ambiente, Sub_Esamina_Record,
+          platform::Errore(platform::codici::ArgomentoNonValido,
+                           platform::descrizioneErrore(platform::codici::ArgomentoNonValido)));
     } else {
       modello = variante;
       nome = Nome_Documento_Bilancio(r.Modo, r.Data_Stampa, r.Salva_File, r.Ordine_Corrente, modello);
@@ -106,7 +107,7 @@ Esito_Documento Esamina_Record(platform::Ambiente& ambiente, const Richiesta_Doc
                              platform::descrizioneErrore(platform::codici::PercorsoNonTrovato),
                              r.Cartella_Documenti + scuola);
   } catch (const platform::Errore& e) {
-    shell::Mostra_Errore_Sub(ambiente, Nome_Sub, e);
+    shell::Mostra_Errore_Sub(ambiente, Sub_Esamina_Record, e);
     return esito;
   }
   const QString cartella = r.Cartella_Documenti + scuola + QLatin1Char('/');
@@ -144,7 +145,7 @@ Esito_Documento Esamina_Record(platform::Ambiente& ambiente, const Richiesta_Doc
     documento.chiudi();
   } catch (const platform::Errore& e) {
     // Nothing partial is left: an earlier document of the name stays as it was.
-    shell::Mostra_Errore_Sub(ambiente, Nome_Sub, e);
+    shell::Mostra_Errore_Sub(ambiente, Sub_Esamina_Record, e);
     return esito;
   }
   esito.fatto = true;

@@ -59,7 +59,8 @@ const char* const Etichette[35] = {
     "Supplenze brevi e saltuarie ATA alla data di rilevazione:",
 };
 
-const QString Intestazione = QStringLiteral("00##########DATI DA SITUAZ.SCOL. DEL PERSONALE###########");
+const QString Intestazione_Log_Personale =
+    QStringLiteral("00##########DATI DA SITUAZ.SCOL. DEL PERSONALE###########");
 
 int categoriaDocente(const Servizio_Personale& s) {
   const double pieno = uno(s.liv, {"K4"}) ? 24 : 18;
@@ -222,7 +223,7 @@ void Personale_Documenti::Select_Da_Sit_Scol_Personale() {
         }
         const QString nome = Leggi_Id_Dipendente(id);
         if (!intestazione) {
-          risolutore_.Aggiungi_Riga_Log(Intestazione);
+          risolutore_.Aggiungi_Riga_Log(Intestazione_Log_Personale);
           intestazione = true;
         }
         risolutore_.Aggiungi_Riga_Log(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) + QLatin1Char('-') + testo +

@@ -9,7 +9,7 @@ namespace prints::budget_documents {
 
 namespace {
 
-const QString Nome_Sub = QStringLiteral("Prepara_Riga_Documenti");
+const QString Sub_Prepara_Riga_Risolutore = QStringLiteral("Prepara_Riga_Documenti");
 
 bool codiceDiOrdine(int codice) { return (codice >= 1 && codice <= 9) || (codice >= 52 && codice <= 75); }
 
@@ -42,7 +42,7 @@ void Risolutore_Bilancio::Calcola_Gruppo(int riga) {
     const Ramo_Riga& ramo = rami_[std::size_t(riga)];
     if (ramo.sorgenti) ramo.sorgenti();
   } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, e);
+    shell::Mostra_Errore_Sub(ambiente_, Sub_Prepara_Riga_Risolutore, e);
   }
   // A group whose sources failed is still computed: the run does not try it again.
   Vet_Calcolati[std::size_t(descrizione.gruppo)] = 1;
@@ -70,7 +70,7 @@ QString Risolutore_Bilancio::Prepara_Riga_Documenti(int codice, int larghezza, c
       const QString numero = k - 1 < ordini.size() ? Numero_Ordine_Scelto(ordini.at(k - 1)) : QString();
       finestra_.Leggi_Mandati(numero);
     } catch (const std::exception& e) {
-      shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, e);
+      shell::Mostra_Errore_Sub(ambiente_, Sub_Prepara_Riga_Risolutore, e);
     }
   }
 
@@ -87,7 +87,7 @@ QString Risolutore_Bilancio::Prepara_Riga_Documenti(int codice, int larghezza, c
     if (!valore->formatta) return valore->testo;
     return output::FormattaStringa(ambiente_, valore->testo, valore->tipo, larghezza);
   } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, e);
+    shell::Mostra_Errore_Sub(ambiente_, Sub_Prepara_Riga_Risolutore, e);
     return {};
   }
 }

@@ -4,8 +4,8 @@
 // kind it is laid out by, from the item's record, its other record (the load record of an unloaded
 // item, the unload record of a loaded one) and the texts its lookups gave.
 
+#include "inventory/valori.h"
 #include "prints/inventory/filtri.h"
-#include "prints/inventory/valori.h"
 
 #include <QString>
 #include <QVariant>

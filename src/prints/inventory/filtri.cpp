@@ -1,7 +1,7 @@
 #include "prints/inventory/filtri.h"
 
+#include "inventory/valori.h"
 #include "platform/text/italian.h"
-#include "prints/inventory/valori.h"
 
 namespace prints::inventory {
 

@@ -3,7 +3,7 @@
 
 #include "prints/inventory/qvmastin.h"
 
-#include "prints/inventory/liste_inventario.h"
+#include "inventory/liste_inventario.h"
 
 #include "output/dialogo_larghezze.h"
 #include "output/dispositivo.h"

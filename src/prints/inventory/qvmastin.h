@@ -1,12 +1,12 @@
 #pragma once
 
+#include "inventory/estensioni.h"
 #include "output/conversione_xlsx.h"
 #include "output/definizioni.h"
 #include "output/impaginazione.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/form.h"
 #include "prints/inventory/celle.h"
-#include "prints/inventory/estensioni.h"
 #include "prints/inventory/filtri.h"
 #include "prints/inventory/totali.h"
 

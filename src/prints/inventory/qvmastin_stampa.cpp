@@ -1,6 +1,7 @@
 // The run of an inventory print: the heading and pages, the record loop with its filters and its
 // two corrections, the item lines with their lookups, the category summary and the closing line.
 
+#include "inventory/liste_inventario.h"
 #include "output/dispositivo.h"
 #include "output/formatta.h"
 #include "output/impaginazione.h"
@@ -8,7 +9,6 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/text/value.h"
-#include "prints/inventory/liste_inventario.h"
 #include "prints/inventory/query_beni.h"
 #include "prints/inventory/qvmastin.h"
 #include "shell/date.h"

@@ -7,7 +7,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "prints/payroll/qvststst.h"
-#include "prints/payroll/sezioni_stipendi.h"
+#include "prints/payroll/sezioni_qvststst.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 

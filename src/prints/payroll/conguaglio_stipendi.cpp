@@ -7,7 +7,7 @@
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "prints/payroll/qvststst.h"
-#include "prints/payroll/sezioni_stipendi.h"
+#include "prints/payroll/sezioni_qvststst.h"
 #include "shell/messaggi.h"
 
 #include <QHash>

@@ -1,10 +1,10 @@
 #include "prints/payroll/estensioni_stipendi.h"
 
+#include "payroll/par_st_st.h"
 #include "prints/payroll/dialoghi_stipendi.h"
 #include "prints/payroll/par_cnl_03.h"
-#include "prints/payroll/par_st_st.h"
 #include "prints/payroll/qvststst.h"
-#include "prints/payroll/sezioni_stipendi.h"
+#include "prints/payroll/sezioni_qvststst.h"
 
 namespace prints::payroll {
 

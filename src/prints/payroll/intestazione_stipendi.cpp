@@ -7,7 +7,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/payroll/qvststst.h"
-#include "prints/payroll/sezioni_stipendi.h"
+#include "prints/payroll/sezioni_qvststst.h"
 #include "prints/payroll/titoli_stipendi.h"
 #include "shell/messaggi.h"
 

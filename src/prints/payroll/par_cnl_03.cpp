@@ -1,8 +1,8 @@
 #include "prints/payroll/par_cnl_03.h"
 
+#include "payroll/definizioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
-#include "prints/payroll/definizioni_stipendi.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "shell/messaggi.h"

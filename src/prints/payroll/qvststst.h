@@ -3,11 +3,11 @@
 #include "output/array_stampa.h"
 #include "output/conversione_xlsx.h"
 #include "output/impaginazione.h"
+#include "payroll/letture_stipendi.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/form.h"
 #include "prints/payroll/estensioni_stipendi.h"
-#include "prints/payroll/letture_stipendi.h"
-#include "prints/payroll/sezioni_stipendi.h"
+#include "prints/payroll/sezioni_qvststst.h"
 
 #include <QString>
 
@@ -20,14 +20,6 @@ class Ambiente;
 }
 
 namespace prints::payroll {
-
-// Data sections of the payroll print, by their index in Campi_In_Stampa.
-inline constexpr int Sezione_Generale = 0;
-inline constexpr int Sezione_Ritenute = 1;
-inline constexpr int Sezione_Campi_Ritenute = 2;
-inline constexpr int Sezione_Voci = 3;
-inline constexpr int Sezione_Periodi = 4;
-inline constexpr int Sezione_Tfr = 5;
 
 // The captions of the general fields, by field code (00 to 39).
 const QStringList& Didascalie_Generale();

@@ -9,11 +9,12 @@ namespace prints::staff {
 namespace {
 
 constexpr int kGiorniCalendario = 19;
-constexpr int kPerDipendente = 20;
+constexpr int kAssenzePerDipendente = 20;
 constexpr int kAssegniRidotti = 21;
 constexpr int kSoloLavorativi = 22;
 
-const QString kMessaggioPeriodo = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
+const QString kMessaggioPeriodoAssenze =
+    QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
 
 QString otto(const QString& filtro) {
   return (filtro + QString(8, QLatin1Char(' '))).left(8);
@@ -74,7 +75,8 @@ Dialogo_Assenze::Dialogo_Assenze(platform::Ambiente& ambiente, output::Array_Sta
       ambiente_(ambiente),
       arrays_(arrays),
       scelta_(*this, Assenze, arrays, Area_Assenze),
-      periodo_(ambiente, *this, Da_Data, A_Data, {.messaggioOrdine = kMessaggioPeriodo, .filtroDa = false}) {
+      periodo_(ambiente, *this, Da_Data, A_Data,
+               {.messaggioOrdine = kMessaggioPeriodoAssenze, .filtroDa = false}) {
   scelta_.Collega([this](int n) { dopoClic(n); });
   periodo_.Collega();
   CmdOk.onClick = [this] { conferma(); };
@@ -150,7 +152,7 @@ void Dialogo_Assenze::conferma() {
   // The working list is checked before it is confirmed, as in the services picker.
   for (const int c : output::Codici_Lista(scelta_.Campi_In_Stampa())) {
     campi = campi || (c >= 0 && c <= kGiorniCalendario);
-    opzioni = opzioni || (c >= kPerDipendente && c <= kSoloLavorativi);
+    opzioni = opzioni || (c >= kAssenzePerDipendente && c <= kSoloLavorativi);
   }
   if (!campi && (!Filtro_Codice_Assenza.isEmpty() || opzioni)) {
     host().messageBox(QStringLiteral("Occorre selezionare almeno un campo dalla sezione <dati in stampa>"),
@@ -163,7 +165,7 @@ void Dialogo_Assenze::conferma() {
     return Assenze(n).isTicked() ? QStringLiteral("1") : QStringLiteral("0");
   };
   arrays_.Selezioni_Stampa[Area_Assenze] = periodo_.Testo() + otto(Filtro_Codice_Assenza) +
-                                           otto(Filtro_Tipo_Assenza) + cifra(kPerDipendente) +
+                                           otto(Filtro_Tipo_Assenza) + cifra(kAssenzePerDipendente) +
                                            cifra(kAssegniRidotti) + cifra(kSoloLavorativi);
   unload();
 }

@@ -13,8 +13,8 @@ namespace prints::staff {
 
 namespace {
 
-const QString kDataVuota = QStringLiteral("00/00/0000");
-const QString kZeri = QStringLiteral("00000000");
+const QString kCasellaDataVuota = QStringLiteral("00/00/0000");
+const QString kCifreDataVuota = QStringLiteral("00000000");
 
 // The text of a period field as a date "dd/mm/yyyy" when it reads as one (blanks around the
 // pieces allowed, a two-digit year taken as the host reads it); nothing otherwise.
@@ -34,8 +34,8 @@ std::optional<QString> comeData(const QString& testo) {
   return platform::text::formatDate(data);
 }
 
-QString annoMeseGiorno(const QString& testoCampo) {
-  return testoCampo == kDataVuota ? kZeri : shell::RovesciaData(testoCampo);
+QString cifreDataCasella(const QString& testoCampo) {
+  return testoCampo == kCasellaDataVuota ? kCifreDataVuota : shell::RovesciaData(testoCampo);
 }
 
 }  // namespace
@@ -91,11 +91,11 @@ void QVDISTDI::collegaCampi() {
 
 void QVDISTDI::lasciaPeriodo(platform::DateBox& campo) {
   if (const std::optional<QString> data = comeData(campo.text())) campo.setText(*data);
-  const QString valore = annoMeseGiorno(campo.text());
+  const QString valore = cifreDataCasella(campo.text());
   (&campo == &Da_Data ? Data_Dal : Data_Al) = valore;
   periodoAiDialoghi();
   if (&campo == &Da_Data) return;
-  if (Data_Dal > kZeri && Data_Al < Data_Dal) {
+  if (Data_Dal > kCifreDataVuota && Data_Al < Data_Dal) {
     host().beep();
     host().messageBox(QStringLiteral("La Data Finale deve essere superiore alla data Iniziale"),
                       platform::mb::Information, caption());
@@ -111,18 +111,19 @@ void QVDISTDI::periodoDalDialogo(int area) {
   if (Arrays.Campi_Selezionati[std::size_t(area)].isEmpty() || selezione.size() < 16) return;
   const auto mostra = [](platform::DateBox& campo, QString& valore, const QString& cifre) {
     valore = cifre;
-    const bool data =
-        cifre != kZeri && std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c.isDigit(); });
+    const bool data = cifre != kCifreDataVuota &&
+                      std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c.isDigit(); });
     campo.setText(data ? cifre.mid(6, 2) + QLatin1Char('/') + cifre.mid(4, 2) + QLatin1Char('/') +
                              cifre.left(4)
-                       : kDataVuota);
+                       : kCasellaDataVuota);
   };
   mostra(Da_Data, Data_Dal, selezione.mid(0, 8));
   mostra(A_Data, Data_Al, selezione.mid(8, 8));
 }
 
 void QVDISTDI::periodoAiDialoghi() {
-  const QString periodo = (kZeri + Data_Dal.trimmed()).right(8) + (kZeri + Data_Al.trimmed()).right(8);
+  const QString periodo =
+      (kCifreDataVuota + Data_Dal.trimmed()).right(8) + (kCifreDataVuota + Data_Al.trimmed()).right(8);
   for (const int area : {Area_Servizi, Area_Assenze}) {
     QString& selezione = Arrays.Selezioni_Stampa[std::size_t(area)];
     if (selezione.size() >= 16) selezione.replace(0, 16, periodo);
@@ -133,13 +134,13 @@ void QVDISTDI::lasciaNascita(platform::DateBox& campo) {
   QString testo = campo.text();
   testo.replace(QLatin1Char(' '), QLatin1Char('0'));
   campo.setText(testo);
-  const QString valore = annoMeseGiorno(campo.text());
+  const QString valore = cifreDataCasella(campo.text());
   if (&campo == &Da_Data_N) {
     Data_Nascita_Dal = valore;
     return;
   }
   Data_Nascita_Al = valore;
-  if (Data_Nascita_Dal > kZeri && Data_Nascita_Al < Data_Nascita_Dal) {
+  if (Data_Nascita_Dal > kCifreDataVuota && Data_Nascita_Al < Data_Nascita_Dal) {
     host().beep();
     host().messageBox(QStringLiteral("La Data Finale deve essere superiore alla data Iniziale"),
                       platform::mb::Information, caption());
@@ -151,7 +152,7 @@ void QVDISTDI::lasciaCodIn() {
   QString testo = Cod_In.text().toUpper();
   while (testo.endsWith(QLatin1Char(' '))) testo.chop(1);
   // A number typed there is a staff number: eight digits, zero-filled.
-  if (Valore_Iniziale(testo) != 0) testo = (kZeri + testo).right(8);
+  if (Valore_Iniziale(testo) != 0) testo = (kCifreDataVuota + testo).right(8);
   Cod_In.setText(testo);
 }
 

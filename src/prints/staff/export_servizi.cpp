@@ -28,7 +28,7 @@ namespace {
 using namespace export_tfr;
 namespace tipi = output::Tipi_FormattaStringa;
 
-const QString kNomeSub = QStringLiteral("Export_Servizi_Assenze");
+const QString kSubExportServizi = QStringLiteral("Export_Servizi_Assenze");
 // Tax code, surname, first name, sex, birth date, municipality and province of birth, street,
 // postal code, municipality and province of residence, telephone.
 const QString kCampiAnagrafe = QStringLiteral("060304050907081513111216");
@@ -98,7 +98,7 @@ struct Stato_Export {
   int stampatoQualcosa = 0;
 };
 
-void ripristina(QVDISTDI& f, const Stato_Export& prima) {
+void ripristinaStatoExport(QVDISTDI& f, const Stato_Export& prima) {
   for (int file = File_Dipendenti; file <= File_Assenze_Ridotte; ++file) {
     for (int i = prima.conta[std::size_t(file)] + 1; i <= f.Conta_Righe_Export[std::size_t(file)]; ++i)
       Riga_Export(f, file, i).clear();
@@ -211,9 +211,9 @@ void Export_Servizi_Assenze(QVDISTDI& form, QString& Riga) {
     try {
       azione();
     } catch (const platform::Errore& e) {
-      if (e.numero() != platform::codici::UsoNonValidoNull) Mostra_Errore_Export(env, kNomeSub, e);
+      if (e.numero() != platform::codici::UsoNonValidoNull) Mostra_Errore_Export(env, kSubExportServizi, e);
     } catch (const std::exception& e) {
-      Mostra_Errore_Export(env, kNomeSub, e);
+      Mostra_Errore_Export(env, kSubExportServizi, e);
     }
   };
 
@@ -221,7 +221,7 @@ void Export_Servizi_Assenze(QVDISTDI& form, QString& Riga) {
   // The control lines of his exported services, printed once the employee is complete.
   QStringList controllo;
   const auto fine = [&] {
-    ripristina(form, prima);
+    ripristinaStatoExport(form, prima);
     Riga = QStringLiteral("Fine");
     if (form.Serv.isOpen()) form.Serv.close();
   };

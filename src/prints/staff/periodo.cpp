@@ -16,8 +16,8 @@ namespace {
 using platform::Errore;
 namespace codici = platform::codici;
 
-const QString kNomeSub = QStringLiteral("Filtra_Servizi");
-const QString kNessunaData = QStringLiteral("00000000");
+const QString kSubFiltraServizi = QStringLiteral("Filtra_Servizi");
+const QString kCifreNessunaData = QStringLiteral("00000000");
 
 // Whether a text read as a number (its leading digits, blanks skipped) is above zero.
 bool sopraZero(const QString& testo) {
@@ -89,7 +89,7 @@ void Filtra_X_Data(platform::Ambiente& ambiente, const QString& selezione, const
   Salta = Filtro_Tieni;
   QString ps = selezione.mid(0, 8);
   QString pe = selezione.mid(8, 8);
-  if (pe == kNessunaData) {
+  if (pe == kCifreNessunaData) {
     pe = dataStampaRovesciata(ambiente, dataStampa);
     if (pe < ps) pe = ps;
   }
@@ -135,7 +135,7 @@ void Filtra_X_Data(platform::Ambiente& ambiente, const QString& selezione, const
       Salta = Filtro_Fine;
       return;
     }
-    shell::Mostra_Errore_Sub(ambiente, kNomeSub, e);
+    shell::Mostra_Errore_Sub(ambiente, kSubFiltraServizi, e);
   }
   const QString totale = selezione.mid(24, 8).trimmed();
   const QString tipo = selezione.mid(16, 8).trimmed();
@@ -149,7 +149,7 @@ void Filtra_X_Data(platform::Ambiente& ambiente, const QString& selezione, const
         Salta = Filtro_Fine;
         return;
       }
-      shell::Mostra_Errore_Sub(ambiente, kNomeSub, e);
+      shell::Mostra_Errore_Sub(ambiente, kSubFiltraServizi, e);
     }
   }
 }

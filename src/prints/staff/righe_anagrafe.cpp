@@ -14,7 +14,7 @@ namespace {
 using platform::Errore;
 
 const QString kDellaSub = QStringLiteral(" della Sub RigaDiStampa_da_Anagrafe");
-const QString kResto = QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:");
+const QString kRipresaAnagrafe = QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:");
 
 QString comune(QVDISTDI& f, Decodifiche& d, const char* colonna, int tp) {
   QString descr;
@@ -30,7 +30,7 @@ QString frazione(Decodifiche& d, const platform::db::Recordset& dip, const char*
   return descr;
 }
 
-QString valore(QVDISTDI& f, Decodifiche& d, int codice) {
+QString valoreAnagrafe(QVDISTDI& f, Decodifiche& d, int codice) {
   const platform::db::Recordset& dip = f.Dip;
   auto testo = [&dip](const char* colonna) { return dip.text(QString::fromLatin1(colonna)); };
   switch (codice) {
@@ -84,16 +84,16 @@ void RigaDiStampa_da_Anagrafe(QVDISTDI& form, QString& Riga) {
                                  : output::Tipi_FormattaStringa::Testo_Sinistra;
     QString v;
     try {
-      v = valore(form, d, codice);
+      v = valoreAnagrafe(form, d, codice);
     } catch (const std::exception& e) {
       v.clear();
-      detail::Mostra_Errore_Campo(env, shell::Str(codice), kDellaSub, kResto, e);
+      detail::Mostra_Errore_Campo(env, shell::Str(codice), kDellaSub, kRipresaAnagrafe, e);
     }
     try {
       const int w = detail::Larghezza(form.Lunghezze.Lunghezze_Area_1, codice);
       Riga += output::FormattaStringa(env, v, tipo, w) + form.Br;
     } catch (const std::exception& e) {
-      detail::Mostra_Errore_Campo(env, shell::Str(codice), kDellaSub, kResto, e);
+      detail::Mostra_Errore_Campo(env, shell::Str(codice), kDellaSub, kRipresaAnagrafe, e);
     }
   }
 }

@@ -20,8 +20,8 @@ using platform::Errore;
 namespace codici = platform::codici;
 namespace Tipo = output::Tipi_FormattaStringa;
 
-const QString kNomeSub = QStringLiteral("RigaDiStampa_da_Assenze");
-const QString kResto = QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:");
+const QString kSubRigheAssenze = QStringLiteral("RigaDiStampa_da_Assenze");
+const QString kRipresaAssenze = QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:");
 
 // The state of one call (one employee) and of its current absence.
 struct Assenza_In_Stampa {
@@ -60,7 +60,7 @@ QString contaGiorni(QVDISTDI& f, Assenza_In_Stampa& a) {
   return a.ggLavorativi > 10 ? QStringLiteral("(*) ") + testo : testo;
 }
 
-QString valore(QVDISTDI& f, Decodifiche& d, Assenza_In_Stampa& a, int codice, int& tipo) {
+QString valoreAssenza(QVDISTDI& f, Decodifiche& d, Assenza_In_Stampa& a, int codice, int& tipo) {
   const platform::db::Recordset& asse = f.Asse;
   auto testo = [&asse](const char* colonna) { return asse.text(QString::fromLatin1(colonna)); };
   auto data = [&asse](const char* colonna) { return detail::Data_Testo(asse, QString::fromLatin1(colonna)); };
@@ -114,7 +114,7 @@ void leggiDate(QVDISTDI& f, Assenza_In_Stampa& a) {
       }
       f.ambiente().host().messageBox(QStringLiteral("La data dell'assenza del Dipendente ") +
                                          f.Dip.text(QStringLiteral("fs_dip_id")) +
-                                         QStringLiteral(" è incoerente") + kResto + shell::ACapo +
+                                         QStringLiteral(" è incoerente") + kRipresaAssenze + shell::ACapo +
                                          shell::Str(numero) + QLatin1Char('-') + descrizione,
                                      platform::mb::Critical);
     }
@@ -181,25 +181,26 @@ void RigaDiStampa_da_Assenze(QVDISTDI& form, QString& Riga) {
       Cerca_Contatore_Assenza(form, a.nTot);
     } catch (const std::exception& e) {
       a.nTot = 0;
-      detail::Mostra_Errore_Campo(env, shell::Str(0L), QStringLiteral(" della Sub ") + kNomeSub, kResto, e);
+      detail::Mostra_Errore_Campo(env, shell::Str(0L), QStringLiteral(" della Sub ") + kSubRigheAssenze,
+                                  kRipresaAssenze, e);
     }
     for (const int codice : codici) {
       if (codice >= 20 && codice <= 22) continue;
       int tipo = Tipo::Testo_Sinistra;
       QString v;
       try {
-        v = valore(form, d, a, codice, tipo);
+        v = valoreAssenza(form, d, a, codice, tipo);
       } catch (const std::exception& e) {
         v.clear();
         detail::Mostra_Errore_Campo(env, shell::Str(static_cast<long>(codice)),
-                                    QStringLiteral(" della Sub ") + kNomeSub, kResto, e);
+                                    QStringLiteral(" della Sub ") + kSubRigheAssenze, kRipresaAssenze, e);
       }
       try {
         const int w = detail::Larghezza(form.Lunghezze.Lunghezze_Area_3, codice);
         Riga += output::FormattaStringa(env, v, tipo, w) + form.Br;
       } catch (const std::exception& e) {
         detail::Mostra_Errore_Campo(env, shell::Str(static_cast<long>(codice)),
-                                    QStringLiteral(" della Sub ") + kNomeSub, kResto, e);
+                                    QStringLiteral(" della Sub ") + kSubRigheAssenze, kRipresaAssenze, e);
       }
     }
     form.Stampa_Riga(Riga);

@@ -18,7 +18,7 @@ namespace {
 using platform::Errore;
 namespace codici = platform::codici;
 
-const QString kNomeSub = QStringLiteral("RigaDiStampa_da_Contabili");
+const QString kSubRigheContabili = QStringLiteral("RigaDiStampa_da_Contabili");
 const QString kQuietanza = QStringLiteral("Quietanza del medesimo");
 
 // The columns of the fields, by code; the free fields 14 to 19 and the codes without a field have none.
@@ -47,7 +47,7 @@ QString dueCaratteri(const platform::db::Recordset& dip, const QString& nome) {
   return dip.text(nome).leftJustified(2, QLatin1Char(' '), true);
 }
 
-QString valore(QVDISTDI& f, Decodifiche& d, int codice) {
+QString valoreContabile(QVDISTDI& f, Decodifiche& d, int codice) {
   const platform::db::Recordset& dip = f.Dip;
   if (codice == 8) {
     // Read all three first, so that a missing part is reported like a missing column.
@@ -86,22 +86,23 @@ void RigaDiStampa_da_Contabili(QVDISTDI& form, QString& Riga, int& EscoSn) {
   for (const int codice : detail::Codici_Di(form.Arrays.Campi_In_Stampa[Area_Contabili])) {
     QString v;
     try {
-      v = valore(form, d, codice);
+      v = valoreContabile(form, d, codice);
     } catch (const Errore& e) {
       if (e.numero() == codici::ElementoNonTrovato) {
         EscoSn = env.host().messageBox(
             QStringLiteral("Il campo  n.") + shell::Str(codice) +
-                QStringLiteral(" richiesto in stampa dalla Sub ") + kNomeSub +
+                QStringLiteral(" richiesto in stampa dalla Sub ") + kSubRigheContabili +
                 QStringLiteral(" non è presente sul Data Base. Prosegui con l'elaborazione ?"),
             platform::mb::YesNo, QStringLiteral("Attenzione!"));
         if (EscoSn == platform::mb::No) return;
       } else {
-        detail::Mostra_Errore_Campo(env, shell::Str(codice), QStringLiteral(" della Sub") + kNomeSub,
+        detail::Mostra_Errore_Campo(env, shell::Str(codice),
+                                    QStringLiteral(" della Sub") + kSubRigheContabili,
                                     QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:"), e);
       }
       v = codice == 4 ? kQuietanza : QString();
     } catch (const std::exception& e) {
-      detail::Mostra_Errore_Campo(env, shell::Str(codice), QStringLiteral(" della Sub") + kNomeSub,
+      detail::Mostra_Errore_Campo(env, shell::Str(codice), QStringLiteral(" della Sub") + kSubRigheContabili,
                                   QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:"), e);
       v = codice == 4 ? kQuietanza : QString();
     }
@@ -109,7 +110,7 @@ void RigaDiStampa_da_Contabili(QVDISTDI& form, QString& Riga, int& EscoSn) {
       const int w = detail::Larghezza(form.Lunghezze.Lunghezze_Area_4, codice);
       Riga += output::FormattaStringa(env, v, output::Tipi_FormattaStringa::Testo_Sinistra, w) + form.Br;
     } catch (const std::exception& e) {
-      detail::Mostra_Errore_Campo(env, shell::Str(codice), QStringLiteral(" della Sub") + kNomeSub,
+      detail::Mostra_Errore_Campo(env, shell::Str(codice), QStringLiteral(" della Sub") + kSubRigheContabili,
                                   QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:"), e);
     }
   }

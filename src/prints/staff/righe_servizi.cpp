@@ -25,7 +25,7 @@ using platform::Errore;
 namespace codici = platform::codici;
 namespace Tipo = output::Tipi_FormattaStringa;
 
-const QString kNomeSub = QStringLiteral("RigaDiStampa_da_Servizi");
+const QString kSubRigheServizi = QStringLiteral("RigaDiStampa_da_Servizi");
 
 // The state of one service period while its line is built.
 struct Servizio_In_Stampa {
@@ -45,7 +45,7 @@ bool zero(const platform::db::Recordset& serv, const QString& colonna) {
 }
 
 // A number column; null counts as 0 in the sums of hours.
-double numero(const platform::db::Recordset& serv, const QString& colonna) {
+double numeroServizio(const platform::db::Recordset& serv, const QString& colonna) {
   const QVariant v = serv.value(colonna);
   return v.isNull() ? 0.0 : v.toDouble();
 }
@@ -64,8 +64,8 @@ double costo(QVDISTDI& f, const Servizio_In_Stampa& s, int codice) {
   QString codiceInpdap;
   QString oreRiferimento;
   f.Leggi_Qualifica_inpdap(qualifica, codiceInpdap, oreRiferimento);
-  const double ore = std::nearbyint(numero(serv, QStringLiteral("fn_scol_ore_cont")) +
-                                    numero(serv, QStringLiteral("fn_scol_ore_comp")));
+  const double ore = std::nearbyint(numeroServizio(serv, QStringLiteral("fn_scol_ore_cont")) +
+                                    numeroServizio(serv, QStringLiteral("fn_scol_ore_comp")));
   double importo = shell::Arrotonda_Due_Decimali(tariffa * giorni);
   if (zero(serv, QStringLiteral("fs_scol_catted"))) {
     // Without reference hours (no qualification) there is no proportion to make: the rate is 0.
@@ -83,8 +83,8 @@ QString decodifica(Decodifiche& d, const platform::db::Recordset& serv, const ch
   return descr;
 }
 
-QString valore(QVDISTDI& f, Decodifiche& d, Servizio_In_Stampa& s, int codice, const QString& riga,
-               int& tipo) {
+QString valoreServizio(QVDISTDI& f, Decodifiche& d, Servizio_In_Stampa& s, int codice, const QString& riga,
+                       int& tipo) {
   const platform::db::Recordset& serv = f.Serv;
   auto testo = [&serv](const char* colonna) { return serv.text(QString::fromLatin1(colonna)); };
   tipo = Tipo::Testo_Sinistra;
@@ -107,8 +107,8 @@ QString valore(QVDISTDI& f, Decodifiche& d, Servizio_In_Stampa& s, int codice, c
     case 5: tipo = Tipo::Numero; return testo("fn_scol_ore_comp");
     case 6:
       tipo = Tipo::Numero;
-      return detail::Testo_Numero(numero(serv, QStringLiteral("fn_scol_ore_cont")) +
-                                  numero(serv, QStringLiteral("fn_scol_ore_comp")));
+      return detail::Testo_Numero(numeroServizio(serv, QStringLiteral("fn_scol_ore_cont")) +
+                                  numeroServizio(serv, QStringLiteral("fn_scol_ore_comp")));
     case 7: {
       QString descr;
       Leggi_Si_No(testo("fs_scol_catted"), descr);
@@ -134,8 +134,12 @@ QString valore(QVDISTDI& f, Decodifiche& d, Servizio_In_Stampa& s, int codice, c
     }
     case 20: return testo("fs_scol_prot_cont");
     case 21: return testo("fd_scol_dt_prot");
-    case 22: tipo = Tipo::Numero; return detail::Testo_Numero(numero(serv, QStringLiteral("fn_scol_stip_l")));
-    case 23: tipo = Tipo::Numero; return detail::Testo_Numero(numero(serv, QStringLiteral("fn_scol_iis_l")));
+    case 22:
+      tipo = Tipo::Numero;
+      return detail::Testo_Numero(numeroServizio(serv, QStringLiteral("fn_scol_stip_l")));
+    case 23:
+      tipo = Tipo::Numero;
+      return detail::Testo_Numero(numeroServizio(serv, QStringLiteral("fn_scol_iis_l")));
     case 24: return testo("fs_scol_sostit");
     case 25: return testo("fs_scol_motivo");
     case 26: tipo = Tipo::Testo_Destra; return testo("fi_scol_n_cont");
@@ -282,7 +286,7 @@ void RigaDiStampa_da_Servizi(QVDISTDI& form, QString& Riga) {
     try {
       esito = prepara(form, s);
     } catch (const std::exception& e) {
-      shell::Mostra_Errore_Sub(env, kNomeSub, e);
+      shell::Mostra_Errore_Sub(env, kSubRigheServizi, e);
     }
     if (esito == Esito::Fine) break;
     if (esito == Esito::Salta) continue;
@@ -296,11 +300,11 @@ void RigaDiStampa_da_Servizi(QVDISTDI& form, QString& Riga) {
       int tipo = Tipo::Testo_Sinistra;
       QString v;
       try {
-        v = valore(form, d, s, codice, Riga, tipo);
+        v = valoreServizio(form, d, s, codice, Riga, tipo);
       } catch (const std::exception& e) {
         v.clear();
         detail::Mostra_Errore_Campo(env, shell::Str(static_cast<long>(codice)),
-                                    QStringLiteral(" della Sub ") + kNomeSub,
+                                    QStringLiteral(" della Sub ") + kSubRigheServizi,
                                     QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:"), e);
       }
       try {
@@ -308,7 +312,7 @@ void RigaDiStampa_da_Servizi(QVDISTDI& form, QString& Riga) {
         Riga += output::FormattaStringa(env, v, tipo, w) + form.Br;
       } catch (const std::exception& e) {
         detail::Mostra_Errore_Campo(env, shell::Str(static_cast<long>(codice)),
-                                    QStringLiteral(" della Sub ") + kNomeSub,
+                                    QStringLiteral(" della Sub ") + kSubRigheServizi,
                                     QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:"), e);
       }
     }
@@ -320,7 +324,7 @@ void RigaDiStampa_da_Servizi(QVDISTDI& form, QString& Riga) {
         Stampa_Righe_materie_Classi_Serv_Compl(form, s.Nr, s.LenRgCl, s.Sel_da_Mat, form.Righe_Dettaglio);
       } catch (const std::exception& e) {
         detail::Mostra_Errore_Campo(env, shell::Str(static_cast<long>(ultimo)),
-                                    QStringLiteral(" della Sub ") + kNomeSub,
+                                    QStringLiteral(" della Sub ") + kSubRigheServizi,
                                     QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:"), e);
       }
     }

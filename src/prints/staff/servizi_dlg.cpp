@@ -8,9 +8,10 @@ namespace prints::staff {
 namespace {
 
 // The option of a new page per employee: listed like a field, though it prints no column.
-constexpr int kPerDipendente = 36;
+constexpr int kServiziPerDipendente = 36;
 
-const QString kMessaggioPeriodo = QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
+const QString kMessaggioPeriodoServizi =
+    QStringLiteral("La Data Finale deve essere superiore alla data Iniziale");
 
 bool tra(int codice, std::initializer_list<int> ammessi) {
   for (const int a : ammessi)
@@ -22,7 +23,7 @@ bool tra(int codice, std::initializer_list<int> ammessi) {
 bool sequenziale(const std::vector<int>& codici, std::initializer_list<int> gruppo) {
   bool dentro = false;
   for (const int c : codici) {
-    if (dentro && !tra(c, gruppo) && c != kPerDipendente) return false;
+    if (dentro && !tra(c, gruppo) && c != kServiziPerDipendente) return false;
     dentro = dentro || tra(c, gruppo);
   }
   return true;
@@ -59,7 +60,7 @@ Dialogo_Servizi::Dialogo_Servizi(platform::Ambiente& ambiente, output::Array_Sta
     : Form(ambiente.host(), QStringLiteral("Servizi"), QStringLiteral("Dati in Stampa da Servizi")),
       arrays_(arrays),
       scelta_(*this, Servizi, arrays, Area_Servizi),
-      periodo_(ambiente, *this, Da_Data, A_Data, {.messaggioOrdine = kMessaggioPeriodo}) {
+      periodo_(ambiente, *this, Da_Data, A_Data, {.messaggioOrdine = kMessaggioPeriodoServizi}) {
   scelta_.Collega();
   periodo_.Collega();
   CmdOk.onClick = [this] { conferma(); };
@@ -89,7 +90,7 @@ void Dialogo_Servizi::conferma() {
   // The working list is checked before it is confirmed: a refused choice must not reach the print
   // when the window is then closed without OK.
   const std::vector<int> codici = output::Codici_Lista(scelta_.Campi_In_Stampa());
-  if (codici.size() == 1 && codici.front() == kPerDipendente) {
+  if (codici.size() == 1 && codici.front() == kServiziPerDipendente) {
     rifiuta(QStringLiteral("Occorre selezionare almeno un campo dalla sezione <dati in stampa>"), 0);
     return;
   }
@@ -108,7 +109,8 @@ void Dialogo_Servizi::conferma() {
   }
   scelta_.Conferma();
   arrays_.Selezioni_Stampa[Area_Servizi] =
-      periodo_.Testo() + (Servizi(kPerDipendente).isTicked() ? QStringLiteral("1") : QStringLiteral("0"));
+      periodo_.Testo() +
+      (Servizi(kServiziPerDipendente).isTicked() ? QStringLiteral("1") : QStringLiteral("0"));
   unload();
 }
 

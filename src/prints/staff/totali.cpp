@@ -16,7 +16,7 @@ namespace prints::staff {
 
 namespace {
 
-const QString kResto = QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:");
+const QString kRipresaTotali = QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:");
 
 QString inizioRiga(QVDISTDI& f) {
   return output::dispositivo(f.ambiente()).Tipo_Dispositivo == output::Dispositivo_Stampante ? f.Br
@@ -52,8 +52,8 @@ QString rigaModello(QVDISTDI& f) {
 }
 
 void mostraErrore(QVDISTDI& f, int campo, const QString& nome, const std::exception& e) {
-  detail::Mostra_Errore_Campo(f.ambiente(), shell::Str(campo), QStringLiteral(" della Sub ") + nome, kResto,
-                              e);
+  detail::Mostra_Errore_Campo(f.ambiente(), shell::Str(campo), QStringLiteral(" della Sub ") + nome,
+                              kRipresaTotali, e);
 }
 
 }  // namespace

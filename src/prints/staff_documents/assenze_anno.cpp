@@ -8,7 +8,7 @@ namespace prints::staff_documents {
 
 namespace {
 
-QString data(const QVariant& v) {
+QString testoDataAssenza(const QVariant& v) {
   return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -29,10 +29,11 @@ QString largo(const QString& s, int n) {
 }  // namespace
 
 QString Riga_Assenza(const Assenza_Dipendente& a) {
-  return largo(data(a.inizio), 10) + largo(data(a.fine), 10) + largo(semplice(a.codice), 10) +
-         largo(semplice(a.gg1), 5) + largo(semplice(a.perc1), 5) + largo(semplice(a.gg2), 5) +
-         largo(semplice(a.perc2), 5) + largo(semplice(a.gg3), 5) + largo(semplice(a.perc3), 5) +
-         largo(semplice(a.protocollo), 10) + largo(data(a.data_protocollo), 10);
+  return largo(testoDataAssenza(a.inizio), 10) + largo(testoDataAssenza(a.fine), 10) +
+         largo(semplice(a.codice), 10) + largo(semplice(a.gg1), 5) + largo(semplice(a.perc1), 5) +
+         largo(semplice(a.gg2), 5) + largo(semplice(a.perc2), 5) + largo(semplice(a.gg3), 5) +
+         largo(semplice(a.perc3), 5) + largo(semplice(a.protocollo), 10) +
+         largo(testoDataAssenza(a.data_protocollo), 10);
 }
 
 bool Assenza_Dell_Anno(const Assenza_Dipendente& a, const QString& anno1, const QString& anno2) {

@@ -19,24 +19,28 @@ namespace {
 
 using prints::staff::detail::Val;
 
-QString data(const QVariant& v) { return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString testoDataDocumento(const QVariant& v) {
+  return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 
-QVariant dataColonna(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toDate()); }
+QVariant colonnaDataDocumento(const QVariant& v) {
+  return v.isNull() ? QVariant() : QVariant(v.toDate());
+}
 
 // The column of the current row; Null when the record set holds no row.
-QVariant colonna(const platform::db::Recordset& rs, const char* nome) {
+QVariant colonnaDocumento(const platform::db::Recordset& rs, const char* nome) {
   if (!rs.isOpen() || rs.eof() || rs.bof()) return {};
   return rs.value(QString::fromLatin1(nome));
 }
 
-QString testo(const platform::db::Recordset& rs, const char* nome) {
-  const QVariant v = colonna(rs, nome);
+QString testoColonnaDocumento(const platform::db::Recordset& rs, const char* nome) {
+  const QVariant v = colonnaDocumento(rs, nome);
   return v.isNull() ? QString() : v.toString();
 }
 
 // A number column as a plain number text ("" for Null).
-QString numero(const platform::db::Recordset& rs, const char* nome) {
-  const QVariant v = colonna(rs, nome);
+QString numeroColonnaDocumento(const platform::db::Recordset& rs, const char* nome) {
+  const QVariant v = colonnaDocumento(rs, nome);
   if (v.isNull()) return {};
   return QString::number(v.toDouble(), 'g', 15);
 }
@@ -133,7 +137,7 @@ void QVDISTDO::Select_Da_Anagrafe_Dipendenti(int Ca, QString& campo, int& Tp) {
     const auto t = [this](const char* nome) { return Dip.text(QString::fromLatin1(nome)); };
     const auto v = [this](const char* nome) { return Dip.value(QString::fromLatin1(nome)); };
     const QString cognome = t("fs_dip_cogn");
-    const QString nascita = data(v("fd_dip_dnasc"));
+    const QString nascita = testoDataDocumento(v("fd_dip_dnasc"));
     switch (Ca) {
       case 0:
         campo = QString::number(PrRiga);
@@ -217,15 +221,15 @@ void QVDISTDO::Select_Da_Servizio(int Ca, QString& campo, int& Tp) {
   namespace st = prints::staff;
   Tp = 0;
   try {
-    const QString inizio = data(colonna(Serv, "fd_scol_ini"));
-    const QVariant fineColonna = colonna(Serv, "fd_scol_end");
-    const QString fine = fineColonna.isNull() ? Data_Stampa.text() : data(fineColonna);
-    const auto t = [this](const char* nome) { return testo(Serv, nome); };
+    const QString inizio = testoDataDocumento(colonnaDocumento(Serv, "fd_scol_ini"));
+    const QVariant fineColonna = colonnaDocumento(Serv, "fd_scol_end");
+    const QString fine = fineColonna.isNull() ? Data_Stampa.text() : testoDataDocumento(fineColonna);
+    const auto t = [this](const char* nome) { return testoColonnaDocumento(Serv, nome); };
     const bool periodo = Serv.isOpen() && !Serv.eof() && !Serv.bof();
     switch (Ca) {
       case 0: campo = inizio; break;
       case 1: campo = fine; break;
-      case 2: campo = data(colonna(Serv, "fd_scol_dec_eco")); break;
+      case 2: campo = testoDataDocumento(colonnaDocumento(Serv, "fd_scol_dec_eco")); break;
       case 3: {
         const QDate da = QDate::fromString(inizio, QStringLiteral("dd/MM/yyyy"));
         const QDate a = QDate::fromString(fine, QStringLiteral("dd/MM/yyyy"));
@@ -234,16 +238,16 @@ void QVDISTDO::Select_Da_Servizio(int Ca, QString& campo, int& Tp) {
         break;
       }
       case 4:
-        campo = numero(Serv, "fn_scol_ore_cont");
+        campo = numeroColonnaDocumento(Serv, "fn_scol_ore_cont");
         Tp = 2;
         break;
       case 5:
-        campo = numero(Serv, "fn_scol_ore_comp");
+        campo = numeroColonnaDocumento(Serv, "fn_scol_ore_comp");
         Tp = 2;
         break;
       case 6: {
-        const QVariant cont = colonna(Serv, "fn_scol_ore_cont");
-        const QVariant comp = colonna(Serv, "fn_scol_ore_comp");
+        const QVariant cont = colonnaDocumento(Serv, "fn_scol_ore_cont");
+        const QVariant comp = colonnaDocumento(Serv, "fn_scol_ore_comp");
         if (!cont.isNull() && !comp.isNull()) campo = QString::number(cont.toDouble() + comp.toDouble(), 'g', 15);
         Tp = 2;
         break;
@@ -281,14 +285,14 @@ void QVDISTDO::Select_Da_Servizio(int Ca, QString& campo, int& Tp) {
         if (!t("fs_scol_anno2").isEmpty()) campo += QLatin1Char('/') + t("fs_scol_anno2");
         break;
       case 20: campo = t("fs_scol_prot_cont"); break;
-      case 21: campo = data(colonna(Serv, "fd_scol_dt_prot")); break;
+      case 21: campo = testoDataDocumento(colonnaDocumento(Serv, "fd_scol_dt_prot")); break;
       case 22:
-        campo = periodo ? numero(Serv, "fn_scol_stip_l") : QString();
+        campo = periodo ? numeroColonnaDocumento(Serv, "fn_scol_stip_l") : QString();
         if (campo.isEmpty() && periodo) campo = QStringLiteral("0");
         Tp = 2;
         break;
       case 23:
-        campo = periodo ? numero(Serv, "fn_scol_iis_l") : QString();
+        campo = periodo ? numeroColonnaDocumento(Serv, "fn_scol_iis_l") : QString();
         if (campo.isEmpty() && periodo) campo = QStringLiteral("0");
         Tp = 2;
         break;
@@ -303,8 +307,8 @@ void QVDISTDO::Select_Da_Servizio(int Ca, QString& campo, int& Tp) {
       case 32: {
         Tp = 2;
         if (!periodo) break;
-        const Importi_Annui importi =
-            Calcola_Importi_Annui(colonna(Serv, "fn_scol_stip_l"), colonna(Serv, "fn_scol_iis_l"));
+        const Importi_Annui importi = Calcola_Importi_Annui(colonnaDocumento(Serv, "fn_scol_stip_l"),
+                                                            colonnaDocumento(Serv, "fn_scol_iis_l"));
         campo = Ca == 30 ? importi.annuo : Ca == 31 ? importi.mensile : importi.ottanta_per_cento;
         break;
       }
@@ -329,10 +333,11 @@ void QVDISTDO::Leggi_Assenze_Anno(int& Salta) {
     std::vector<Assenza_Dipendente> assenze;
     for (; !Use.eof(); Use.moveNext()) {
       const auto v = [&Use](const char* nome) { return Use.value(QString::fromLatin1(nome)); };
-      assenze.push_back({dataColonna(v("fd_assdip_dt_ini")), dataColonna(v("fd_assdip_dt_end")), v("fs_assdip_assen"),
+      assenze.push_back({colonnaDataDocumento(v("fd_assdip_dt_ini")),
+                         colonnaDataDocumento(v("fd_assdip_dt_end")), v("fs_assdip_assen"),
                          v("fi_assdip_gg1"), v("fn_assdip_perc1"), v("fi_assdip_gg2"), v("fn_assdip_perc2"),
                          v("fi_assdip_gg3"), v("fn_assdip_perc3"), v("fs_assdip_prot"),
-                         dataColonna(v("fd_assdip_prot_dt"))});
+                         colonnaDataDocumento(v("fd_assdip_prot_dt"))});
     }
     anno = Assenze_Anno(assenze, Anno_Sc1.text(), Anno_Sc2.text());
   } catch (const std::exception& e) {
@@ -384,9 +389,9 @@ void QVDISTDO::Select_Da_Assenze(int Ca, QString& campo, int& Tp) {
     return;
   }
   try {
-    const QString inizio = data(Asse.value(QStringLiteral("fd_assdip_dt_ini")));
-    const QString fine = data(Asse.value(QStringLiteral("fd_assdip_dt_end")));
-    const auto t = [this](const char* nome) { return testo(Asse, nome); };
+    const QString inizio = testoDataDocumento(Asse.value(QStringLiteral("fd_assdip_dt_ini")));
+    const QString fine = testoDataDocumento(Asse.value(QStringLiteral("fd_assdip_dt_end")));
+    const auto t = [this](const char* nome) { return testoColonnaDocumento(Asse, nome); };
     switch (Ca) {
       case 0: campo = inizio; break;
       case 1: campo = fine; break;
@@ -395,7 +400,7 @@ void QVDISTDO::Select_Da_Assenze(int Ca, QString& campo, int& Tp) {
       case 5:
       case 7: {
         static const char* const giorni[] = {"fi_assdip_gg1", "fi_assdip_gg2", "fi_assdip_gg3"};
-        campo = numero(Asse, giorni[(Ca - 3) / 2]);
+        campo = numeroColonnaDocumento(Asse, giorni[(Ca - 3) / 2]);
         Tp = 1;
         break;
       }
@@ -403,18 +408,18 @@ void QVDISTDO::Select_Da_Assenze(int Ca, QString& campo, int& Tp) {
       case 6:
       case 8: {
         static const char* const percentuali[] = {"fn_assdip_perc1", "fn_assdip_perc2", "fn_assdip_perc3"};
-        campo = numero(Asse, percentuali[(Ca - 4) / 2]);
+        campo = numeroColonnaDocumento(Asse, percentuali[(Ca - 4) / 2]);
         Tp = 2;
         break;
       }
-      case 9: campo = numero(Asse, "fi_assdip_dec_num"); break;
+      case 9: campo = numeroColonnaDocumento(Asse, "fi_assdip_dec_num"); break;
       case 10: campo = t("fs_assdip_prot"); break;
-      case 11: campo = data(colonna(Asse, "fd_assdip_prot_dt")); break;
-      case 12: campo = data(colonna(Asse, "fd_assdip_dt_rich")); break;
+      case 11: campo = testoDataDocumento(colonnaDocumento(Asse, "fd_assdip_prot_dt")); break;
+      case 12: campo = testoDataDocumento(colonnaDocumento(Asse, "fd_assdip_dt_rich")); break;
       case 13: st::Leggi_Si_No(t("fi_assdip_inv_rag"), campo); break;
       case 14: st::Leggi_Si_No(t("fi_assdip_comp_acc"), campo); break;
       case 15: campo = t("fs_assdip_rag_prot"); break;
-      case 16: campo = data(colonna(Asse, "fd_assdip_rag_dt")); break;
+      case 16: campo = testoDataDocumento(colonnaDocumento(Asse, "fd_assdip_rag_dt")); break;
       case 17: campo = t("fs_assdip_note"); break;
       case 18: campo = t("fs_assdip_motivo"); break;
       default: break;

@@ -14,7 +14,7 @@ QString codice(const QVariant& v) {
   return dieci(v.isNull() ? QString() : v.toString());
 }
 
-QString data(const QVariant& v) {
+QString testoDataServizio(const QVariant& v) {
   return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -23,8 +23,8 @@ QString data(const QVariant& v) {
 QString Riga_Servizio(const Periodo_Servizio& s) {
   const QString prog = s.prog.isNull() ? QString() : s.prog.toString();
   const QString zeri(10, QLatin1Char('0'));
-  return (prog.isEmpty() ? zeri : dieci(prog)) + codice(s.sede) + dieci(data(s.inizio)) +
-         (s.fine.isNull() ? zeri : dieci(data(s.fine))) + codice(s.qualifica) + codice(s.nomina);
+  return (prog.isEmpty() ? zeri : dieci(prog)) + codice(s.sede) + dieci(testoDataServizio(s.inizio)) +
+         (s.fine.isNull() ? zeri : dieci(testoDataServizio(s.fine))) + codice(s.qualifica) + codice(s.nomina);
 }
 
 bool Conta_Per_Anno(const Periodo_Servizio& s, const QString& anno1, const QString& anno2) {

@@ -6,7 +6,6 @@
 #include "prints/students/filtro_alunni.h"
 #include "prints/students/fine_pagina_alunni.h"
 #include "prints/students/larghezze_alunni.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/letture_scuola.h"
 #include "prints/students/letture_valutazioni.h"
 #include "prints/students/qvalstal.h"
@@ -18,6 +17,7 @@
 #include "prints/students/scelta_varie.h"
 #include "prints/students/sostituzione.h"
 #include "prints/students/valori_anagrafe.h"
+#include "students/letture_codici.h"
 
 namespace prints::students {
 

@@ -7,11 +7,11 @@
 #include "platform/errors/errore.h"
 #include "prints/students/definizioni_alunni.h"
 #include "prints/students/filtro_verifiche.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/letture_curricolo.h"
 #include "prints/students/qvalstal.h"
 #include "shell/date.h"
 #include "shell/numeri.h"
+#include "students/letture_codici.h"
 
 namespace prints::students {
 

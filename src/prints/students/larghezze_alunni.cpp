@@ -148,7 +148,7 @@ const char* const kPannelloVarie[] = {"Nomade",
                                       "Fattore Rh"};
 
 template <std::size_t N>
-QString voce(const char* const (&testi)[N], int i) {
+QString vocePannello(const char* const (&testi)[N], int i) {
   return i >= 0 && std::size_t(i) < N ? QString::fromUtf8(testi[i]) : QString();
 }
 
@@ -167,16 +167,16 @@ const std::array<QString, 5>& Lunghezze_Predefinite_Parametri() {
 
 QString ParamSt::Testo_Pannello(int area, int i) {
   switch (area) {
-    case 0: return voce(kPannelloAnagrafe, i);
-    case 1: return voce(kPannelloFamiliari, i);
+    case 0: return vocePannello(kPannelloAnagrafe, i);
+    case 1: return vocePannello(kPannelloFamiliari, i);
     case 2:
       if (i >= 40 && i <= 47) return QStringLiteral("Attività Opzionali e Facoltative");
-      return voce(kPannelloCurricolo, i);
+      return vocePannello(kPannelloCurricolo, i);
     case 3:
       if (i >= 23 && i <= 29) return QStringLiteral("Libero ") + QString::number(i - 22);
-      return voce(kPannelloIscrizioni, i);
+      return vocePannello(kPannelloIscrizioni, i);
     case 4: {
-      if (i < 10) return voce(kPannelloVarie, i);
+      if (i < 10) return vocePannello(kPannelloVarie, i);
       static const char* const tabelle[] = {" su anagrafe Alunni", " su Anagrafe Tutori",
                                             " su Curricolo Alunni"};
       if (i > 39) return QString();

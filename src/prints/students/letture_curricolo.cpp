@@ -17,8 +17,8 @@ namespace prints::students {
 
 namespace {
 
-const QString kCurricolo = QStringLiteral("Leggi_Curricolo_Alunni");
-const QString kIscrizioni = QStringLiteral("Leggi_Iscrizioni_Alunni");
+const QString kSubLeggiCurricolo = QStringLiteral("Leggi_Curricolo_Alunni");
+const QString kSubLeggiIscrizioni = QStringLiteral("Leggi_Iscrizioni_Alunni");
 
 // One step of a reader. A column the result lacks and a null value where a value is needed skip
 // the step without a word; any other error is shown, and the reader goes on with its next step.
@@ -67,7 +67,7 @@ QString testo(const platform::db::Recordset& rs, const QString& colonna) {
 }
 
 // The school chosen on the window (its first four characters), empty for none.
-QString scuolaScelta(const QVALSTAL& f) {
+QString scuolaSceltaCurricolo(const QVALSTAL& f) {
   const QString voce = f.Scuola_Sel.text();
   return voce.isEmpty() ? QString() : voce.left(4);
 }
@@ -129,7 +129,7 @@ QString soloDellaScelta(const Scelta_Del_Filtro& scelta, const QString& anno, QV
 // once, without rows. With a `scelta`, only the students soloDellaScelta keeps are named.
 const output::Righe_Per_Chiave* situazioniDellAnno(QVALSTAL& f, output::Memo_Letture& memo,
                                                    const Scelta_Del_Filtro* scelta) {
-  const QString scuola = scuolaScelta(f);
+  const QString scuola = scuolaSceltaCurricolo(f);
   const QString anno = f.Anno_Sc1.text();
   QVariantList valori = scuola.isEmpty() ? QVariantList{} : QVariantList{scuola};
   valori << f.Stato_Selezionato << anno;
@@ -153,7 +153,7 @@ const output::Righe_Per_Chiave* situazioniDellAnno(QVALSTAL& f, output::Memo_Let
 // attendance, class, class year, section and course read: the rows of the selected year that the
 // student the read of the year narrowed to the filter's choice leaves out needs.
 const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, bool scelte) {
-  const QString scuola = scuolaScelta(f);
+  const QString scuola = scuolaSceltaCurricolo(f);
   return memo.righe(
       f.ambiente().connessione(),
       QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr") +
@@ -198,7 +198,7 @@ const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Lett
   Situazioni_Corsa* corsa = memo.dellaCorsa<Situazioni_Corsa>();
   if (corsa == nullptr) return leggi();
   Situazioni_Corsa::Lettura& l = corsa->letture[std::size_t(quale)];
-  const QString scuola = scuolaScelta(f);
+  const QString scuola = scuolaSceltaCurricolo(f);
   const QString annoScelto = f.Anno_Sc1.text();
   const QString chiave = quale == Lettura_Corsa::Della_Scelta && scelta ? scelta->chiave() : QString();
   if (!l.fatta || l.scuola != scuola || l.anno != annoScelto || l.stato != f.Stato_Selezionato ||
@@ -355,14 +355,14 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
   // In a run, Sit walks the rows with only their year and credit, and takes the full rows of the
   // selected year when it reaches it.
   std::optional<platform::db::Recordset> dellAnno;
-  passo(f, kCurricolo, [&] {
+  passo(f, kSubLeggiCurricolo, [&] {
     if (auto sit = Curricolo_Della_Corsa(f, delFiltro)) {
       f.Sit = std::move(sit->percorso);
       dellAnno = std::move(sit->dellAnno);
       aperto = true;
       return;
     }
-    const QString scuola = scuolaScelta(f);
+    const QString scuola = scuolaSceltaCurricolo(f);
     QVariantList valori{f.Alu.text(QStringLiteral("fs_alu_id"))};
     QString sql = QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ?");
     if (!scuola.isEmpty()) {
@@ -382,7 +382,7 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
   const double anno = shell::Valore_Iniziale(annoScelto);
   while (!f.Sit.eof()) {
     const auto annoRiga = [&f] { return testo(f.Sit, QStringLiteral("fs_sit_as")); };
-    passo(f, kCurricolo, [&] {
+    passo(f, kSubLeggiCurricolo, [&] {
       const QString as = annoRiga();
       bool numerico = false;
       const double valore = Valore_Testo(as.trimmed(), &numerico);
@@ -397,20 +397,20 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
       return;
     }
     bool annoSelezionato = false;
-    passo(f, kCurricolo, [&] { annoSelezionato = annoRiga() == annoScelto; });
+    passo(f, kSubLeggiCurricolo, [&] { annoSelezionato = annoRiga() == annoScelto; });
     if (annoSelezionato) {
       if (dellAnno) {
         // The same row among the full ones: the first of the selected year, as on the walk.
-        passo(f, kCurricolo, [&] {
+        passo(f, kSubLeggiCurricolo, [&] {
           platform::db::Recordset& righe = *dellAnno;
           while (!righe.eof() && !rigaDellAnno(righe, annoScelto)) righe.moveNext();
           f.Sit = std::move(righe);
         });
       }
-      passo(f, kCurricolo, [&] {
+      passo(f, kSubLeggiCurricolo, [&] {
         if (const auto attivo = interoSe(f.Sit, QStringLiteral("fs_sit_flg_act"))) Flag_Att = *attivo;
       });
-      passo(f, kCurricolo, [&] {
+      passo(f, kSubLeggiCurricolo, [&] {
         const QString corso = testo(f.Sit, QStringLiteral("fs_sit_cso_id"));
         if (!corso.isEmpty()) Id_Corso = corso;
       });
@@ -436,9 +436,9 @@ void Leggi_Iscrizioni_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_
 
   bool aperto = false;
   QString alunno;
-  passo(f, kIscrizioni, [&] {
+  passo(f, kSubLeggiIscrizioni, [&] {
     alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
-    const QString scuola = scuolaScelta(f);
+    const QString scuola = scuolaSceltaCurricolo(f);
     QVariantList valori{alunno};
     QString sql = QStringLiteral("SELECT * FROM tb_alu_iscr WHERE fs_iscr_alu_id = ?");
     if (Flag_Att != -1) {
@@ -467,7 +467,7 @@ void Leggi_Iscrizioni_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_
   // fails, since the enrolment cannot be shown to fit.
   const auto prova = [&f](const std::function<bool()>& condizione) {
     bool esito = false;
-    passo(f, kIscrizioni, [&] { esito = condizione(); });
+    passo(f, kSubLeggiIscrizioni, [&] { esito = condizione(); });
     return esito;
   };
   const platform::db::Recordset& r = f.Isc;
@@ -493,7 +493,7 @@ void Leggi_Iscrizioni_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_
        prova([&] { return testo(r, QStringLiteral("fs_iscr_sez")).toUpper() == sezione; }));
   if (adatta) {
     ok = 0;
-    passo(f, kIscrizioni, [&] {
+    passo(f, kSubLeggiIscrizioni, [&] {
       const QString corso = testo(r, QStringLiteral("fs_iscr_cso_id"));
       if (!corso.isEmpty()) Id_Corso = corso;
     });

@@ -15,7 +15,9 @@ namespace prints::students {
 
 namespace {
 
-QString scuolaScelta(QVALSTAL& f) { return f.Scuola_Sel.text().left(4); }
+QString scuolaSceltaDocumento(QVALSTAL& f) {
+  return f.Scuola_Sel.text().left(4);
+}
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void Leggi_Id_Curricoli(QVALSTAL& f, const QString& idAlunno, std::array<QString
     platform::db::Recordset rs = f.ambiente().connessione().query(
         QStringLiteral("SELECT fs_sit_as, fs_sit_progr FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND "
                        "fs_sit_flg_act = ? AND fs_sit_sc_id = ? ORDER BY fs_sit_as, fs_sit_progr"),
-        {idAlunno, f.Tipo_Ricerca_Alunni, scuolaScelta(f)});
+        {idAlunno, f.Tipo_Ricerca_Alunni, scuolaSceltaDocumento(f)});
     int n = 0;
     while (!rs.eof() && n < 10) {
       Id_Cur[std::size_t(++n)] = rs.text(QStringLiteral("fs_sit_as")) + rs.text(QStringLiteral("fs_sit_progr"));
@@ -50,10 +52,11 @@ void RiLeggi_Id_Curricoli(QVALSTAL& f, int n) {
     const QString voce = n >= 0 && n <= 10 ? f.Documento.Lista_Curricoli[std::size_t(n)] : QString();
     // An empty slot matches no row: Sit then stands on none.
     f.Sit = f.ambiente().connessione().query(
-        QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_as = ? AND fs_sit_progr = ? "
-                       "AND fs_sit_sc_id = ?"),
+        QStringLiteral(
+            "SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_as = ? AND fs_sit_progr = ? "
+            "AND fs_sit_sc_id = ?"),
         {f.Alu.text(QStringLiteral("fs_alu_id")), voce.isEmpty() ? QStringLiteral("-") : voce.left(4),
-         voce.mid(4, 4), scuolaScelta(f)});
+         voce.mid(4, 4), scuolaSceltaDocumento(f)});
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("RiLeggi_Id_Curricoli"), e);
   }

@@ -2,8 +2,8 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/text/value.h"
-#include "prints/students/letture_codici.h"
 #include "shell/messaggi.h"
+#include "students/letture_codici.h"
 
 namespace prints::students {
 

@@ -4,8 +4,8 @@
 #include "platform/db/connessione.h"
 #include "platform/db/tabelle.h"
 #include "platform/text/value.h"
-#include "prints/students/letture_codici.h"
 #include "shell/messaggi.h"
+#include "students/letture_codici.h"
 
 namespace prints::students {
 

@@ -16,7 +16,7 @@ namespace prints::students {
 
 namespace {
 
-const QString kCodiceProgramma = QStringLiteral("101");
+const QString kCodiceProgrammaAlunni = QStringLiteral("101");
 
 QString senzaBlanchiFinali(QString testo) {
   while (testo.endsWith(QLatin1Char(' '))) testo.chop(1);
@@ -69,7 +69,9 @@ void QVALSTAL::collegaControlli() {
   }
   Sep_Campo.onLostFocus = [this] { lasciaSepCampo(); };
   scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
-  Help.onClick = [this] { shell::Apri_Manuale(ambiente_, kCodiceProgramma, Modo_Esecuzione, caption(), name()); };
+  Help.onClick = [this] {
+    shell::Apri_Manuale(ambiente_, kCodiceProgrammaAlunni, Modo_Esecuzione, caption(), name());
+  };
 
   Intesta_Stampa.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 9); };
   Lista_Img.onClick = [this] { scegliTesto(); };

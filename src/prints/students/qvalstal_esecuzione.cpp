@@ -7,12 +7,12 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/paths/paths.h"
 #include "prints/students/documenti_alunni.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/qvalstal.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 #include "shell/parametri.h"
+#include "students/letture_codici.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,13 +5,13 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/students/codici_alunni.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/letture_curricolo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/students/valori_anagrafe.h"
 #include "prints/students/valori_curricolo.h"
 #include "prints/students/valori_iscrizioni.h"
 #include "shell/messaggi.h"
+#include "students/letture_codici.h"
 
 #include <array>
 #include <functional>

@@ -2,9 +2,9 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/letture_scuola.h"
 #include "shell/messaggi.h"
+#include "students/letture_codici.h"
 
 #include <algorithm>
 #include <optional>

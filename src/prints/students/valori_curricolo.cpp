@@ -3,9 +3,9 @@
 #include "output/formatta.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/letture_valutazioni.h"
 #include "shell/messaggi.h"
+#include "students/letture_codici.h"
 
 #include <functional>
 #include <optional>
@@ -17,13 +17,13 @@ namespace {
 using platform::Errore;
 namespace codici = platform::codici;
 
-bool nullo(const platform::db::Recordset& rs, const char* nome) {
+bool colonnaNulla(const platform::db::Recordset& rs, const char* nome) {
   return Campo_Nullo(rs, nome);
 }
 
 // A school year and the one after it, "2008/2009"; a year that is not stored leaves its parts out.
 QString anni(const platform::db::Recordset& rs, const char* nome) {
-  if (nullo(rs, nome)) return QStringLiteral("/");
+  if (colonnaNulla(rs, nome)) return QStringLiteral("/");
   const QString anno = Testo_Campo(rs, nome);
   return anno + QLatin1Char('/') + QString::number(Anno_Successivo(anno));
 }
@@ -125,7 +125,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
   const auto attivita = [&](const char* nome) {
     Tp = 0;
     passo([&] {
-      if (!nullo(sit, nome)) Leggi_Id_Materie(env, Testo_Campo(sit, nome), campo, 0);
+      if (!colonnaNulla(sit, nome)) Leggi_Id_Materie(env, Testo_Campo(sit, nome), campo, 0);
     });
   };
   using Lettura = void (*)(platform::Ambiente&, const QString&, QString&);
@@ -200,7 +200,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
     case 37:
       Tp = 0;
       passo([&] {
-        if (nullo(sit, "fs_sit_ose_id")) return;
+        if (colonnaNulla(sit, "fs_sit_ose_id")) return;
         Leggi_Id_Orario_Sett(c, Testo_Campo(sit, "fs_sit_cso_id").left(2), Testo_Campo(sit, "fs_sit_ose_id"),
                              campo);
       });
@@ -208,7 +208,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
     case 38:
       Tp = 0;
       passo([&] {
-        if (nullo(sit, "fi_sit_ore_set")) return;
+        if (colonnaNulla(sit, "fi_sit_ore_set")) return;
         Tp = 1;
         campo = Testo_Campo(sit, "fi_sit_ore_set");
       });
@@ -219,12 +219,12 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
       QString primo;
       QString secondo;
       if (!passo([&] {
-            if (!nullo(sit, "fs_sit_mtra1_id"))
+            if (!colonnaNulla(sit, "fs_sit_mtra1_id"))
               Leggi_Id_Trasporto(env, Testo_Campo(sit, "fs_sit_mtra1_id"), primo);
           }))
         break;
       if (!passo([&] {
-            if (!nullo(sit, "fs_sit_mtra2_id"))
+            if (!colonnaNulla(sit, "fs_sit_mtra2_id"))
               Leggi_Id_Trasporto(env, Testo_Campo(sit, "fs_sit_mtra2_id"), secondo);
           }))
         break;

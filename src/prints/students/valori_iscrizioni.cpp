@@ -4,9 +4,9 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/students/campi_liberi.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/letture_valutazioni.h"
 #include "prints/students/valori_curricolo.h"
+#include "students/letture_codici.h"
 
 namespace prints::students {
 

@@ -2,10 +2,10 @@
 // article's location prints as, and the creation of the locations that "Verifica ubicazione" finds
 // missing.
 
+#include "inventory/contatore_magazzino.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/transaction_scope.h"
-#include "prints/warehouse/contatore_magazzino.h"
 #include "prints/warehouse/qvmastma.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
@@ -26,12 +26,12 @@ struct Ubicazioni_Corsa {
   QHash<QString, std::optional<QString>> lette;
 };
 
-long numeroDi(const std::exception& e) {
+long numeroErroreLista(const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   return errore != nullptr ? errore->numero() : shell::Errore_Interno;
 }
 
-QString descrizioneDi(const std::exception& e) {
+QString descrizioneErroreLista(const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   return errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
 }
@@ -39,8 +39,8 @@ QString descrizioneDi(const std::exception& e) {
 void erroreLista(platform::Ambiente& ambiente, const QString& nomeSub, const std::exception& e) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nomeSub +
                                  QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") +
-                                 shell::ACapo + shell::Str(numeroDi(e)) + QStringLiteral("-") +
-                                 descrizioneDi(e),
+                                 shell::ACapo + shell::Str(numeroErroreLista(e)) + QStringLiteral("-") +
+                                 descrizioneErroreLista(e),
                              platform::mb::Critical);
 }
 

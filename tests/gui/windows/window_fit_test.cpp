@@ -32,7 +32,7 @@
 #include "prints/budget/qvbistma.h"
 #include "prints/budget/varbil.h"
 #include "prints/inventory/qvmastin.h"
-#include "prints/payroll/par_st_st.h"
+#include "payroll/par_st_st.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/staff_documents/qvdistdo.h"

@@ -263,7 +263,7 @@ TEST_F(CaricamentoLiquidazioni, TabellaTipiSidiVuotaDaITipiIncorporati) {
 
 }  // namespace prova_liquidazioni
 
-#include "prints/payroll/par_st_st.h"
+#include "payroll/par_st_st.h"
 
 namespace prova_liquidazioni {
 

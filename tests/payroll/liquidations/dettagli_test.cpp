@@ -1,7 +1,7 @@
 #include "payroll/liquidations/estensioni.h"
 #include "prova_liquidazioni.h"
 
-#include "prints/payroll/letture_stipendi.h"
+#include "payroll/letture_stipendi.h"
 
 #include <functional>
 

@@ -22,7 +22,7 @@ using namespace prints::budget_documents;
 using prova_documenti::FinestraProva;
 
 const QString Modelli = QStringLiteral(BRONDAL_TEST_DATA "/../../data/modelli/bilancio/");
-const QString Oro = QStringLiteral(BRONDAL_TEST_DATA "/documenti_bilancio/");
+const QString OroModelli = QStringLiteral(BRONDAL_TEST_DATA "/documenti_bilancio/");
 
 QByteArray leggi(const QString& percorso) {
   QFile f(percorso);
@@ -32,12 +32,12 @@ QByteArray leggi(const QString& percorso) {
 // Compares with the golden file; with BRONDAL_AGGIORNA_ORO set the file is written first.
 void confronta(const QString& percorso, const QString& oro) {
   if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
-    QDir().mkpath(Oro);
-    QFile f(Oro + oro);
+    QDir().mkpath(OroModelli);
+    QFile f(OroModelli + oro);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(leggi(percorso));
   }
-  EXPECT_EQ(leggi(percorso), leggi(Oro + oro)) << oro.toStdString();
+  EXPECT_EQ(leggi(percorso), leggi(OroModelli + oro)) << oro.toStdString();
 }
 
 // What a reader of the document checks on its own: an RTF reader takes it, its braces balance and

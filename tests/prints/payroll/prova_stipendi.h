@@ -4,9 +4,9 @@
 
 #include "output/definizioni.h"
 #include "output/stampante.h"
+#include "payroll/definizioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/ini/ini.h"
-#include "prints/payroll/definizioni_stipendi.h"
 #include "prints/payroll/qvststst.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"

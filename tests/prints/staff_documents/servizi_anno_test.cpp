@@ -10,13 +10,13 @@ namespace {
 
 using namespace prints::staff_documents;
 
-QVariant d(const char* testo) {
+QVariant dataServizio(const char* testo) {
   return testo ? QVariant(QDate::fromString(QString::fromUtf8(testo), QStringLiteral("dd/MM/yyyy"))) : QVariant();
 }
 
 Periodo_Servizio periodo(const char* anno1, const char* inizio, const char* fine, const char* prog = "1") {
-  return {QString::fromUtf8(prog), QStringLiteral("MIIC00100A"), d(inizio), d(fine), QStringLiteral("A01"),
-          QStringLiteral("T"), QString::fromUtf8(anno1)};
+  return {QString::fromUtf8(prog), QStringLiteral("MIIC00100A"), dataServizio(inizio),    dataServizio(fine),
+          QStringLiteral("A01"),   QStringLiteral("T"),          QString::fromUtf8(anno1)};
 }
 
 struct Caso {

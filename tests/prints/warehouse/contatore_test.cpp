@@ -3,8 +3,8 @@
 
 #include "prova_magazzino.h"
 
+#include "inventory/contatore_magazzino.h"
 #include "platform/errors/errore.h"
-#include "prints/warehouse/contatore_magazzino.h"
 
 namespace prova_magazzino {
 

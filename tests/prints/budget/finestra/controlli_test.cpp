@@ -7,7 +7,7 @@ namespace prova_bilancio {
 
 namespace {
 
-const QString kSpese = QStringLiteral("SELEZIONI SU STAMPE BILANCIO SPESE");
+const QString kSezioneSelezioniSpese = QStringLiteral("SELEZIONI SU STAMPE BILANCIO SPESE");
 
 }  // namespace
 
@@ -137,8 +137,9 @@ TEST_F(ControlliBilancio, UnaSelezioneConTuttiSiSalvaESiRichiama) {
   ASSERT_TRUE(f.Intesta_Stampa.edit(QStringLiteral("IMPORTI")));
   host().answerMessage(mb::Yes, QStringLiteral("E' stata impostata una nuova struttura. Vuoi Salvarla ?"));
   ASSERT_TRUE(f.Salva_Stampa.click());
-  EXPECT_EQ(platform::ini::readString(fileIniCondiviso(), kSpese, QStringLiteral("Selezione004")),
-            QStringLiteral("|IMPORTI|0700|||||1|2|"));
+  EXPECT_EQ(
+      platform::ini::readString(fileIniCondiviso(), kSezioneSelezioniSpese, QStringLiteral("Selezione004")),
+      QStringLiteral("|IMPORTI|0700|||||1|2|"));
   ASSERT_EQ(f.Stampa_Sel.listCount(), 5);
   EXPECT_EQ(f.Stampa_Sel.list(4), QStringLiteral("005 - IMPORTI"));
 

@@ -22,7 +22,7 @@ namespace prova_bilancio {
 namespace {
 
 // A line of cells, each followed by "|": text left-aligned, or right-aligned when it begins with ">".
-QString celle(std::initializer_list<std::pair<const char*, int>> valori) {
+QString celleOrdini(std::initializer_list<std::pair<const char*, int>> valori) {
   QString r;
   for (const auto& [testo, larghezza] : valori) {
     QString t = QString::fromUtf8(testo);
@@ -36,7 +36,7 @@ QString celle(std::initializer_list<std::pair<const char*, int>> valori) {
 }
 
 // A body line of the preview: blank-filled to 131 characters and closed by the separator.
-QString piena(const QString& r) {
+QString rigaPienaOrdini(const QString& r) {
   return r.leftJustified(131, QLatin1Char(' ')) + QLatin1Char('|');
 }
 
@@ -196,31 +196,33 @@ TEST_F(OrdiniBilancio, IMandatiSottoLeRigheDiOgniImpegno) {
   const QStringList righe = stampaVideo(f);
   ASSERT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
   const QStringList attese = {
-      piena(celle({{">1", 5},
-                   {"01/03/2024", 10},
-                   {">1.000,00", 10},
-                   {">10", 5},
-                   {"PRIMO", 38},
-                   {">300,00", 10},
-                   {">200,00", 10}})),
-      piena(celle(
+      rigaPienaOrdini(celleOrdini({{">1", 5},
+                                   {"01/03/2024", 10},
+                                   {">1.000,00", 10},
+                                   {">10", 5},
+                                   {"PRIMO", 38},
+                                   {">300,00", 10},
+                                   {">200,00", 10}})),
+      rigaPienaOrdini(celleOrdini(
           {{"", 5}, {"", 10}, {"", 10}, {">11", 5}, {"SECONDO", 38}, {">150,00", 10}, {">150,00", 10}})),
-      piena(
-          celle({{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {"TERZO", 38}, {">250,00", 10}, {">250,00", 10}})),
-      piena(
-          celle({{"", 5}, {"", 10}, {"", 10}, {">10", 5}, {"PRIMO", 38}, {">300,00", 10}, {">100,00", 10}})),
-      piena(celle({{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {"", 5}, {"", 38}, {"", 10}, {"", 10}})),
+      rigaPienaOrdini(celleOrdini(
+          {{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {"TERZO", 38}, {">250,00", 10}, {">250,00", 10}})),
+      rigaPienaOrdini(celleOrdini(
+          {{"", 5}, {"", 10}, {"", 10}, {">10", 5}, {"PRIMO", 38}, {">300,00", 10}, {">100,00", 10}})),
+      rigaPienaOrdini(celleOrdini(
+          {{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {"", 5}, {"", 38}, {"", 10}, {"", 10}})),
   };
   const qsizetype primo = righe.indexOf(attese[0]);
   ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(righe.mid(primo, attese.size()), attese) << righe.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE GENERALE")), QStringList{piena(celle({{"", 5},
-                                                                                      {"", 10},
-                                                                                      {">1.250,50", 10},
-                                                                                      {"", 5},
-                                                                                      {"TOTALE GENERALE", 38},
-                                                                                      {">1.000,00", 10},
-                                                                                      {">700,00", 10}}))});
+  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE GENERALE")),
+            QStringList{rigaPienaOrdini(celleOrdini({{"", 5},
+                                                     {"", 10},
+                                                     {">1.250,50", 10},
+                                                     {"", 5},
+                                                     {"TOTALE GENERALE", 38},
+                                                     {">1.000,00", 10},
+                                                     {">700,00", 10}}))});
 }
 
 // The free filter on the orders, kind by kind: which of the orders of commitment 1 are printed. An
@@ -304,12 +306,12 @@ TEST_F(OrdiniBilancio, LeColonneDiContoEBanca) {
   f.Arrays.Lunghezze.Lunghezze_Area_2[21] = 27;
   f.Ordina.setValue(0);
   const QStringList righe = stampaVideo(f);
-  EXPECT_TRUE(righe.contains(piena(celle({{">1", 5},
-                                          {"01/03/2024", 10},
-                                          {">10", 5},
-                                          {"A1", 3},
-                                          {" 2| 1|  5", 9},
-                                          {"IT-------------------------", 27}}))))
+  EXPECT_TRUE(righe.contains(rigaPienaOrdini(celleOrdini({{">1", 5},
+                                                          {"01/03/2024", 10},
+                                                          {">10", 5},
+                                                          {"A1", 3},
+                                                          {" 2| 1|  5", 9},
+                                                          {"IT-------------------------", 27}}))))
       << righe.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -328,17 +330,23 @@ TEST_F(OrdiniBilancio, OrdinataPerContoConIMandati) {
     if (r.startsWith(QLatin1String("    ")) || r.startsWith(QLatin1String("     |"))) dati << r;
   const QStringList attese = {
       // 01 02 000: the second row of 1 (order 10 for 100), then 2 without orders.
-      piena(celle(
+      rigaPienaOrdini(celleOrdini(
           {{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">100,00", 10}})),
-      piena(celle({{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {"", 5}, {"", 10}, {"", 10}})),
-      piena(celle({{"", 5}, {"", 10}, {">1.250,50", 10}, {"", 5}, {">300,00", 10}, {">100,00", 10}})),
+      rigaPienaOrdini(
+          celleOrdini({{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {"", 5}, {"", 10}, {"", 10}})),
+      rigaPienaOrdini(
+          celleOrdini({{"", 5}, {"", 10}, {">1.250,50", 10}, {"", 5}, {">300,00", 10}, {">100,00", 10}})),
       // 02 01 005: the first row of 1 and its three orders.
-      piena(celle(
+      rigaPienaOrdini(celleOrdini(
           {{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">200,00", 10}})),
-      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">11", 5}, {">150,00", 10}, {">150,00", 10}})),
-      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {">250,00", 10}, {">250,00", 10}})),
-      piena(celle({{"", 5}, {"", 10}, {">1.000,00", 10}, {"", 5}, {">700,00", 10}, {">600,00", 10}})),
-      piena(celle({{"", 5}, {"", 10}, {">2.250,50", 10}, {"", 5}, {">1.000,00", 10}, {">700,00", 10}})),
+      rigaPienaOrdini(
+          celleOrdini({{"", 5}, {"", 10}, {"", 10}, {">11", 5}, {">150,00", 10}, {">150,00", 10}})),
+      rigaPienaOrdini(
+          celleOrdini({{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {">250,00", 10}, {">250,00", 10}})),
+      rigaPienaOrdini(
+          celleOrdini({{"", 5}, {"", 10}, {">1.000,00", 10}, {"", 5}, {">700,00", 10}, {">600,00", 10}})),
+      rigaPienaOrdini(
+          celleOrdini({{"", 5}, {"", 10}, {">2.250,50", 10}, {"", 5}, {">1.000,00", 10}, {">700,00", 10}})),
   };
   EXPECT_EQ(dati, attese) << righe.join(QLatin1Char('\n')).toStdString();
 }
@@ -410,16 +418,16 @@ TEST_F(OrdiniBilancio, LeReversaliDegliAccertamenti) {
         if (r.contains(QLatin1Char('|') + p + QLatin1Char(' ')) && !stampate.contains(p)) stampate << p;
     EXPECT_EQ(stampate, attese) << righe.join(QLatin1Char('\n')).toStdString();
     if (filtro.isEmpty()) {
-      EXPECT_TRUE(righe.contains(piena(celle(
+      EXPECT_TRUE(righe.contains(rigaPienaOrdini(celleOrdini(
           {{">1", 5}, {"01/02/2024", 10}, {">900,00", 10}, {">20", 5}, {"RATA UNO", 38}, {">400,00", 10}}))));
-      EXPECT_TRUE(righe.contains(
-          piena(celle({{"", 5}, {"", 10}, {"", 10}, {">21", 5}, {"RATA DUE", 38}, {">300,00", 10}}))));
-      EXPECT_TRUE(righe.contains(piena(
-          celle({{"", 5}, {"", 10}, {">950,00", 10}, {"", 5}, {"TOTALE GENERALE", 38}, {">900,00", 10}}))));
+      EXPECT_TRUE(righe.contains(rigaPienaOrdini(
+          celleOrdini({{"", 5}, {"", 10}, {"", 10}, {">21", 5}, {"RATA DUE", 38}, {">300,00", 10}}))));
+      EXPECT_TRUE(righe.contains(rigaPienaOrdini(celleOrdini(
+          {{"", 5}, {"", 10}, {">950,00", 10}, {"", 5}, {"TOTALE GENERALE", 38}, {">900,00", 10}}))));
     } else {
       // Assessment 2 has no order: nothing of it under a filter on the collection mode.
       EXPECT_TRUE(righe.filter(QStringLiteral("02/02/2024")).isEmpty());
-      EXPECT_TRUE(righe.contains(piena(celle(
+      EXPECT_TRUE(righe.contains(rigaPienaOrdini(celleOrdini(
           {{">1", 5}, {"01/02/2024", 10}, {">900,00", 10}, {">22", 5}, {"RATA TRE", 38}, {">200,00", 10}}))));
     }
     host().closeForm(f);

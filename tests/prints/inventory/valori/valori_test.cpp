@@ -1,5 +1,5 @@
-#include "prints/inventory/estensioni.h"
-#include "prints/inventory/valori.h"
+#include "inventory/valori.h"
+#include "inventory/estensioni.h"
 
 #include <gtest/gtest.h>
 

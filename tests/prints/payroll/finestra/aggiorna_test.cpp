@@ -1,6 +1,6 @@
 #include "../prova_stipendi.h"
 
-#include "prints/payroll/sezioni_stipendi.h"
+#include "prints/payroll/sezioni_qvststst.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

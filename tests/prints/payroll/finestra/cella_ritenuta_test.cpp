@@ -1,5 +1,5 @@
 #include "platform/errors/errore.h"
-#include "prints/payroll/sezioni_stipendi.h"
+#include "prints/payroll/sezioni_qvststst.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "../prova_stipendi.h"
 
 #include "output/memo_letture.h"
-#include "prints/payroll/sezioni_stipendi.h"
+#include "prints/payroll/sezioni_qvststst.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "../prova_stipendi.h"
 
 #include "output/lunghezze.h"
-#include "prints/payroll/par_st_st.h"
+#include "payroll/par_st_st.h"
 
 namespace prova_stipendi {
 

@@ -1,7 +1,7 @@
 #include "../prova_stipendi.h"
 
 #include "output/memo_letture.h"
-#include "prints/payroll/letture_stipendi.h"
+#include "payroll/letture_stipendi.h"
 
 namespace prova_stipendi {
 

@@ -1,6 +1,6 @@
 #include "../prova_stipendi.h"
 
-#include "prints/payroll/definizioni_stipendi.h"
+#include "payroll/definizioni_stipendi.h"
 #include "prints/payroll/par_cnl_03.h"
 
 namespace prova_stipendi {

@@ -2,7 +2,7 @@
 
 #include "output/memo_letture.h"
 #include "prints/payroll/dialoghi_stipendi.h"
-#include "prints/payroll/sezioni_stipendi.h"
+#include "prints/payroll/sezioni_qvststst.h"
 
 #include <optional>
 

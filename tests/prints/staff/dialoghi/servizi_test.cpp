@@ -8,7 +8,7 @@ using prints::staff::Dialogo_Servizi;
 
 namespace {
 
-const QString kAlmenoUnCampo =
+const QString kAlmenoUnCampoServizi =
     QStringLiteral("Occorre selezionare almeno un campo dalla sezione <dati in stampa>");
 const QString kMaterie = QStringLiteral(
     "Le materie/classi di insegnamento devono essere sequenziali alle informazioni della sezione "
@@ -124,7 +124,7 @@ TEST_P(ServiziControlli, OrdineDelleSezioni) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ServiziControlli,
-                         ::testing::Values(CasoControlloServizi{{36}, "36", kAlmenoUnCampo, 0},
+                         ::testing::Values(CasoControlloServizi{{36}, "36", kAlmenoUnCampoServizi, 0},
                                            CasoControlloServizi{{36, 0}, "3600", {}, 0},
                                            CasoControlloServizi{{30, 1}, "3001", kMaterie, 30},
                                            CasoControlloServizi{{1, 30, 31, 36}, "01303136", {}, 0},

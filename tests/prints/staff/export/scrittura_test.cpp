@@ -12,9 +12,9 @@ namespace mb = platform::mb;
 using support::DiscoPieno;
 
 // The temporary staff of the school year 2022/23, what was exported before included.
-const QString kSupplenti = QStringLiteral("2022090120230831111");
+const QString kParametriSupplenti = QStringLiteral("2022090120230831111");
 // Every appointment type but X01, from 1 September 2022 to the print date.
-const QString kTutti = QStringLiteral("2022090100000000110");
+const QString kParametriTutti = QStringLiteral("2022090100000000110");
 
 const QString kNonScritti = QStringLiteral(
     "I file per l'export non sono stati scritti e nessun servizio o assenza è stato segnato come esportato.");
@@ -64,7 +64,7 @@ TEST_F(ScritturaExport, DiscoPienoPoiNuovoDisco) {
   platform::ini::writeString(fileIniCondiviso(), prints::staff::Sezione_Parametri_TFR,
                              QStringLiteral("Nomine_Esc"), QStringLiteral("X01"));
   // The staff records take about 16 500 bytes, the appointments about 18 000.
-  QVDISTDI& f = apri(suDiscoPieno(kTutti, 17000));
+  QVDISTDI& f = apri(suDiscoPieno(kParametriTutti, 17000));
   const QSet<QString> serviziPrima = serviziSegnati();
   const QSet<QString> assenzePrima = assenzeSegnate();
   const auto niente = [&] {
@@ -98,7 +98,7 @@ TEST_F(ScritturaExport, DiscoPienoPoiNuovoDisco) {
 TEST_F(ScritturaExport, DiscoPienoEAnnulla) {
   for (const rlim_t byte : {rlim_t(2000), rlim_t(10000)}) {
     const std::size_t messaggi = host().messages().size();
-    QVDISTDI& prima = apri(estensioni(kSupplenti));
+    QVDISTDI& prima = apri(estensioni(kParametriSupplenti));
     esporta(prima);
     host().closeForm(prima);
     const QMap<QString, QByteArray> files = cartella();
@@ -108,7 +108,7 @@ TEST_F(ScritturaExport, DiscoPienoEAnnulla) {
     const QString data = dataUltimoExport();
     ASSERT_EQ(data.left(10), QStringLiteral("31/08/2023"));
 
-    QVDISTDI& f = apri(suDiscoPieno(kTutti, byte));
+    QVDISTDI& f = apri(suDiscoPieno(kParametriTutti, byte));
     const bool suiFile = byte == 2000;
     // The files of this export take less than 10 000 bytes each: the disk fills up on the marks.
     if (suiFile) host().answerMessage(mb::Cancel, kDiscoPieno);
@@ -133,7 +133,7 @@ TEST_F(ScritturaExport, DiscoPienoEAnnulla) {
 // A file that cannot be written (a folder stands in its place) is reported as a protected disk;
 // once the person has put it right, the export goes through.
 TEST_F(ScritturaExport, FileNonScrivibilePoiRiprova) {
-  QVDISTDI& f = apri(estensioni(kSupplenti));
+  QVDISTDI& f = apri(estensioni(kParametriSupplenti));
   const QString ostacolo = cartellaExport() + kFile[3];
   ASSERT_TRUE(QDir().mkpath(ostacolo));
   host().answerMessage(mb::Retry, kProtetto, [&] {
@@ -157,7 +157,7 @@ TEST_F(ScritturaExport, DueNomiLoStessoFile) {
   ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
   vecchio.write("VECCHIO\r\n");
   vecchio.close();
-  QVDISTDI& f = apri(estensioni(kSupplenti));
+  QVDISTDI& f = apri(estensioni(kParametriSupplenti));
   esporta(f);
   EXPECT_TRUE(host().messages().empty());
   EXPECT_EQ(contenuto(), (QStringList{kFile[0], kFile[3], QStringLiteral("TUTTO.TXT")}));
@@ -171,7 +171,7 @@ TEST_F(ScritturaExport, DueNomiLoStessoFile) {
 // The host refuses the marks part way: what was marked is undone, the files of the earlier export
 // stay as they were, and the failure is reported as such.
 TEST_F(ScritturaExport, SegniNonRiuscitiLascianoTuttoComEra) {
-  QVDISTDI& prima = apri(estensioni(kSupplenti));
+  QVDISTDI& prima = apri(estensioni(kParametriSupplenti));
   esporta(prima);
   host().closeForm(prima);
   const QMap<QString, QByteArray> files = cartella();
@@ -183,7 +183,7 @@ TEST_F(ScritturaExport, SegniNonRiuscitiLascianoTuttoComEra) {
       trigger.exec(QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE OF fs_assdip_sc ON tb_per_assdip "
                                   "BEGIN SELECT RAISE(ABORT, 'segno rifiutato'); END")));
 
-  QVDISTDI& f = apri(estensioni(kSupplenti));
+  QVDISTDI& f = apri(estensioni(kParametriSupplenti));
   host().answerMessage(mb::Ok, kNonScritti);
   esporta(f);
   ASSERT_EQ(host().messages().size(), 1U);
@@ -221,7 +221,7 @@ TEST_F(ScritturaExport, LimitiFermanoLEsportazione) {
   for (const Caso& k : casi) {
     c.execute(QStringLiteral("UPDATE tb_per_scol SET fs_scol_pensione = '0'"));
     c.execute(QStringLiteral("UPDATE tb_per_assdip SET fs_assdip_sc = '0'"));
-    QVDISTDI& f = apri(estensioni(kSupplenti));
+    QVDISTDI& f = apri(estensioni(kParametriSupplenti));
     int* massimi[] = {&f.Max_Dipendenti_Export, &f.Max_Nomine_Export, &f.Max_Assenze_Zero,
                       &f.Max_Assenze_Ridotte};
     *massimi[k.file] = k.massimo;

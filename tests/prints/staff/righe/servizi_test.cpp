@@ -14,13 +14,13 @@ namespace {
 
 using namespace prints::staff;
 
-QString sx(const QString& v, int w) {
+QString cellaSinistra(const QString& v, int w) {
   return v.left(w).leftJustified(w) + u'|';
 }
-QString dx(const QString& v, int w) {
+QString cellaDestra(const QString& v, int w) {
   return v.right(w).rightJustified(w) + u'|';
 }
-QString num(const QString& v, int w) {
+QString cellaNumero(const QString& v, int w) {
   int decimali = 0;
   return output::Formatta_Cella(v, output::Tipi_FormattaStringa::Numero, w, decimali) + u'|';
 }
@@ -88,7 +88,7 @@ class RigheServizi : public prova_righe::ProvaRighe {
     return stampate();
   }
 
-  const QString rossi = sx(QStringLiteral("ROSSI"), 8);
+  const QString rossi = cellaSinistra(QStringLiteral("ROSSI"), 8);
   const QString vuoto = QString(8, u' ') + u'|';
 };
 
@@ -100,13 +100,16 @@ TEST_F(RigheServizi, UnaRigaPerServizioEFineAperta) {
   servizio(QStringLiteral("2"), QDate(2023, 9, 1), QVariant(),
            {{QStringLiteral("fs_scol_anno1"), QStringLiteral("2023")}});
   const qint64 aperto = giorni(QDate(2023, 9, 1), QDate(2025, 1, 15));
-  EXPECT_EQ(stampa(QStringLiteral("0001020319")),
-            (QStringList{rossi + sx(QStringLiteral("01/09/2020"), 10) + sx(QStringLiteral("31/08/2021"), 10) +
-                             sx(QStringLiteral("01/09/2020"), 10) + dx(QStringLiteral("365"), 5) +
-                             sx(QStringLiteral("2020/2021"), 9),
-                         vuoto + sx(QStringLiteral("01/09/2023"), 10) + sx(QStringLiteral("Tutt'Oggi"), 10) +
-                             sx(QStringLiteral("(*)"), 10) + dx(QString::number(aperto), 5) +
-                             sx(QStringLiteral("2023"), 9)}));
+  EXPECT_EQ(
+      stampa(QStringLiteral("0001020319")),
+      (QStringList{rossi + cellaSinistra(QStringLiteral("01/09/2020"), 10) +
+                       cellaSinistra(QStringLiteral("31/08/2021"), 10) +
+                       cellaSinistra(QStringLiteral("01/09/2020"), 10) +
+                       cellaDestra(QStringLiteral("365"), 5) + cellaSinistra(QStringLiteral("2020/2021"), 9),
+                   vuoto + cellaSinistra(QStringLiteral("01/09/2023"), 10) +
+                       cellaSinistra(QStringLiteral("Tutt'Oggi"), 10) +
+                       cellaSinistra(QStringLiteral("(*)"), 10) + cellaDestra(QString::number(aperto), 5) +
+                       cellaSinistra(QStringLiteral("2023"), 9)}));
   EXPECT_EQ(form().OkStampato, 1);
   EXPECT_EQ(form().StampatoQualcosa, 1);
   EXPECT_EQ(form().OkNotaDecGiu, 1);
@@ -118,13 +121,15 @@ TEST_F(RigheServizi, FineDopoLaDataDiStampa) {
   servizio(QStringLiteral("1"), QDate(2024, 9, 1), QDate(2025, 8, 31));
   // No period end: up to the print date.
   EXPECT_EQ(stampa(QStringLiteral("000103")),
-            QStringList{rossi + sx(QStringLiteral("01/09/2024"), 10) + sx(QStringLiteral("Tutt'Oggi"), 10) +
-                        dx(QString::number(giorni(QDate(2024, 9, 1), QDate(2025, 1, 15))), 5)});
+            QStringList{rossi + cellaSinistra(QStringLiteral("01/09/2024"), 10) +
+                        cellaSinistra(QStringLiteral("Tutt'Oggi"), 10) +
+                        cellaDestra(QString::number(giorni(QDate(2024, 9, 1), QDate(2025, 1, 15))), 5)});
   // With a period end: its own end and its whole duration, even past the period.
   periodo("20240901", "20241231");
-  EXPECT_EQ(stampa(QStringLiteral("000103")),
-            QStringList{rossi + sx(QStringLiteral("01/09/2024"), 10) + sx(QStringLiteral("31/08/2025"), 10) +
-                        dx(QStringLiteral("365"), 5)});
+  EXPECT_EQ(
+      stampa(QStringLiteral("000103")),
+      QStringList{rossi + cellaSinistra(QStringLiteral("01/09/2024"), 10) +
+                  cellaSinistra(QStringLiteral("31/08/2025"), 10) + cellaDestra(QStringLiteral("365"), 5)});
 }
 
 TEST_F(RigheServizi, IlPeriodoSelezionaSoltanto) {
@@ -132,8 +137,9 @@ TEST_F(RigheServizi, IlPeriodoSelezionaSoltanto) {
   servizio(QStringLiteral("2"), QDate(2019, 9, 1), QDate(2020, 8, 31));
   periodo("20230901", "20240831");
   EXPECT_EQ(stampa(QStringLiteral("000103")),
-            QStringList{rossi + sx(QStringLiteral("01/09/2020"), 10) + sx(QStringLiteral("31/08/2030"), 10) +
-                        dx(QString::number(giorni(QDate(2020, 9, 1), QDate(2030, 8, 31))), 5)});
+            QStringList{rossi + cellaSinistra(QStringLiteral("01/09/2020"), 10) +
+                        cellaSinistra(QStringLiteral("31/08/2030"), 10) +
+                        cellaDestra(QString::number(giorni(QDate(2020, 9, 1), QDate(2030, 8, 31))), 5)});
 }
 
 TEST_F(RigheServizi, SenzaServiziNessunaRiga) {
@@ -152,9 +158,11 @@ TEST_F(RigheServizi, TipoDiNominaScelto) {
   tipo.addItem(QString());
   tipo.addItem(QStringLiteral("Z1 - Supplenza annuale"));
   tipo.setListIndex(1);
-  const QString z1 = sx(QStringLiteral("01/09/2021"), 10) + sx(QStringLiteral("Supplenza an"), 12);
-  const QString z2 = sx(QStringLiteral("01/09/2020"), 10) + sx(QStringLiteral("Tempo indet."), 12);
-  const QString senza = sx(QStringLiteral("01/09/2022"), 10) + sx(QString(), 12);
+  const QString z1 =
+      cellaSinistra(QStringLiteral("01/09/2021"), 10) + cellaSinistra(QStringLiteral("Supplenza an"), 12);
+  const QString z2 =
+      cellaSinistra(QStringLiteral("01/09/2020"), 10) + cellaSinistra(QStringLiteral("Tempo indet."), 12);
+  const QString senza = cellaSinistra(QStringLiteral("01/09/2022"), 10) + cellaSinistra(QString(), 12);
   // A service without a type is never left out by the choice.
   EXPECT_EQ(stampa(QStringLiteral("0009")), (QStringList{rossi + z1, vuoto + senza}));
   // "Escludi": the chosen type is the one left out, as in the record filter.
@@ -170,9 +178,11 @@ TEST_F(RigheServizi, FiltroPerDataDiProtocollo) {
   servizio(QStringLiteral("3"), QDate(2023, 10, 1), QDate(2024, 6, 30));
   periodo("20230901", "20240831");
   form().Filtra_x_Prot.setValue(1);
-  EXPECT_EQ(stampa(QStringLiteral("0021")),
-            (QStringList{rossi + sx(QStringLiteral("01/09/2020"), 10) + sx(QStringLiteral("15/09/2023"), 8),
-                         vuoto + sx(QStringLiteral("01/10/2023"), 10) + sx(QString(), 8)}));
+  EXPECT_EQ(
+      stampa(QStringLiteral("0021")),
+      (QStringList{rossi + cellaSinistra(QStringLiteral("01/09/2020"), 10) +
+                       cellaSinistra(QStringLiteral("15/09/2023"), 8),
+                   vuoto + cellaSinistra(QStringLiteral("01/10/2023"), 10) + cellaSinistra(QString(), 8)}));
 }
 
 TEST_F(RigheServizi, CostiPerQualificaECattedra) {
@@ -189,11 +199,13 @@ TEST_F(RigheServizi, CostiPerQualificaECattedra) {
            {{QStringLiteral("fs_scol_liv"), QStringLiteral("ZZ")}});
   servizio(QStringLiteral("4"), inizio.addYears(3), fine.addYears(3),
            {{QStringLiteral("fs_scol_catted"), QStringLiteral("0")}});
-  EXPECT_EQ(stampa(QStringLiteral("2728")),
-            (QStringList{rossi + num(QStringLiteral("5435"), 10) + num(QStringLiteral("2189"), 10),
-                         vuoto + num(QStringLiteral("4194.67"), 10) + num(QStringLiteral("1696.67"), 10),
-                         vuoto + num(QStringLiteral("0"), 10) + num(QStringLiteral("0"), 10),
-                         vuoto + num(QStringLiteral("0"), 10) + num(QStringLiteral("0"), 10)}));
+  EXPECT_EQ(
+      stampa(QStringLiteral("2728")),
+      (QStringList{
+          rossi + cellaNumero(QStringLiteral("5435"), 10) + cellaNumero(QStringLiteral("2189"), 10),
+          vuoto + cellaNumero(QStringLiteral("4194.67"), 10) + cellaNumero(QStringLiteral("1696.67"), 10),
+          vuoto + cellaNumero(QStringLiteral("0"), 10) + cellaNumero(QStringLiteral("0"), 10),
+          vuoto + cellaNumero(QStringLiteral("0"), 10) + cellaNumero(QStringLiteral("0"), 10)}));
   EXPECT_DOUBLE_EQ(form().Totali_Servizi[3], 5435 + 4194.67);
   EXPECT_DOUBLE_EQ(form().Totali_Servizi[4], 2189 + 1696.67);
   EXPECT_TRUE(host().messages().empty());
@@ -219,14 +231,16 @@ TEST_F(RigheServizi, OreNoteImportiEDecodifiche) {
             {QStringLiteral("fs_scol_mans"), QStringLiteral("Z1")}});
   EXPECT_EQ(stampa(QStringLiteral("0405060714182223262936")),
             (QStringList{
-                rossi + num(QStringLiteral("18"), 8) + num(QString(), 8) + num(QStringLiteral("18"), 8) +
-                    sx(QStringLiteral("Si"), 2) + sx(QStringLiteral("Lettere"), 10) +
-                    sx(QStringLiteral("nota"), 8) + num(QStringLiteral("21000.5"), 10) +
-                    num(QStringLiteral("0"), 8) + dx(QStringLiteral("77"), 8) + sx(QString(), 8),
-                vuoto + num(QStringLiteral("30"), 8) + num(QStringLiteral("6"), 8) +
-                    num(QStringLiteral("36"), 8) + sx(QStringLiteral("No"), 2) +
-                    sx(QStringLiteral("Collaborat"), 10) + sx(QString(), 8) + num(QStringLiteral("0"), 10) +
-                    num(QStringLiteral("0"), 8) + dx(QString(), 8) + sx(QString(), 8)}));
+                rossi + cellaNumero(QStringLiteral("18"), 8) + cellaNumero(QString(), 8) +
+                    cellaNumero(QStringLiteral("18"), 8) + cellaSinistra(QStringLiteral("Si"), 2) +
+                    cellaSinistra(QStringLiteral("Lettere"), 10) + cellaSinistra(QStringLiteral("nota"), 8) +
+                    cellaNumero(QStringLiteral("21000.5"), 10) + cellaNumero(QStringLiteral("0"), 8) +
+                    cellaDestra(QStringLiteral("77"), 8) + cellaSinistra(QString(), 8),
+                vuoto + cellaNumero(QStringLiteral("30"), 8) + cellaNumero(QStringLiteral("6"), 8) +
+                    cellaNumero(QStringLiteral("36"), 8) + cellaSinistra(QStringLiteral("No"), 2) +
+                    cellaSinistra(QStringLiteral("Collaborat"), 10) + cellaSinistra(QString(), 8) +
+                    cellaNumero(QStringLiteral("0"), 10) + cellaNumero(QStringLiteral("0"), 8) +
+                    cellaDestra(QString(), 8) + cellaSinistra(QString(), 8)}));
   EXPECT_TRUE(host().messages().empty());
 }
 
@@ -266,7 +280,7 @@ class DettaglioServizi : public RigheServizi {
            {QString::fromLatin1(prog), QString::fromLatin1(sede), ore});
   }
 
-  const QString data = sx(QStringLiteral("01/09/2023"), 10);
+  const QString data = cellaSinistra(QStringLiteral("01/09/2023"), 10);
 };
 
 TEST_F(DettaglioServizi, TreMaterieDueSottorighe) {
@@ -278,12 +292,13 @@ TEST_F(DettaglioServizi, TreMaterieDueSottorighe) {
   materia("ZITA", "2B", 9, QDate(2023, 10, 1));
   const QString inizio = QString(8, u' ') + u'|' + QString(10, u' ') + u'|';
   const QStringList righe = stampa(QStringLiteral("00303132"));
-  EXPECT_EQ(righe, (QStringList{rossi + data + sx(QStringLiteral("Geografi"), 8) +
-                                    sx(QStringLiteral("1A"), 8) + num(QStringLiteral("2"), 8),
-                                inizio + sx(QStringLiteral("Italiano"), 8) + sx(QStringLiteral("1A"), 8) +
-                                    num(QStringLiteral("6"), 8),
-                                inizio + sx(QStringLiteral("Storia"), 8) + sx(QStringLiteral("2B"), 8) +
-                                    num(QStringLiteral("4,5"), 8)}));
+  EXPECT_EQ(righe, (QStringList{
+                       rossi + data + cellaSinistra(QStringLiteral("Geografi"), 8) +
+                           cellaSinistra(QStringLiteral("1A"), 8) + cellaNumero(QStringLiteral("2"), 8),
+                       inizio + cellaSinistra(QStringLiteral("Italiano"), 8) +
+                           cellaSinistra(QStringLiteral("1A"), 8) + cellaNumero(QStringLiteral("6"), 8),
+                       inizio + cellaSinistra(QStringLiteral("Storia"), 8) +
+                           cellaSinistra(QStringLiteral("2B"), 8) + cellaNumero(QStringLiteral("4,5"), 8)}));
   EXPECT_DOUBLE_EQ(form().Totali_Servizi[2], 12.5);
   EXPECT_TRUE(host().messages().empty());
 }
@@ -293,19 +308,22 @@ TEST_F(DettaglioServizi, LeSottorigheAccostanoICampiDelDettaglio) {
   materia("ZSTO", "2B", 4);
   const QString inizio = QString(8, u' ') + u'|' + QString(10, u' ') + u'|';
   EXPECT_EQ(stampa(QStringLiteral("00300931")),
-            (QStringList{rossi + data + sx(QStringLiteral("Italiano"), 8) + sx(QString(), 12) +
-                             sx(QStringLiteral("1A"), 8),
-                         inizio + sx(QStringLiteral("Storia"), 8) + sx(QStringLiteral("2B"), 8)}));
+            (QStringList{rossi + data + cellaSinistra(QStringLiteral("Italiano"), 8) +
+                             cellaSinistra(QString(), 12) + cellaSinistra(QStringLiteral("1A"), 8),
+                         inizio + cellaSinistra(QStringLiteral("Storia"), 8) +
+                             cellaSinistra(QStringLiteral("2B"), 8)}));
 }
 
 TEST_F(DettaglioServizi, UnaSolaRigaONessuna) {
   materia("ZITA", "1A", QVariant());
-  EXPECT_EQ(stampa(QStringLiteral("00303132")), QStringList{rossi + data + sx(QStringLiteral("Italiano"), 8) +
-                                                            sx(QStringLiteral("1A"), 8) + num(QString(), 8)});
+  EXPECT_EQ(stampa(QStringLiteral("00303132")),
+            QStringList{rossi + data + cellaSinistra(QStringLiteral("Italiano"), 8) +
+                        cellaSinistra(QStringLiteral("1A"), 8) + cellaNumero(QString(), 8)});
   EXPECT_EQ(form().Totali_Servizi[2], 0);
   esegui(QStringLiteral("DELETE FROM tb_alu_am_dt"));
   EXPECT_EQ(stampa(QStringLiteral("00303132")),
-            QStringList{rossi + data + sx(QString(), 8) + sx(QString(), 8) + sx(QString(), 8)});
+            QStringList{rossi + data + cellaSinistra(QString(), 8) + cellaSinistra(QString(), 8) +
+                        cellaSinistra(QString(), 8)});
 }
 
 TEST_F(DettaglioServizi, ScuoleDiCompletamentoPerProgressivo) {
@@ -315,10 +333,10 @@ TEST_F(DettaglioServizi, ScuoleDiCompletamentoPerProgressivo) {
   form().Lunghezze.Lunghezze_Area_2[33] = 20;
   const QString inizio = QString(8, u' ') + u'|' + QString(10, u' ') + u'|';
   EXPECT_EQ(stampa(QStringLiteral("00333435")),
-            (QStringList{rossi + data + sx(QStringLiteral("ZZMM000001 - Media Z"), 20) +
-                             num(QStringLiteral("6"), 8) + sx(QStringLiteral("P7"), 8),
-                         inizio + sx(QStringLiteral("ZZMM000002 - Media Y"), 20) +
-                             num(QStringLiteral("3"), 8) + sx(QStringLiteral("P7"), 8)}));
+            (QStringList{rossi + data + cellaSinistra(QStringLiteral("ZZMM000001 - Media Z"), 20) +
+                             cellaNumero(QStringLiteral("6"), 8) + cellaSinistra(QStringLiteral("P7"), 8),
+                         inizio + cellaSinistra(QStringLiteral("ZZMM000002 - Media Y"), 20) +
+                             cellaNumero(QStringLiteral("3"), 8) + cellaSinistra(QStringLiteral("P7"), 8)}));
 }
 
 TEST_F(DettaglioServizi, OltreVentiRighe) {
@@ -335,7 +353,8 @@ TEST_F(DettaglioServizi, OltreVentiRighe) {
       QStringLiteral("Si è verificato un errore sul campo  30 della Sub RigaDiStampa_da_Servizi. "));
   const QStringList righe = stampa(QStringLiteral("0030"));
   EXPECT_EQ(righe.size(), 20);
-  EXPECT_EQ(righe.last(), QString(8, u' ') + u'|' + QString(10, u' ') + u'|' + sx(QStringLiteral("ZM19"), 8));
+  EXPECT_EQ(righe.last(),
+            QString(8, u' ') + u'|' + QString(10, u' ') + u'|' + cellaSinistra(QStringLiteral("ZM19"), 8));
 }
 
 }  // namespace

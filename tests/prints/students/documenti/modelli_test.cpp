@@ -16,7 +16,7 @@ namespace {
 
 const QString Cartella = QStringLiteral(BRONDAL_TEST_DATA "/../../data/modelli/alunni/");
 
-QByteArray leggi(const QString& nome) {
+QByteArray leggiModello(const QString& nome) {
   QFile f(Cartella + nome);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -42,7 +42,7 @@ TEST(ModelliAlunni, OgniModelloEBreveLeggibileEConICodiciDegliAlunni) {
   QSet<QString> comandi;
   for (const QString& nome : QDir(Cartella).entryList(QDir::Files)) {
     SCOPED_TRACE(nome.toStdString());
-    const QByteArray byte = leggi(nome);
+    const QByteArray byte = leggiModello(nome);
     ASSERT_TRUE(byte.endsWith("\r\n"));
     QByteArray senza = byte;
     senza.replace("\r\n", "");
@@ -82,6 +82,6 @@ TEST(ModelliAlunni, OgniModelloEBreveLeggibileEConICodiciDegliAlunni) {
   }
   // The text templates together show the printer commands a school uses.
   for (const char* c : {"\\I2", "\\FB1", "\\FB0", "\\P1", "\\T10"}) EXPECT_TRUE(comandi.contains(QString::fromLatin1(c))) << c;
-  EXPECT_TRUE(leggi(QStringLiteral("DIPLOMAM.TXT")).contains("\r\n&01\r\n"));
-  EXPECT_TRUE(leggi(QStringLiteral("MOD_C_A4.rtf")).contains("252###"));
+  EXPECT_TRUE(leggiModello(QStringLiteral("DIPLOMAM.TXT")).contains("\r\n&01\r\n"));
+  EXPECT_TRUE(leggiModello(QStringLiteral("MOD_C_A4.rtf")).contains("252###"));
 }

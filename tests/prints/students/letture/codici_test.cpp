@@ -1,6 +1,6 @@
 #include "platform/db/connessione.h"
-#include "prints/students/letture_codici.h"
 #include "prova_letture.h"
+#include "students/letture_codici.h"
 
 #include <optional>
 

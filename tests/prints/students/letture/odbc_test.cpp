@@ -1,7 +1,7 @@
 #include "platform/db/connessione.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/letture_valutazioni.h"
 #include "prova_letture.h"
+#include "students/letture_codici.h"
 #include "support/odbc_source.h"
 
 namespace {

@@ -12,7 +12,7 @@ using prints::students::Leggi_Id_Familiari;
 using prints::students::Select_Da_Anagrafe_Alunni;
 using prints::students::Select_Da_Familiari;
 
-struct Caso {
+struct CasoAnagrafe {
   int codice;
   const char* atteso;
   int tipo = 0;
@@ -32,7 +32,7 @@ class Anagrafe : public ProvaValori {
 TEST_F(Anagrafe, OgniCodiceDiUnAlunnoCompleto) {
   apriAlunno(QStringLiteral("T0000001"));
   c.PrRiga = 5;
-  const Caso casi[] = {
+  const CasoAnagrafe casi[] = {
       {0, "5", 1},
       {1, "T0000001"},
       {2, "M123"},
@@ -66,7 +66,7 @@ TEST_F(Anagrafe, OgniCodiceDiUnAlunnoCompleto) {
       {31, "MARZO"},
       {32, "09"},
   };
-  for (const Caso& caso : casi) {
+  for (const CasoAnagrafe& caso : casi) {
     int tipo = -1;
     EXPECT_EQ(valore(caso.codice, &tipo, QStringLiteral("prima")), QString::fromUtf8(caso.atteso))
         << caso.codice;
@@ -85,8 +85,9 @@ TEST_F(Anagrafe, LaScuolaEQuellaDellaRigaDiIntestazione) {
 TEST_F(Anagrafe, NeiDocumentiLaDataDiNascitaInPezzi) {
   apriAlunno(QStringLiteral("T0000001"));
   c.Modo_Esecuzione = QStringLiteral("D");
-  const Caso casi[] = {{28, "07"}, {29, "03"}, {30, "2009"}, {31, "MARZO"}, {32, "09"}};
-  for (const Caso& caso : casi) EXPECT_EQ(valore(caso.codice), QString::fromUtf8(caso.atteso)) << caso.codice;
+  const CasoAnagrafe casi[] = {{28, "07"}, {29, "03"}, {30, "2009"}, {31, "MARZO"}, {32, "09"}};
+  for (const CasoAnagrafe& caso : casi)
+    EXPECT_EQ(valore(caso.codice), QString::fromUtf8(caso.atteso)) << caso.codice;
 }
 
 TEST_F(Anagrafe, ColonneSenzaValoreDannoIlVuotoSenzaMessaggio) {
@@ -179,7 +180,7 @@ TEST_F(Familiari, PadreMadreETutoreAlloroPostoGliAltriDopo) {
 TEST_F(Familiari, OgniCodiceDelPadreEDellaMadre) {
   Leggi_Id_Familiari(c, QStringLiteral("T0000001"), familiari);
   ASSERT_EQ(familiari[0], QStringLiteral("T00000110"));
-  const Caso casi[] = {
+  const CasoAnagrafe casi[] = {
       {0, "T0000011"},
       {1, "ROSSI"},
       {2, "LUIGI"},
@@ -205,7 +206,7 @@ TEST_F(Familiari, OgniCodiceDelPadreEDellaMadre) {
       {22, "Padre"},
       {23, ""},
   };
-  for (const Caso& caso : casi) {
+  for (const CasoAnagrafe& caso : casi) {
     int tipo = -1;
     EXPECT_EQ(valore(caso.codice, 0, &tipo, QStringLiteral("prima")), QString::fromUtf8(caso.atteso))
         << caso.codice;

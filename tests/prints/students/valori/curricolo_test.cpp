@@ -1,9 +1,9 @@
 #include "prova_valori.h"
 
 #include "platform/errors/errore.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/valori_curricolo.h"
 #include "prints/students/valori_iscrizioni.h"
+#include "students/letture_codici.h"
 
 namespace prova_valori {
 namespace {
@@ -12,7 +12,7 @@ namespace mb = platform::mb;
 using prints::students::Select_Da_Curricolo_Alunni;
 using prints::students::Select_Da_Iscrizioni_Alunni;
 
-struct Caso {
+struct CasoCurricolo {
   int codice;
   const char* atteso;
   int tipo = 0;
@@ -40,7 +40,7 @@ class Curricolo : public ProvaValori {
 
 TEST_F(Curricolo, OgniCodiceDiUnCurricoloCompleto) {
   apriCurricolo(QStringLiteral("T0000001"));
-  const Caso casi[] = {
+  const CasoCurricolo casi[] = {
       {0, "2008/2009"},
       {1, "2", 1},
       {2, "01/09/2008"},
@@ -92,7 +92,7 @@ TEST_F(Curricolo, OgniCodiceDiUnCurricoloCompleto) {
       {48, "INGLESE"},
       {49, "FRANCESE"},
   };
-  for (const Caso& caso : casi) {
+  for (const CasoCurricolo& caso : casi) {
     int tipo = -1;
     int fine = -1;
     EXPECT_EQ(valore(caso.codice, &tipo, &fine), QString::fromUtf8(caso.atteso)) << caso.codice;
@@ -108,8 +108,8 @@ TEST_F(Curricolo, OgniCodiceDiUnCurricoloCompleto) {
 TEST_F(Curricolo, NeiDocumentiIDueAnniDellAnnoScolastico) {
   apriCurricolo(QStringLiteral("T0000001"));
   c.Modo_Esecuzione = QStringLiteral("D");
-  const Caso casi[] = {{40, "2008", 1}, {41, "2009", 1}, {48, "INGLESE"}, {49, "FRANCESE"}};
-  for (const Caso& caso : casi) {
+  const CasoCurricolo casi[] = {{40, "2008", 1}, {41, "2009", 1}, {48, "INGLESE"}, {49, "FRANCESE"}};
+  for (const CasoCurricolo& caso : casi) {
     int tipo = -1;
     EXPECT_EQ(valore(caso.codice, &tipo), QString::fromUtf8(caso.atteso)) << caso.codice;
     EXPECT_EQ(tipo, caso.tipo) << caso.codice;
@@ -146,8 +146,8 @@ TEST_F(Curricolo, LOrarioCheNonCeLoDiceELasciaIlVuoto) {
 
 TEST_F(Curricolo, ColonneSenzaValore) {
   situazione({"fi_sit_cso_anno", "fs_sit_sez"}, {1, "A"});
-  const Caso casi[] = {{0, "/"}, {5, "1/A "}, {37, ""}, {38, ""}, {39, ""}};
-  for (const Caso& caso : casi) {
+  const CasoCurricolo casi[] = {{0, "/"}, {5, "1/A "}, {37, ""}, {38, ""}, {39, ""}};
+  for (const CasoCurricolo& caso : casi) {
     int tipo = -1;
     EXPECT_EQ(valore(caso.codice, &tipo), QString::fromUtf8(caso.atteso)) << caso.codice;
     EXPECT_EQ(tipo, 0) << caso.codice;
@@ -220,7 +220,7 @@ class Iscrizioni : public ProvaValori {
 
 TEST_F(Iscrizioni, OgniCodiceDiUnIscrizioneCompleta) {
   apriIscrizione(QStringLiteral("T0000001"));
-  const Caso casi[] = {
+  const CasoCurricolo casi[] = {
       {0, "2009/2010"},
       {1, "15/02/2009"},
       {2, "RMIC80000X"},
@@ -252,7 +252,7 @@ TEST_F(Iscrizioni, OgniCodiceDiUnIscrizioneCompleta) {
       {28, ""},
       {29, ""},
   };
-  for (const Caso& caso : casi) {
+  for (const CasoCurricolo& caso : casi) {
     int tipo = -1;
     int fine = -1;
     EXPECT_EQ(valore(caso.codice, &tipo, &fine), QString::fromUtf8(caso.atteso)) << caso.codice;

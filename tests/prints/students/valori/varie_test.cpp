@@ -10,7 +10,7 @@ namespace {
 namespace mb = platform::mb;
 using prints::students::Select_Da_Varie_Alunni;
 
-struct Caso {
+struct CasoVarie {
   int codice;
   const char* atteso;
 };
@@ -32,11 +32,11 @@ class Varie : public ProvaValori {
 
 TEST_F(Varie, SaluteENoteDellAlunno) {
   apriAlunno(QStringLiteral("T0000001"));
-  const Caso casi[] = {{0, "GIOSTRAI"},   {1, "Porta occhiali"}, {2, "DOTT. BIANCHI"},
-                       {3, "06 7654321"}, {4, "LATTOSIO"},       {5, "PENICILLINA"},
-                       {6, "T1"},         {7, "ASL ROMA 1"},     {8, "A"},
-                       {9, "+"}};
-  for (const Caso& caso : casi) {
+  const CasoVarie casi[] = {{0, "GIOSTRAI"},   {1, "Porta occhiali"}, {2, "DOTT. BIANCHI"},
+                            {3, "06 7654321"}, {4, "LATTOSIO"},       {5, "PENICILLINA"},
+                            {6, "T1"},         {7, "ASL ROMA 1"},     {8, "A"},
+                            {9, "+"}};
+  for (const CasoVarie& caso : casi) {
     int tipo = -1;
     EXPECT_EQ(valore(caso.codice, &tipo), QString::fromUtf8(caso.atteso)) << caso.codice;
     EXPECT_EQ(tipo, 0);
@@ -59,9 +59,10 @@ TEST_F(Varie, CampiAggiuntiviDellAlunnoDelPadreEDelCurricolo) {
   apriAlunno(QStringLiteral("T0000001"));
   apriCurricolo(QStringLiteral("T0000001"));
   prints::students::Leggi_Id_Familiari(c, QStringLiteral("T0000001"), familiari);
-  const Caso casi[] = {{10, "T0000001"}, {11, "M"},  {12, ""},     {13, "ITALIANO"},
-                       {21, ""},         {22, "SI"}, {30, "0001"}, {32, "50 EURO"}};
-  for (const Caso& caso : casi) EXPECT_EQ(valore(caso.codice), QString::fromUtf8(caso.atteso)) << caso.codice;
+  const CasoVarie casi[] = {{10, "T0000001"}, {11, "M"},  {12, ""},     {13, "ITALIANO"},
+                            {21, ""},         {22, "SI"}, {30, "0001"}, {32, "50 EURO"}};
+  for (const CasoVarie& caso : casi)
+    EXPECT_EQ(valore(caso.codice), QString::fromUtf8(caso.atteso)) << caso.codice;
   // Only the father's free fields: the mother's row is not read even when he is missing.
   inserisci(QStringLiteral("tb_alu_catut"), {"fs_catut_tut_id", "fs_catut_0002"}, {"T0000012", "NO"});
   familiari[0].clear();

@@ -1,4 +1,4 @@
-#include "prints/inventory/estensioni.h"
+#include "inventory/estensioni.h"
 
 namespace prints::inventory {
 

@@ -1,4 +1,4 @@
-#include "prints/inventory/valori.h"
+#include "inventory/valori.h"
 
 #include "shell/date.h"
 

@@ -1,4 +1,4 @@
-#include "inventory/maintenance/estensioni_manutenzione.h"
+#include "app/estensioni_manutenzione.h"
 
 #include "inventory/maintenance/contatori.h"
 #include "inventory/maintenance/duplica_genera.h"

@@ -1,4 +1,4 @@
-#include "prints/students/letture_codici.h"
+#include "students/letture_codici.h"
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"

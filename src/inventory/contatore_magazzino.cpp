@@ -1,4 +1,4 @@
-#include "prints/warehouse/contatore_magazzino.h"
+#include "inventory/contatore_magazzino.h"
 
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"

@@ -1,4 +1,4 @@
-#include "prints/payroll/letture_stipendi.h"
+#include "payroll/letture_stipendi.h"
 
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"

@@ -5,19 +5,18 @@
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "output/scelta_campi.h"
+#include "payroll/letture_stipendi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
-#include "prints/payroll/letture_stipendi.h"
-#include "prints/payroll/qvststst.h"
-#include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
 namespace prints::payroll {
 
 namespace {
 
-bool diverso(const QVariant& riga, const QString& riepilogo) {
+bool diversoDalRiepilogoTfr(const QVariant& riga, const QString& riepilogo) {
   return !riga.isNull() && platform::text::valueToText(riga) != riepilogo;
 }
 
@@ -76,11 +75,14 @@ Riga_Tfr Riga_Tfr_Da(const platform::db::Recordset& rs) {
 
 bool Tfr_Escluso(const Riga_Tfr& riga, const Chiave_Riepilogo& riepilogo, bool soloUtili, bool soloScuole,
                  const QStringList& scuole) {
-  if (diverso(riga.anno, riepilogo.anno) || diverso(riga.mese, riepilogo.mese)) return true;
+  if (diversoDalRiepilogoTfr(riga.anno, riepilogo.anno) || diversoDalRiepilogoTfr(riga.mese, riepilogo.mese))
+    return true;
   if (!riga.inserita.isNull() && platform::text::valueToText(riga.inserita) == QLatin1String("R")) {
-    if (diverso(riga.scuola, riepilogo.scuola) || diverso(riga.struttura, riepilogo.struttura)) return true;
+    if (diversoDalRiepilogoTfr(riga.scuola, riepilogo.scuola) ||
+        diversoDalRiepilogoTfr(riga.struttura, riepilogo.struttura))
+      return true;
   }
-  if (soloUtili && diverso(riga.utile, QStringLiteral("S"))) return true;
+  if (soloUtili && diversoDalRiepilogoTfr(riga.utile, QStringLiteral("S"))) return true;
   if (soloScuole) {
     if (riga.sede.isNull()) return true;
     const QString sede = platform::text::valueToText(riga.sede);
@@ -267,14 +269,6 @@ void Totali_da_TFR(const Contesto_Sezioni& cs, QString& Riga) {
     }
     Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
   }
-}
-
-void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga) {
-  RigaDiStampa_da_TFR(Contesto_Stipendi(f), Riga);
-}
-
-void Totali_da_TFR(QVSTSTST& f, QString& Riga) {
-  Totali_da_TFR(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll

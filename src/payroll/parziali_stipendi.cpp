@@ -4,12 +4,11 @@
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "output/scelta_campi.h"
+#include "payroll/letture_stipendi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
-#include "prints/payroll/letture_stipendi.h"
-#include "prints/payroll/qvststst.h"
-#include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
@@ -636,14 +635,6 @@ void Totali_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     cs.Output_Riga(cs.Intestazione[5]);
     --cs.Cr;
   }
-}
-
-void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
-  RigaDiStampa_da_Parziali(Contesto_Stipendi(f), Riga);
-}
-
-void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
-  Totali_da_Parziali(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll

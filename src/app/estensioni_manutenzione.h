@@ -1,7 +1,7 @@
 #pragma once
 
+#include "inventory/estensioni.h"
 #include "inventory/maintenance/duplica_genera.h"
-#include "prints/inventory/estensioni.h"
 
 namespace platform {
 class Ambiente;

@@ -28,7 +28,13 @@ class Ambiente;
 
 namespace prints::payroll {
 
-class QVSTSTST;
+// Data sections of the payroll prints, by their index in Campi_In_Stampa.
+inline constexpr int Sezione_Generale = 0;
+inline constexpr int Sezione_Ritenute = 1;
+inline constexpr int Sezione_Campi_Ritenute = 2;
+inline constexpr int Sezione_Voci = 3;
+inline constexpr int Sezione_Periodi = 4;
+inline constexpr int Sezione_Tfr = 5;
 
 // The totals of one salary item in a pass.
 struct Totale_Voce {
@@ -162,9 +168,6 @@ struct Contesto_Sezioni {
   QStringList Scuole;
 };
 
-// The payroll print's own context.
-Contesto_Sezioni Contesto_Stipendi(QVSTSTST& f);
-
 // "Si è verificato un errore sul campo NN della Sub <nome>.L'elaboraz.ne riprende dal campo
 // successivo:" with the error; `spazio` writes ". L'elaboraz.ne" as some builders do.
 void Errore_Campo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e,
@@ -203,19 +206,13 @@ bool Campo_Ritenuta_Importo(int campo);
 QString Valore_Campo_Ritenuta(const Riga_Ritenuta& riga, int numero, int campo, double aliquotaDip = 0.0,
                               double aliquotaDat = 0.0, bool assoluto = false);
 
-// The columns of every chosen withholding for the current pay summary, and the totals cells.
-void RigaDiStampa_da_Ritenute(QVSTSTST& f, QString& Riga);
-void Totali_da_Ritenute(QVSTSTST& f, QString& Riga);
-
 // ---- Salary items and settlements (section 3) ---------------------------------------------------
 
 // The rows of the current pay summary, printed by the section itself; an empty line back when none
 // was printed (the summary then takes its count back).
 void RigaDiStampa_da_Parziali(const Contesto_Sezioni& c, QString& Riga);
-void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga);
 // The totals line of the section and one line per salary item met in the pass.
 void Totali_da_Parziali(const Contesto_Sezioni& c, QString& Riga);
-void Totali_da_Parziali(QVSTSTST& f, QString& Riga);
 // Whether a salary-item or settlement row is left out under the current pay summary: no amount
 // (amount and reduction, or net and net tax, both 0), another year or month, another paying school,
 // another structure.
@@ -231,7 +228,6 @@ bool Filtro_Escluso(const Filtro_Dettaglio& riga, const Chiave_Riepilogo& riepil
 // procedure's message when the code is not in its catalogue.
 QString Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& codice);
 QString Leggi_Id_Liquidazione(platform::Ambiente& ambiente, const QString& codice);
-
 
 // ---- Service periods (section 4) ---------------------------------------------------------------
 
@@ -251,7 +247,6 @@ bool Periodo_Escluso(const Chiave_Periodo& periodo, const Chiave_Riepilogo& riep
 // The periods of the current pay summary, printed by the section itself, their days added to the
 // days total; an empty line back when none was printed (the summary then takes its count back).
 void RigaDiStampa_da_Periodi(const Contesto_Sezioni& c, QString& Riga);
-void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga);
 
 // ---- Severance-pay details (section 5) --------------------------------------------------------------
 
@@ -274,33 +269,7 @@ bool Tfr_Escluso(const Riga_Tfr& riga, const Chiave_Riepilogo& riepilogo, bool s
 // The TFR rows of the current pay summary, printed by the section itself, their days and amounts
 // added to the totals; an empty line back when none was printed.
 void RigaDiStampa_da_TFR(const Contesto_Sezioni& c, QString& Riga);
-void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga);
 // The totals cells of the section: days and amounts under their columns, blanks elsewhere.
 void Totali_da_TFR(const Contesto_Sezioni& c, QString& Riga);
-void Totali_da_TFR(QVSTSTST& f, QString& Riga);
-
-// ---- Contract arrears of the salary-item rows ------------------------------------------------------
-
-// One paid service period as the arrears read it.
-struct Periodo_Servizio {
-  double giorni = 0.0;
-  double ore = 0.0;
-  double riferimento = 0.0;  // the hours of a full post
-  QString cattedra;          // "N": not on a full post
-  QString assenza;           // four characters, "0000" when none
-};
-// The periods of the current pay summary (TpLet 0: its month) or of its year up to its month not
-// yet counted for the cumulative kind TpLet (1 to 3), which are then marked as counted for the
-// summary's employee, school and structure.
-std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet);
-// The arrears of the current salary-item row (`voci`) of the pay summary `Gen`.
-void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot_Rid);
-// Empties the month marks of the arrears at the start of a pass.
-void Azzera_Totali_Dettagli(QVSTSTST& f);
-
-// ---- 2007 correction ------------------------------------------------------------------------------
-
-// Rewrites the five tax fields of the current pay summary, all or none.
-void Aggiorna_Detrazioni_2007(QVSTSTST& f);
 
 }  // namespace prints::payroll

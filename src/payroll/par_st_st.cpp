@@ -1,8 +1,8 @@
-#include "prints/payroll/par_st_st.h"
+#include "payroll/par_st_st.h"
 
 #include "output/lunghezze.h"
+#include "payroll/definizioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
-#include "prints/payroll/definizioni_stipendi.h"
 #include "shell/globali.h"
 #include "shell/numeri.h"
 

@@ -1,4 +1,4 @@
-#include "prints/inventory/liste_inventario.h"
+#include "inventory/liste_inventario.h"
 
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"

@@ -5,12 +5,11 @@
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "output/scelta_campi.h"
+#include "payroll/letture_stipendi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
-#include "prints/payroll/letture_stipendi.h"
-#include "prints/payroll/qvststst.h"
-#include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
 #include <array>
@@ -20,7 +19,7 @@ namespace prints::payroll {
 
 namespace {
 
-bool diverso(const QVariant& riga, const QString& riepilogo) {
+bool diversoDalRiepilogoPeriodo(const QVariant& riga, const QString& riepilogo) {
   return !riga.isNull() && platform::text::valueToText(riga) != riepilogo;
 }
 
@@ -122,9 +121,11 @@ void Leggi_Id_Livello(platform::Ambiente& ambiente, const QString& id, QString& 
 }
 
 bool Periodo_Escluso(const Chiave_Periodo& periodo, const Chiave_Riepilogo& riepilogo) {
-  if (diverso(periodo.anno, riepilogo.anno) || diverso(periodo.mese, riepilogo.mese)) return true;
-  if (diverso(periodo.scuola, riepilogo.scuola)) return true;
-  if (diverso(periodo.struttura, riepilogo.struttura)) return true;
+  if (diversoDalRiepilogoPeriodo(periodo.anno, riepilogo.anno) ||
+      diversoDalRiepilogoPeriodo(periodo.mese, riepilogo.mese))
+    return true;
+  if (diversoDalRiepilogoPeriodo(periodo.scuola, riepilogo.scuola)) return true;
+  if (diversoDalRiepilogoPeriodo(periodo.struttura, riepilogo.struttura)) return true;
   return false;
 }
 
@@ -260,10 +261,6 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
     --cs.PrRiga;
     Riga.clear();
   }
-}
-
-void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
-  RigaDiStampa_da_Periodi(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll

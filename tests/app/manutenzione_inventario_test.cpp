@@ -1,6 +1,6 @@
-// The five jobs through the inventory window, with the hooks the program gives it.
+// The five maintenance jobs through the inventory window, with the hooks the program gives it.
 
-#include "inventory/maintenance/estensioni_manutenzione.h"
+#include "app/estensioni_manutenzione.h"
 #include "prints/inventory/finestra/prova_inventario.h"
 #include "shell/messaggi.h"
 
