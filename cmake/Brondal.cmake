@@ -200,7 +200,8 @@ endfunction()
 
 # brondal_unity_alone(<files...>)
 # In the unity build (CI) these .cpp files of the current folder are compiled each on its own,
-# outside the batches: they define a file-local name that another file of the folder defines too.
+# outside the batches. No folder uses it today; a call needs a comment beside it saying why the file
+# cannot share a batch (a clash of file-local names is mended by naming, not by this).
 function(brondal_unity_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
