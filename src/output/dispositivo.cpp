@@ -648,8 +648,27 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
       break;
     case Dispositivo_Video: {
       const qint64 vuote = (Righe_Pagina_Video - s.Record_Video % Righe_Pagina_Video) % Righe_Pagina_Video;
-      int colonna = 1;
-      for (qint64 i = 0; i < vuote; ++i) Scrive_Riga_Dispositivo(env, colonna, QString(), QString());
+      if (vuote == 0) break;
+      if (!s.File_Video || anteprima(env).finestra() == nullptr) {
+        // Before the preview shows the run (it may open at a page's end): record by record.
+        int colonna = 1;
+        for (qint64 i = 0; i < vuote; ++i) Scrive_Riga_Dispositivo(env, colonna, QString(), QString());
+        break;
+      }
+      // The rest of the page in blank records, written with one system call.
+      s.Ultima_Riga.clear();
+      QByteArray vuoto;
+      platform::text::toWindows1252ToWidth(vuoto, QString(), s.Lunghezza_Record);
+      QByteArray pagina;
+      pagina.reserve(vuoto.size() * vuote);
+      for (qint64 i = 0; i < vuote; ++i) pagina.append(vuoto);
+      if (!scriviRecord(*s.File_Video, pagina))
+        throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
+      FrmVideo* video = anteprima(env).finestra();
+      for (qint64 i = 0; i < vuote; ++i) {
+        ++s.Record_Video;
+        video->Accoda_Record(vuoto);
+      }
       break;
     }
     default: break;

@@ -3,6 +3,7 @@
 #include "output/formatta.h"
 #include "payroll/central/capitoli_cu.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/chunked_transaction.h"
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
@@ -237,7 +238,8 @@ double Calcola_Totale_Pagato_Su_Capitolo(platform::db::Connessione& db, const QS
   return totale;
 }
 
-Esito_Ripresa_FI Ripresa_Saldi_Capitoli(platform::Ambiente& ambiente, const Ripresa_Saldi_FI& r) {
+Esito_Ripresa_FI Ripresa_Saldi_Capitoli(platform::Ambiente& ambiente, const Ripresa_Saldi_FI& r,
+                                        platform::db::ChunkLimits lotti) {
   Esito_Ripresa_FI esito;
   platform::db::Connessione& db = ambiente.connessione();
   QList<Capitolo_FI> capitoli;
@@ -247,38 +249,58 @@ Esito_Ripresa_FI Ripresa_Saldi_Capitoli(platform::Ambiente& ambiente, const Ripr
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Ripresa_Saldi_Capitoli"), e);
     return esito;
   }
-  for (const Capitolo_FI& c : capitoli) {
-    if (c.area != r.area) continue;
-    if (r.anno != QStringLiteral("9999") && c.anno != r.anno) continue;
-    if (!r.capitolo.trimmed().isEmpty() && c.capitolo != r.capitolo) continue;
-    if (!r.piano.trimmed().isEmpty() && c.piano != r.piano) continue;
-    try {
-      platform::db::TransactionScope scope(db);
-      // The presence test comes first: a second run touches no list.
-      const std::optional<QString> presente = Area_Capitolo_FI(db, r.nuovo_anno, c.capitolo, c.piano);
-      if (presente) {
-        if (*presente != r.area) esito.altra_gestione << c.capitolo + QLatin1Char('/') + c.piano;
-        continue;
+  // The chapters opened in the chunk not yet committed.
+  int nelLotto = 0;
+  try {
+    platform::db::ChunkedTransaction corsa(db,
+                                           {{},
+                                            {},
+                                            [&] {
+                                              esito.aperti += nelLotto;
+                                              nelLotto = 0;
+                                            }},
+                                           lotti);
+    for (const Capitolo_FI& c : capitoli) {
+      if (c.area != r.area) continue;
+      if (r.anno != QStringLiteral("9999") && c.anno != r.anno) continue;
+      if (!r.capitolo.trimmed().isEmpty() && c.capitolo != r.capitolo) continue;
+      if (!r.piano.trimmed().isEmpty() && c.piano != r.piano) continue;
+      bool aperto = false;
+      try {
+        platform::db::TransactionScope scope(db);
+        // The presence test comes first: a second run touches no list.
+        const std::optional<QString> presente = Area_Capitolo_FI(db, r.nuovo_anno, c.capitolo, c.piano);
+        if (presente) {
+          if (*presente != r.area) esito.altra_gestione << c.capitolo + QLatin1Char('/') + c.piano;
+          continue;
+        }
+        const double pagato = Calcola_Totale_Pagato_Su_Capitolo(db, c.anno, c.capitolo, c.piano, r.area);
+        const double saldo = shell::Arrotonda_Due_Decimali(Numero_Da_Testo(c.stanziato) - pagato);
+        if (saldo > 0) {
+          Capitolo_FI nuovo;
+          nuovo.anno = r.nuovo_anno;
+          nuovo.capitolo = c.capitolo;
+          nuovo.piano = c.piano;
+          nuovo.descrizione = QStringLiteral("Da Es.") + r.anno + QStringLiteral(" - ") + c.descrizione;
+          nuovo.stanziato = Testo_Numero_FI(saldo);
+          nuovo.area = r.area;
+          aggiungiTestataFondi(db, nuovo);
+          const Assegnazione_FI riga{QStringLiteral("Ripresa saldo da Esercizio ") + r.anno,
+                                     Testo_Numero_FI(saldo)};
+          aggiungiRigaFondi(db, nuovo, 1, riga);
+        }
+        scope.commit();
+        aperto = saldo > 0;
+      } catch (const std::exception& e) {
+        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Ripresa_Saldi_Capitoli"), e);
       }
-      const double pagato = Calcola_Totale_Pagato_Su_Capitolo(db, c.anno, c.capitolo, c.piano, r.area);
-      const double saldo = shell::Arrotonda_Due_Decimali(Numero_Da_Testo(c.stanziato) - pagato);
-      if (saldo > 0) {
-        Capitolo_FI nuovo;
-        nuovo.anno = r.nuovo_anno;
-        nuovo.capitolo = c.capitolo;
-        nuovo.piano = c.piano;
-        nuovo.descrizione = QStringLiteral("Da Es.") + r.anno + QStringLiteral(" - ") + c.descrizione;
-        nuovo.stanziato = Testo_Numero_FI(saldo);
-        nuovo.area = r.area;
-        aggiungiTestataFondi(db, nuovo);
-        const Assegnazione_FI riga{QStringLiteral("Ripresa saldo da Esercizio ") + r.anno, Testo_Numero_FI(saldo)};
-        aggiungiRigaFondi(db, nuovo, 1, riga);
-      }
-      scope.commit();
-      if (saldo > 0) ++esito.aperti;
-    } catch (const std::exception& e) {
-      shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Ripresa_Saldi_Capitoli"), e);
+      if (aperto) ++nelLotto;
+      corsa.itemDone();
     }
+    corsa.commit();
+  } catch (const std::exception& e) {
+    // A chunk that could not be committed: its chapters are not stored, nor counted.
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Ripresa_Saldi_Capitoli"), e);
   }
   return esito;
 }

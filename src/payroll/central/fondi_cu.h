@@ -4,6 +4,8 @@
 // allocation rows, the amount paid on a chapter by its lists, and the opening of a new year from
 // the balances of an earlier one.
 
+#include "platform/db/chunked_transaction.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -121,10 +123,12 @@ struct Esito_Ripresa_FI {
 };
 // Opens in the new year every chapter of the area that the selections admit, that the new year has
 // not yet, with a positive balance (allocated less paid): its header "Da Es.<year> - <description>"
-// and row 1 "Ripresa saldo da Esercizio <year>". One transaction per chapter (the paid total's
-// marking of the lists, the new header and its row): a failing chapter is rolled back and reported
-// with the procedure's message, and the next one follows.
-Esito_Ripresa_FI Ripresa_Saldi_Capitoli(platform::Ambiente& ambiente, const Ripresa_Saldi_FI& ripresa);
+// and row 1 "Ripresa saldo da Esercizio <year>". The run is one transaction committed by chunks
+// (`lotti`), each chapter in a scope of its own (the paid total's marking of the lists, the new header
+// and its row): a failing chapter is undone alone and reported with the procedure's message, and the
+// next one follows; `aperti` counts the chapters committed.
+Esito_Ripresa_FI Ripresa_Saldi_Capitoli(platform::Ambiente& ambiente, const Ripresa_Saldi_FI& ripresa,
+                                        platform::db::ChunkLimits lotti = {});
 
 // "I seguenti capitoli esistono già nell'es.<year> per l'altra gestione e non sono stati riportati: ..."
 QString Messaggio_Capitoli_Altra_Gestione(const QString& nuovo_anno, const QStringList& capitoli);

@@ -8,10 +8,11 @@
 #include "payroll/central/capitoli_cu.h"
 #include "payroll/central/fondi_cu.h"
 #include "payroll/central/fondi_stampe_cu.h"
-#include "payroll/central/pagine_cu.h"
 #include "payroll/central/liste_cu.h"
+#include "payroll/central/pagine_cu.h"
 #include "payroll/central/tabelle_cu.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/chunked_transaction.h"
 #include "platform/text/italian.h"
 #include "platform/text/value.h"
 #include "shell/fine_programma.h"
@@ -630,6 +631,18 @@ void QVSTFICU::stampaRiepilogo(Pagine_CU& pagine, const Selezioni_Stampa_FI& sel
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_Riepilogo_Liste"), e);
   }
+  // The chapters' refreshes in one transaction committed by chunks, each chapter in a scope of its own.
+  std::optional<platform::db::ChunkedTransaction> corsa;
+  const auto fallita = [this, &corsa](const std::exception& e) {
+    // What the open chunk held is undone; the chapters after it are refreshed each on its own.
+    corsa.reset();
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_Riepilogo_Liste"), e);
+  };
+  try {
+    corsa.emplace(ambiente_.connessione());
+  } catch (const std::exception& e) {
+    fallita(e);
+  }
   for (const Capitolo_FI& c : capitoli) {
     if (c.area != area()) continue;
     if (selezioni.anno != QStringLiteral("9999") && selezioni.anno != c.anno) continue;
@@ -642,6 +655,11 @@ void QVSTFICU::stampaRiepilogo(Pagine_CU& pagine, const Selezioni_Stampa_FI& sel
     } catch (const std::exception& e) {
       // The chapter keeps its stored figures, and the print shows them.
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_Riepilogo_Liste"), e);
+    }
+    try {
+      if (corsa) corsa->itemDone();
+    } catch (const std::exception& e) {
+      fallita(e);
     }
     const double stanziato = Numero_Da_Testo(c.stanziato);
     const double resto = stanziato - pagato;
@@ -656,6 +674,11 @@ void QVSTFICU::stampaRiepilogo(Pagine_CU& pagine, const Selezioni_Stampa_FI& sel
                                         {Importo_Cella_FI(stanziato), T::Numero},
                                         {Importo_Cella_FI(pagato), T::Numero},
                                         {Importo_Cella_FI(resto), T::Numero}}));
+  }
+  try {
+    if (corsa) corsa->commit();
+  } catch (const std::exception& e) {
+    fallita(e);
   }
   if (finanziato == 0) return;
   pagine.Stampa_Riga(pagine.Righe_Intestazione[5]);

@@ -11,6 +11,8 @@
 #include "shell/messaggi.h"
 
 #include <QDate>
+#include <QSet>
+#include <cstdio>
 
 namespace payroll::tfr_details {
 
@@ -141,22 +143,118 @@ bool Generazione_Tfr::letturaValida(int lotto) const {
 }
 
 bool Generazione_Tfr::Genera_Dipendente(const Dipendente_Tfr& dipendente,
-                                        const std::vector<Segmento_Tfr>& segmenti, Giorni_Malattia Gg_a) {
+                                        const std::vector<Segmento_Tfr>& segmenti, Giorni_Malattia Gg_a,
+                                        const std::vector<int>& risposte) {
   dipendente_ = dipendente;
   try {
     tabelle_.Dipendente(dipendente.id);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Stipendio_Personale"), e);
   }
+  leggiEsistenti(segmenti);
+  risposte_ = risposte;
   int GG_Conteggiati = 0;
-  for (const Segmento_Tfr& s : segmenti) {
+  for (std::size_t i = 0; i < segmenti.size(); ++i) {
+    const Segmento_Tfr& s = segmenti[i];
     if (s.Azzera_Conteggiati) GG_Conteggiati = 0;
-    if (!Genera_Rec_Tfr(s, GG_Conteggiati, Gg_a)) return false;
+    if (!Genera_Rec_Tfr(s, i, GG_Conteggiati, Gg_a)) return false;
   }
   return true;
 }
 
-bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati, Giorni_Malattia& Gg_a) {
+void Generazione_Tfr::leggiEsistenti(const std::vector<Segmento_Tfr>& segmenti) {
+  esistenti_.clear();
+  lottoEsistenti_.reset();
+  if (opzioni_.Simula || segmenti.empty() || !letturaValida(lotto_)) return;
+  if (leggiRigheDipendente(segmenti)) lottoEsistenti_ = lotto_;
+}
+
+bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti) {
+  esistenti_.clear();
+  QString primo = segmenti.front().Dt_I.right(4);
+  QString ultimo = primo;
+  for (const Segmento_Tfr& s : segmenti) {
+    const QString anno = s.Dt_I.right(4);
+    if (anno < primo) primo = anno;
+    if (anno > ultimo) ultimo = anno;
+  }
+  try {
+    platform::db::Recordset rs = ambiente_.connessione().query(
+        QStringLiteral(
+            "SELECT fs_triv_annok, fs_triv_mesek, fs_triv_prog, fd_triv_ini, fd_triv_end FROM "
+            "tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_istl_k = ? AND fs_triv_row_i = 'U' "
+            "AND fs_triv_id = '0001' AND fs_triv_annok >= ? AND fs_triv_annok <= ? ORDER BY "
+            "fs_triv_annok, fs_triv_mesek, fs_triv_prog"),
+        {dipendente_.id, Sc_Elab_, primo, ultimo});
+    for (; !rs.eof(); rs.moveNext()) {
+      Riga_Esistente r;
+      r.prog = rs.valueAt(2).toString();
+      r.numero = r.prog.trimmed().toInt();
+      r.inizio = testoDataTabella(rs.valueAt(3));
+      r.fine = testoDataTabella(rs.valueAt(4));
+      esistenti_[rs.valueAt(0).toString() + rs.valueAt(1).toString()].append(std::move(r));
+    }
+    return true;
+  } catch (const std::exception&) {
+    // Each month reads its own rows, and meets the error there.
+    esistenti_.clear();
+    return false;
+  }
+}
+
+Generazione_Tfr::Righe_Mese* Generazione_Tfr::righeMese(const QString& aa, const QString& mm) {
+  if (!lottoEsistenti_ || !letturaValida(*lottoEsistenti_)) return nullptr;
+  return &esistenti_[aa + mm];
+}
+
+int Generazione_Tfr::chiediAggiornamento(const Segmento_Tfr& s) {
+  return ambiente_.host().messageBox(QStringLiteral("Per il Sig. ") + dipendente_.Nominativo +
+                                         QStringLiteral(" esiste già un servizio, dal ") + s.Dt_I +
+                                         QStringLiteral(" al ") + s.Dt_F + QStringLiteral(" su ") +
+                                         s.Serv.left(10) + QStringLiteral(".") + shell::ACapo +
+                                         QStringLiteral("Vuoi aggiornarlo ?"),
+                                     platform::mb::YesNoCancel, QStringLiteral("Servizio Esistente"));
+}
+
+std::vector<int> Generazione_Tfr::Chiedi_Esistenti(const Dipendente_Tfr& dipendente,
+                                                   const std::vector<Segmento_Tfr>& segmenti) {
+  std::vector<int> risposte(segmenti.size(), 0);
+  if (opzioni_.Simula || opzioni_.Aggiorna || segmenti.empty()) return risposte;
+  dipendente_ = dipendente;
+  lottoEsistenti_.reset();
+  if (!leggiRigheDipendente(segmenti)) return risposte;
+  // A period is found stored when a row of the table has it, or when an earlier segment of his has
+  // the same one (two services over the same days): that segment's row is written first.
+  std::vector<std::size_t> stored;
+  QSet<QString> periodi;
+  for (std::size_t i = 0; i < segmenti.size(); ++i) {
+    const Segmento_Tfr& s = segmenti[i];
+    const QString periodo = s.Dt_I + s.Dt_F;
+    bool trovato = periodi.contains(periodo);
+    periodi.insert(periodo);
+    if (!trovato) {
+      const auto mese = esistenti_.constFind(s.Dt_I.right(4) + s.Dt_I.mid(3, 2));
+      if (mese == esistenti_.constEnd()) continue;
+      for (const Riga_Esistente& r : *mese)
+        if (r.inizio == s.Dt_I && r.fine == s.Dt_F) {
+          trovato = true;
+          break;
+        }
+    }
+    if (trovato) stored.push_back(i);
+  }
+  esistenti_.clear();
+  if (stored.empty()) return risposte;
+  if (Prima_Di_Chiedere) Prima_Di_Chiedere();
+  for (const std::size_t i : stored) {
+    risposte[i] = chiediAggiornamento(segmenti[i]);
+    if (risposte[i] == platform::mb::Cancel) break;
+  }
+  return risposte;
+}
+
+bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, std::size_t indice, int& GG_Conteggiati,
+                                     Giorni_Malattia& Gg_a) {
   const QDate inizio = dataGenerazione(s.Dt_I);
   const QString aa = s.Dt_I.right(4);
   const QString mm = s.Dt_I.mid(3, 2);
@@ -223,35 +321,44 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
   bool trovata = false;
   // Read inside a chunk that holds the write lock: the last number stays as read until the row is written.
   const int lottoLettura = lotto_;
-  try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT fs_triv_prog, fd_triv_ini, fd_triv_end FROM tb_sti_tfr_triv WHERE ") +
-            kDoveChiaveTfr + QStringLiteral(" ORDER BY fs_triv_prog"),
-        chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_));
-    for (; !rs.eof(); rs.moveNext()) {
-      numero = rs.value(0).toString().trimmed().toInt();
-      if (!opzioni_.Simula && testoDataTabella(rs.value(1)) == s.Dt_I &&
-          testoDataTabella(rs.value(2)) == s.Dt_F) {
+  Righe_Mese* mese = opzioni_.Simula ? nullptr : righeMese(aa, mm);
+  if (mese) {
+    for (const Riga_Esistente& r : *mese) {
+      numero = r.numero;
+      if (r.inizio == s.Dt_I && r.fine == s.Dt_F) {
         trovata = true;
         break;
       }
     }
-  } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Genera_Rec_Tfr"), e);
-    if (!opzioni_.Simula) nonScritta(s);
-    return true;
-  }
+  } else
+    try {
+      platform::db::Recordset rs = ambiente_.connessione().query(
+          QStringLiteral("SELECT fs_triv_prog, fd_triv_ini, fd_triv_end FROM tb_sti_tfr_triv WHERE ") +
+              kDoveChiaveTfr + QStringLiteral(" ORDER BY fs_triv_prog"),
+          chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_));
+      for (; !rs.eof(); rs.moveNext()) {
+        numero = rs.value(0).toString().trimmed().toInt();
+        if (!opzioni_.Simula && testoDataTabella(rs.value(1)) == s.Dt_I &&
+            testoDataTabella(rs.value(2)) == s.Dt_F) {
+          trovata = true;
+          break;
+        }
+      }
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Genera_Rec_Tfr"), e);
+      if (!opzioni_.Simula) nonScritta(s);
+      return true;
+    }
 
   if (trovata) {
     bool aggiorna = opzioni_.Aggiorna;
     if (!aggiorna) {
-      if (Prima_Di_Chiedere) Prima_Di_Chiedere();
-      const int risposta = ambiente_.host().messageBox(
-          QStringLiteral("Per il Sig. ") + dipendente_.Nominativo +
-              QStringLiteral(" esiste già un servizio, dal ") + s.Dt_I + QStringLiteral(" al ") + s.Dt_F +
-              QStringLiteral(" su ") + s.Serv.left(10) + QStringLiteral(".") + shell::ACapo +
-              QStringLiteral("Vuoi aggiornarlo ?"),
-          platform::mb::YesNoCancel, QStringLiteral("Servizio Esistente"));
+      int risposta = indice < risposte_.size() ? risposte_[indice] : 0;
+      // A period stored meanwhile by another workstation is asked about here.
+      if (risposta == 0) {
+        if (Prima_Di_Chiedere) Prima_Di_Chiedere();
+        risposta = chiediAggiornamento(s);
+      }
       if (risposta == platform::mb::Cancel) return false;
       aggiorna = risposta == platform::mb::Yes;
     }
@@ -285,11 +392,13 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
     riga_(linea);
     return true;
   }
-  if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero, letturaValida(lottoLettura))) {
+  if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero, mese || letturaValida(lottoLettura),
+                   mese, linea.Riga)) {
     nonScritta(s);
     return true;
   }
   linea.Pro = progressivoTfr(numero);
+  linea.Scritta = true;
   riga_(linea);
   return true;
 }
@@ -302,7 +411,7 @@ void Generazione_Tfr::nonScritta(const Segmento_Tfr& s) {
 
 bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
                                   double STI, double Iis, double Ria, int ggp_C_Eff, int& numero,
-                                  bool numeroLetto) {
+                                  bool numeroLetto, Righe_Mese* mese, QVariantMap& scritta) {
   const QString aa = s.Dt_I.right(4);
   const QString mm = s.Dt_I.mid(3, 2);
   platform::db::Connessione& c = ambiente_.connessione();
@@ -354,21 +463,37 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
                      colonneInsert_.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                      segni.join(QStringLiteral(", ")) + QLatin1Char(')');
       }
+      const auto giaScritto = [&Prog_s] {
+        return platform::Errore(
+            platform::codici::VincoloViolato,
+            QStringLiteral("Il dettaglio TFR n. ") + Prog_s +
+                QStringLiteral(" è stato scritto nel frattempo da un'altra elaborazione"));
+      };
+      // The month's rows kept for the chunk answer for the table: the lock keeps every other run out.
+      qsizetype posto = 0;
+      if (mese) {
+        for (; posto < mese->size(); ++posto) {
+          const int confronto = QString::compare(mese->at(posto).prog, Prog_s, Qt::CaseInsensitive);
+          if (confronto == 0) throw giaScritto();
+          if (confronto > 0) break;
+        }
+      }
       c.execute(sqlInsert_, valori);
-      // Another run may have taken the same number meanwhile.
-      QVariantList numerata = chiave;
-      numerata << Prog_s;
-      rs = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr +
-                       QStringLiteral(" AND fs_triv_prog = ?"),
-                   numerata);
-      const int stessi = rs.eof() ? 0 : rs.value(0).toInt();
-      rs.close();
-      if (stessi > 1)
-        throw platform::Errore(platform::codici::VincoloViolato,
-                               QStringLiteral("Il dettaglio TFR n. ") + Prog_s +
-                                   QStringLiteral(" è stato scritto nel frattempo da un'altra elaborazione"));
+      if (!mese) {
+        // Another run may have taken the same number meanwhile.
+        QVariantList numerata = chiave;
+        numerata << Prog_s;
+        rs = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr +
+                         QStringLiteral(" AND fs_triv_prog = ?"),
+                     numerata);
+        const int stessi = rs.eof() ? 0 : rs.value(0).toInt();
+        rs.close();
+        if (stessi > 1) throw giaScritto();
+      }
       scope.commit();
       ultimoId_ = id;
+      if (mese) mese->insert(posto, Riga_Esistente{Prog_s, numero, s.Dt_I, s.Dt_F});
+      scritta = std::move(r);
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("New_Rec_Tfr"), e);

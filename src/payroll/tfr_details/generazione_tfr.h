@@ -8,6 +8,7 @@
 #include "payroll/tfr_details/paga_ore.h"
 #include "payroll/tfr_details/periodi_tfr.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -31,7 +32,8 @@ struct Opzioni_Tfr {
 };
 
 // What the listing gets of one row handled: the amounts computed, the row's key and, in a
-// simulation, the row as built (outside one the listing reads the row as stored).
+// simulation, the row as built; outside one, a new row as it was stored (`Scritta`), and for a row
+// found stored nothing: the listing reads it as stored.
 struct Riga_Prospetto {
   double STI = 0;
   double Iis = 0;
@@ -50,6 +52,8 @@ struct Riga_Prospetto {
   QString Pro;
   int G_m = 0;
   QVariantMap Riga;
+  // Riga holds the values just stored for the row.
+  bool Scritta = false;
 };
 
 struct Dipendente_Tfr {
@@ -80,8 +84,16 @@ class Generazione_Tfr {
 
   // The employee's segments, in order, with his sick-leave days. False when the person cancelled
   // the question on an existing row: the run ends there.
+  // `risposte`: what Chiedi_Esistenti gave for the segments; without them each stored period is
+  // asked about when it is met.
   bool Genera_Dipendente(const Dipendente_Tfr& dipendente, const std::vector<Segmento_Tfr>& segmenti,
-                         Giorni_Malattia Gg_a);
+                         Giorni_Malattia Gg_a, const std::vector<int>& risposte = {});
+  // Before the run writes anything (no lock held while the person answers): asks about each of the
+  // employee's segments whose period is already stored, or will be by an earlier segment of his (two
+  // services over the same days), in their order, up to a Cancel. The answers by segment, 0 where
+  // none was asked; nothing is asked in a simulation or with `Aggiorna`.
+  std::vector<int> Chiedi_Esistenti(const Dipendente_Tfr& dipendente,
+                                    const std::vector<Segmento_Tfr>& segmenti);
 
   // The rows stored in the run.
   int PrRiga = 0;
@@ -97,10 +109,30 @@ class Generazione_Tfr {
   void Inizia_Lotto(bool bloccato);
 
  private:
-  // False on Cancel.
-  bool Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati, Giorni_Malattia& Gg_a);
+  // One stored row of the employee's months, as the generation searches them.
+  struct Riga_Esistente {
+    QString prog;
+    int numero = 0;
+    QString inizio;
+    QString fine;
+  };
+  using Righe_Mese = QList<Riga_Esistente>;
+
+  // False on Cancel. `indice`: the segment's place among the employee's.
+  bool Genera_Rec_Tfr(const Segmento_Tfr& s, std::size_t indice, int& GG_Conteggiati, Giorni_Malattia& Gg_a);
+  // `mese`: the month's stored rows as kept for the chunk, or null when they were read by the caller
+  // alone (the number is then checked against the table once the row is written).
   bool scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util, double STI,
-                   double Iis, double Ria, int ggp_C_Eff, int& numero, bool numeroLetto);
+                   double Iis, double Ria, int ggp_C_Eff, int& numero, bool numeroLetto, Righe_Mese* mese,
+                   QVariantMap& scritta);
+  // Inside a chunk that holds the write lock: the employee's stored rows of the segments' years, read
+  // once for him.
+  void leggiEsistenti(const std::vector<Segmento_Tfr>& segmenti);
+  // The month's rows as kept for the chunk; null when they are not kept.
+  Righe_Mese* righeMese(const QString& aa, const QString& mm);
+  // The employee's stored rows of the segments' years into esistenti_; false when they could not be read.
+  bool leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti);
+  int chiediAggiornamento(const Segmento_Tfr& s);
   void nonScritta(const Segmento_Tfr& s);
   bool aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI, double Iis,
                        double Ria, int ggp_C_Eff, const QString& Ser_Util);
@@ -116,6 +148,12 @@ class Generazione_Tfr {
   bool bloccato_ = false;
   int lotto_ = 0;
   std::optional<qint64> ultimoId_;
+  // The employee's stored rows by year and month ("yyyymm"), kept up to date as the run writes, and
+  // the chunk that read them.
+  QHash<QString, Righe_Mese> esistenti_;
+  std::optional<int> lottoEsistenti_;
+  // The answers already given for the employee's segments (0: none asked).
+  std::vector<int> risposte_;
   // The columns of the last new row and its INSERT statement.
   QStringList colonneInsert_;
   QString sqlInsert_;

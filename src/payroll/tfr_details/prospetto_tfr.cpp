@@ -222,7 +222,8 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga)
 void Prospetto_Tfr::RigaDiStampa_da_TFR(const Riga_Prospetto& r) {
   StampatoQualcosa = 1;
   QVariantMap riga = r.Riga;
-  if (!r.Simula) {
+  // A row found stored is read as it is now; a new one was just stored with these values.
+  if (!r.Simula && !r.Scritta) {
     riga.clear();
     try {
       platform::db::Recordset rs = ambiente_.connessione().query(

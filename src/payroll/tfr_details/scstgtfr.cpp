@@ -16,6 +16,7 @@
 #include "shell/parametri.h"
 #include "shell/tasti.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -325,21 +326,6 @@ void SCSTGTFR::EsaminaRecord() {
   const QString Sc_Elab = Scuola_Sel.text().right(10);
   Generazione_Tfr generazione(ambiente_, opzioni, Sc_Elab,
                               [this](const Riga_Prospetto& r) { Prospetto.RigaDiStampa_da_TFR(r); });
-  // The rows are stored in chunks of one transaction each, every row in a savepoint of its own; a
-  // simulation stores nothing.
-  std::optional<platform::db::ChunkedTransaction> lotto;
-  platform::db::Connessione& connessione = ambiente_.connessione();
-  // On SQLite a chunk holds the write lock from its beginning to its commit.
-  const auto inizioLotto = [&generazione, &connessione] {
-    generazione.Inizia_Lotto(connessione.backend() == platform::db::Backend::Sqlite &&
-                             connessione.inTransaction());
-  };
-  if (!opzioni.Simula) lotto.emplace(connessione, platform::db::ChunkHooks{inizioLotto, {}});
-  // No lock is held while the person answers a question.
-  const auto primaDiChiedere = [&lotto] {
-    if (lotto) lotto->commitNow();
-  };
-  generazione.Prima_Di_Chiedere = primaDiChiedere;
   struct Dip {
     QString id, cognome, nome;
   };
@@ -353,7 +339,17 @@ void SCSTGTFR::EsaminaRecord() {
                        rs.text(QStringLiteral("fs_dip_nome"))});
   }
   Righe_Non_Scritte.clear();
-  const auto esamina = [&] {
+  // First everything the run asks the person (the filter's errors, the employees to treat, the
+  // periods already stored), with nothing locked while the person answers; then the rows, stored in
+  // chunks of one transaction each, every row in a savepoint of its own, without a question between.
+  struct Da_Generare {
+    Dipendente_Tfr dipendente;
+    std::vector<Segmento_Tfr> segmenti;
+    Giorni_Malattia Gg_a;
+    std::vector<int> risposte;
+  };
+  std::vector<Da_Generare> piano;
+  const auto prepara = [&] {
     for (const Dip& dip : staff) {
       h.doEvents();
       QStringList Servizi;
@@ -362,7 +358,6 @@ void SCSTGTFR::EsaminaRecord() {
       if (Salta != 0) continue;
       const QString Nominativo = dip.cognome + QLatin1Char(' ') + dip.nome;
       if (Pilota.isTicked()) {
-        primaDiChiedere();
         const int risposta = h.messageBox(QStringLiteral("Il Dipendente ") + Nominativo +
                                               QStringLiteral(" soddisfa le selezioni impostate. ") +
                                               QStringLiteral(" Vuoi Trattarlo ?"),
@@ -370,12 +365,40 @@ void SCSTGTFR::EsaminaRecord() {
         if (risposta == platform::mb::Cancel) break;
         if (risposta == platform::mb::No) continue;
       }
-      setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + Nominativo);
-      Prospetto.Inizia_Dipendente(Nominativo);
+      Da_Generare d;
+      d.dipendente = {dip.id, Nominativo};
       QStringList Assenze;
-      Giorni_Malattia Gg_a;
-      Leggi_Assenze(ambiente_, dip.id, intervallo, Assenze, Gg_a);
-      if (!generazione.Genera_Dipendente({dip.id, Nominativo}, Segmenti_Mesi(Servizi, Assenze), Gg_a)) break;
+      Leggi_Assenze(ambiente_, dip.id, intervallo, Assenze, d.Gg_a);
+      d.segmenti = Segmenti_Mesi(Servizi, Assenze);
+      d.risposte = generazione.Chiedi_Esistenti(d.dipendente, d.segmenti);
+      const bool annullato =
+          std::find(d.risposte.cbegin(), d.risposte.cend(), int(platform::mb::Cancel)) != d.risposte.cend();
+      piano.push_back(std::move(d));
+      if (annullato) break;
+    }
+  };
+  prepara();
+
+  // A simulation stores nothing.
+  std::optional<platform::db::ChunkedTransaction> lotto;
+  platform::db::Connessione& connessione = ambiente_.connessione();
+  // On SQLite a chunk holds the write lock from its beginning to its commit.
+  const auto inizioLotto = [&generazione, &connessione] {
+    generazione.Inizia_Lotto(connessione.backend() == platform::db::Backend::Sqlite &&
+                             connessione.inTransaction());
+  };
+  if (!opzioni.Simula) lotto.emplace(connessione, platform::db::ChunkHooks{inizioLotto, {}});
+  // A period stored meanwhile by another workstation is asked about when it is met: no lock is held
+  // while the person answers.
+  generazione.Prima_Di_Chiedere = [&lotto] {
+    if (lotto) lotto->commitNow();
+  };
+  const auto esamina = [&] {
+    for (const Da_Generare& d : piano) {
+      h.doEvents();
+      setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + d.dipendente.Nominativo);
+      Prospetto.Inizia_Dipendente(d.dipendente.Nominativo);
+      if (!generazione.Genera_Dipendente(d.dipendente, d.segmenti, d.Gg_a, d.risposte)) break;
       if (lotto) lotto->itemDone();
     }
   };

@@ -36,6 +36,7 @@ void ChunkedTransaction::commitChunk() {
     chunk_->commit();
     chunk_.reset();
   }
+  if (hooks_.afterCommit) hooks_.afterCommit();
 }
 
 void ChunkedTransaction::itemDone() {

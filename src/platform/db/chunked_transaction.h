@@ -25,6 +25,9 @@ struct ChunkHooks {
   std::function<void()> afterBegin;
   // Before every commit, inside the transaction: what the run writes back (a counter).
   std::function<void()> beforeCommit;
+  // After every commit that succeeded (on an engine without savepoints, after every item): the
+  // items of the chunk are stored, and a run counts them here.
+  std::function<void()> afterCommit;
 };
 
 // A chunk is committed once it holds `items` items or has been open `milliseconds`.

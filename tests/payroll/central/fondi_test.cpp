@@ -19,6 +19,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace prova_cedolino;
@@ -669,6 +672,77 @@ TEST_F(FondiCU, UnaRipresaCheFallisceSulSecondoCapitoloTieneIlPrimo) {
   EXPECT_TRUE(testata(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06")).isEmpty());
   // The first chapter's list is marked, the second's is not.
   EXPECT_EQ(autorizzate(), QStringLiteral("1"));
+}
+
+// Five chapters of 2023 to carry over to 2024, plans "01" to "05", each of 1000 with nothing paid.
+class RipresaALotti : public FondiCU {
+ protected:
+  void SetUp() override {
+    FondiCU::SetUp();
+    db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_tes_brondal"));
+    db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_rig_brondal"));
+    for (int i = 1; i <= 5; ++i)
+      db().execute(
+          QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
+                         "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, "
+                         "fs_fi_tes_flg2) VALUES ('2023', '2155', ?, 'Capitolo', '1000', '0', '0')"),
+          {QStringLiteral("0%1").arg(i)});
+  }
+  cu::Esito_Ripresa_FI riprendi(platform::db::ChunkLimits lotti) {
+    return cu::Ripresa_Saldi_Capitoli(
+        ambiente(),
+        {QStringLiteral("2023"), QString(), QString(), QStringLiteral("2024"), QStringLiteral("0")}, lotti);
+  }
+  // The plans of 2024's chapters, as another workstation sees them.
+  QStringList ripresi() {
+    platform::db::Connessione altra;
+    altra.open({platform::db::Backend::Sqlite, prova.fileDatabase(), {}, {}, {}});
+    QStringList piani;
+    platform::db::Recordset rs = altra.query(QStringLiteral(
+        "SELECT t.fs_fi_tes_sottoconto FROM tb_sti_cu_fi_tes_brondal t JOIN tb_sti_cu_fi_rig_brondal r ON "
+        "r.fs_fi_rig_anno = t.fs_fi_tes_anno AND r.fs_fi_rig_capitolo = t.fs_fi_tes_capitolo AND "
+        "r.fs_fi_rig_sottoconto = t.fs_fi_tes_sottoconto WHERE t.fs_fi_tes_anno = '2024' ORDER BY 1"));
+    for (; !rs.eof(); rs.moveNext()) piani << rs.text(QStringLiteral("fs_fi_tes_sottoconto"));
+    return piani;
+  }
+};
+
+// A chapter that fails in the middle of a chunk is undone alone and told; the chapters before and
+// after it, in its chunk and the next, are stored, and the count leaves it out.
+TEST_F(RipresaALotti, UnCapitoloCheFallisceNelLottoEAnnullatoDaSolo) {
+  trigger(
+      QStringLiteral("CREATE TRIGGER rifiuta_ripresa BEFORE INSERT ON tb_sti_cu_fi_rig_brondal WHEN "
+                     "NEW.fs_fi_rig_sottoconto = '02' BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
+  host().answerMessage(mb::Ok, QStringLiteral("Ripresa_Saldi_Capitoli"));
+  const cu::Esito_Ripresa_FI esito = riprendi({3, 60000});
+  EXPECT_EQ(esito.aperti, 4);
+  EXPECT_EQ(ripresi(), (QStringList{"01", "03", "04", "05"}));
+  EXPECT_TRUE(testata(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("02")).isEmpty());
+  EXPECT_FALSE(db().inTransaction());
+}
+
+// The process killed in the middle of its second chunk: the file holds the first chunk whole and
+// nothing of the second.
+TEST_F(RipresaALotti, UnaRipresaInterrottaLasciaSoloILottiInteri) {
+  trigger(
+      QStringLiteral("CREATE TRIGGER rifiuta_ripresa BEFORE INSERT ON tb_sti_cu_fi_rig_brondal WHEN "
+                     "NEW.fs_fi_rig_sottoconto = '04' BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
+  db().close();
+  const pid_t figlio = fork();
+  ASSERT_GE(figlio, 0);
+  if (figlio == 0) {
+    db().open({platform::db::Backend::Sqlite, prova.fileDatabase(), {}, {}, {}});
+    // Chapter 3 is in the open chunk when chapter 4's error is told: no destructor, no rollback.
+    host().answerMessage(mb::Ok, QStringLiteral("Ripresa_Saldi_Capitoli"), [] { _exit(0); });
+    riprendi({2, 60000});
+    _exit(1);
+  }
+  int stato = 0;
+  ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+  ASSERT_TRUE(WIFEXITED(stato));
+  EXPECT_EQ(WEXITSTATUS(stato), 0);
+  db().open({platform::db::Backend::Sqlite, prova.fileDatabase(), {}, {}, {}});
+  EXPECT_EQ(ripresi(), (QStringList{"01", "02"}));
 }
 
 }  // namespace

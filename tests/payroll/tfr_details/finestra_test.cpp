@@ -215,6 +215,48 @@ TEST_F(FinestraTfr, DopoUnMeseCheFallisceIdENumeriProseguono) {
   EXPECT_FALSE(db().inTransaction());
 }
 
+// The periods already stored are asked about before the run writes anything, with no transaction
+// open while the person answers; the answers are those the rows then follow, and a Cancel on the
+// second employee's period ends the run there, keeping the first employee's rows and his months
+// before it.
+TEST_F(FinestraTfr, LeDomandeSuiPeriodiGiaScrittiPrimaDelleScritture) {
+  rigaTfr(QStringLiteral("0001"), QStringLiteral("01/02/2012"), QStringLiteral("29/02/2012"));
+  db().execute(
+      QStringLiteral("UPDATE tb_sti_tfr_triv SET fs_triv_cnl_idk = '9T0002', fs_triv_annok = '2011', "
+                     "fs_triv_mesek = '12', fd_triv_ini = '2011-12-01', fd_triv_end = '2011-12-31' "
+                     "WHERE fs_triv_cnl_idk = ?"),
+      {Dip});
+  rigaTfr(QStringLiteral("0001"), QStringLiteral("01/02/2012"), QStringLiteral("29/02/2012"));
+  SCSTGTFR& f = apri();
+  // The rows of the paying school the window proposes.
+  db().execute(
+      QStringLiteral("UPDATE tb_sti_tfr_triv SET fs_triv_istl_k = ? WHERE fs_triv_cnl_idk IN (?, '9T0002')"),
+      {f.Scuola_Sel.text().right(10), Dip});
+  selezioni(f);
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerMessage(mb::Yes, kConferma);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
+  QList<int> righeAllaDomanda;
+  bool inTransazione = false;
+  const auto guarda = [&] {
+    righeAllaDomanda << righeTfr();
+    inTransazione = inTransazione || db().inTransaction();
+  };
+  // ZZTFRDUE comes first (by surname), his December is stored: Cancel; ZZTFRUNO's February is not asked.
+  host().answerMessage(mb::Cancel, QStringLiteral("ZZTFRDUE PROVA esiste già un servizio, dal 01/12/2011"),
+                       guarda);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  const int prima = righeTfr();
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(righeAllaDomanda, QList<int>{prima});
+  EXPECT_FALSE(inTransazione);
+  // October in three periods (an absence) and November of ZZTFRDUE, nothing of ZZTFRUNO.
+  EXPECT_EQ(righeTfr(), prima + 4);
+  EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ?"), {Dip}),
+            1);
+  EXPECT_FALSE(db().inTransaction());
+}
+
 TEST_F(FinestraTfr, SimulazioneInAnteprima) {
   SCSTGTFR& f = apri();
   selezioni(f);
