@@ -300,6 +300,43 @@ TEST_F(ImportaAie, FileDanneggiati) {
   });
 }
 
+// The person stops the writing of a long file: whatever was written is undone, in the run by blocks
+// and in the one statement by statement (which an id column holding a text leads to).
+TEST_F(ImportaAie, LaScritturaFermataNonLasciaNulla) {
+  QByteArray file = "COD. MIN.LE\r\n";
+  for (int i = 0; i < 250; ++i)
+    file += "PGMM812011\t1\tA\tSECONDARIA I GRADO\tITALIANO\t97888" + QByteArray::number(100000 + i) +
+            "\tAUTORE " + QByteArray::number(i % 30) + "\tTITOLO\t\t1\tEDITORE " + QByteArray::number(i % 7) +
+            "\t12,50\tS\tN\tN\r\n";
+  for (const bool perRiga : {false, true}) {
+    SCOPED_TRACE(perRiga ? "statement by statement" : "by blocks");
+    if (perRiga)
+      esegui(QStringLiteral(
+          "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 'x', 'X')"));
+    Lettura_AIE l = Leggi_Righe_AIE(file, QStringLiteral("lungo.txt"));
+    ASSERT_EQ(l.Righe.size(), 250);
+    QStringList materie = materieMM();
+    ASSERT_EQ(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()),
+              Esito_Mappatura::Pronta);
+    const QList<QStringList> prima = archivio();
+    QList<qsizetype> sentite;
+    const Esito_Scrittura e =
+        Scrive_Righe_AIE(db(), Sede, Anno, l.Righe, [&](qsizetype fatte, qsizetype tutte) {
+          EXPECT_EQ(tutte, 250);
+          sentite << fatte;
+          return fatte < 200;
+        });
+    EXPECT_TRUE(e.Interrotta);
+    EXPECT_EQ(e.Adozioni, 0);
+    EXPECT_EQ(sentite, (QList<qsizetype>{0, 100, 200}));
+    EXPECT_EQ(archivio(), prima);
+    // Not stopped, the same lines are all written.
+    EXPECT_EQ(Scrive_Righe_AIE(db(), Sede, Anno, l.Righe, [](qsizetype, qsizetype) { return true; }).Adozioni,
+              250);
+    esegui(QStringLiteral("DELETE FROM tb_lts_lts"));
+  }
+}
+
 TEST_F(ImportaAie, DueImportazioniInsiemeSullaStessaScuola) {
   // Another workstation imports into the same school while this import's transaction is still open:
   // it cannot write until this one ends, and leaves nothing; once this one is committed, it finds
@@ -310,7 +347,7 @@ TEST_F(ImportaAie, DueImportazioniInsiemeSullaStessaScuola) {
     QStringList materie = materieMM();
     EXPECT_EQ(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()),
               Esito_Mappatura::Pronta);
-    for (Riga_AIE& r : l.Righe) r.Slot[6] += suffisso;
+    for (Riga_AIE& r : l.Righe) r.Slot.Imposta(6, r.Slot[6] + suffisso);
     return l.Righe;
   };
   const QList<Riga_AIE> nostre = righeMappate(QString());
