@@ -6,6 +6,8 @@
 #include "prova_libri.h"
 #include "support/mutazioni.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace prova_libri {
@@ -272,16 +274,34 @@ TEST_F(ImportaAie, UnContatoreConteso) {
   EXPECT_EQ(archivio(), prima);
 }
 
+// The named damages of a sound file and a seeded set of random ones: each is refused with the file's
+// native path and line, or read and written whole (every line an adoption or a double); a refusal,
+// of the reading or of the writing, leaves the database as it was.
 TEST_F(ImportaAie, FileDanneggiati) {
   const QByteArray sano = leggiDati(QStringLiteral("adozioni_7.txt"));
   const QList<QStringList> prima = archivio();
-  support::Per_Ogni_Mutazione(support::Mutatore(sano), 300, [&](const support::Mutazione& m) {
-    Lettura_AIE l = Leggi_Righe_AIE(m.dati, QStringLiteral("adozioni.txt"));
+  const QString nome = QDir::toNativeSeparators(prova.cartella() + QStringLiteral("/adozioni.txt"));
+  const QRegularExpression rifiuto(
+      QStringLiteral("^Il file ") + QRegularExpression::escape(nome) +
+      QStringLiteral(" alla riga [1-9][0-9]* .*Nessun libro è stato importato\\.$"));
+  const auto adozioni = [this] {
+    return valore(QStringLiteral("SELECT COUNT(*) FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ?"),
+                  {Sede, Anno})
+        .toInt();
+  };
+  int rifiutati = 0;
+  int accettati = 0;
+  support::Per_Ogni_Danno(support::Mutatore(sano), 300, [&](const support::Mutazione& m) {
+    Lettura_AIE l = Leggi_Righe_AIE(m.dati, nome);
     if (!l.Errore.isEmpty()) {
-      EXPECT_TRUE(l.Errore.startsWith(QStringLiteral("Il file adozioni.txt alla riga ")))
-          << l.Errore.toStdString();
+      ++rifiutati;
+      EXPECT_TRUE(rifiuto.match(l.Errore).hasMatch()) << l.Errore.toStdString();
       EXPECT_TRUE(l.Righe.isEmpty());
       return;
+    }
+    for (const Riga_AIE& r : l.Righe) {
+      EXPECT_FALSE(r.Slot[6].isEmpty()) << r.Numero;
+      EXPECT_GE(r.Numero, 1);
     }
     QStringList materie = materieMM();
     prosegui = true;
@@ -289,7 +309,10 @@ TEST_F(ImportaAie, FileDanneggiati) {
               Esito_Mappatura::Abbandonata);
     platform::db::TransactionScope prova(db());
     try {
-      Scrive_Righe_AIE(db(), Sede, Anno, l.Righe);
+      const Esito_Scrittura e = Scrive_Righe_AIE(db(), Sede, Anno, l.Righe);
+      ++accettati;
+      EXPECT_EQ(e.Adozioni + e.Doppie.size(), l.Righe.size());
+      EXPECT_EQ(adozioni(), e.Adozioni);
     } catch (const Errore_Importazione& e) {
       prova.rollback();
       EXPECT_EQ(archivio(), prima);
@@ -298,6 +321,9 @@ TEST_F(ImportaAie, FileDanneggiati) {
     prova.rollback();
     EXPECT_EQ(archivio(), prima);
   });
+  // Both ways out were met.
+  EXPECT_GT(rifiutati, 0);
+  EXPECT_GT(accettati, 0);
 }
 
 // The person stops the writing of a long file: whatever was written is undone, in the run by blocks
