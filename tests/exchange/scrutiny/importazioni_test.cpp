@@ -84,6 +84,21 @@ TEST_F(Importazioni, AReturnedFileGoesIntoBothTablesOfAMiddleSchoolAndTwiceAddsN
   EXPECT_EQ(stato(), primo);
 }
 
+// The person stops the run while the students are read, or while their votes are written: nothing
+// is kept.
+TEST_F(Importazioni, AStoppedRunKeepsNothing) {
+  scrivi(kReso, resoNormale());
+  for (const int progresso : {1, 2}) {
+    SCOPED_TRACE(progresso == 1 ? "reading" : "writing");
+    const QStringList prima = stato();
+    host().stopWorkAtProgress(progresso);
+    importa(QStringLiteral("Importazione interrotta: nessun voto è stato importato."));
+    EXPECT_EQ(host().messages().back().text,
+              QStringLiteral("Importazione interrotta: nessun voto è stato importato."));
+    EXPECT_EQ(stato(), prima);
+  }
+}
+
 TEST_F(Importazioni, AFileOfAnotherYearIsRefusedBeforeTheLog) {
   scrivi(kReso, reso({{QStringLiteral("00009001"), QStringLiteral("ZITA      07000000003")}},
                      QStringLiteral("2023/2024")));
