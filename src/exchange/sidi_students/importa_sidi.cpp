@@ -10,6 +10,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/long_work.h"
 #include "platform/workbook/xls_reader.h"
 #include "shell/messaggi.h"
 
@@ -95,6 +96,12 @@ void informaSidi(platform::Ambiente& ambiente, const Scelte_Sidi& s, const QStri
   ambiente.host().messageBox(testo, mb::Information, s.titolo);
 }
 
+const QString Testo_Sidi_Interrotto =
+    QStringLiteral("Importazione interrotta: nessuno studente è stato importato.");
+
+// The person stopped the writing: its transaction is undone on the way out.
+struct Scrittura_Sidi_Fermata {};
+
 // Everything one run knows about the sheet it reads.
 class Corsa_Sidi {
  public:
@@ -119,6 +126,10 @@ class Corsa_Sidi {
   bool primaRiga(const Riga_Sidi& riga);
   // 0 go on, 1 next row, 2 end
   int passiRiga(Riga_Sidi& riga, long numero);
+  // Every hundred rows of the stage `fase` (0 check, 1 decide, 2 write) the progress, and whether
+  // the person asked to stop.
+  bool fermata(int fase, qsizetype fatte, qsizetype tutte);
+  bool interrotta_ = false;
 
   platform::Ambiente& ambiente_;
   Scelte_Sidi& s_;
@@ -140,14 +151,27 @@ class Corsa_Sidi {
 };
 
 Esito_Sidi Corsa_Sidi::esegui(const QString& percorso) {
+  // The run is long work: it shows how far it is, and the person may stop it with nothing written.
+  const platform::WorkScope lavoro(ambiente_.host(), s_.titolo);
   percorso_ = QDir::toNativeSeparators(percorso);
   if (!leggi(percorso)) return esito_;
   classe_ = Parti_Voce_Classe(s_.voceClasse);
   larghezzaComuni_ = larghezzaIdComuni(ambiente_);
   if (!intestazione()) return esito_;
-  if (!controlla()) return esito_;
-  if (!decidi()) return esito_;
-  if (const std::optional<platform::Errore> errore = scrivi()) {
+  if (!controlla() || !decidi() || interrotta_) {
+    if (interrotta_) informaSidi(ambiente_, s_, Testo_Sidi_Interrotto);
+    esito_ = Esito_Sidi{};
+    return esito_;
+  }
+  std::optional<platform::Errore> errore;
+  try {
+    errore = scrivi();
+  } catch (const Scrittura_Sidi_Fermata&) {
+    informaSidi(ambiente_, s_, Testo_Sidi_Interrotto);
+    esito_ = Esito_Sidi{};
+    return esito_;
+  }
+  if (errore) {
     ambiente_.host().messageBox(Testo_Import_Annullato(errore->numero(), errore->descrizione()), mb::Critical,
                                 s_.titolo);
     esito_ = Esito_Sidi{};
@@ -265,9 +289,18 @@ bool Corsa_Sidi::rifiutaCella(long riga, int colonna, const QString& motivo) {
   return false;
 }
 
+bool Corsa_Sidi::fermata(int fase, qsizetype fatte, qsizetype tutte) {
+  if (fatte % 100 != 0) return false;
+  ambiente_.host().progress(int(fase * tutte + fatte), int(3 * tutte));
+  if (!platform::long_work::stopRequested(ambiente_.host())) return false;
+  interrotta_ = true;
+  return true;
+}
+
 bool Corsa_Sidi::controlla() {
   const int sezione = c_ == 9 ? 5 : 6;
   for (int r = 1; r < righe_.size(); ++r) {
+    if (fermata(0, r, righe_.size())) return false;
     if (vuota(r)) continue;
     const Riga_Sidi riga = rigaBuffer(r);
     if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) continue;
@@ -462,6 +495,7 @@ bool Corsa_Sidi::decidi() {
     Q_UNUSED(e);
   }
   for (int r = 1; r < righe_.size(); ++r) {
+    if (fermata(1, r, righe_.size())) return true;
     if (vuota(r)) continue;
     Riga_Sidi riga = rigaBuffer(r);
     const bool prima = r == primaDati_;
@@ -509,7 +543,9 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
     const Parti_Classe& cl = classe_;
     const QString dataIscrizione = dataIsoSidi(s_.dataIscrizione);
     const int c = c_;
-    for (const Alunno_Deciso& d : decisi_) {
+    for (std::size_t k = 0; k < decisi_.size(); ++k) {
+      if (fermata(2, qsizetype(k), qsizetype(decisi_.size()))) throw Scrittura_Sidi_Fermata{};
+      const Alunno_Deciso& d = decisi_[k];
       const Riga_Sidi& r = d.riga;
       const auto col = [&r](int n) -> const QString& { return r[std::size_t(n)]; };
       QString id;

@@ -275,6 +275,29 @@ TEST_F(ImportaSidi, SurnameRangeAndThePilotQuestion) {
   }
 }
 
+// The person stops the long work while the rows are checked (the 3,000 students of the large
+// workbook), or while the students are written: nothing is kept.
+TEST_F(ImportaSidi, AStoppedRunKeepsNothing) {
+  host().answerAnyMessage([](const auto& m) {
+    const int pulsanti = m.style & 0x0F;
+    return pulsanti == mb::YesNo || pulsanti == mb::YesNoCancel ? mb::Yes : mb::Ok;
+  });
+  const struct {
+    const char* file;
+    const char* scuola;
+  } casi[] = {{"tremila.xls", "0005"}, {"iscritti.xls", "0003"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.file);
+    const Stato_Tabelle prima = stato();
+    ss::Scelte_Sidi s = scelte(QString::fromLatin1(c.scuola));
+    host().stopWorkAtProgress(1);
+    EXPECT_FALSE(importa(s, QString::fromLatin1(c.file)).eseguita);
+    EXPECT_EQ(host().messages().back().text,
+              QStringLiteral("Importazione interrotta: nessuno studente è stato importato."));
+    EXPECT_EQ(stato(), prima);
+  }
+}
+
 TEST_F(ImportaSidi, EveryBadCellRefusesTheWholeWorkbook) {
   struct Caso {
     const char* file;
