@@ -474,14 +474,15 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
   double prezzo = 0;
   for (const Riga_AIE& r : righe) {
     if (fermata(righe.size())) throw Scrittura_Fermata{};
-    // Each slot is read once: a slot is decoded from the file's line whenever it is asked for.
-    const QString testoAutore = r.Slot[7];
-    const QString testoEditore = r.Slot[10];
-    const QString codice = r.Slot[6];
-    const QString classe = r.Slot[2];
-    const QString materia = r.Slot[5];
+    // The line is decoded once: a slot asked for by itself is decoded each time.
+    const std::array<QString, 20> slot = r.Slot.Tutti();
+    const QString& testoAutore = slot[7];
+    const QString& testoEditore = slot[10];
+    const QString& codice = slot[6];
+    const QString& classe = slot[2];
+    const QString& materia = slot[5];
     // The same price text, as most lines of a file give, is read once.
-    if (const QString testo = r.Slot[11]; !testoPrezzo || testo != *testoPrezzo) {
+    if (const QString& testo = slot[11]; !testoPrezzo || testo != *testoPrezzo) {
       testoPrezzo = testo;
       prezzo = numeroDelPrezzo(testo);
     }
@@ -541,8 +542,8 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
         idLibro = *trovato;
       } else {
         idLibro = b.Libri.prendi();
-        const QString volume = nonNullo(r.Slot[9]);
-        b.RigheLibri << rigaDi(scuola, int(idLibro), QStringLiteral("L"), nonNullo(r.Slot[8]), vuoto, vuoto,
+        const QString volume = nonNullo(slot[9]);
+        b.RigheLibri << rigaDi(scuola, int(idLibro), QStringLiteral("L"), nonNullo(slot[8]), vuoto, vuoto,
                                volume, volume, idEditore, no, codice, codice, vuoto, vuoto, no, no, no, no,
                                no, no, no, no, no, no, si, nonNullo(materia), prezzo, codice);
         b.RigheAutoriLibri << rigaDi(scuola, QStringLiteral("L"), int(idLibro), 1, idAutore, si);
@@ -562,8 +563,8 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
       esito.Doppie << classe;
       continue;
     }
-    b.RigheAdozioni << rigaDi(scuola, anno, idLibro, classe, nonNullo(r.Slot[14].left(1)),
-                              iniziaConS(r.Slot[12]) ? no : si, iniziaConS(r.Slot[13]) ? no : si,
+    b.RigheAdozioni << rigaDi(scuola, anno, idLibro, classe, nonNullo(slot[14].left(1)),
+                              iniziaConS(slot[12]) ? no : si, iniziaConS(slot[13]) ? no : si,
                               nonNullo(materia), prezzo);
     adozioni.aggiungi(adozione);
     adottate.insert(adozione);

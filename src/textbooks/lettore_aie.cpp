@@ -132,6 +132,27 @@ QString Slot_AIE::operator[](std::size_t n) const {
   return pulisciCampo(QStringView(testo), campo);
 }
 
+std::array<QString, 20> Slot_AIE::Tutti() const {
+  std::array<QString, 20> slot;
+  if (!file_.isEmpty()) {
+    const QByteArrayView riga(file_.constData() + inizio_, lunghezza_);
+    qsizetype inizio = 0;
+    for (int campo = 1; campo <= kMassimoCampi; ++campo) {
+      const qsizetype tab = riga.indexOf('\t', inizio);
+      const QByteArrayView byte = riga.sliced(inizio, (tab < 0 ? riga.size() : tab) - inizio);
+      const QString testo = utf8_ ? QString::fromUtf8(byte) : platform::text::fromWindows1252(byte);
+      // Field 9 goes to slot 19, a 20th field over it; fields 10 to 19 to the slot before their number.
+      const int n = campo <= 8 ? campo : (campo == 9 || campo == 20 ? 19 : campo - 1);
+      slot[std::size_t(n)] = pulisciCampo(QStringView(testo), campo);
+      if (tab < 0) break;
+      inizio = tab + 1;
+    }
+  }
+  for (const auto& [n, testo] : impostati_)
+    if (n >= 0 && n < 20) slot[std::size_t(n)] = testo;
+  return slot;
+}
+
 void Slot_AIE::Imposta(std::size_t n, QString testo) {
   for (auto& [slot, valore] : impostati_)
     if (std::size_t(slot) == n) {

@@ -25,6 +25,8 @@ class Slot_AIE {
 
   // The text of slot `n`: what Imposta gave it, else the cleaned field of the line.
   QString operator[](std::size_t n) const;
+  // Every slot at once, the line decoded in one pass: for a reader of most of them.
+  std::array<QString, 20> Tutti() const;
   void Imposta(std::size_t n, QString testo);
   // Several slots at once; on a line that has no value of its own yet the list is shared, not copied.
   using Valori = QList<std::pair<int, QString>>;
