@@ -103,8 +103,14 @@ QString Campo_Nome_Registro(const Alunno_Trovato& a) {
 // A decided line, as places in the run's tables: a long file keeps a few numbers a line, not the
 // strings of its keys.
 struct Riga_Decisa_Registro {
-  qint32 blocco;                           // the student's block: school, student, fraction, order
-  qint32 materia, voto, ore, progressivo;  // texts of the run
+  qint32 blocco;  // the student's block: school, student, fraction, order
+  qint32 voce;    // the subject, its vote and its place on the plan
+  qint32 ore;     // a text of the run
+};
+
+// A subject with its vote and place on the plan, as texts of the run.
+struct Voce_Registro {
+  qint32 materia, voto, progressivo;
 };
 
 struct Blocco_Registro {
@@ -253,7 +259,9 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     return esito;
   }
   bool rifiutato = false;
+  long righe = 0;
   const bool letto = perOgniRigaRegistro(dati, [&](long n, QByteArrayView byte, qsizetype fine) {
+    righe = n;
     if (n % 10000 == 0 && fermato(fine, 2 * dati.size())) return false;
     for (const QChar c : platform::text::fromWindows1252(byte))
       if (carattereEstraneoRegistro(c)) {
@@ -287,7 +295,12 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   QString ultimoCf, ultIdAlu;
   QSet<QString> materieScartate, cfCondivisi;
   std::vector<Riga_Decisa_Registro> decise;
+  // Room for a decided entry a line at once: a list grown as it goes would hold twice its size.
+  decise.reserve(std::size_t(righe));
   std::vector<Blocco_Registro> blocchi;
+  QHash<QString, qint32> bloccoDi;
+  QList<Voce_Registro> voci;
+  QHash<QPair<qint32, QPair<qint32, qint32>>, qint32> voceDi;
   Testi_Registro testiDecisi;
   qint32 bloccoDeciso = -1;  // the block of the student in hand, once one of his lines is decided
   bool bloccoTrattato = false, bloccoContato = false, bloccoScartato = false;
@@ -409,11 +422,25 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     }
     v.progressivo = QString::number(*posizione);
     if (bloccoDeciso < 0) {
-      blocchi.push_back({curricolo.scuola, a.id, frazioneBlocco, ordineBlocco});
-      bloccoDeciso = qint32(blocchi.size() - 1);
+      // A student who comes back in the file finds his block again.
+      const QString chiave = curricolo.scuola + QLatin1Char('\n') + a.id + QLatin1Char('\n') +
+                             frazioneBlocco + QLatin1Char('\n') + ordineBlocco;
+      auto trovato = bloccoDi.constFind(chiave);
+      if (trovato == bloccoDi.constEnd()) {
+        blocchi.push_back({curricolo.scuola, a.id, frazioneBlocco, ordineBlocco});
+        trovato = bloccoDi.insert(chiave, qint32(blocchi.size() - 1));
+      }
+      bloccoDeciso = *trovato;
     }
-    decise.push_back({bloccoDeciso, testiDecisi.indice(r->materia), testiDecisi.indice(v.voti[3]),
-                      testiDecisi.indice(v.ore), testiDecisi.indice(v.progressivo)});
+    const Voce_Registro voce{testiDecisi.indice(r->materia), testiDecisi.indice(v.voti[3]),
+                             testiDecisi.indice(v.progressivo)};
+    const auto chiaveVoce = qMakePair(voce.materia, qMakePair(voce.voto, voce.progressivo));
+    auto voceTrovata = voceDi.constFind(chiaveVoce);
+    if (voceTrovata == voceDi.constEnd()) {
+      voci << voce;
+      voceTrovata = voceDi.insert(chiaveVoce, qint32(voci.size() - 1));
+    }
+    decise.push_back({bloccoDeciso, *voceTrovata, testiDecisi.indice(v.ore)});
     if (!bloccoContato) {
       bloccoContato = true;
       ++esito.prRiga;
@@ -438,13 +465,15 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
         }
         const Riga_Decisa_Registro& d = decise[k];
         const Blocco_Registro& b = blocchi[std::size_t(d.blocco)];
+        const Voce_Registro& voce = voci.at(d.voce);
         Voti_Materia voti;
-        voti.voti[3] = testiDecisi[d.voto];
+        voti.voti[3] = testiDecisi[voce.voto];
         voti.ore = testiDecisi[d.ore];
-        voti.progressivo = testiDecisi[d.progressivo];
+        voti.progressivo = testiDecisi[voce.progressivo];
         perOrdine.try_emplace(b.ordine, ambiente, b.ordine)
             .first->second.Registra_Voti_Su_Tb_Sce_Vad(
-                Chiave_Materia{b.scuola, corsa.sel.anno, b.alunno, b.frazione, testiDecisi[d.materia]}, voti);
+                Chiave_Materia{b.scuola, corsa.sel.anno, b.alunno, b.frazione, testiDecisi[voce.materia]},
+                voti);
       }
       transazione.commit();
     } catch (const Registro_Fermato&) {

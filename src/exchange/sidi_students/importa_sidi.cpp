@@ -473,8 +473,9 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
   if (s_.pannello)
     s_.pannello((iscritti() ? QStringLiteral("Esame Studente <") : QStringLiteral("Esame Studente: <")) +
                 nome + QLatin1Char('>'));
-  d.riga = riga;
   accettati_.insert(cf.toUpper());
+  // The row is the decided student's now: moved, not copied (two hundred cells).
+  d.riga = std::move(riga);
   if (d.trasferito)
     ++esito_.trasferiti;
   else
@@ -494,6 +495,8 @@ bool Corsa_Sidi::decidi() {
     codiciPresenti_.clear();
     Q_UNUSED(e);
   }
+  // Room for every row at once: a decided row is large, and a growing list would move them all.
+  decisi_.reserve(std::size_t(righe_.size()));
   for (int r = 1; r < righe_.size(); ++r) {
     if (fermata(1, r, righe_.size())) return true;
     if (vuota(r)) continue;
