@@ -188,7 +188,7 @@ bool Corsa_Sidi::leggi(const QString& percorso) {
     righe_ = std::move(foglio.rows);
   } catch (const platform::Errore& e) {
     informaSidi(ambiente_, s_,
-                QStringLiteral("Il file ") + nomeFile_ +
+                QStringLiteral("Il file ") + percorso_ +
                     QStringLiteral(" non è una cartella di lavoro Excel 97-2003 (.xls) leggibile: ") +
                     e.descrizione() +
                     QStringLiteral(
@@ -284,7 +284,7 @@ bool Corsa_Sidi::intestazione() {
 
 bool Corsa_Sidi::rifiutaCella(long riga, int colonna, const QString& motivo) {
   ambiente_.host().messageBox(
-      Errore_Cella(nomeFile_, foglio_, riga, colonna, intestazioneColonna(colonna), motivo), mb::Exclamation,
+      Errore_Cella(percorso_, foglio_, riga, colonna, intestazioneColonna(colonna), motivo), mb::Exclamation,
       s_.titolo);
   return false;
 }
