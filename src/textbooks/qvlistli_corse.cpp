@@ -316,7 +316,8 @@ bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
     letto = false;
   }
   if (!letto) {
-    info(QStringLiteral("Impossibile leggere il file ") + mostrato + QStringLiteral(". Impossibile proseguire"));
+    info(QStringLiteral("Impossibile leggere il file ") + mostrato +
+         QStringLiteral(". Impossibile proseguire"));
     return false;
   }
   // A file with nothing in it is no missing one.
