@@ -180,8 +180,6 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
   const bool utf8 = contenuto.startsWith(QByteArrayView("\xEF\xBB\xBF", 3));
   const QString inizioMessaggio = QStringLiteral("Il file ") + nome + QStringLiteral(" alla riga");
   const QString nessuno = QStringLiteral(". Nessun libro è stato importato.");
-  // Every line's place is kept: a list made in one go, not grown line by line.
-  esito.Righe.reserve(contenuto.count('\n') + 1);
 
   qsizetype inizio = utf8 ? 3 : 0;
   int numero = 0;

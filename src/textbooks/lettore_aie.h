@@ -45,6 +45,14 @@ struct Riga_AIE {
   Slot_AIE Slot;
 };
 
+}  // namespace textbooks
+
+// A line is moved as its bytes: the list of a long file grows in place, not by copying every line.
+Q_DECLARE_TYPEINFO(textbooks::Slot_AIE, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(textbooks::Riga_AIE, Q_RELOCATABLE_TYPE);
+
+namespace textbooks {
+
 // The file read whole: its data lines, or the one message that refuses it.
 struct Lettura_AIE {
   QList<Riga_AIE> Righe;
