@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace exchange::scrutiny {
@@ -295,8 +296,9 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   QString ultimoCf, ultIdAlu;
   QSet<QString> materieScartate, cfCondivisi;
   std::vector<Riga_Decisa_Registro> decise;
-  // Room for a decided entry a line at once: a list grown as it goes would hold twice its size.
-  decise.reserve(std::size_t(righe));
+  // Room for the decided entries at once: a list grown as it goes would hold twice its size. A line
+  // that is decided has at least a fiscal code, ";", a subject, "*", "*", ";" and its end: 22 bytes.
+  decise.reserve(std::size_t(std::min<qsizetype>(righe, dati.size() / 22)));
   std::vector<Blocco_Registro> blocchi;
   QHash<QString, qint32> bloccoDi;
   QList<Voce_Registro> voci;
