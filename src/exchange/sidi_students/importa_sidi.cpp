@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -146,7 +147,8 @@ class Corsa_Sidi {
   Parti_Classe classe_;
   QSet<QString> accettati_;
   QSet<QString> codiciPresenti_;  // the tax codes of tb_alu_alunni when the deciding began, in capitals
-  std::vector<Alunno_Deciso> decisi_;
+  // A decided row is large (two hundred cells): a deque grows without moving those already in it.
+  std::deque<Alunno_Deciso> decisi_;
   Esito_Sidi esito_;
 };
 
@@ -495,8 +497,6 @@ bool Corsa_Sidi::decidi() {
     codiciPresenti_.clear();
     Q_UNUSED(e);
   }
-  // Room for every row at once: a decided row is large, and a growing list would move them all.
-  decisi_.reserve(std::size_t(righe_.size()));
   for (int r = 1; r < righe_.size(); ++r) {
     if (fermata(1, r, righe_.size())) return true;
     if (vuota(r)) continue;
