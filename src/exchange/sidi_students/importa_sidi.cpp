@@ -16,7 +16,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -58,19 +57,42 @@ QString nomeStudente(const Riga_Sidi& r, int c) {
   return r[std::size_t(c + 1)] + QLatin1Char(' ') + r[std::size_t(c + 2)];
 }
 
+bool cifraSidi(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+int numeroSidi(QStringView cifre) {
+  int n = 0;
+  for (const QChar c : cifre) n = n * 10 + (c.unicode() - u'0');
+  return n;
+}
+
+// "dd/mm/yyyy", a real date: read by hand, as every row of a large sheet has one.
 bool dataSidiValida(const QString& testo) {
-  static const QRegularExpression forma(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
-  return forma.match(testo).hasMatch() && QDate::fromString(testo, QStringLiteral("dd/MM/yyyy")).isValid();
+  if (testo.size() != 10 || testo.at(2) != QLatin1Char('/') || testo.at(5) != QLatin1Char('/')) return false;
+  for (const int i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!cifraSidi(testo.at(i))) return false;
+  const QStringView t(testo);
+  return QDate(numeroSidi(t.mid(6, 4)), numeroSidi(t.mid(3, 2)), numeroSidi(t.left(2))).isValid();
 }
 
 QString dataIsoSidi(const QString& testo) {
   return testo.right(4) + QLatin1Char('-') + testo.mid(3, 2) + QLatin1Char('-') + testo.left(2);
 }
 
+// Sixteen ASCII letters and digits (a person's), or eleven digits.
 bool codiceFiscaleValido(const QString& cf) {
-  static const QRegularExpression persona(QStringLiteral("^[A-Za-z0-9]{16}$"));
-  static const QRegularExpression numerico(QStringLiteral("^[0-9]{11}$"));
-  return persona.match(cf).hasMatch() || numerico.match(cf).hasMatch();
+  if (cf.size() == 11) {
+    for (const QChar c : cf)
+      if (!cifraSidi(c)) return false;
+    return true;
+  }
+  if (cf.size() != 16) return false;
+  for (const QChar c : cf)
+    if (!cifraSidi(c) && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z')) &&
+        !(c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+      return false;
+  return true;
 }
 
 QString codiceStato(const QString& codice) {
