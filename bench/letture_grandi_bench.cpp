@@ -4,6 +4,10 @@
 
 #include "banco_stampa.h"
 
+#include "exchange/scrutiny/corsa_scrutinio.h"
+#include "exchange/scrutiny/file_scrutinio.h"
+#include "exchange/scrutiny/importa_registro.h"
+#include "exchange/scrutiny/liste.h"
 #include "exchange/staff/esportazione.h"
 #include "exchange/staff/lettura.h"
 #include "exchange/staff/tracciati.h"
@@ -12,6 +16,7 @@
 #include "textbooks/lettore_aie.h"
 
 #include "platform/errors/errore.h"
+#include "platform/text/codec.h"
 #include "platform/text/textfile.h"
 
 #include <QDir>
@@ -214,9 +219,103 @@ void AnagrafePersonale100MB(benchmark::State& state) {
   });
 }
 
+// The register's votes of 100 MB: a line per subject of the study plan of every student with a
+// curriculum of the year, over and over, read and decided as a test run ("Import di Prova": the
+// votes decided, none written), the messages not shown.
+void VotiRegistro100MB(benchmark::State& state) {
+  namespace sc = exchange::scrutiny;
+  support::ScriptedHost host;
+  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  voved::OpzioniDemo opzioni;
+  opzioni.scala = 10;
+  opzioni.scrutini = true;
+  bench::BancoStampa banco(host, opzioni);
+  platform::db::Connessione& c = banco.ambiente.connessione();
+  const QString anno = QStringLiteral("2024");
+  QByteArray giro;
+  int n = 0;
+  for (platform::db::Recordset rs = c.query(
+           QStringLiteral("SELECT a.fs_alu_cf AS cf, p.fs_pmat_mat_id AS materia FROM tb_alu_sit s "
+                          "JOIN tb_alu_alunni a ON a.fs_alu_id = s.fs_sit_alu_id "
+                          "JOIN tb_alu_pmat p ON p.fs_pmat_id = s.fs_sit_pstd_id "
+                          "WHERE s.fs_sit_as = ? AND s.fs_sit_flg_act = '1' AND length(a.fs_alu_cf) = 16 "
+                          "ORDER BY a.fs_alu_id, p.fi_pmat_prg_pag"),
+           {anno});
+       !rs.eof(); rs.moveNext(), ++n)
+    giro += rs.text(QStringLiteral("cf")).toLatin1() + ';' + rs.text(QStringLiteral("materia")).toLatin1() +
+            '*' + QByteArray::number(4 + n % 7) + '*' + QByteArray::number(n % 23) + ";\r\n";
+  if (giro.isEmpty()) {
+    state.SkipWithError("the demo has no student with a study plan");
+    return;
+  }
+  const QString cartella = banco.dir.filePath(QStringLiteral("scrutini"));
+  QDir().mkpath(cartella);
+  QTemporaryDir dir(cartella + QStringLiteral("/XXXXXX"));
+  const QString percorso = scriviRipetuto(
+      dir, QStringLiteral("registro.txt"), {}, [&](qint64) { return giro; }, kByteGrandi);
+  sc::Corsa_Scrutinio corsa;
+  corsa.sel.modo = sc::Modo_Scrutinio::Importa_Registro;
+  corsa.sel.anno = anno;
+  corsa.anno2 = QString::number(anno.toInt() + 1);
+  corsa.voceFrazione = sc::Periodi_Registro().at(1).testo;
+  corsa.cartella = dir.path();
+  corsa.titolo = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+  corsa.silente = true;
+  corsa.prova = true;
+  misura(state, percorso, [&] {
+    const std::size_t prima = host.messages().size();
+    sc::Corsa_Scrutinio k = corsa;
+    const sc::Esito_Import e = sc::Importa_Registro(banco.ambiente, k, QStringLiteral("registro.txt"));
+    if (host.messages().size() > prima) return host.messages().back().text;
+    return e.eseguita && e.prRiga > 0 ? QString() : QStringLiteral("no student's votes decided");
+  });
+}
+
+// A returned offline-scrutiny file of 100 MB: a class of students, each with twelve subjects' votes,
+// read, and every student's votes found as the import finds them.
+void FileScrutinio100MB(benchmark::State& state) {
+  namespace sc = exchange::scrutiny;
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QStringLiteral("Scuola_0005_Classe_3A_FT_Q2_1.scr"));
+  qint64 studenti = 0;
+  {
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly)) {
+      state.SkipWithError("the input file could not be written");
+      return;
+    }
+    QByteArray voti;
+    for (int m = 0; m < 12; ++m) voti += "MAT" + QByteArray::number(m).leftJustified(7, ' ') + "07000000003";
+    QByteArray classe = "Classe=" + QByteArray("SCR3A").leftJustified(40, ' ');
+    f.write("[STUDENTI]\r\n");
+    for (qint64 scritti = 0; scritti < kByteGrandi; ++studenti) {
+      const QByteArray codice = QByteArray::number(studenti).rightJustified(8, '0');
+      scritti +=
+          f.write("Stu_" + codice + "=" + QByteArray("ROSSI MARIO").leftJustified(30, ' ') + voti + "\r\n");
+      classe += "ZP1 " + codice;
+    }
+    f.write(
+        "[CLASSI E PIANI STUDIO]\r\nRelease_Programma=010000 del 01/01/2020\r\nAnno_Scolastico=2024/2025\r\n"
+        "Codice_Scuola=0005 - SCUOLA\r\nOrdine_Scuola=MM\r\nFrazione_Temporale=Q2 - SECONDO "
+        "QUADRIMESTRE\r\n" +
+        classe + "\r\n");
+  }
+  misura(state, percorso, [&] {
+    const sc::Contenuto_Scr c =
+        sc::Leggi_File_Scr(percorso, QStringLiteral("Scuola_0005_Classe_3A_FT_Q2_1.scr"));
+    if (!c.errore.isEmpty()) return c.errore;
+    qint64 trovati = 0;
+    for (const QString& codice : sc::Codici_Studenti_Scr(c.classe))
+      trovati += c.valore(sc::Sezione_Studenti_Scr, QStringLiteral("Stu_") + codice).isEmpty() ? 0 : 1;
+    return trovati == studenti ? QString() : QStringLiteral("not every student's votes were found");
+  });
+}
+
 }  // namespace
 
 BENCHMARK(RigheDiTesto100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(LogDma100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AdozioniAie100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AnagrafePersonale100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(VotiRegistro100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(FileScrutinio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

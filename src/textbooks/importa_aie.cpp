@@ -19,6 +19,26 @@ namespace {
 // A numbering that the counter helper gave up on: another workstation keeps taking the numbers.
 struct Numerazione_Contesa {};
 
+// The person stopped the writing: what the run wrote is undone on the way out.
+struct Scrittura_Fermata {};
+
+// Asks the caller, every hundred lines, whether the writing goes on.
+class Fermata_Scrittura {
+ public:
+  explicit Fermata_Scrittura(const std::function<bool(qsizetype, qsizetype)>& avanzamento)
+      : avanzamento_(avanzamento) {}
+  // True when the person asked to stop; called before each line.
+  bool operator()(qsizetype tutte) {
+    const qsizetype fatte = fatte_++;
+    return avanzamento_ && fatte % 100 == 0 && !avanzamento_(fatte, tutte);
+  }
+  void daCapo() { fatte_ = 0; }
+
+ private:
+  const std::function<bool(qsizetype, qsizetype)>& avanzamento_;
+  qsizetype fatte_ = 0;
+};
+
 std::optional<QVariant> primoValoreAie(platform::db::Connessione& c, const QString& sql,
                                        const QVariantList& v) {
   platform::db::Recordset rs = c.query(sql, v);
@@ -245,7 +265,7 @@ QString libro(platform::db::Connessione& c, Testi_Presenti_Aie& presenti, const 
 
 // Writes the lines one statement at a time, numbering through the counter helper.
 Esito_Scrittura scriviRigaPerRiga(platform::db::Connessione& c, const QString& scuola, const QString& anno,
-                                  const QList<Riga_AIE>& righe) {
+                                  const QList<Riga_AIE>& righe, Fermata_Scrittura& fermata) {
   Esito_Scrittura esito;
   int rigaCorrente = 0;
   QHash<QString, QString> autori;
@@ -269,13 +289,14 @@ Esito_Scrittura scriviRigaPerRiga(platform::db::Connessione& c, const QString& s
         noti.insert(chiave, id);
         return id;
       };
+      if (fermata(righe.size())) throw Scrittura_Fermata{};
       const QString testoAutore = r.Slot[7];
-      r.Slot[7] =
-          giaNoto(autori, testoAutore.left(30), [&] { return autore(c, presenti.Autori, testoAutore); });
+      r.Slot.Imposta(
+          7, giaNoto(autori, testoAutore.left(30), [&] { return autore(c, presenti.Autori, testoAutore); }));
       const QString testoEditore = r.Slot[10];
-      r.Slot[10] =
-          giaNoto(editori, testoEditore.left(50), [&] { return editore(c, presenti.Editori, testoEditore); });
-      r.Slot[1] = giaNoto(libri, r.Slot[6], [&] { return libro(c, presenti.Libri, scuola, r); });
+      r.Slot.Imposta(10, giaNoto(editori, testoEditore.left(50),
+                                 [&] { return editore(c, presenti.Editori, testoEditore); }));
+      r.Slot.Imposta(1, giaNoto(libri, r.Slot[6], [&] { return libro(c, presenti.Libri, scuola, r); }));
       const QString adozione = chiaveAdozioneAie(r.Slot[1].toLongLong(), r.Slot[2]);
       if (adozioni.forse(adozione) &&
           primoValoreAie(
@@ -427,7 +448,7 @@ class Blocchi_Aie {
 // The same rows, ids and counters as scriviRigaPerRiga, written in blocks. Throws on any failure,
 // with nothing of it kept by the caller.
 Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scuola, const QString& anno,
-                                const QList<Riga_AIE>& righe) {
+                                const QList<Riga_AIE>& righe, Fermata_Scrittura& fermata) {
   Esito_Scrittura esito;
   Archivi_Presenti_Aie presenti{
       Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_aut_cogn FROM tb_bib_aut"), {}),
@@ -452,12 +473,20 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
   std::optional<QString> testoPrezzo;
   double prezzo = 0;
   for (const Riga_AIE& r : righe) {
+    if (fermata(righe.size())) throw Scrittura_Fermata{};
+    // The line is decoded once: a slot asked for by itself is decoded each time.
+    const std::array<QString, 20> slot = r.Slot.Tutti();
+    const QString& testoAutore = slot[7];
+    const QString& testoEditore = slot[10];
+    const QString& codice = slot[6];
+    const QString& classe = slot[2];
+    const QString& materia = slot[5];
     // The same price text, as most lines of a file give, is read once.
-    if (!testoPrezzo || r.Slot[11] != *testoPrezzo) {
-      testoPrezzo = r.Slot[11];
-      prezzo = numeroDelPrezzo(r.Slot[11]);
+    if (const QString& testo = slot[11]; !testoPrezzo || testo != *testoPrezzo) {
+      testoPrezzo = testo;
+      prezzo = numeroDelPrezzo(testo);
     }
-    const QString cognome = r.Slot[7].left(30);
+    const QString cognome = testoAutore.left(30);
     qint64 idAutore = 0;
     if (const auto noto = autori.constFind(cognome); noto != autori.constEnd()) {
       idAutore = *noto;
@@ -472,13 +501,13 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
       } else {
         idAutore = b.Autori.prendi();
         b.RigheAutori << rigaDi(Scuola_Condivisa, int(idAutore), nonNullo(cognome),
-                                nonNullo(r.Slot[7].mid(30)), vuoto, si, no, no, no, no, vuoto, vuoto);
+                                nonNullo(testoAutore.mid(30)), vuoto, si, no, no, no, no, vuoto, vuoto);
         presenti.Autori.aggiungi(nonNullo(cognome));
       }
       autori.insert(cognome, idAutore);
     }
 
-    const QString nome = r.Slot[10].left(50);
+    const QString nome = testoEditore.left(50);
     qint64 idEditore = 0;
     if (const auto noto = editori.constFind(nome); noto != editori.constEnd()) {
       idEditore = *noto;
@@ -500,44 +529,43 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
     }
 
     qint64 idLibro = 0;
-    if (const auto noto = libri.constFind(r.Slot[6]); noto != libri.constEnd()) {
+    if (const auto noto = libri.constFind(codice); noto != libri.constEnd()) {
       idLibro = *noto;
     } else {
       std::optional<qint64> trovato;
-      if (presenti.Libri.forse(r.Slot[6]))
+      if (presenti.Libri.forse(codice))
         trovato =
             cerca(QStringLiteral("SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod = ? "
                                  "ORDER BY fn_pub_id"),
-                  {scuola, r.Slot[6]});
+                  {scuola, codice});
       if (trovato) {
         idLibro = *trovato;
       } else {
         idLibro = b.Libri.prendi();
-        const QString volume = nonNullo(r.Slot[9]);
-        b.RigheLibri << rigaDi(scuola, int(idLibro), QStringLiteral("L"), nonNullo(r.Slot[8]), vuoto, vuoto,
-                               volume, volume, idEditore, no, r.Slot[6], r.Slot[6], vuoto, vuoto, no, no, no,
-                               no, no, no, no, no, no, no, si, nonNullo(r.Slot[5]),
-                               prezzo, r.Slot[6]);
+        const QString volume = nonNullo(slot[9]);
+        b.RigheLibri << rigaDi(scuola, int(idLibro), QStringLiteral("L"), nonNullo(slot[8]), vuoto, vuoto,
+                               volume, volume, idEditore, no, codice, codice, vuoto, vuoto, no, no, no, no,
+                               no, no, no, no, no, no, si, nonNullo(materia), prezzo, codice);
         b.RigheAutoriLibri << rigaDi(scuola, QStringLiteral("L"), int(idLibro), 1, idAutore, si);
-        presenti.Libri.aggiungi(r.Slot[6]);
+        presenti.Libri.aggiungi(codice);
       }
-      libri.insert(r.Slot[6], idLibro);
+      libri.insert(codice, idLibro);
     }
 
-    const QString adozione = chiaveAdozioneAie(idLibro, r.Slot[2]);
+    const QString adozione = chiaveAdozioneAie(idLibro, classe);
     bool doppia = adottate.contains(adozione);
     if (!doppia && adozioni.forse(adozione))
       doppia = cerca(QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
                                     "fs_lts_classe_id = ? AND fn_lts_pub_id = ?"),
-                     {scuola, anno, r.Slot[2], idLibro})
+                     {scuola, anno, classe, idLibro})
                    .has_value();
     if (doppia) {
-      esito.Doppie << r.Slot[2];
+      esito.Doppie << classe;
       continue;
     }
-    b.RigheAdozioni << rigaDi(scuola, anno, idLibro, r.Slot[2], nonNullo(r.Slot[14].left(1)),
-                              iniziaConS(r.Slot[12]) ? no : si, iniziaConS(r.Slot[13]) ? no : si,
-                              nonNullo(r.Slot[5]), prezzo);
+    b.RigheAdozioni << rigaDi(scuola, anno, idLibro, classe, nonNullo(slot[14].left(1)),
+                              iniziaConS(slot[12]) ? no : si, iniziaConS(slot[13]) ? no : si,
+                              nonNullo(materia), prezzo);
     adozioni.aggiungi(adozione);
     adottate.insert(adozione);
     ++esito.Adozioni;
@@ -564,33 +592,42 @@ QString Cerca_Materia_Nella_Lista(const QStringList& materie, const QString& mat
 
 Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScuola, QStringList& materie,
                                 const Domande_AIE& domande) {
-  // The host class and subject of each line kept: the lines change only once every answer is in.
+  // The host class and subject of each line kept, as the place of the pair among the answers given:
+  // the lines change only once every answer is in.
   struct Scelta {
     qsizetype riga;
-    QString classe;
-    QString materia;
+    qsizetype coppia;
   };
   QList<Scelta> scelte;
   scelte.reserve(righe.size());
+  QList<Slot_AIE::Valori> coppie;
+  QHash<QString, qsizetype> coppiaDi;
+  QHash<QString, QString> materieTrovate;
   std::optional<QString> classeRicordata;
   QString classeId;
   bool scuolaConfrontata = false;
   for (qsizetype i = 0; i < righe.size(); ++i) {
     if (domande.Avanzamento && !domande.Avanzamento(i, righe.size())) return Esito_Mappatura::Abbandonata;
     const Riga_AIE& r = righe.at(i);
+    // Each slot is read once: a slot is decoded from the file's line whenever it is asked for.
+    const QString classe = r.Slot[2];
+    const QString sezione = r.Slot[3];
+    const QString materiaFile = r.Slot[5];
     if (!scuolaConfrontata) {
       scuolaConfrontata = true;
-      if (r.Slot[1] != codiceScuola.left(10) && r.Slot[1] != codiceScuola.mid(10) &&
-          !domande.Prosegui_Scuola(r.Slot[1], codiceScuola.left(10)))
+      const QString codiceFile = r.Slot[1];
+      if (codiceFile != codiceScuola.left(10) && codiceFile != codiceScuola.mid(10) &&
+          !domande.Prosegui_Scuola(codiceFile, codiceScuola.left(10)))
         return Esito_Mappatura::Scuola_Rifiutata;
     }
     if (domande.Stato)
       domande.Stato(QStringLiteral(" Libro in esame: ") + r.Slot[8] + QStringLiteral(" - Materia: ") +
-                    r.Slot[5] + QStringLiteral(" - Classe: ") + r.Slot[2] + r.Slot[3]);
-    const QString chiave = Chiave_Classe_AIE(r);
+                    materiaFile + QStringLiteral(" - Classe: ") + classe + sezione);
+    const QString tipo = r.Slot[4];
+    const QString chiave = classe + sezione + tipo;
     if (!classeRicordata || chiave != *classeRicordata) {
       classeRicordata = chiave;
-      const QString risposta = domande.Classe(r.Slot[2] + r.Slot[3] + QStringLiteral(" - ") + r.Slot[4]);
+      const QString risposta = domande.Classe(classe + sezione + QStringLiteral(" - ") + tipo);
       if (risposta == Risposta_Abbandono) return Esito_Mappatura::Abbandonata;
       if (risposta.isEmpty()) {
         classeRicordata.reset();
@@ -598,44 +635,65 @@ Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScu
       }
       classeId = risposta;
     }
-    QString materia = Cerca_Materia_Nella_Lista(materie, r.Slot[5]);
+    // A subject found in the list stays found: the list only grows at its end.
+    QString materia = materieTrovate.value(materiaFile);
     if (materia.isEmpty()) {
-      const QString risposta = domande.Materia(r.Slot[5], materie);
+      materia = Cerca_Materia_Nella_Lista(materie, materiaFile);
+      if (!materia.isEmpty()) materieTrovate.insert(materiaFile, materia);
+    }
+    if (materia.isEmpty()) {
+      const QString risposta = domande.Materia(materiaFile, materie);
       if (risposta == Risposta_Abbandono) return Esito_Mappatura::Abbandonata;
       if (risposta.isEmpty()) continue;
-      materie << risposta + QStringLiteral(" - ") + r.Slot[5];
+      materie << risposta + QStringLiteral(" - ") + materiaFile;
       materia = risposta;
     }
-    scelte << Scelta{i, classeId, materia};
+    const QString chiaveCoppia = classeId + QLatin1Char('\t') + materia;
+    auto coppia = coppiaDi.constFind(chiaveCoppia);
+    if (coppia == coppiaDi.constEnd()) {
+      coppie << Slot_AIE::Valori{{2, classeId}, {5, materia}};
+      coppia = coppiaDi.insert(chiaveCoppia, coppie.size() - 1);
+    }
+    scelte << Scelta{i, *coppia};
   }
-  QList<Riga_AIE> mappate;
-  mappate.reserve(scelte.size());
-  for (Scelta& scelta : scelte) {
-    Riga_AIE& r = righe[scelta.riga];
-    r.Slot[2] = std::move(scelta.classe);
-    r.Slot[5] = std::move(scelta.materia);
-    mappate << std::move(r);
+  // The lines kept move up in place over those dropped; every line of one pair shares its values.
+  qsizetype tenute = 0;
+  for (const Scelta& scelta : scelte) {
+    if (scelta.riga != tenute) righe[tenute] = std::move(righe[scelta.riga]);
+    righe[tenute].Slot.Imposta(coppie.at(scelta.coppia));
+    ++tenute;
   }
-  righe = std::move(mappate);
+  righe.resize(tenute);
   return Esito_Mappatura::Pronta;
 }
 
 Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& scuola, const QString& anno,
-                                 const QList<Riga_AIE>& righe) {
+                                 const QList<Riga_AIE>& righe,
+                                 const std::function<bool(qsizetype, qsizetype)>& avanzamento) {
+  Fermata_Scrittura fermata(avanzamento);
+  Esito_Scrittura fermato;
+  fermato.Interrotta = true;
   // On SQLite the run is written in blocks; anything out of the ordinary there (a failed write, a
   // counter that moved) undoes the blocks, and the run is made again statement by statement, which
   // tells the line and the error.
   if (c.isOpen() && c.backend() == platform::db::Backend::Sqlite) {
     try {
       platform::db::TransactionScope prova(c);
-      Esito_Scrittura esito = scriviInBlocchi(c, scuola, anno, righe);
+      Esito_Scrittura esito = scriviInBlocchi(c, scuola, anno, righe, fermata);
       prova.commit();
       return esito;
+    } catch (const Scrittura_Fermata&) {
+      return fermato;
     } catch (const Blocco_Interrotto&) {
     } catch (const std::exception&) {
     }
   }
-  return scriviRigaPerRiga(c, scuola, anno, righe);
+  fermata.daCapo();
+  try {
+    return scriviRigaPerRiga(c, scuola, anno, righe, fermata);
+  } catch (const Scrittura_Fermata&) {
+    return fermato;
+  }
 }
 
 }  // namespace textbooks

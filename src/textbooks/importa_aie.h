@@ -55,6 +55,8 @@ struct Esito_Scrittura {
   int Adozioni = 0;
   // The host class of each line whose class adopted the book already, in file order.
   QStringList Doppie;
+  // The person stopped the writing (see Scrive_Righe_AIE): nothing of it is kept.
+  bool Interrotta = false;
 };
 
 // A write failed: everything of the import is undone.
@@ -79,9 +81,12 @@ class Errore_Importazione : public std::exception {
 // transaction: the author (shared by every school, found by the first 30 characters of its text),
 // the publisher (found by the first 50 characters of its name), the book of the school (found by its
 // code) with its author row, and the adoption, numbering new ones from the counters of tb_mag_seq.
-// Throws Errore_Importazione after undoing everything.
-Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& connessione, const QString& scuola,
-                                 const QString& anno, const QList<Riga_AIE>& righe);
+// Throws Errore_Importazione after undoing everything. `avanzamento`, when given, hears every hundred
+// lines the lines written and all of them; false from it undoes everything and gives Interrotta.
+Esito_Scrittura Scrive_Righe_AIE(
+    platform::db::Connessione& connessione, const QString& scuola, const QString& anno,
+    const QList<Riga_AIE>& righe,
+    const std::function<bool(qsizetype fatte, qsizetype tutte)>& avanzamento = {});
 
 // The counters of the import in tb_mag_seq, and the school of the shared ones.
 inline const QString Contatore_Autori = QStringLiteral("tb_bib_aut");

@@ -16,12 +16,6 @@ constexpr int kMassimoCampi = 20;
 // are read and not used.
 constexpr int kCampiAdozione = 15;
 
-int slotDelCampo(int campo) {
-  if (campo <= 8) return campo;
-  if (campo == 9 || campo == 20) return 19;
-  return campo - 1;
-}
-
 QString togliBlanchi(const QString& testo) {
   qsizetype inizio = 0;
   qsizetype fine = testo.size();
@@ -100,7 +94,81 @@ bool rigaVuota(const QString& riga) {
   return true;
 }
 
+// Where field `campo` (from 1) of a line lies in it; an empty view when the line has fewer fields.
+// Fields past the 20th are dropped.
+QByteArrayView campoDellaRiga(QByteArrayView riga, int campo) {
+  qsizetype inizio = 0;
+  for (int n = 1; n < campo; ++n) {
+    const qsizetype tab = riga.indexOf('\t', inizio);
+    if (tab < 0) return {};
+    inizio = tab + 1;
+  }
+  const qsizetype tab = riga.indexOf('\t', inizio);
+  return riga.sliced(inizio, (tab < 0 ? riga.size() : tab) - inizio);
+}
+
+bool haCampo(QByteArrayView riga, int campo) {
+  qsizetype tab = -1;
+  for (int n = 1; n < campo; ++n)
+    if ((tab = riga.indexOf('\t', tab + 1)) < 0) return false;
+  return true;
+}
+
 }  // namespace
+
+Slot_AIE::Slot_AIE(QByteArray file, qsizetype inizio, qsizetype lunghezza, bool utf8)
+    : file_(std::move(file)), inizio_(inizio), lunghezza_(lunghezza), utf8_(utf8) {}
+
+QString Slot_AIE::operator[](std::size_t n) const {
+  for (const auto& [slot, testo] : impostati_)
+    if (std::size_t(slot) == n) return testo;
+  if (n < 1 || n > 19 || file_.isEmpty()) return QString();
+  const QByteArrayView riga(file_.constData() + inizio_, lunghezza_);
+  int campo = int(n) <= 8 ? int(n) : int(n) + 1;
+  if (n == 19) campo = haCampo(riga, kMassimoCampi) ? kMassimoCampi : 9;
+  if (!haCampo(riga, campo)) return QString();
+  const QByteArrayView byte = campoDellaRiga(riga, campo);
+  const QString testo = utf8_ ? QString::fromUtf8(byte) : platform::text::fromWindows1252(byte);
+  return pulisciCampo(QStringView(testo), campo);
+}
+
+std::array<QString, 20> Slot_AIE::Tutti() const {
+  std::array<QString, 20> slot;
+  if (!file_.isEmpty()) {
+    const QByteArrayView riga(file_.constData() + inizio_, lunghezza_);
+    qsizetype inizio = 0;
+    for (int campo = 1; campo <= kMassimoCampi; ++campo) {
+      const qsizetype tab = riga.indexOf('\t', inizio);
+      const QByteArrayView byte = riga.sliced(inizio, (tab < 0 ? riga.size() : tab) - inizio);
+      const QString testo = utf8_ ? QString::fromUtf8(byte) : platform::text::fromWindows1252(byte);
+      // Field 9 goes to slot 19, a 20th field over it; fields 10 to 19 to the slot before their number.
+      const int n = campo <= 8 ? campo : (campo == 9 || campo == 20 ? 19 : campo - 1);
+      slot[std::size_t(n)] = pulisciCampo(QStringView(testo), campo);
+      if (tab < 0) break;
+      inizio = tab + 1;
+    }
+  }
+  for (const auto& [n, testo] : impostati_)
+    if (n >= 0 && n < 20) slot[std::size_t(n)] = testo;
+  return slot;
+}
+
+void Slot_AIE::Imposta(std::size_t n, QString testo) {
+  for (auto& [slot, valore] : impostati_)
+    if (std::size_t(slot) == n) {
+      valore = std::move(testo);
+      return;
+    }
+  impostati_.emplaceBack(int(n), std::move(testo));
+}
+
+void Slot_AIE::Imposta(const Valori& valori) {
+  if (impostati_.isEmpty()) {
+    impostati_ = valori;
+    return;
+  }
+  for (const auto& [slot, testo] : valori) Imposta(std::size_t(slot), testo);
+}
 
 QString Chiave_Classe_AIE(const Riga_AIE& riga) {
   return riga.Slot[2] + riga.Slot[3] + riga.Slot[4];
@@ -109,29 +177,28 @@ QString Chiave_Classe_AIE(const Riga_AIE& riga) {
 Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
                             const std::function<bool(qsizetype, qsizetype)>& avanzamento) {
   Lettura_AIE esito;
-  const QByteArray bom("\xEF\xBB\xBF", 3);
-  const bool utf8 = contenuto.startsWith(bom);
-  const QByteArray corpo = utf8 ? contenuto.mid(bom.size()) : contenuto;
+  const bool utf8 = contenuto.startsWith(QByteArrayView("\xEF\xBB\xBF", 3));
   const QString inizioMessaggio = QStringLiteral("Il file ") + nome + QStringLiteral(" alla riga");
   const QString nessuno = QStringLiteral(". Nessun libro è stato importato.");
 
-  qsizetype inizio = 0;
+  qsizetype inizio = utf8 ? 3 : 0;
   int numero = 0;
-  while (inizio < corpo.size()) {
-    qsizetype fine = corpo.indexOf('\n', inizio);
+  QString riga;
+  while (inizio < contenuto.size()) {
+    qsizetype fine = contenuto.indexOf('\n', inizio);
     const bool conFine = fine >= 0;
-    if (fine < 0) fine = corpo.size();
-    QByteArrayView byte(corpo.constData() + inizio, fine - inizio);
+    if (fine < 0) fine = contenuto.size();
+    const qsizetype inizioRiga = inizio;
+    QByteArrayView byte(contenuto.constData() + inizio, fine - inizio);
     inizio = fine + 1;
     ++numero;
-    if (avanzamento && numero % 1000 == 0 && !avanzamento(inizio, corpo.size())) {
+    if (avanzamento && numero % 1000 == 0 && !avanzamento(inizio, contenuto.size())) {
       esito = Lettura_AIE{};
       esito.Interrotta = true;
       return esito;
     }
     if (byte.endsWith('\r')) byte.chop(1);
 
-    QString riga;
     bool decodificata = true;
     if (utf8) {
       QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -148,10 +215,10 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
     }
     if (riga.startsWith(QLatin1String("COD. MIN.LE")) || rigaVuota(riga)) continue;
 
-    Riga_AIE r;
-    r.Numero = numero;
     QStringView resto(riga);
     QStringView prezzoLetto;
+    QString codice;
+    QString prezzo;
     int campi = 0;
     for (int n = 1;; ++n) {
       const qsizetype tab = resto.indexOf(QLatin1Char('\t'));
@@ -163,8 +230,11 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
         break;
       }
       campi = n;
-      r.Slot[std::size_t(slotDelCampo(n))] = pulisciCampo(campo, n);
-      if (n == kCampoPrezzo) prezzoLetto = campo;
+      if (n == kCampoCodice) codice = pulisciCampo(campo, n);
+      if (n == kCampoPrezzo) {
+        prezzo = pulisciCampo(campo, n);
+        prezzoLetto = campo;
+      }
       if (tab < 0) break;
       resto = resto.mid(tab + 1);
     }
@@ -178,13 +248,12 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
           QStringLiteral(" campi di un'adozione, senza fine riga: la copia del file è incompleta") + nessuno;
       return esito;
     }
-    if (r.Slot[kCampoCodice].isEmpty()) {
+    if (codice.isEmpty()) {
       esito.Righe.clear();
       esito.Errore =
           inizioMessaggio + shell::Str(numero) + QStringLiteral(" non riporta il codice del libro") + nessuno;
       return esito;
     }
-    const QString& prezzo = r.Slot[std::size_t(slotDelCampo(kCampoPrezzo))];
     if (!prezzo.isEmpty() && !prezzoValido(prezzo)) {
       esito.Righe.clear();
       esito.Errore = inizioMessaggio + shell::Str(numero) +
@@ -192,7 +261,7 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
                      QStringLiteral(">") + nessuno;
       return esito;
     }
-    esito.Righe << std::move(r);
+    esito.Righe.emplaceBack(Riga_AIE{numero, Slot_AIE(contenuto, inizioRiga, byte.size(), utf8)});
   }
   if (!esito.Errore.isEmpty()) esito.Avviso_Campi.clear();
   return esito;

@@ -316,7 +316,8 @@ bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
     letto = false;
   }
   if (!letto) {
-    info(QStringLiteral("Impossibile leggere il file ") + nome + QStringLiteral(". Impossibile proseguire"));
+    info(QStringLiteral("Impossibile leggere il file ") + mostrato +
+         QStringLiteral(". Impossibile proseguire"));
     return false;
   }
   // A file with nothing in it is no missing one.
@@ -396,13 +397,15 @@ void QVLISTLI::corsaImportazione() {
   for (int i = 0; i < Classe_Sel.listCount() && !Classe_Sel.list(i).isEmpty(); ++i)
     Classi_Scuola << Classe_Sel.list(i);
 
-  // The long work can be stopped while the file is read and mapped: nothing is written then.
+  // The long work can be stopped while the file is read, mapped and written: nothing is kept then.
   const auto avanti = [this](qsizetype fatti, qsizetype tutti) {
     // The bar counts thousandths: a file's bytes do not fit its range.
     host().progress(tutti > 0 ? int(fatti * 1000 / tutti) : 0, 1000);
     return !platform::long_work::stopRequested(host());
   };
-  Lettura_AIE lettura = Leggi_Righe_AIE(contenuto, nome, avanti);
+  // The reader's refusals and the write's error name the file by its native path.
+  const QString percorso = shell::Cartella_Nativa(ambiente_, Path_File) + nome.trimmed();
+  Lettura_AIE lettura = Leggi_Righe_AIE(contenuto, percorso, avanti);
   if (lettura.Interrotta) {
     info(QStringLiteral("Importazione abbandonata: nessun libro è stato importato."));
     return;
@@ -415,7 +418,7 @@ void QVLISTLI::corsaImportazione() {
   if (!lettura.Avviso_Campi.isEmpty()) info(lettura.Avviso_Campi);
   // Headings and blank lines only: nothing to map or write, and the person is told so.
   if (lettura.Righe.isEmpty()) {
-    info(testoNessunaAdozione(shell::Cartella_Nativa(ambiente_, Path_File) + nome.trimmed()));
+    info(testoNessunaAdozione(percorso));
     File_Origine.setFocus();
     return;
   }
@@ -456,8 +459,12 @@ void QVLISTLI::corsaImportazione() {
 
   PrRiga = 0;
   try {
-    const Esito_Scrittura scritte = Scrive_Righe_AIE(c, scuola, Anno_Sc1.text(), lettura.Righe);
+    const Esito_Scrittura scritte = Scrive_Righe_AIE(c, scuola, Anno_Sc1.text(), lettura.Righe, avanti);
     setStatusText(QString());
+    if (scritte.Interrotta) {
+      info(QStringLiteral("Importazione abbandonata: nessun libro è stato importato."));
+      return;
+    }
     for (const QString& classe : scritte.Doppie)
       info(QStringLiteral("Il libro in esame è già presente nella classe ") + classe);
     PrRiga = scritte.Adozioni;
@@ -469,7 +476,7 @@ void QVLISTLI::corsaImportazione() {
                          "importato: ripetere l'importazione."),
           platform::mb::Critical, caption());
     else
-      host().messageBox(QStringLiteral("Errore durante l'importazione del file ") + nome +
+      host().messageBox(QStringLiteral("Errore durante l'importazione del file ") + percorso +
                             QStringLiteral(" alla riga") + shell::Str(e.riga()) + QStringLiteral(": ") +
                             e.descrizione() + QStringLiteral(". Nessun libro è stato importato."),
                         platform::mb::Critical, caption());

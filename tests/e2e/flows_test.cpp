@@ -5940,7 +5940,7 @@ TEST_P(SuiteOnScreen, TheSidiStudentsAreImportedAndABadWorkbookIsRefused) {
   EXPECT_EQ(rows.value(3).toString(), QStringLiteral("2024"));
 
   importa(QStringLiteral("Alunni_Iscritti_Data_Errata.xls"));
-  const QString said = answerMessage(QStringLiteral("Errore nel file <Alunni_Iscritti_Data_Errata.xls>"));
+  const QString said = answerMessage(QStringLiteral("Alunni_Iscritti_Data_Errata.xls>, foglio <Alunni>"));
   EXPECT_TRUE(said.contains(QStringLiteral("foglio <Alunni> alla riga 4, colonna L (Data Nascita): data non valida "
                                            "<30/02/2013>.")))
       << said.toStdString();

@@ -6,6 +6,8 @@
 #include "prova_libri.h"
 #include "support/mutazioni.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace prova_libri {
@@ -272,16 +274,34 @@ TEST_F(ImportaAie, UnContatoreConteso) {
   EXPECT_EQ(archivio(), prima);
 }
 
+// The named damages of a sound file and a seeded set of random ones: each is refused with the file's
+// native path and line, or read and written whole (every line an adoption or a double); a refusal,
+// of the reading or of the writing, leaves the database as it was.
 TEST_F(ImportaAie, FileDanneggiati) {
   const QByteArray sano = leggiDati(QStringLiteral("adozioni_7.txt"));
   const QList<QStringList> prima = archivio();
-  support::Per_Ogni_Mutazione(support::Mutatore(sano), 300, [&](const support::Mutazione& m) {
-    Lettura_AIE l = Leggi_Righe_AIE(m.dati, QStringLiteral("adozioni.txt"));
+  const QString nome = QDir::toNativeSeparators(prova.cartella() + QStringLiteral("/adozioni.txt"));
+  const QRegularExpression rifiuto(
+      QStringLiteral("^Il file ") + QRegularExpression::escape(nome) +
+      QStringLiteral(" alla riga [1-9][0-9]* .*Nessun libro è stato importato\\.$"));
+  const auto adozioni = [this] {
+    return valore(QStringLiteral("SELECT COUNT(*) FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ?"),
+                  {Sede, Anno})
+        .toInt();
+  };
+  int rifiutati = 0;
+  int accettati = 0;
+  support::Per_Ogni_Danno(support::Mutatore(sano), 300, [&](const support::Mutazione& m) {
+    Lettura_AIE l = Leggi_Righe_AIE(m.dati, nome);
     if (!l.Errore.isEmpty()) {
-      EXPECT_TRUE(l.Errore.startsWith(QStringLiteral("Il file adozioni.txt alla riga ")))
-          << l.Errore.toStdString();
+      ++rifiutati;
+      EXPECT_TRUE(rifiuto.match(l.Errore).hasMatch()) << l.Errore.toStdString();
       EXPECT_TRUE(l.Righe.isEmpty());
       return;
+    }
+    for (const Riga_AIE& r : l.Righe) {
+      EXPECT_FALSE(r.Slot[6].isEmpty()) << r.Numero;
+      EXPECT_GE(r.Numero, 1);
     }
     QStringList materie = materieMM();
     prosegui = true;
@@ -289,7 +309,10 @@ TEST_F(ImportaAie, FileDanneggiati) {
               Esito_Mappatura::Abbandonata);
     platform::db::TransactionScope prova(db());
     try {
-      Scrive_Righe_AIE(db(), Sede, Anno, l.Righe);
+      const Esito_Scrittura e = Scrive_Righe_AIE(db(), Sede, Anno, l.Righe);
+      ++accettati;
+      EXPECT_EQ(e.Adozioni + e.Doppie.size(), l.Righe.size());
+      EXPECT_EQ(adozioni(), e.Adozioni);
     } catch (const Errore_Importazione& e) {
       prova.rollback();
       EXPECT_EQ(archivio(), prima);
@@ -298,6 +321,46 @@ TEST_F(ImportaAie, FileDanneggiati) {
     prova.rollback();
     EXPECT_EQ(archivio(), prima);
   });
+  // Both ways out were met.
+  EXPECT_GT(rifiutati, 0);
+  EXPECT_GT(accettati, 0);
+}
+
+// The person stops the writing of a long file: whatever was written is undone, in the run by blocks
+// and in the one statement by statement (which an id column holding a text leads to).
+TEST_F(ImportaAie, LaScritturaFermataNonLasciaNulla) {
+  QByteArray file = "COD. MIN.LE\r\n";
+  for (int i = 0; i < 250; ++i)
+    file += "PGMM812011\t1\tA\tSECONDARIA I GRADO\tITALIANO\t97888" + QByteArray::number(100000 + i) +
+            "\tAUTORE " + QByteArray::number(i % 30) + "\tTITOLO\t\t1\tEDITORE " + QByteArray::number(i % 7) +
+            "\t12,50\tS\tN\tN\r\n";
+  for (const bool perRiga : {false, true}) {
+    SCOPED_TRACE(perRiga ? "statement by statement" : "by blocks");
+    if (perRiga)
+      esegui(QStringLiteral(
+          "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 'x', 'X')"));
+    Lettura_AIE l = Leggi_Righe_AIE(file, QStringLiteral("lungo.txt"));
+    ASSERT_EQ(l.Righe.size(), 250);
+    QStringList materie = materieMM();
+    ASSERT_EQ(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()),
+              Esito_Mappatura::Pronta);
+    const QList<QStringList> prima = archivio();
+    QList<qsizetype> sentite;
+    const Esito_Scrittura e =
+        Scrive_Righe_AIE(db(), Sede, Anno, l.Righe, [&](qsizetype fatte, qsizetype tutte) {
+          EXPECT_EQ(tutte, 250);
+          sentite << fatte;
+          return fatte < 200;
+        });
+    EXPECT_TRUE(e.Interrotta);
+    EXPECT_EQ(e.Adozioni, 0);
+    EXPECT_EQ(sentite, (QList<qsizetype>{0, 100, 200}));
+    EXPECT_EQ(archivio(), prima);
+    // Not stopped, the same lines are all written.
+    EXPECT_EQ(Scrive_Righe_AIE(db(), Sede, Anno, l.Righe, [](qsizetype, qsizetype) { return true; }).Adozioni,
+              250);
+    esegui(QStringLiteral("DELETE FROM tb_lts_lts"));
+  }
 }
 
 TEST_F(ImportaAie, DueImportazioniInsiemeSullaStessaScuola) {
@@ -310,7 +373,7 @@ TEST_F(ImportaAie, DueImportazioniInsiemeSullaStessaScuola) {
     QStringList materie = materieMM();
     EXPECT_EQ(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()),
               Esito_Mappatura::Pronta);
-    for (Riga_AIE& r : l.Righe) r.Slot[6] += suffisso;
+    for (Riga_AIE& r : l.Righe) r.Slot.Imposta(6, r.Slot[6] + suffisso);
     return l.Righe;
   };
   const QList<Riga_AIE> nostre = righeMappate(QString());

@@ -190,8 +190,9 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
     SCOPED_TRACE(nome);
     QVLISTLI& f = apriImportazione(QString::fromLatin1(nome));
     conferma();
-    host().answerMessage(
-        mb::Ok, QStringLiteral("Il file ") + QString::fromLatin1(nome) + QStringLiteral(" alla riga 4 "));
+    host().answerMessage(mb::Ok, QStringLiteral("Il file ") +
+                                     QDir::toNativeSeparators(cartellaAie + QString::fromLatin1(nome)) +
+                                     QStringLiteral(" alla riga 4 "));
     EXPECT_TRUE(f.CmdOk.click());
     EXPECT_TRUE(f.File_Origine.hasFocus());
     host().closeForm(f);
@@ -206,6 +207,24 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
                              QStringLiteral(">."));
     EXPECT_TRUE(f.CmdOk.click());
     EXPECT_TRUE(f.File_Origine.hasFocus());
+    host().closeForm(f);
+  }
+  {
+    // Stopped by the person while the lines are written, every question answered: what was written
+    // is undone.
+    const QList<QStringList> prima = archivio();
+    QVLISTLI& f = apriImportazione(QStringLiteral("adozioni_7.txt"));
+    conferma();
+    rispondiClasse(QStringLiteral("1A"));
+    rispondiMateria(QStringLiteral("MMMAT"));
+    rispondiMateria(QStringLiteral("MMING"));
+    rispondiClasse(QStringLiteral("2B"));
+    rispondiClasse(QStringLiteral("1A"));
+    // The first progress is the mapping's, the second the writing's.
+    host().stopWorkAtProgress(2);
+    host().answerMessage(mb::Ok, QStringLiteral("Importazione abbandonata: nessun libro è stato importato."));
+    EXPECT_TRUE(f.CmdOk.click());
+    EXPECT_EQ(archivio(), prima);
     host().closeForm(f);
   }
   {
@@ -233,8 +252,10 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
     rispondiMateria(QStringLiteral("MMING"));
     rispondiClasse(QStringLiteral("2B"));
     rispondiClasse(QStringLiteral("1A"));
-    host().answerMessage(
-        mb::Ok, QStringLiteral("Errore durante l'importazione del file adozioni_7.txt alla riga 5: "));
+    host().answerMessage(mb::Ok,
+                         QStringLiteral("Errore durante l'importazione del file ") +
+                             QDir::toNativeSeparators(cartellaAie + QStringLiteral("adozioni_7.txt")) +
+                             QStringLiteral(" alla riga 5: "));
     EXPECT_TRUE(f.CmdOk.click());
     EXPECT_TRUE(host().messages().back().text.endsWith(QStringLiteral(". Nessun libro è stato importato.")));
     host().closeForm(f);

@@ -1,10 +1,12 @@
 #include "exchange/scrutiny/file_scrutinio.h"
 
 #include "exchange/importazione.h"
+#include "platform/ini/document.h"
 #include "platform/text/codec.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cmath>
 
@@ -86,9 +88,41 @@ QString Ripristina_A_Capo(QString testo) {
   return testo;
 }
 
+namespace {
+
+// The blanks the profile functions trim, and no other kind of space.
+bool biancoIni(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\v') || c == QLatin1Char('\f');
+}
+
+QStringView senzaBianchiIni(QStringView s) {
+  while (!s.isEmpty() && biancoIni(s.front())) s = s.mid(1);
+  while (!s.isEmpty() && biancoIni(s.back())) s.chop(1);
+  return s;
+}
+
+QString chiaveVoceScr(QStringView sezione, QStringView chiave) {
+  return senzaBianchiIni(sezione).toString().toCaseFolded() + QLatin1Char('\n') +
+         senzaBianchiIni(chiave).toString().toCaseFolded();
+}
+
+}  // namespace
+
+std::optional<qsizetype> Contenuto_Scr::riga(const QString& sezione, const QString& chiave) const {
+  const auto v = voci.constFind(chiaveVoceScr(sezione, chiave));
+  if (v == voci.constEnd()) return std::nullopt;
+  return v->riga;
+}
+
 QString Contenuto_Scr::valore(const QString& sezione, const QString& chiave) const {
-  if (!documento) return QString();
-  return documento->value(sezione, chiave).value_or(QString()).trimmed();
+  const auto v = voci.constFind(chiaveVoceScr(sezione, chiave));
+  if (v == voci.constEnd()) return QString();
+  // Trimmed, one pair of enclosing quotes ("" or '') removed, as the profile functions read it.
+  QStringView letto = senzaBianchiIni(QStringView(testo).mid(v->inizio, v->lunghezza));
+  if (letto.size() >= 2 && (letto.front() == QLatin1Char('"') || letto.front() == QLatin1Char('\'')) &&
+      letto.back() == letto.front())
+    letto = letto.mid(1, letto.size() - 2);
+  return letto.toString().trimmed();
 }
 
 namespace {
@@ -115,35 +149,60 @@ Contenuto_Scr Analizza_Scr(const QString& testo, const QString& nome) {
   Contenuto_Scr c;
   long numero = 0;
   qsizetype inizio = 0;
+  QString sezione;
+  QSet<QString> sezioniViste;
+  bool inSezione = false, sezioneValida = false;
   while (inizio < testo.size()) {
     ++numero;
     qsizetype fine = inizio;
     while (fine < testo.size() && testo.at(fine) != QLatin1Char('\r') && testo.at(fine) != QLatin1Char('\n')) ++fine;
     const QString riga = testo.mid(inizio, fine - inizio);
     if (fine >= testo.size() && !riga.trimmed().isEmpty()) {
+      c.voci.clear();  // a refused file gives no value
       c.errore = Errore_Riga(nome, numero, 1, QStringLiteral("la riga è incompleta (il file è troncato)"));
       return c;
     }
     for (const QChar ch : riga)
       if (carattereEstraneoScr(ch)) {
+        c.voci.clear();  // a refused file gives no value
         c.errore = Errore_Riga(nome, numero, 1,
-                               QStringLiteral("carattere non ammesso (codice ") + QString::number(ch.unicode()) +
-                                   QStringLiteral(")"));
+                               QStringLiteral("carattere non ammesso (codice ") +
+                                   QString::number(ch.unicode()) + QStringLiteral(")"));
         return c;
       }
     if (!rigaValidaScr(riga)) {
       const QString chiave = riga.trimmed().left(30);
+      c.voci.clear();  // a refused file gives no value
       c.errore = Errore_Riga(nome, numero, 1,
                              QStringLiteral("la riga <") + chiave +
                                  QStringLiteral("> non è né una sezione né una chiave con \"=\""));
       return c;
+    }
+    // A section opens; a key of the first section of its name is kept at its first line.
+    const QStringView corpo = senzaBianchiIni(riga);
+    const qsizetype chiusa = corpo.startsWith(QLatin1Char('[')) ? corpo.lastIndexOf(QLatin1Char(']')) : -1;
+    if (chiusa > 0) {
+      sezione = senzaBianchiIni(corpo.mid(1, chiusa - 1)).toString().toCaseFolded();
+      sezioneValida = !sezioniViste.contains(sezione);
+      sezioniViste.insert(sezione);
+      inSezione = true;
+    } else if (!corpo.startsWith(QLatin1Char(';')) && inSezione && sezioneValida) {
+      const qsizetype uguale = riga.indexOf(QLatin1Char('='));
+      if (uguale >= 0) {
+        const QStringView chiave = senzaBianchiIni(QStringView(riga).left(uguale));
+        if (!chiave.isEmpty()) {
+          const QString k = sezione + QLatin1Char('\n') + chiave.toString().toCaseFolded();
+          if (!c.voci.contains(k))
+            c.voci.insert(k, {numero, inizio + uguale + 1, fine - inizio - uguale - 1});
+        }
+      }
     }
     if (fine < testo.size() && testo.at(fine) == QLatin1Char('\r') && fine + 1 < testo.size() &&
         testo.at(fine + 1) == QLatin1Char('\n'))
       ++fine;
     inizio = fine + 1;
   }
-  c.documento.emplace(testo);
+  c.testo = testo;
   const QString& s = Sezione_Classi_Scr;
   c.anno = c.valore(s, QStringLiteral("Anno_Scolastico"));
   c.scuola = c.valore(s, QStringLiteral("Codice_Scuola"));
@@ -160,12 +219,22 @@ Contenuto_Scr Leggi_File_Scr(const QString& percorso, const QString& nome) {
     c.errore = Errore_File(percorso);
     return c;
   }
-  const QByteArray dati = f.readAll();
-  if (dati.trimmed().isEmpty()) {
+  // Decoded a block at a time: the file's bytes and their text are never held whole together.
+  QString testo;
+  testo.reserve(qsizetype(f.size()));
+  for (QByteArray blocco; !(blocco = f.read(1 << 20)).isEmpty();)
+    testo += platform::text::fromWindows1252(blocco);
+  bool vuoto = true;
+  for (const QChar ch : testo)
+    if (!(ch == QLatin1Char(' ') || (ch >= QLatin1Char('\t') && ch <= QLatin1Char('\r')))) {
+      vuoto = false;
+      break;
+    }
+  if (vuoto) {
     c.errore = Errore_File_Vuoto(percorso);
     return c;
   }
-  return Analizza_Scr(platform::text::fromWindows1252(dati), nome);
+  return Analizza_Scr(testo, nome);
 }
 
 QStringList Codici_Studenti_Scr(const QString& classe) {

@@ -17,8 +17,7 @@
 //   Stu_ value     surname + " " + first name (30) + one vote entry (21) per subject
 //   vote entry     subject id (10) + four two-character vote codes (8) + absence hours (3)
 
-#include "platform/ini/document.h"
-
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -77,14 +76,23 @@ class Scrittore_Scr {
 QString Ripristina_A_Capo(QString testo);
 
 // A returned file as the reader finds it: every value trimmed, a missing key "" (as the profile
-// functions read it). `errore` holds the refusal text (Errore_Riga) of a file that is not an
+// functions read it: the first section of a name, in it the first key of a name, either without
+// regard to case). `errore` holds the refusal text (Errore_Riga) of a file that is not an
 // offline-scrutiny file: a line neither a section, a comment nor a key, a last line cut short, a
-// character no Windows-1252 text holds.
+// character no Windows-1252 text holds. The text is held once, with the place of each key's value.
 struct Contenuto_Scr {
   QString errore;
   QString anno, scuola, ordine, frazione, classe;
-  std::optional<platform::ini::Document> documento;
   QString valore(const QString& sezione, const QString& chiave) const;
+  // The line (from 1) the value of the key is read from.
+  std::optional<qsizetype> riga(const QString& sezione, const QString& chiave) const;
+
+  struct Voce {
+    qsizetype riga = 0;
+    qsizetype inizio = 0, lunghezza = 0;  // the value in the text, after its "="
+  };
+  QString testo;
+  QHash<QString, Voce> voci;  // by section and key, case-folded, joined by a line end
 };
 // `testo` decoded from the file's bytes; `nome` the file's name for the refusal.
 Contenuto_Scr Analizza_Scr(const QString& testo, const QString& nome);

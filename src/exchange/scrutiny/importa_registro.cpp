@@ -11,6 +11,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/long_work.h"
 #include "platform/text/codec.h"
 #include "shell/messaggi.h"
 
@@ -19,6 +20,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace exchange::scrutiny {
@@ -99,11 +101,70 @@ QString Campo_Nome_Registro(const Alunno_Trovato& a) {
   return (a.cognome + QLatin1Char(' ') + a.nome).left(30).leftJustified(30, QLatin1Char(' '));
 }
 
+// A decided line, as places in the run's tables: a long file keeps a few numbers a line, not the
+// strings of its keys.
 struct Riga_Decisa_Registro {
-  Chiave_Materia chiave;
-  Voti_Materia voti;
-  QString ordine;
+  qint32 blocco;  // the student's block: school, student, fraction, order
+  qint32 voce;    // the subject, its vote and its place on the plan
+  qint32 ore;     // a text of the run
 };
+
+// A subject with its vote and place on the plan, as texts of the run.
+struct Voce_Registro {
+  qint32 materia, voto, progressivo;
+};
+
+struct Blocco_Registro {
+  QString scuola, alunno, frazione, ordine;
+};
+
+// The texts the decided lines name, each kept once.
+class Testi_Registro {
+ public:
+  qint32 indice(const QString& testo) {
+    const auto trovato = indici_.constFind(testo);
+    if (trovato != indici_.constEnd()) return *trovato;
+    testi_ << testo;
+    indici_.insert(testo, qint32(testi_.size() - 1));
+    return qint32(testi_.size() - 1);
+  }
+  const QString& operator[](qint32 i) const { return testi_.at(i); }
+
+ private:
+  QList<QString> testi_;
+  QHash<QString, qint32> indici_;
+};
+
+// The person stopped the run: the transaction of its writes is undone on the way out.
+struct Registro_Fermato {};
+
+const QString Testo_Registro_Interrotto =
+    QStringLiteral("Importazione interrotta: nessun voto è stato importato.");
+
+// Blanks alone, as a text read from the file would trim to nothing.
+bool soloBianchi(const QByteArray& dati) {
+  for (const char b : dati)
+    if (!(b == ' ' || (b >= '\t' && b <= '\r') || b == '\xA0')) return false;
+  return true;
+}
+
+// Calls `riga` with each line of `dati` and its number (from 1): CR LF, CR and LF each end one.
+template <typename F>
+bool perOgniRigaRegistro(const QByteArray& dati, F riga) {
+  const char* p = dati.constData();
+  const qsizetype tutti = dati.size();
+  qsizetype inizio = 0;
+  long numero = 0;
+  while (inizio <= tutti) {
+    qsizetype fine = inizio;
+    while (fine < tutti && p[fine] != '\r' && p[fine] != '\n') ++fine;
+    if (fine == tutti && fine == inizio) break;  // nothing after the last line end
+    if (!riga(++numero, QByteArrayView(p + inizio, fine - inizio), fine)) return false;
+    if (fine + 1 < tutti && p[fine] == '\r' && p[fine + 1] == '\n') ++fine;
+    inizio = fine + 1;
+  }
+  return true;
+}
 
 // The subjects of each study plan with their positions, read once per plan in a run; a plan whose
 // read failed has no list, and its subjects are looked up one by one.
@@ -178,39 +239,47 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   Esito_Import esito;
   platform::Host& host = ambiente.host();
 
-  // Phase 0: the whole file, or nothing.
+  // The run is long work: it shows how far it is, and the person may stop it with nothing written.
+  const platform::WorkScope lavoro(host, corsa.titolo);
+  const auto fermato = [&host](qsizetype fatti, qsizetype tutti) {
+    host.progress(tutti > 0 ? int(fatti * 1000 / tutti) : 0, 1000);
+    return platform::long_work::stopRequested(host);
+  };
+
+  // Phase 0: the whole file, or nothing. Its lines are read from its bytes, one at a time, each time.
   QFile f(corsa.percorso(nome));
   if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
     host.messageBox(Errore_File(f.fileName()), mb::Exclamation, corsa.titolo);
     return esito;
   }
-  const QString testo = platform::text::fromWindows1252(f.readAll());
+  const QByteArray dati = f.readAll();
   f.close();
   // A file that holds nothing is no register's export: the run would report no vote as done.
-  if (testo.trimmed().isEmpty()) {
+  if (soloBianchi(dati)) {
     host.messageBox(Errore_File_Vuoto(f.fileName()), mb::Exclamation, corsa.titolo);
     return esito;
   }
-  QStringList righe = testo.split(QStringLiteral("\r\n"));
-  {
-    QStringList divise;
-    for (const QString& r : righe) {
-      QString t = r;
-      t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-      divise << t.split(QLatin1Char('\n'));
-    }
-    righe = divise;
-  }
-  if (!righe.isEmpty() && righe.back().isEmpty()) righe.removeLast();
-  for (qsizetype n = 0; n < righe.size(); ++n)
-    for (const QChar c : righe.at(n))
+  bool rifiutato = false;
+  long righe = 0;
+  const bool letto = perOgniRigaRegistro(dati, [&](long n, QByteArrayView byte, qsizetype fine) {
+    righe = n;
+    if (n % 10000 == 0 && fermato(fine, 2 * dati.size())) return false;
+    for (const QChar c : platform::text::fromWindows1252(byte))
       if (carattereEstraneoRegistro(c)) {
-        host.messageBox(Errore_Riga(nome, long(n + 1), 1,
-                                    QStringLiteral("carattere non ammesso (codice ") + QString::number(c.unicode()) +
-                                        QStringLiteral(")")),
+        host.messageBox(Errore_Riga(nome, n, 1,
+                                    QStringLiteral("carattere non ammesso (codice ") +
+                                        QString::number(c.unicode()) + QStringLiteral(")")),
                         mb::Exclamation, corsa.titolo);
-        return esito;
+        rifiutato = true;
+        return false;
       }
+    return true;
+  });
+  if (rifiutato) return esito;
+  if (!letto) {
+    host.messageBox(Testo_Registro_Interrotto, mb::Information, corsa.titolo);
+    return esito;
+  }
 
   // Phase 1: decide every line with the person's answers; nothing is written.
   Registro_Segnalazioni log;
@@ -227,17 +296,32 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   QString ultimoCf, ultIdAlu;
   QSet<QString> materieScartate, cfCondivisi;
   std::vector<Riga_Decisa_Registro> decise;
+  // Room for the decided entries at once: a list grown as it goes would hold twice its size. A line
+  // that is decided has at least a fiscal code, ";", a subject, "*", "*", ";" and its end: 22 bytes.
+  decise.reserve(std::size_t(std::min<qsizetype>(righe, dati.size() / 22)));
+  std::vector<Blocco_Registro> blocchi;
+  QHash<QString, qint32> bloccoDi;
+  QList<Voce_Registro> voci;
+  QHash<QPair<qint32, QPair<qint32, qint32>>, qint32> voceDi;
+  Testi_Registro testiDecisi;
+  qint32 bloccoDeciso = -1;  // the block of the student in hand, once one of his lines is decided
   bool bloccoTrattato = false, bloccoContato = false, bloccoScartato = false;
   Curricolo_Alunno curricolo;
   QString ordineBlocco, frazioneBlocco;
-  for (qsizetype n = 0; n < righe.size(); ++n) {
-    const QString& riga = righe.at(n);
-    if (riga.isEmpty()) continue;
+  bool interrotto = false;
+  perOgniRigaRegistro(dati, [&](long numero, QByteArrayView byte, qsizetype fine) {
+    if (numero % 1000 == 0 && fermato(dati.size() + fine, 2 * dati.size())) {
+      interrotto = true;
+      return false;
+    }
+    const qsizetype n = numero - 1;
+    if (byte.isEmpty()) return true;
+    const QString riga = platform::text::fromWindows1252(byte);
     const std::optional<Riga_Registro> r = Analizza_Riga_Registro(riga);
     if (!r) {
       avvisa(QStringLiteral("Il file <") + nome + QStringLiteral("> alla riga") + shell::Str(long(n + 1)) +
              QStringLiteral(" non ha il formato atteso: la riga viene scartata."));
-      continue;
+      return true;
     }
     const Studenti_Con_Cf trovati = studentiConCfRegistro(ambiente, r->codiceFiscale);
     if (!trovati.primo) {
@@ -249,7 +333,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
           avvisa(QStringLiteral("Lo Studente con codice fiscale <") + r->codiceFiscale +
                  QStringLiteral("> sul file non è presente su Voved. Verrà Scartato"));
       }
-      continue;
+      return true;
     }
     if (trovati.condiviso) {
       if (!cfCondivisi.contains(r->codiceFiscale)) {
@@ -257,14 +341,15 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
         avvisa(QStringLiteral("Il codice fiscale <") + r->codiceFiscale +
                QStringLiteral("> appartiene a più Studenti su Voved. Verrà Scartato"));
       }
-      continue;
+      return true;
     }
     const Alunno_Trovato& a = *trovati.primo;
     if (a.id != ultIdAlu) {
       const Esito_Filtro fl =
           Filtra_Selezioni(ambiente, corsa.sel, a.id, ultIdAlu, a.cognome, a.nome, QString(), &curricolo);
-      if (fl == Esito_Filtro::Ferma) break;
+      if (fl == Esito_Filtro::Ferma) return false;
       ultIdAlu = a.id;
+      bloccoDeciso = -1;
       bloccoTrattato = fl == Esito_Filtro::Tratta;
       bloccoContato = false;
       bloccoScartato = false;
@@ -292,7 +377,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
         }
       }
     }
-    if (!bloccoTrattato || bloccoScartato) continue;
+    if (!bloccoTrattato || bloccoScartato) return true;
     if (corsa.pannello && pannelloDi != a.id) {
       pannelloDi = a.id;
       corsa.mostra(QStringLiteral("STUDENTE IN ESAME: ") + r->codiceFiscale + QStringLiteral(" - ") +
@@ -310,7 +395,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
         avvisa(Campo_Nome_Registro(a) + QStringLiteral("-Attenzione!! La materia <") + r->materia +
                QStringLiteral("> indicata su file non esiste su Voved; verrà scartata."));
       }
-      continue;
+      return true;
     }
     Voti_Materia v;
     // A vote string that converts without a warning converts the same for every student.
@@ -335,15 +420,39 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
                QStringLiteral(">-") + m->descrizione + QStringLiteral(" su file non è sul Piano Studi <") +
                curricolo.piano + QStringLiteral("> di Voved; verrà scartata."));
       }
-      continue;
+      return true;
     }
     v.progressivo = QString::number(*posizione);
-    decise.push_back({Chiave_Materia{curricolo.scuola, corsa.sel.anno, a.id, frazioneBlocco, r->materia}, v,
-                      ordineBlocco});
+    if (bloccoDeciso < 0) {
+      // A student who comes back in the file finds his block again.
+      const QString chiave = curricolo.scuola + QLatin1Char('\n') + a.id + QLatin1Char('\n') +
+                             frazioneBlocco + QLatin1Char('\n') + ordineBlocco;
+      auto trovato = bloccoDi.constFind(chiave);
+      if (trovato == bloccoDi.constEnd()) {
+        blocchi.push_back({curricolo.scuola, a.id, frazioneBlocco, ordineBlocco});
+        trovato = bloccoDi.insert(chiave, qint32(blocchi.size() - 1));
+      }
+      bloccoDeciso = *trovato;
+    }
+    const Voce_Registro voce{testiDecisi.indice(r->materia), testiDecisi.indice(v.voti[3]),
+                             testiDecisi.indice(v.progressivo)};
+    const auto chiaveVoce = qMakePair(voce.materia, qMakePair(voce.voto, voce.progressivo));
+    auto voceTrovata = voceDi.constFind(chiaveVoce);
+    if (voceTrovata == voceDi.constEnd()) {
+      voci << voce;
+      voceTrovata = voceDi.insert(chiaveVoce, qint32(voci.size() - 1));
+    }
+    decise.push_back({bloccoDeciso, *voceTrovata, testiDecisi.indice(v.ore)});
     if (!bloccoContato) {
       bloccoContato = true;
       ++esito.prRiga;
     }
+    return true;
+  });
+  if (interrotto) {
+    host.messageBox(Testo_Registro_Interrotto, mb::Information, corsa.titolo);
+    esito.prRiga = 0;
+    return esito;
   }
 
   // Phase 2: every decided row in one transaction.
@@ -351,10 +460,28 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     try {
       platform::db::TransactionScope transazione(ambiente.connessione());
       std::map<QString, Tabelle_Valutazioni> perOrdine;
-      for (const Riga_Decisa_Registro& d : decise)
-        perOrdine.try_emplace(d.ordine, ambiente, d.ordine)
-            .first->second.Registra_Voti_Su_Tb_Sce_Vad(d.chiave, d.voti);
+      for (std::size_t k = 0; k < decise.size(); ++k) {
+        if (k % 100 == 0) {
+          host.progress(int(k), int(decise.size()));
+          if (platform::long_work::stopRequested(host)) throw Registro_Fermato{};
+        }
+        const Riga_Decisa_Registro& d = decise[k];
+        const Blocco_Registro& b = blocchi[std::size_t(d.blocco)];
+        const Voce_Registro& voce = voci.at(d.voce);
+        Voti_Materia voti;
+        voti.voti[3] = testiDecisi[voce.voto];
+        voti.ore = testiDecisi[d.ore];
+        voti.progressivo = testiDecisi[voce.progressivo];
+        perOrdine.try_emplace(b.ordine, ambiente, b.ordine)
+            .first->second.Registra_Voti_Su_Tb_Sce_Vad(
+                Chiave_Materia{b.scuola, corsa.sel.anno, b.alunno, b.frazione, testiDecisi[voce.materia]},
+                voti);
+      }
       transazione.commit();
+    } catch (const Registro_Fermato&) {
+      host.messageBox(Testo_Registro_Interrotto, mb::Information, corsa.titolo);
+      esito.prRiga = 0;
+      return esito;
     } catch (const platform::Errore& e) {
       const QString t = Testo_Import_Annullato(e.numero(), e.descrizione());
       host.messageBox(t, mb::Critical, corsa.titolo);

@@ -10,6 +10,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/long_work.h"
 #include "shell/messaggi.h"
 
 #include <QDir>
@@ -43,8 +44,7 @@ QString Intestazione_Danneggiata_Scr(const Contenuto_Scr& c, const QString& perc
               {"Classe", c.classe}};
   for (const auto& v : voci) {
     const QString chiave = QString::fromLatin1(v.chiave);
-    const std::optional<qsizetype> riga =
-        c.documento ? c.documento->line(Sezione_Classi_Scr, chiave) : std::optional<qsizetype>();
+    const std::optional<qsizetype> riga = c.riga(Sezione_Classi_Scr, chiave);
     bool danneggiato = v.valore.isEmpty();
     if (chiave == QLatin1String("Anno_Scolastico")) {
       danneggiato = v.valore.size() < 4;
@@ -62,6 +62,21 @@ QString Intestazione_Danneggiata_Scr(const Contenuto_Scr& c, const QString& perc
   }
   return QString();
 }
+
+// Every hundred students the progress, and whether the person asked to stop.
+bool fermataScr(platform::Ambiente& ambiente, qsizetype fatti, qsizetype tutti) {
+  if (fatti % 100 != 0) return false;
+  ambiente.host().progress(int(fatti), int(tutti));
+  return platform::long_work::stopRequested(ambiente.host());
+}
+
+void interrottaScr(platform::Ambiente& ambiente, const Corsa_Scrutinio& corsa) {
+  ambiente.host().messageBox(QStringLiteral("Importazione interrotta: nessun voto è stato importato."),
+                             mb::Information, corsa.titolo);
+}
+
+// The person stopped the writing: its transaction is undone on the way out.
+struct Scrittura_Scr_Fermata {};
 
 }  // namespace
 
@@ -108,7 +123,14 @@ Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutini
   const bool giudizi = corsa.ordine == QLatin1String("EE") || corsa.ordine == QLatin1String("MM");
   const bool valutazioni = corsa.ordine == QLatin1String("EE") || classeDiTerzaScr(corsa, out.classe);
   QString ultimo;
-  for (const QString& codice : Codici_Studenti_Scr(c.classe)) {
+  const QStringList codici = Codici_Studenti_Scr(c.classe);
+  for (qsizetype k = 0; k < codici.size(); ++k) {
+    const QString& codice = codici.at(k);
+    if (fermataScr(ambiente, k, codici.size())) {
+      interrottaScr(ambiente, corsa);
+      out.studenti.clear();
+      return out;
+    }
     const std::optional<Alunno_Trovato> a = Leggi_Id_Alunno(ambiente, false, codice);
     if (!a) {
       erroreScr(ambiente, QStringLiteral("Lo Studente con codice <") + codice +
@@ -207,9 +229,15 @@ std::vector<Righe_Studente_Scr> Decide_Voti_Scr(platform::Ambiente& ambiente, co
 
 Esito_Import Importa_File_Scr(platform::Ambiente& ambiente, Corsa_Scrutinio& corsa, const QString& nome) {
   output::Memo_Letture::Corsa memo(ambiente);
+  // The run is long work: it shows how far it is, and the person may stop it with nothing written.
+  const platform::WorkScope lavoro(ambiente.host(), corsa.titolo);
   Esito_Import esito;
   const Estratti_Scr estratti = Estrae_Studenti_e_Voti(ambiente, corsa, nome);
   if (estratti.fine) return esito;
+  if (platform::long_work::stopRequested(ambiente.host())) {
+    interrottaScr(ambiente, corsa);
+    return esito;
+  }
   esito.classe = estratti.classe;
   esito.prRiga = int(estratti.studenti.size());
   // The log of the run: created empty, never shown (this import writes nothing into it).
@@ -221,7 +249,9 @@ Esito_Import Importa_File_Scr(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   try {
     platform::db::TransactionScope transazione(ambiente.connessione());
     const Tabelle_Valutazioni tabelle(ambiente, corsa.ordine, estratti.classe, corsa.frazConEsito);
-    for (const Righe_Studente_Scr& r : righe) {
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+      if (fermataScr(ambiente, qsizetype(k), qsizetype(righe.size()))) throw Scrittura_Scr_Fermata{};
+      const Righe_Studente_Scr& r = righe[k];
       for (const auto& [chiave, voti] : r.materie) {
         tabelle.Registra_Voti_Su_Tb_Sce_Vad(chiave, voti);
         if (corsa.ordine == QLatin1String("MM")) tabelle.Registra_Voti_Su_Tb_Alu_Vad(chiave, voti);
@@ -231,6 +261,10 @@ Esito_Import Importa_File_Scr(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
                                        r.stato, r.testo, data);
     }
     transazione.commit();
+  } catch (const Scrittura_Scr_Fermata&) {
+    interrottaScr(ambiente, corsa);
+    esito.prRiga = 0;
+    return esito;
   } catch (const platform::Errore& e) {
     ambiente.host().messageBox(Testo_Import_Annullato(e.numero(), e.descrizione()), mb::Critical, corsa.titolo);
     return esito;

@@ -10,15 +10,16 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/long_work.h"
 #include "platform/workbook/xls_reader.h"
 #include "shell/messaggi.h"
 
 #include <QDate>
 #include <QDir>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -56,19 +57,42 @@ QString nomeStudente(const Riga_Sidi& r, int c) {
   return r[std::size_t(c + 1)] + QLatin1Char(' ') + r[std::size_t(c + 2)];
 }
 
+bool cifraSidi(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+int numeroSidi(QStringView cifre) {
+  int n = 0;
+  for (const QChar c : cifre) n = n * 10 + (c.unicode() - u'0');
+  return n;
+}
+
+// "dd/mm/yyyy", a real date: read by hand, as every row of a large sheet has one.
 bool dataSidiValida(const QString& testo) {
-  static const QRegularExpression forma(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
-  return forma.match(testo).hasMatch() && QDate::fromString(testo, QStringLiteral("dd/MM/yyyy")).isValid();
+  if (testo.size() != 10 || testo.at(2) != QLatin1Char('/') || testo.at(5) != QLatin1Char('/')) return false;
+  for (const int i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!cifraSidi(testo.at(i))) return false;
+  const QStringView t(testo);
+  return QDate(numeroSidi(t.mid(6, 4)), numeroSidi(t.mid(3, 2)), numeroSidi(t.left(2))).isValid();
 }
 
 QString dataIsoSidi(const QString& testo) {
   return testo.right(4) + QLatin1Char('-') + testo.mid(3, 2) + QLatin1Char('-') + testo.left(2);
 }
 
+// Sixteen ASCII letters and digits (a person's), or eleven digits.
 bool codiceFiscaleValido(const QString& cf) {
-  static const QRegularExpression persona(QStringLiteral("^[A-Za-z0-9]{16}$"));
-  static const QRegularExpression numerico(QStringLiteral("^[0-9]{11}$"));
-  return persona.match(cf).hasMatch() || numerico.match(cf).hasMatch();
+  if (cf.size() == 11) {
+    for (const QChar c : cf)
+      if (!cifraSidi(c)) return false;
+    return true;
+  }
+  if (cf.size() != 16) return false;
+  for (const QChar c : cf)
+    if (!cifraSidi(c) && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z')) &&
+        !(c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+      return false;
+  return true;
 }
 
 QString codiceStato(const QString& codice) {
@@ -95,6 +119,12 @@ void informaSidi(platform::Ambiente& ambiente, const Scelte_Sidi& s, const QStri
   ambiente.host().messageBox(testo, mb::Information, s.titolo);
 }
 
+const QString Testo_Sidi_Interrotto =
+    QStringLiteral("Importazione interrotta: nessuno studente è stato importato.");
+
+// The person stopped the writing: its transaction is undone on the way out.
+struct Scrittura_Sidi_Fermata {};
+
 // Everything one run knows about the sheet it reads.
 class Corsa_Sidi {
  public:
@@ -119,6 +149,10 @@ class Corsa_Sidi {
   bool primaRiga(const Riga_Sidi& riga);
   // 0 go on, 1 next row, 2 end
   int passiRiga(Riga_Sidi& riga, long numero);
+  // Every hundred rows of the stage `fase` (0 check, 1 decide, 2 write) the progress, and whether
+  // the person asked to stop.
+  bool fermata(int fase, qsizetype fatte, qsizetype tutte);
+  bool interrotta_ = false;
 
   platform::Ambiente& ambiente_;
   Scelte_Sidi& s_;
@@ -135,19 +169,33 @@ class Corsa_Sidi {
   Parti_Classe classe_;
   QSet<QString> accettati_;
   QSet<QString> codiciPresenti_;  // the tax codes of tb_alu_alunni when the deciding began, in capitals
-  std::vector<Alunno_Deciso> decisi_;
+  // A decided row is large (two hundred cells): a deque grows without moving those already in it.
+  std::deque<Alunno_Deciso> decisi_;
   Esito_Sidi esito_;
 };
 
 Esito_Sidi Corsa_Sidi::esegui(const QString& percorso) {
+  // The run is long work: it shows how far it is, and the person may stop it with nothing written.
+  const platform::WorkScope lavoro(ambiente_.host(), s_.titolo);
   percorso_ = QDir::toNativeSeparators(percorso);
   if (!leggi(percorso)) return esito_;
   classe_ = Parti_Voce_Classe(s_.voceClasse);
   larghezzaComuni_ = larghezzaIdComuni(ambiente_);
   if (!intestazione()) return esito_;
-  if (!controlla()) return esito_;
-  if (!decidi()) return esito_;
-  if (const std::optional<platform::Errore> errore = scrivi()) {
+  if (!controlla() || !decidi() || interrotta_) {
+    if (interrotta_) informaSidi(ambiente_, s_, Testo_Sidi_Interrotto);
+    esito_ = Esito_Sidi{};
+    return esito_;
+  }
+  std::optional<platform::Errore> errore;
+  try {
+    errore = scrivi();
+  } catch (const Scrittura_Sidi_Fermata&) {
+    informaSidi(ambiente_, s_, Testo_Sidi_Interrotto);
+    esito_ = Esito_Sidi{};
+    return esito_;
+  }
+  if (errore) {
     ambiente_.host().messageBox(Testo_Import_Annullato(errore->numero(), errore->descrizione()), mb::Critical,
                                 s_.titolo);
     esito_ = Esito_Sidi{};
@@ -164,7 +212,7 @@ bool Corsa_Sidi::leggi(const QString& percorso) {
     righe_ = std::move(foglio.rows);
   } catch (const platform::Errore& e) {
     informaSidi(ambiente_, s_,
-                QStringLiteral("Il file ") + nomeFile_ +
+                QStringLiteral("Il file ") + percorso_ +
                     QStringLiteral(" non è una cartella di lavoro Excel 97-2003 (.xls) leggibile: ") +
                     e.descrizione() +
                     QStringLiteral(
@@ -260,14 +308,23 @@ bool Corsa_Sidi::intestazione() {
 
 bool Corsa_Sidi::rifiutaCella(long riga, int colonna, const QString& motivo) {
   ambiente_.host().messageBox(
-      Errore_Cella(nomeFile_, foglio_, riga, colonna, intestazioneColonna(colonna), motivo), mb::Exclamation,
+      Errore_Cella(percorso_, foglio_, riga, colonna, intestazioneColonna(colonna), motivo), mb::Exclamation,
       s_.titolo);
   return false;
+}
+
+bool Corsa_Sidi::fermata(int fase, qsizetype fatte, qsizetype tutte) {
+  if (fatte % 100 != 0) return false;
+  ambiente_.host().progress(int(fase * tutte + fatte), int(3 * tutte));
+  if (!platform::long_work::stopRequested(ambiente_.host())) return false;
+  interrotta_ = true;
+  return true;
 }
 
 bool Corsa_Sidi::controlla() {
   const int sezione = c_ == 9 ? 5 : 6;
   for (int r = 1; r < righe_.size(); ++r) {
+    if (fermata(0, r, righe_.size())) return false;
     if (vuota(r)) continue;
     const Riga_Sidi riga = rigaBuffer(r);
     if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) continue;
@@ -440,8 +497,9 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
   if (s_.pannello)
     s_.pannello((iscritti() ? QStringLiteral("Esame Studente <") : QStringLiteral("Esame Studente: <")) +
                 nome + QLatin1Char('>'));
-  d.riga = riga;
   accettati_.insert(cf.toUpper());
+  // The row is the decided student's now: moved, not copied (two hundred cells).
+  d.riga = std::move(riga);
   if (d.trasferito)
     ++esito_.trasferiti;
   else
@@ -462,6 +520,7 @@ bool Corsa_Sidi::decidi() {
     Q_UNUSED(e);
   }
   for (int r = 1; r < righe_.size(); ++r) {
+    if (fermata(1, r, righe_.size())) return true;
     if (vuota(r)) continue;
     Riga_Sidi riga = rigaBuffer(r);
     const bool prima = r == primaDati_;
@@ -509,7 +568,9 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
     const Parti_Classe& cl = classe_;
     const QString dataIscrizione = dataIsoSidi(s_.dataIscrizione);
     const int c = c_;
-    for (const Alunno_Deciso& d : decisi_) {
+    for (std::size_t k = 0; k < decisi_.size(); ++k) {
+      if (fermata(2, qsizetype(k), qsizetype(decisi_.size()))) throw Scrittura_Sidi_Fermata{};
+      const Alunno_Deciso& d = decisi_[k];
       const Riga_Sidi& r = d.riga;
       const auto col = [&r](int n) -> const QString& { return r[std::size_t(n)]; };
       QString id;

@@ -92,7 +92,7 @@ TEST(FileScrutinio, ReaderRefusesWhatIsNotAnOfflineScrutinyFile) {
   for (const Caso& c : casi) {
     const sc::Contenuto_Scr r = sc::Analizza_Scr(c.testo, QStringLiteral("a.scr"));
     EXPECT_TRUE(r.errore.startsWith(QString::fromUtf8(c.inizio))) << r.errore.toStdString();
-    EXPECT_FALSE(r.documento.has_value());
+    EXPECT_TRUE(r.voci.isEmpty());
   }
 }
 

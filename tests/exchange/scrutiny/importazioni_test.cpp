@@ -84,6 +84,21 @@ TEST_F(Importazioni, AReturnedFileGoesIntoBothTablesOfAMiddleSchoolAndTwiceAddsN
   EXPECT_EQ(stato(), primo);
 }
 
+// The person stops the run while the students are read, or while their votes are written: nothing
+// is kept.
+TEST_F(Importazioni, AStoppedRunKeepsNothing) {
+  scrivi(kReso, resoNormale());
+  for (const int progresso : {1, 2}) {
+    SCOPED_TRACE(progresso == 1 ? "reading" : "writing");
+    const QStringList prima = stato();
+    host().stopWorkAtProgress(progresso);
+    importa(QStringLiteral("Importazione interrotta: nessun voto è stato importato."));
+    EXPECT_EQ(host().messages().back().text,
+              QStringLiteral("Importazione interrotta: nessun voto è stato importato."));
+    EXPECT_EQ(stato(), prima);
+  }
+}
+
 TEST_F(Importazioni, AFileOfAnotherYearIsRefusedBeforeTheLog) {
   scrivi(kReso, reso({{QStringLiteral("00009001"), QStringLiteral("ZITA      07000000003")}},
                      QStringLiteral("2023/2024")));
@@ -193,6 +208,27 @@ TEST_F(Registro, TheVotesOfTheRegisterGoInTheFourthSlotWithTheirWarningsLogged) 
                                "formato atteso: la riga viene scartata.\r\n"));
   ASSERT_EQ(host().documentsOpened().size(), 1);
   EXPECT_EQ(QFileInfo(host().documentsOpened().front()).fileName(), QStringLiteral("Segnalazioni.Log"));
+}
+
+// The person stops the run while its lines are decided, or while they are written: nothing is kept.
+TEST_F(Registro, AStoppedRunKeepsNothing) {
+  QByteArray lungo;
+  for (int i = 0; i < 1200; ++i) lungo += "ZZZRSS10A01G478A;ZITA*7*2;\r\n";
+  const struct {
+    const char* caso;
+    QByteArray file;
+  } casi[] = {{"written", registroDiProva()}, {"decided", lungo}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    scrivi(QStringLiteral("registro.txt"), c.file);
+    const QStringList prima = stato();
+    // The first progress: the writing's for the short file, the deciding's for the long one.
+    host().stopWorkAtProgress(1);
+    importaRegistro(false, QStringLiteral("Importazione interrotta: nessun voto è stato importato."));
+    EXPECT_EQ(host().messages().back().text,
+              QStringLiteral("Importazione interrotta: nessun voto è stato importato."));
+    EXPECT_EQ(stato(), prima);
+  }
 }
 
 TEST_F(Registro, ATestRunWritesNothingYetCountsAndLogs) {

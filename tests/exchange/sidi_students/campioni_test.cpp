@@ -100,8 +100,10 @@ TEST_F(CampioniSidi, TheSamplesImportOnTheDemo) {
 
   const int prima = valore(QStringLiteral("SELECT COUNT(*) FROM tb_alu_alunni")).toInt();
   host().answerMessage(
-      mb::Ok, QStringLiteral("Errore nel file <Alunni_Iscritti_Data_Errata.xls>, foglio <Alunni> "
-                             "alla riga 4, colonna L (Data Nascita): data non valida <30/02/2013>."));
+      mb::Ok, QStringLiteral("Errore nel file <") +
+                  QDir::toNativeSeparators(campione(QStringLiteral("Alunni_Iscritti_Data_Errata.xls"))) +
+                  QStringLiteral(">, foglio <Alunni> alla riga 4, colonna L (Data Nascita): data non valida "
+                                 "<30/02/2013>."));
   EXPECT_FALSE(ss::Importa_Sidi(ambiente(), iscritti,
                                 campione(QStringLiteral("Alunni_Iscritti_Data_Errata.xls")),
                                 QStringLiteral("Alunni_Iscritti_Data_Errata.xls"))

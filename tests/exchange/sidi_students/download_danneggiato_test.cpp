@@ -32,7 +32,7 @@ TEST_F(ProvaSidi, ADownloadThatStopsTheLibraryIsRefusedAndNothingIsWritten) {
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(m.dati);
     }
-    const QString atteso = QStringLiteral("Il file ") + nome +
+    const QString atteso = QStringLiteral("Il file ") + QDir::toNativeSeparators(percorso) +
                            QStringLiteral(" non è una cartella di lavoro Excel 97-2003 (.xls) leggibile: ") +
                            QString::fromUtf8(c.perche) +
                            QStringLiteral(

@@ -203,8 +203,10 @@ TEST_F(FinestraSidi, ARunEndsWithTheCount) {
   f.Cod_In.setText(QString());
   f.Cod_Fi.setText(QString());
   host().answerMessage(mb::Yes, kConferma);
-  host().answerMessage(mb::Ok,
-                       QStringLiteral("Errore nel file <sesso.xls>, foglio <Alunni> alla riga 3, colonna J"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Errore nel file <") +
+                  QDir::toNativeSeparators(QDir(cartellaScambio()).filePath(QStringLiteral("sesso.xls"))) +
+                  QStringLiteral(">, foglio <Alunni> alla riga 3, colonna J"));
   EXPECT_TRUE(f.CmdOk.click());
 }
 

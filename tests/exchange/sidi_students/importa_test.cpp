@@ -265,12 +265,35 @@ TEST_F(ImportaSidi, SurnameRangeAndThePilotQuestion) {
     const ss::Esito_Sidi e = importa(s, QStringLiteral("intervallo.xls"));
     EXPECT_FALSE(e.eseguita);
     EXPECT_EQ(host().messages().back().text,
-              QStringLiteral(
-                  "Errore nel file <intervallo.xls>, foglio <Alunni> alla riga 5, colonna J (Sesso): sesso "
-                  "non valido <X>.") +
+              QStringLiteral("Errore nel file <") +
+                  QDir::toNativeSeparators(fixture(QStringLiteral("intervallo.xls"))) +
+                  QStringLiteral(">, foglio <Alunni> alla riga 5, colonna J (Sesso): sesso non valido <X>.") +
                   kLF + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato."));
     EXPECT_EQ(host().messages().back().style, mb::Exclamation);
     EXPECT_EQ(host().messages().back().title, QStringLiteral("IMPORT ALUNNI DA SIDI"));
+    EXPECT_EQ(stato(), prima);
+  }
+}
+
+// The person stops the long work while the rows are checked (the 3,000 students of the large
+// workbook), or while the students are written: nothing is kept.
+TEST_F(ImportaSidi, AStoppedRunKeepsNothing) {
+  host().answerAnyMessage([](const auto& m) {
+    const int pulsanti = m.style & 0x0F;
+    return pulsanti == mb::YesNo || pulsanti == mb::YesNoCancel ? mb::Yes : mb::Ok;
+  });
+  const struct {
+    const char* file;
+    const char* scuola;
+  } casi[] = {{"tremila.xls", "0005"}, {"iscritti.xls", "0003"}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.file);
+    const Stato_Tabelle prima = stato();
+    ss::Scelte_Sidi s = scelte(QString::fromLatin1(c.scuola));
+    host().stopWorkAtProgress(1);
+    EXPECT_FALSE(importa(s, QString::fromLatin1(c.file)).eseguita);
+    EXPECT_EQ(host().messages().back().text,
+              QStringLiteral("Importazione interrotta: nessuno studente è stato importato."));
     EXPECT_EQ(stato(), prima);
   }
 }
@@ -303,9 +326,10 @@ TEST_F(ImportaSidi, EveryBadCellRefusesTheWholeWorkbook) {
             ? QStringLiteral("2")
             : QStringLiteral("3");
     const QString atteso =
-        QStringLiteral("Errore nel file <") + file + QStringLiteral(">, foglio <Alunni> alla riga ") + riga +
-        QStringLiteral(", colonna ") + QString::fromUtf8(c.cella) + QStringLiteral(": ") +
-        QString::fromUtf8(c.motivo) + QStringLiteral(".") + kLF +
+        QStringLiteral("Errore nel file <") + QDir::toNativeSeparators(fixture(file)) +
+        QStringLiteral(">, foglio <Alunni> alla riga ") + riga + QStringLiteral(", colonna ") +
+        QString::fromUtf8(c.cella) + QStringLiteral(": ") + QString::fromUtf8(c.motivo) +
+        QStringLiteral(".") + kLF +
         QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
     host().answerMessage(mb::Ok, atteso);
     ss::Scelte_Sidi s = scelte();
@@ -323,7 +347,7 @@ TEST_F(ImportaSidi, AFileThatIsNotAWorkbookIsRefusedBeforeAnything) {
     SCOPED_TRACE(f);
     const QString nome = QString::fromUtf8(f);
     host().answerMessage(
-        mb::Ok, QStringLiteral("Il file ") + nome +
+        mb::Ok, QStringLiteral("Il file ") + QDir::toNativeSeparators(fixture(nome)) +
                     QStringLiteral(" non è una cartella di lavoro Excel 97-2003 (.xls) leggibile: "));
     ss::Scelte_Sidi s = scelte();
     EXPECT_FALSE(importa(s, nome).eseguita);

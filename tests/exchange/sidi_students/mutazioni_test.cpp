@@ -5,6 +5,7 @@
 #include "support/mutazioni.h"
 #include "prova_sidi.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QRandomGenerator>
@@ -56,11 +57,20 @@ class MutazioniSidi : public ProvaSidi {
     // The refusal is the last message; the questions before it name no file.
     ASSERT_GT(host().messages().size(), giaMostrati);
     const QString rifiuto = host().messages().back().text;
-    static const QRegularExpression cella(QStringLiteral(
-        "^Errore nel file <danneggiato\\.xls>, foglio <[^>]*> alla riga [0-9]+, colonna [A-Z]+ \\("));
-    const bool lettore =
-        rifiuto.startsWith(QStringLiteral("Il file danneggiato.xls non è una cartella di lavoro"));
-    const bool intestazione = rifiuto.startsWith(QStringLiteral("Attenzione, il file selezionato"));
+    // The file is named by its native path, a bad cell by its sheet, row and column as well.
+    const QString nativo = QDir::toNativeSeparators(percorso);
+    const QRegularExpression cella(
+        QStringLiteral("^Errore nel file <") + QRegularExpression::escape(nativo) +
+        QStringLiteral(">, foglio <[^>]*> alla riga [1-9][0-9]*, colonna [A-Z]+ \\("));
+    const bool lettore = rifiuto.startsWith(QStringLiteral("Il file ") + nativo +
+                                            QStringLiteral(" non è una cartella di lavoro"));
+    // A readable workbook of another structure names the file too; one of another school order is told
+    // in the window's own words.
+    const bool intestazione =
+        rifiuto.startsWith(QStringLiteral("Attenzione, il file selezionato <") + nativo +
+                           QStringLiteral(">")) ||
+        rifiuto.startsWith(QStringLiteral("Attenzione, il file selezionato è riferito")) ||
+        rifiuto.startsWith(QStringLiteral("Attenzione, l'ordine scuola sul file"));
     EXPECT_TRUE(lettore || intestazione || cella.match(rifiuto).hasMatch()) << rifiuto.toStdString();
     EXPECT_FALSE(rifiuto.startsWith(QStringLiteral("Il Data Base di Voved"))) << rifiuto.toStdString();
   }
@@ -103,7 +113,8 @@ TEST_F(MutazioniSidi, DamagedWorkbooksNeverHalfImport) {
   for (const Sorgente& sorgente : sorgenti) {
     const QByteArray sano = leggiFixture(QString::fromUtf8(sorgente.file));
     ASSERT_FALSE(sano.isEmpty());
-    support::Per_Ogni_Mutazione(
+    // A workbook gets the seeded damages of a binary file (the named ones are a text file's).
+    support::Per_Ogni_Danno(
         support::Mutatore(sano, support::Tipo_File::Binario), 120,
         [&](const support::Mutazione& m) { provaDanno(m.dati, m.descrizione, sorgente.elenco); });
     for (int n = 0; n < 30; ++n)
