@@ -2722,24 +2722,22 @@ TEST_P(SuiteOnScreen, TheSchoolDocumentsNameBoxIsPassedByTabAndCheckedByOk) {
   const QString odd = QStringLiteral("ELENCO.doc");
   const QString documents = openSchoolDocuments({odd});
   pickSchoolTemplate(odd);
-  // The focused control of the window: -1 while a message is on the screen.
-  const auto focused = [](const Tree& t) {
+  // The name box, the text box that shows the template picked; -1 while a message is on the screen.
+  const auto nameBox = [&odd](const Tree& t) {
     if (t.messageBox() >= 0) return -1;
-    const int w = t.window(kSchoolDocuments);
-    for (std::size_t i = 0; i < t.nodes().size(); ++i)
-      if (t.nodes()[i].focused && t.nodes()[i].showing && t.inside(int(i), w)) return int(i);
+    for (const int box : t.all(t.window(kSchoolDocuments), QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].text == odd) return box;
     return -1;
   };
   const auto inNameBox = [&](const Tree& t) {
-    const int node = focused(t);
-    return node >= 0 && t.nodes()[std::size_t(node)].role == QLatin1String("text") &&
-           t.nodes()[std::size_t(node)].text == odd;
+    const int box = nameBox(t);
+    return box >= 0 && t.nodes()[std::size_t(box)].focused;
   };
   d().key(QStringLiteral("Tab"));
   d().waitUntil(QStringLiteral("the focus in the name box, which shows the template picked"), inNameBox);
   d().key(QStringLiteral("Tab"));
   d().waitUntil(QStringLiteral("the focus past the name box with no message"),
-                [&](const Tree& t) { return focused(t) >= 0 && !inNameBox(t); });
+                [&](const Tree& t) { return nameBox(t) >= 0 && !inNameBox(t); });
   d().click(kSchoolDocuments, kButton, QStringLiteral("OK"));
   const QString said = answerMessage(QStringLiteral("Il nome del file deve avere la estensione"));
   EXPECT_EQ(said, QStringLiteral("Il nome del file deve avere la estensione <.TXT> o <.RTF>"));

@@ -437,6 +437,13 @@ TEST_F(FormEventsTest, ATypedBoxIsCheckedWhenLeft) {
   EXPECT_TRUE(f->Note.isProposed());
   // Its handler asked the person nothing and kept no focus: no check waits for the job.
   EXPECT_FALSE(f->isCheckDue(f->Note));
+  // What its own GotFocus puts there is still the window's proposal; a key the person types is not.
+  f->Note.onGotFocus = [this] { f->Note.setText(QStringLiteral("proposta")); };
+  ASSERT_TRUE(f->Note.focus());
+  EXPECT_EQ(f->Note.text(), "proposta");
+  EXPECT_TRUE(f->Note.isProposed());
+  ASSERT_TRUE(f->Note.type(QStringLiteral("!")));
+  EXPECT_FALSE(f->Note.isProposed());
 }
 
 TEST_F(FormEventsTest, FocusOnAControlThatCannotTakeItIsAnError) {
