@@ -156,8 +156,10 @@ void Form::fireQuietLostFocus(Control* box, Control* target) {
   } catch (const QuietCheckEnded&) {
     ended = true;
   }
+  // Only a check that speaks waits for the job: a handler that moves the focus on without a word
+  // (to the next box it wants filled) would stop every job start.
+  setCheckDue(box, ended);
   const bool heldBack = focused_ != target;
-  setCheckDue(box, ended || heldBack);
   if (!heldBack || state_ != State::Loaded || target == nullptr || !target->isAvailable()) return;
   // Where the check sent the focus only held it for the check: it hears no LostFocus.
   Control* detour = focused_;

@@ -168,10 +168,10 @@ class Form {
   // A text box the person leaves without having typed in it (its text still as the window proposed
   // it, see TextField::isProposed) on a loaded form hears its LostFocus quietly: what the handler
   // sets (a tidied text, a list filled from it) is set at once, but the handler ends, unheard, where
-  // it would first ask the person something (a message: its check refusing the value), and a focus
-  // it sends elsewhere goes on where the person sent it. Either way its check is due and runs when
-  // the job starts (runDueChecks). A box the person types in is checked when left, as always, and
-  // may keep the focus; so is every box the program moves the focus from.
+  // it would first ask the person something (a message: its check refusing the value), and its check
+  // is then due and runs when the job starts (runDueChecks). A focus the handler sends elsewhere
+  // goes on where the person sent it. A box the person types in is checked when left, as always,
+  // and may keep the focus; so is every box the program moves the focus from.
   bool moveFocus(Control* target, bool byPerson = false);
   // Whether the person may go from the focused field to `target`: a date field with an impossible
   // typed date says so and keeps the focus. The cancel button is always reachable.

@@ -370,6 +370,23 @@ TEST_F(FormEventsTest, ABoxPassedWithoutTypingIsCheckedWhenTheJobStarts) {
   }
 }
 
+// A LostFocus that sends the focus on to another box without a word, passed untouched: the person
+// goes where the person went, and nothing waits for the job, which then runs.
+TEST_F(FormEventsTest, ABoxThatSendsTheFocusOnWithoutAWordHoldsNoJobBack) {
+  f->Cod_In.onLostFocus = [this] {
+    f->log << "LostFocus:Cod_In";
+    f->Note.setFocus();
+  };
+  ASSERT_EQ(f->focused(), &f->Cod_In);
+  EXPECT_TRUE(f->tab());
+  EXPECT_EQ(f->focused(), &f->Da_Data);
+  EXPECT_FALSE(f->isCheckDue(f->Cod_In));
+  f->log.clear();
+  EXPECT_TRUE(f->CmdOk.click());
+  EXPECT_EQ(f->log.count("Click:CmdOk"), 1);
+  EXPECT_EQ(f->log.count("LostFocus:Cod_In"), 0);
+}
+
 // The job start runs the checks due in the order the person reads the window, whatever the order
 // the boxes were passed in, and stops at the first that refuses.
 TEST_F(FormEventsTest, TheChecksDueRunInReadingOrderUpToTheFirstRefusal) {
