@@ -455,6 +455,7 @@ std::optional<QString> QtHost::chooseFolder(const QString& title, const QString&
 }
 
 void QtHost::showForm(std::unique_ptr<Form> owned) {
+  beforeAskingThePerson();
   Form& form = *owned;
   form.setShownModal(false);
   form.runLoad();

@@ -5131,8 +5131,9 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorsEmptyBoxesArePassedByTabAndTheRunNamesTh
   d().type(QStringLiteral("0"));
   d().key(QStringLiteral("Tab"));
   answerMessage(QStringLiteral("Occorre indicare un numero valido di 5 cifre"));
-  const Tree back = d().waitUntil(QStringLiteral("the focus sent back to the country box"),
-                                  [&](const Tree& t) { return focusedIn(t, kText, QStringLiteral("Paese")); });
+  const Tree back =
+      d().waitUntil(QStringLiteral("the focus sent back to the country box"),
+                    [&](const Tree& t) { return focusedIn(t, kText, QStringLiteral("Paese")); });
   EXPECT_EQ(textOf(back, calculator, kText, QStringLiteral("ABI")), QStringLiteral("00000"));
 }
 

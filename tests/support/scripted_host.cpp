@@ -189,6 +189,7 @@ std::optional<QString> ScriptedHost::chooseFolder(const QString& title, const QS
 }
 
 void ScriptedHost::showForm(std::unique_ptr<platform::Form> form) {
+  beforeAskingThePerson();
   platform::Form& shownForm = *form;
   shownForm.runLoad();
   if (!shownForm.isLoaded()) {

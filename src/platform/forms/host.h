@@ -104,7 +104,7 @@ class Host {
   virtual Printer& printer() = 0;
 
  protected:
-  // Each way of asking the person (message and input boxes, file and folder dialogs, a modal form)
+  // Each way of asking the person (message and input boxes, file and folder dialogs, a form shown)
   // calls it first: during a quiet check it throws QuietCheckEnded, so nothing reaches the person.
   void beforeAskingThePerson() const {
     if (quietChecks_ > 0) throw QuietCheckEnded{};

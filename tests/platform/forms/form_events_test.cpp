@@ -276,34 +276,21 @@ TEST_F(FormEventsTest, ABoxPassedWithoutTypingIsCheckedWhenTheJobStarts) {
       {"a click on a box", [](SampleForm& s) { return s.Sospesi.click(); }, true, "Sospesi", 0, 0, true},
       {"a click on the default button", [](SampleForm& s) { return s.CmdOk.click(); }, false, "Cod_In", 1, 0,
        true},
-      {"Tab, then Enter",
-       [](SampleForm& s) { return s.tab() && s.pressEnter(); },
-       false,
-       "Cod_In",
-       1,
-       0,
+      {"Tab, then Enter", [](SampleForm& s) { return s.tab() && s.pressEnter(); }, false, "Cod_In", 1, 0,
        true},
       {"a click on a button that is not the default one",
        [](SampleForm& s) {
          s.CmdOk.setDefault(false);
          return s.CmdOk.click();
        },
-       true,
-       "CmdOk",
-       0,
-       1,
-       true},
+       true, "CmdOk", 0, 1, true},
       {"Tab, a code the program puts there, then the default button",
        [](SampleForm& s) {
          s.tab();
          s.Cod_In.setText(QStringLiteral("ROSSI"));
          return s.CmdOk.click();
        },
-       true,
-       "CmdOk",
-       0,
-       1,
-       false},
+       true, "CmdOk", 0, 1, false},
       {"Tab, with a text the program put there from elsewhere",
        [](SampleForm& s) {
          s.Da_Data.focus();
@@ -311,33 +298,21 @@ TEST_F(FormEventsTest, ABoxPassedWithoutTypingIsCheckedWhenTheJobStarts) {
          s.Cod_In.focus();
          return s.tab();
        },
-       true,
-       "Da_Data",
-       0,
-       0,
-       true},
+       true, "Da_Data", 0, 0, true},
       {"refused at the job start, then typed in",
        [](SampleForm& s) {
          s.CmdOk.click();
          s.Cod_In.type(QStringLiteral("rossi"));
          return s.CmdOk.click();
        },
-       true,
-       "CmdOk",
-       1,
-       1,
-       false},
+       true, "CmdOk", 1, 1, false},
       {"typed and emptied: refused as it is left",
        [](SampleForm& s) {
          s.Cod_In.type(QStringLiteral("x"));
          s.Cod_In.typeKey(QChar(8));
          return s.tab();
        },
-       false,
-       "Cod_In",
-       1,
-       0,
-       false},
+       false, "Cod_In", 1, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
