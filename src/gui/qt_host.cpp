@@ -377,6 +377,7 @@ QString QtHost::titleOr(const QString& title) const {
 }
 
 int QtHost::messageBox(const QString& text, int style, const QString& title) {
+  beforeAskingThePerson();
   QMessageBox box(dialogParent());
   box.setWindowTitle(titleOr(title));
   box.setText(displayLineBreaks(text));
@@ -403,6 +404,7 @@ int QtHost::messageBox(const QString& text, int style, const QString& title) {
 }
 
 QString QtHost::inputBox(const QString& prompt, const QString& title, const QString& initial) {
+  beforeAskingThePerson();
   QInputDialog dialog(dialogParent());
   dialog.setWindowTitle(titleOr(title));
   dialog.setInputMode(QInputDialog::TextInput);
@@ -413,6 +415,7 @@ QString QtHost::inputBox(const QString& prompt, const QString& title, const QStr
 }
 
 std::optional<QString> QtHost::fileDialog(const platform::FileDialogRequest& request, bool save) {
+  beforeAskingThePerson();
   QFileDialog dialog(dialogParent(), request.title);
   const QString filter = qtFileFilter(request.filter);
   if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;")));
@@ -440,6 +443,7 @@ std::optional<QString> QtHost::openFileName(const platform::FileDialogRequest& r
 }
 
 std::optional<QString> QtHost::chooseFolder(const QString& title, const QString& initialDir) {
+  beforeAskingThePerson();
   QFileDialog dialog(dialogParent(), title, initialDir);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -451,6 +455,7 @@ std::optional<QString> QtHost::chooseFolder(const QString& title, const QString&
 }
 
 void QtHost::showForm(std::unique_ptr<Form> owned) {
+  beforeAskingThePerson();
   Form& form = *owned;
   form.setShownModal(false);
   form.runLoad();
@@ -504,6 +509,7 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
 }
 
 void QtHost::showModal(Form& form) {
+  beforeAskingThePerson();
   form.setShownModal(true);
   struct Reset {
     Form& form;
@@ -658,6 +664,7 @@ bool QtHost::startProgram(const QString& program, const QStringList& arguments, 
 }
 
 void QtHost::beep() {
+  if (checkingQuietly()) return;
   QApplication::beep();
 }
 

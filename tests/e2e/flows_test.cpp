@@ -865,6 +865,73 @@ class SuiteFixture : public ::testing::Test {
     return book;
   }
 
+  // The school documents window on a fresh home, from its menu: the document settings it asks for
+  // first get the folders of templates and documents under the home, with `extraTemplates` (empty
+  // files) in the templates folder beside the shipped ones. Gives the documents folder.
+  QString openSchoolDocuments(const QStringList& extraTemplates = {}) {
+    d().chooseMenu(QStringLiteral("ALUNNI"), QStringLiteral("Stampa Documenti Scolastici"));
+    logIn(kPassword);
+    d().waitForWindowGone(kLogin);
+    // A fresh home has no document settings: the window asks for its folders first.
+    d().waitForWindow(kDocumentSettings);
+    const QString templates = QDir(d().home()).filePath(QStringLiteral("modelli")) + QLatin1Char('/');
+    const QString documents = QDir(d().home()).filePath(QStringLiteral("documenti")) + QLatin1Char('/');
+    QDir().mkpath(templates);
+    for (const QString& name : extraTemplates) {
+      QFile file(templates + name);
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Immagine:"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(templates);
+    d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Generati:"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(documents);
+    // The student documents also take text templates, each with its editor.
+    const std::pair<const char*, const char*> others[] = {{"Estensione dei Files testo", ".TXT"},
+                                                          {"Editor per Files di Testo:", "gedit"},
+                                                          {"Editor per Files RTF:", "libreoffice"}};
+    for (const auto& [field, value] : others) {
+      d().click(kDocumentSettings, kText, QString::fromUtf8(field));
+      d().key(QStringLiteral("ctrl+a"));
+      d().type(QString::fromUtf8(value));
+    }
+    d().click(kDocumentSettings, kButton, QStringLiteral("Ok"));
+    d().waitForWindowGone(kDocumentSettings);
+    d().waitForWindow(kPrinterChoice);
+    d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
+    d().waitForWindowGone(kPrinterChoice);
+    d().waitForWindow(kSchoolDocuments);
+    d().screenshot(QStringLiteral("school-documents-window"));
+    return documents;
+  }
+
+  // The list of the templates of the school documents window, or -1.
+  static int schoolTemplateList(const Tree& t, int w) {
+    const QString frame = QStringLiteral("Scelta del file Immagine della stampa");
+    int panel = -1;
+    for (std::size_t i = 0; i < t.nodes().size(); ++i)
+      if (t.nodes()[i].showing && t.nodes()[i].role == QLatin1String("panel") && t.nodes()[i].name == frame &&
+          t.inside(int(i), w))
+        panel = int(i);
+    if (panel < 0) return -1;
+    for (const int box : t.all(w, QStringLiteral("combo box")))
+      if (t.inside(box, panel)) return box;
+    return -1;
+  }
+
+  // Picks the template `name` in its list of the school documents window from the keyboard.
+  void pickSchoolTemplate(const QString& name) {
+    d().click(kSchoolDocuments, schoolTemplateList, QStringLiteral("the list of the templates"));
+    d().type(QFileInfo(name).completeBaseName());
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(name), [&](const Tree& now) {
+      const int w = now.window(kSchoolDocuments);
+      const int list = schoolTemplateList(now, w);
+      return now.messageBox() < 0 && list >= 0 && now.nodes()[std::size_t(list)].text == name;
+    });
+  }
+
   // The text of the control of the window with this role and name, or a null string.
   static QString textOf(const Tree& t, const QString& window, const QStringList& roles, const QString& name) {
     const int node = t.find(t.window(window), roles, name);
@@ -2562,59 +2629,11 @@ TEST_P(SuiteOnScreen, TheBudgetDocumentWritesTheAnalysisAndItsLog) {
 // value and the marks of the subject table.
 TEST_P(SuiteOnScreen, TheSchoolDocumentsWriteAReportCardForEveryStudentOfTheClass) {
   startAndSetPassword();
-  d().chooseMenu(QStringLiteral("ALUNNI"), QStringLiteral("Stampa Documenti Scolastici"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
-  // A fresh home has no document settings: the window asks for its folders first.
-  d().waitForWindow(kDocumentSettings);
-  const QString templates = QDir(d().home()).filePath(QStringLiteral("modelli")) + QLatin1Char('/');
-  const QString documents = QDir(d().home()).filePath(QStringLiteral("documenti")) + QLatin1Char('/');
-  d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Immagine:"));
-  d().key(QStringLiteral("ctrl+a"));
-  d().type(templates);
-  d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Generati:"));
-  d().key(QStringLiteral("ctrl+a"));
-  d().type(documents);
-  // The student documents also take text templates, each with its editor.
-  const std::pair<const char*, const char*> others[] = {{"Estensione dei Files testo", ".TXT"},
-                                                        {"Editor per Files di Testo:", "gedit"},
-                                                        {"Editor per Files RTF:", "libreoffice"}};
-  for (const auto& [field, value] : others) {
-    d().click(kDocumentSettings, kText, QString::fromUtf8(field));
-    d().key(QStringLiteral("ctrl+a"));
-    d().type(QString::fromUtf8(value));
-  }
-  d().click(kDocumentSettings, kButton, QStringLiteral("Ok"));
-  d().waitForWindowGone(kDocumentSettings);
-  d().waitForWindow(kPrinterChoice);
-  d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
-  d().waitForWindowGone(kPrinterChoice);
-  d().waitForWindow(kSchoolDocuments);
-  d().screenshot(QStringLiteral("school-documents-window"));
+  const QString documents = openSchoolDocuments();
   // The shipped templates are in the templates folder.
-  EXPECT_TRUE(QFileInfo(templates + QStringLiteral("MOD_C_A4.rtf")).isFile());
-
+  EXPECT_TRUE(QFileInfo(QDir(d().home()).filePath(QStringLiteral("modelli/MOD_C_A4.rtf"))).isFile());
   // The template, picked in its list from the keyboard.
-  const QString frame = QStringLiteral("Scelta del file Immagine della stampa");
-  const auto templateList = [&frame](const Tree& t, int w) {
-    int panel = -1;
-    for (std::size_t i = 0; i < t.nodes().size(); ++i)
-      if (t.nodes()[i].showing && t.nodes()[i].role == QLatin1String("panel") && t.nodes()[i].name == frame &&
-          t.inside(int(i), w))
-        panel = int(i);
-    if (panel < 0) return -1;
-    for (const int box : t.all(w, QStringLiteral("combo box")))
-      if (t.inside(box, panel)) return box;
-    return -1;
-  };
-  d().click(kSchoolDocuments, templateList, QStringLiteral("the list of the templates"));
-  d().type(QStringLiteral("MOD_C_A4"));
-  d().key(QStringLiteral("Return"));
-  d().waitUntil(QStringLiteral("\"MOD_C_A4.rtf\" chosen"), [&](const Tree& now) {
-    const int w = now.window(kSchoolDocuments);
-    const int list = templateList(now, w);
-    return now.messageBox() < 0 && list >= 0 && now.nodes()[std::size_t(list)].text == QLatin1String("MOD_C_A4.rtf");
-  });
+  pickSchoolTemplate(QStringLiteral("MOD_C_A4.rtf"));
   d().screenshot(QStringLiteral("school-documents-chosen"));
   d().click(kSchoolDocuments, kButton, QStringLiteral("OK"));
 
@@ -2693,6 +2712,39 @@ TEST_P(SuiteOnScreen, TheSchoolDocumentsWriteAReportCardForEveryStudentOfTheClas
   // The student of the class whose study plan has 21 subjects has marks in every term: the table's
   // ten rows are filled.
   EXPECT_GE(marks, 10) << "too few subject rows with a mark in the report cards:\n" << tables.toStdString();
+}
+
+// A template whose name the window refuses (not a text or RTF file) put in the name box by the
+// window itself, as the person picks it in the list: Tab passes the box without a word, and "OK",
+// which starts the job, gives the box's own refusal and puts the focus back in it.
+TEST_P(SuiteOnScreen, TheSchoolDocumentsNameBoxIsPassedByTabAndCheckedByOk) {
+  startAndSetPassword();
+  const QString odd = QStringLiteral("ELENCO.doc");
+  const QString documents = openSchoolDocuments({odd});
+  pickSchoolTemplate(odd);
+  // The name box, the text box that shows the template picked; -1 while a message is on the screen.
+  const auto nameBox = [&odd](const Tree& t) {
+    if (t.messageBox() >= 0) return -1;
+    for (const int box : t.all(t.window(kSchoolDocuments), QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].text == odd) return box;
+    return -1;
+  };
+  const auto inNameBox = [&](const Tree& t) {
+    const int box = nameBox(t);
+    return box >= 0 && t.nodes()[std::size_t(box)].focused;
+  };
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the focus in the name box, which shows the template picked"), inNameBox);
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the focus past the name box with no message"),
+                [&](const Tree& t) { return nameBox(t) >= 0 && !inNameBox(t); });
+  d().click(kSchoolDocuments, kButton, QStringLiteral("OK"));
+  const QString said = answerMessage(QStringLiteral("Il nome del file deve avere la estensione"));
+  EXPECT_EQ(said, QStringLiteral("Il nome del file deve avere la estensione <.TXT> o <.RTF>"));
+  d().waitUntil(QStringLiteral("the focus back in the name box"), inNameBox);
+  // The job did not run: no document was written.
+  QDirIterator written(documents, QDir::Files, QDirIterator::Subdirectories);
+  EXPECT_FALSE(written.hasNext()) << written.next().toStdString();
 }
 
 // The monthly returns window on the year's parameters: the month before the current one proposed,
@@ -5042,6 +5094,47 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHandAndRunsTheBatch) {
       QStringLiteral("SELECT fs_dip_ib_c1, fs_dip_num_c_c FROM tb_cnl_dip WHERE fs_dip_id = 'IB0002'"), {});
   EXPECT_EQ(bruno, (QVariantList{QStringLiteral("43"), QStringLiteral("000000012345")}));
   EXPECT_EQ(textOf(d().waitForWindow(calculator), calculator, kText, QStringLiteral("Pa+Cin1")), QString());
+}
+
+// The calculator's boxes refuse an empty account part as they are left, but only a part the person
+// typed: by Tab alone the person passes the empty boxes without a word and reaches the button, whose
+// run names what is missing; a part typed as 0 is refused as its box is left.
+TEST_P(SuiteOnScreen, TheIbanCalculatorsEmptyBoxesArePassedByTabAndTheRunNamesThem) {
+  startAndSetPassword();
+  const QString calculator = QStringLiteral("Calcolo codici IBAN BBAN");
+  d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Calcolo Codici IBAN BBAN"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  d().waitForWindow(calculator);
+  const auto focusedIn = [&calculator](const Tree& t, const QStringList& roles, const QString& name) {
+    const int box = t.find(t.window(calculator), roles, name);
+    return t.messageBox() < 0 && box >= 0 && t.nodes()[std::size_t(box)].focused;
+  };
+  d().click(calculator, kText, QStringLiteral("Paese"));
+  for (const char* next : {"ABI", "CAB", "Numero C/C"}) {
+    d().key(QStringLiteral("Tab"));
+    d().waitUntil(QStringLiteral("the focus in %1 with no message").arg(QLatin1String(next)),
+                  [&](const Tree& t) { return focusedIn(t, kText, QString::fromLatin1(next)); });
+  }
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the focus on \"Elabora\" with no message"),
+                [&](const Tree& t) { return focusedIn(t, kButton, QStringLiteral("Elabora")); });
+  d().key(QStringLiteral("Return"));
+  const QString missing = answerMessage(QStringLiteral("Per il corretto calcolo sono necessari"));
+  EXPECT_TRUE(missing.contains(QStringLiteral("Codice ABI"))) << missing.toStdString();
+  EXPECT_TRUE(missing.contains(QStringLiteral("C/C"))) << missing.toStdString();
+  d().waitUntil(QStringLiteral("the focus back in the country box"),
+                [&](const Tree& t) { return focusedIn(t, kText, QStringLiteral("Paese")); });
+
+  // Typed, the same box keeps the person there until it holds a number.
+  d().click(calculator, kText, QStringLiteral("ABI"));
+  d().type(QStringLiteral("0"));
+  d().key(QStringLiteral("Tab"));
+  answerMessage(QStringLiteral("Occorre indicare un numero valido di 5 cifre"));
+  const Tree back =
+      d().waitUntil(QStringLiteral("the focus sent back to the country box"),
+                    [&](const Tree& t) { return focusedIn(t, kText, QStringLiteral("Paese")); });
+  EXPECT_EQ(textOf(back, calculator, kText, QStringLiteral("ABI")), QStringLiteral("00000"));
 }
 
 // The unemployment declarations on a fresh home: the year has no parameters, so the window asks for

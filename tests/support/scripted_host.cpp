@@ -129,6 +129,7 @@ platform::Form* ScriptedHost::findOpenForm(const QString& name) const {
 }
 
 int ScriptedHost::messageBox(const QString& text, int style, const QString& title) {
+  beforeAskingThePerson();
   messages_.push_back({text, style, title});
   if (messageAnswers_.empty() && anyMessage_) {
     const int answer = anyMessage_(messages_.back());
@@ -155,6 +156,7 @@ int ScriptedHost::messageBox(const QString& text, int style, const QString& titl
 }
 
 QString ScriptedHost::inputBox(const QString& prompt, const QString& title, const QString& initial) {
+  beforeAskingThePerson();
   inputs_.push_back({prompt, title, initial});
   if (inputAnswers_.empty()) {
     ADD_FAILURE() << "Unexpected input box: \"" << shown(prompt) << "\"";
@@ -169,21 +171,25 @@ QString ScriptedHost::inputBox(const QString& prompt, const QString& title, cons
 }
 
 std::optional<QString> ScriptedHost::saveFileName(const platform::FileDialogRequest& request) {
+  beforeAskingThePerson();
   saveDialogs_.push_back(request);
   return nextPath(saveAnswers_, "save dialog", request.title + QLatin1Char(' ') + request.fileName);
 }
 
 std::optional<QString> ScriptedHost::openFileName(const platform::FileDialogRequest& request) {
+  beforeAskingThePerson();
   openDialogs_.push_back(request);
   return nextPath(openAnswers_, "open dialog", request.title + QLatin1Char(' ') + request.fileName);
 }
 
 std::optional<QString> ScriptedHost::chooseFolder(const QString& title, const QString& initialDir) {
+  beforeAskingThePerson();
   folderDialogs_.push_back({title, initialDir});
   return nextPath(folderAnswers_, "folder dialog", title);
 }
 
 void ScriptedHost::showForm(std::unique_ptr<platform::Form> form) {
+  beforeAskingThePerson();
   platform::Form& shownForm = *form;
   shownForm.runLoad();
   if (!shownForm.isLoaded()) {
@@ -195,6 +201,7 @@ void ScriptedHost::showForm(std::unique_ptr<platform::Form> form) {
 }
 
 void ScriptedHost::showModal(platform::Form& form) {
+  beforeAskingThePerson();
   modalsShown_ << form.name();
   form.setShownModal(true);
   struct Reset {
@@ -260,6 +267,7 @@ bool ScriptedHost::startProgram(const QString& program, const QStringList& argum
 }
 
 void ScriptedHost::beep() {
+  if (checkingQuietly()) return;
   ++beeps_;
 }
 

@@ -13,6 +13,13 @@ StatusPanel::StatusPanel(ControlKey, Form& form, const ControlSpec& spec)
 
 Button::Button(ControlKey, Form& form, const ControlSpec& spec) : Control(form, ControlKind::Button, spec) {}
 
+bool Button::click() {
+  if (!takeFocusForAction()) return false;
+  if (default_ && !form().runDueChecks()) return false;
+  fireClick();
+  return true;
+}
+
 CheckBox::CheckBox(ControlKey, Form& form, const ControlSpec& spec)
     : Control(form, ControlKind::CheckBox, spec) {}
 

@@ -41,6 +41,10 @@ class Button : public Control {
   bool isCancel() const { return cancel_; }
   void setCancel(bool on) { cancel_ = on; }
 
+  // The person presses it. The default button starts the window's job: the checks still due of the
+  // boxes passed on the way run first (see Form::runDueChecks), and one that fails stops the press.
+  bool click() override;
+
  private:
   friend class Form;
   bool default_ = false;

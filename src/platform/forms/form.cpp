@@ -131,6 +131,7 @@ bool Form::pressButton(Button* button) {
 bool Form::pressEnter() {
   Button* button = defaultButton();
   if (button == nullptr || !button->isAvailable() || !mayLeaveFocused(button)) return false;
+  if (!runDueChecks()) return false;
   return pressButton(button);
 }
 
@@ -142,6 +143,62 @@ void Form::fireLostFocus(Control* control) {
   } leaving{leaving_, leaving_};
   leaving_ = control;
   fire(control->onLostFocus);
+}
+
+void Form::fireQuietLostFocus(Control* box, Control* target) {
+  struct Quiet {
+    int& count;
+    ~Quiet() { --count; }
+  } quiet{++host_.quietChecks_};
+  bool ended = false;
+  try {
+    fireLostFocus(box);
+  } catch (const QuietCheckEnded&) {
+    ended = true;
+  }
+  // Only a check that speaks waits for the job: a handler that moves the focus on without a word
+  // (to the next box it wants filled) would stop every job start.
+  setCheckDue(box, ended);
+  const bool heldBack = focused_ != target;
+  if (!heldBack || state_ != State::Loaded || target == nullptr || !target->isAvailable()) return;
+  // Where the check sent the focus only held it for the check: it hears no LostFocus.
+  Control* detour = focused_;
+  if (detour != nullptr) {
+    const QString detourHint = detour->statusHint();
+    if (!detourHint.isEmpty() && statusText() == detourHint) setStatusText(QString());
+  }
+  focused_ = target;
+  gotFocusFired_ = false;
+  if (observer_) observer_->focusChanged(detour, target);
+}
+
+void Form::setCheckDue(Control* control, bool due) {
+  const auto it = std::find(dueChecks_.begin(), dueChecks_.end(), control);
+  if (due && it == dueChecks_.end()) dueChecks_.push_back(control);
+  if (!due && it != dueChecks_.end()) dueChecks_.erase(it);
+}
+
+bool Form::isCheckDue(const Control& control) const {
+  return std::find(dueChecks_.begin(), dueChecks_.end(), &control) != dueChecks_.end();
+}
+
+bool Form::runDueChecks() {
+  if (dueChecks_.empty()) return true;
+  for (Control* box : readingOrder()) {
+    if (state_ != State::Loaded) return false;
+    if (!isCheckDue(*box)) continue;
+    setCheckDue(box, false);
+    // A box the person cannot reach now has no say in the job.
+    if (!box->isAvailable()) continue;
+    const int requests = focusRequests_;
+    fireLostFocus(box);
+    if (focusRequests_ != requests || state_ != State::Loaded) {
+      // Still due, should the person pass the box again without typing in it.
+      if (state_ == State::Loaded) setCheckDue(box, true);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool Form::pressEscape() {
@@ -245,6 +302,7 @@ bool Form::mayLeaveFocused(Control* target) {
 }
 
 bool Form::moveFocus(Control* target, bool byPerson) {
+  ++focusRequests_;
   if (target == focused_) return true;
   if (byPerson && !mayLeaveFocused(target)) return false;
   Control* previous = focused_;
@@ -257,21 +315,11 @@ bool Form::moveFocus(Control* target, bool byPerson) {
     const QString hint = previous->statusHint();
     if (!hint.isEmpty() && statusText() == hint) setStatusText(QString());
     const auto* box = dynamic_cast<const TextField*>(previous);
-    const bool untouched = byPerson && box != nullptr && box->isProposed();
-    fireLostFocus(previous);
-    // The check of a box the person passed without typing in it may not hold the person back: the
-    // focus goes on where the person sent it (the job's own checks see the box when it starts).
-    if (untouched && focused_ != target && state_ == State::Loaded && target != nullptr &&
-        target->isAvailable()) {
-      // Where the check sent it only held the focus for the check: it hears no LostFocus.
-      Control* detour = focused_;
-      if (detour != nullptr) {
-        const QString detourHint = detour->statusHint();
-        if (!detourHint.isEmpty() && statusText() == detourHint) setStatusText(QString());
-      }
-      focused_ = target;
-      gotFocusFired_ = false;
-      if (observer_) observer_->focusChanged(detour, target);
+    if (byPerson && box != nullptr && box->isProposed() && state_ == State::Loaded && previous->onLostFocus) {
+      fireQuietLostFocus(previous, target);
+    } else {
+      setCheckDue(previous, false);
+      fireLostFocus(previous);
     }
   }
   // LostFocus may have sent the focus elsewhere: then the target never had it.
@@ -280,6 +328,12 @@ bool Form::moveFocus(Control* target, bool byPerson) {
     if (auto* field = dynamic_cast<TextField*>(target)) field->caretHome();
     const QString hint = target->statusHint();
     if (!hint.isEmpty()) setStatusText(hint);
+    struct Arriving {
+      const Control*& slot;
+      const Control* before;
+      ~Arriving() { slot = before; }
+    } arriving{arriving_, arriving_};
+    arriving_ = target;
     fire(target->onGotFocus);
   }
   return focused_ == target;
@@ -326,6 +380,7 @@ bool Form::runUnload(UnloadMode mode) {
     Form& form;
     ~Unloaded() {
       form.state_ = State::Unloaded;
+      form.dueChecks_.clear();
       Control* previous = form.focused_;
       form.focused_ = nullptr;
       form.gotFocusFired_ = false;

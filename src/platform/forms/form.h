@@ -102,8 +102,18 @@ class Form {
   void setObserver(FormObserver* observer) { observer_ = observer; }
   FormObserver* observer() const { return observer_; }
 
-  // The control whose LostFocus is running, or null.
+  // The control whose LostFocus is running, or null; the one whose GotFocus is running, or null.
   const Control* leaving() const { return leaving_; }
+  const Control* arriving() const { return arriving_; }
+
+  // The checks of the text boxes the person passed without typing in them (see moveFocus) run when
+  // the job starts: as the default button is pressed (a click, its access key or Enter), before its
+  // Click. Each box whose check is due, in reading order, hears its LostFocus again, now heard in
+  // full; the first that sends the focus somewhere (back to itself, as a check does) stops the job
+  // there, and its message is the one the person reads. True when none did.
+  bool runDueChecks();
+  // Whether the check of the box waits for the job's start.
+  bool isCheckDue(const Control& control) const;
 
  protected:
   // Declares a control; a frame must be declared before the controls it holds.
@@ -155,16 +165,22 @@ class Form {
   // Moves the focus, firing LostFocus and GotFocus; true when it ends on the target. A move the
   // person makes first asks the field being left whether it may be left.
   //
-  // A text box the person leaves without having typed in it (its text as the window proposed it)
-  // hears LostFocus as always, but its check cannot hold the person back: when it sends the focus
-  // elsewhere, the focus goes on where the person sent it. A box the person types in may keep the
-  // focus, as always; the job's own checks see every box when it starts.
+  // A text box the person leaves without having typed in it (its text still as the window proposed
+  // it, see TextField::isProposed) on a loaded form hears its LostFocus quietly: what the handler
+  // sets (a tidied text, a list filled from it) is set at once, but the handler ends, unheard, where
+  // it would first ask the person something (a message: its check refusing the value), and its check
+  // is then due and runs when the job starts (runDueChecks). A focus the handler sends elsewhere
+  // goes on where the person sent it. A box the person types in is checked when left, as always,
+  // and may keep the focus; so is every box the program moves the focus from.
   bool moveFocus(Control* target, bool byPerson = false);
   // Whether the person may go from the focused field to `target`: a date field with an impossible
   // typed date says so and keeps the focus. The cancel button is always reachable.
   bool mayLeaveFocused(Control* target);
   bool pressButton(Button* button);
   void fireLostFocus(Control* control);
+  // The LostFocus of a box the person passed untouched, as moveFocus says.
+  void fireQuietLostFocus(Control* box, Control* target);
+  void setCheckDue(Control* control, bool due);
 
   Host& host_;
   QString name_;
@@ -179,6 +195,10 @@ class Form {
   Control* focused_ = nullptr;
   bool gotFocusFired_ = false;
   const Control* leaving_ = nullptr;
+  const Control* arriving_ = nullptr;
+  // Counts the moves of the focus asked for, whether or not the focus changed.
+  int focusRequests_ = 0;
+  std::vector<Control*> dueChecks_;
   FormObserver* observer_ = nullptr;
 };
 

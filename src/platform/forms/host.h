@@ -56,6 +56,11 @@ struct FileDialogRequest {
   bool mustExist = true;        // open: the file must exist
 };
 
+// Thrown by a host when a window asks the person something while it checks quietly a box the person
+// passed without typing in it: the check ends there, unheard (see Form). It is no error, and no
+// handler catches it but the form's own.
+struct QuietCheckEnded {};
+
 // Everything a form needs from the desktop. Forms never call the toolkit: the Qt host renders them
 // and talks to the person, the scripted host of the tests answers from a script.
 class Host {
@@ -98,7 +103,19 @@ class Host {
 
   virtual Printer& printer() = 0;
 
+ protected:
+  // Each way of asking the person (message and input boxes, file and folder dialogs, a form shown)
+  // calls it first: during a quiet check it throws QuietCheckEnded, so nothing reaches the person.
+  void beforeAskingThePerson() const {
+    if (quietChecks_ > 0) throw QuietCheckEnded{};
+  }
+  // A beep during a quiet check is not heard either.
+  bool checkingQuietly() const { return quietChecks_ > 0; }
+
  private:
+  friend class Form;
+  int quietChecks_ = 0;
+
   friend class WorkScope;
   // Long work: while it runs the windows keep painting and the progress moves, but user input is
   // held back. Calls nest; the work ends with the outermost endWork(). Only a WorkScope begins and

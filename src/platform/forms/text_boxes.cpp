@@ -67,8 +67,8 @@ void TextField::programSets() {
   // Its own LostFocus tidies what stands there: the text stays the person's, or the window's.
   if (form().leaving() == this) return;
   // A text put in the box while it has the focus answers what the person does there (a code picked
-  // from a list): it is the person's.
-  if (hasFocus()) {
+  // from a list): it is the person's. Only its own GotFocus still proposes one (a year to start from).
+  if (hasFocus() && form().arriving() != this) {
     personTypes();
     return;
   }

@@ -15,10 +15,12 @@ class TextField : public Control {
   // Selects the whole text, so that what the person types next replaces it.
   void selectAll();
   bool isAllSelected() const { return allSelected_; }
-  // Whether the text stands as the window proposed it: the person has not typed in the box since
-  // the program last put a text there from elsewhere (a text put there while the box has the focus
-  // is the person's; its own LostFocus changes nothing of this). The check of a box left so cannot
-  // keep the focus (see Form).
+  // Whether the text stands as the window proposed it: the one it had when the form was created
+  // or loaded, or the last one the program put there since, and the person has not typed or pasted
+  // in the box after that. What the program puts in the box while it has the focus answers what the
+  // person does there (a code picked from a list) and is the person's, but for its own GotFocus,
+  // which still proposes; what its own LostFocus puts there changes nothing of this. A box left so
+  // is checked when the job starts, not as it is left (see Form::moveFocus).
   bool isProposed() const { return proposed_; }
 
   // The person types one character: KeyPress with its code, then the kept character goes into the

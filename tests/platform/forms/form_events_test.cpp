@@ -249,48 +249,151 @@ TEST_F(FormEventsTest, LostFocusThatKeepsTheFocusStopsTheAction) {
   EXPECT_EQ(f->log.count("Click:CmdOk"), 0);
 }
 
-// A box whose LostFocus refuses its empty text and keeps the focus: passed without typing in it,
-// its check runs but the person goes on where the person went; the job's own checks see it later.
-TEST_F(FormEventsTest, ABoxLeftWithoutTypingLetsThePersonOn) {
+// A box whose LostFocus tidies its text, then refuses an empty one with a message and keeps the
+// focus. Passed without typing in it (its text as the window proposed it), the tidying is done at
+// once but the refusal waits: the person goes on unbothered, and the check speaks when the default
+// button starts the job. A typed text is refused as the box is left.
+TEST_F(FormEventsTest, ABoxPassedWithoutTypingIsCheckedWhenTheJobStarts) {
+  const QString refusal = QStringLiteral("Indicare il codice");
   struct Case {
     const char* what;
-    std::function<bool(SampleForm&)> leave;  // from the untouched box
-    const char* then;                        // the control with the focus then
+    std::function<bool(SampleForm&)> act;  // from the untouched box
+    bool done;                             // what act gives
+    const char* then;                      // the control with the focus then
+    int messages;                          // the refusals shown
+    int clicks;                            // of CmdOk
+    bool due;                              // the check still waits for the job
   };
   const std::vector<Case> cases = {
-      {"Tab", [](SampleForm& s) { return s.tab(); }, "Da_Data"},
-      {"Shift+Tab", [](SampleForm& s) { return s.tab(true); }, "CmdExit"},
-      {"a click on a box", [](SampleForm& s) { return s.Sospesi.click(); }, "Sospesi"},
-      {"a click on a button", [](SampleForm& s) { return s.CmdOk.click(); }, "CmdOk"},
+      {"Tab", [](SampleForm& s) { return s.tab(); }, true, "Da_Data", 0, 0, true},
+      {"Shift+Tab", [](SampleForm& s) { return s.tab(true); }, true, "CmdExit", 0, 0, true},
+      {"a click on a box", [](SampleForm& s) { return s.Sospesi.click(); }, true, "Sospesi", 0, 0, true},
+      {"a click on the default button", [](SampleForm& s) { return s.CmdOk.click(); }, false, "Cod_In", 1, 0,
+       true},
+      {"Tab, then Enter", [](SampleForm& s) { return s.tab() && s.pressEnter(); }, false, "Cod_In", 1, 0,
+       true},
+      {"a click on a button that is not the default one",
+       [](SampleForm& s) {
+         s.CmdOk.setDefault(false);
+         return s.CmdOk.click();
+       },
+       true, "CmdOk", 0, 1, true},
+      {"Tab, a code the program puts there, then the default button",
+       [](SampleForm& s) {
+         s.tab();
+         s.Cod_In.setText(QStringLiteral("ROSSI"));
+         return s.CmdOk.click();
+       },
+       true, "CmdOk", 0, 1, false},
       {"Tab, with a text the program put there from elsewhere",
        [](SampleForm& s) {
          s.Da_Data.focus();
-         s.Cod_In.setText(QString());
+         s.Cod_In.setText(QStringLiteral(" "));
          s.Cod_In.focus();
-         s.log.clear();
          return s.tab();
        },
-       "Da_Data"},
+       true, "Da_Data", 0, 0, true},
+      {"refused at the job start, then typed in",
+       [](SampleForm& s) {
+         s.CmdOk.click();
+         s.Cod_In.type(QStringLiteral("rossi"));
+         return s.CmdOk.click();
+       },
+       true, "CmdOk", 1, 1, false},
+      {"typed and emptied: refused as it is left",
+       [](SampleForm& s) {
+         s.Cod_In.type(QStringLiteral("x"));
+         s.Cod_In.typeKey(QChar(8));
+         return s.tab();
+       },
+       false, "Cod_In", 1, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedHost caseHost;
     auto form = std::make_unique<SampleForm>(caseHost);
     SampleForm& s = *form;
+    // What the window proposes, before the box has the focus.
+    s.Cod_In.setText(QStringLiteral("   "));
     caseHost.showForm(std::move(form));
-    s.Cod_In.onLostFocus = [&s] {
+    s.Cod_In.onLostFocus = [&s, &caseHost, refusal] {
       s.log << "Check:Cod_In";
-      if (s.Cod_In.text().isEmpty()) s.Cod_In.setFocus();
+      s.Cod_In.setText(s.Cod_In.text().trimmed());
+      if (!s.Cod_In.text().isEmpty()) return;
+      caseHost.messageBox(refusal);
+      s.Cod_In.setFocus();
     };
     ASSERT_EQ(s.focused(), &s.Cod_In);
     EXPECT_TRUE(s.Cod_In.isProposed());
+    for (int i = 0; i < c.messages; ++i) caseHost.answerMessage(platform::mb::Ok, refusal);
     s.log.clear();
-    EXPECT_TRUE(c.leave(s));
+    EXPECT_EQ(c.act(s), c.done);
     ASSERT_NE(s.focused(), nullptr);
     EXPECT_EQ(s.focused()->displayName(), QString::fromLatin1(c.then));
-    // The check ran once; the box it sent the focus back to heard no LostFocus of its own.
-    EXPECT_EQ(s.log.count("Check:Cod_In"), 1) << s.log.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(static_cast<int>(caseHost.messages().size()), c.messages);
+    EXPECT_EQ(s.log.count("Click:CmdOk"), c.clicks) << s.log.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(s.isCheckDue(s.Cod_In), c.due);
+    // The tidying is never left for later.
+    EXPECT_GE(s.log.count("Check:Cod_In"), 1);
+    EXPECT_NE(s.Cod_In.text(), QStringLiteral("   "));
   }
+}
+
+// A LostFocus that sends the focus on to another box without a word, passed untouched: the person
+// goes where the person went, and nothing waits for the job, which then runs.
+TEST_F(FormEventsTest, ABoxThatSendsTheFocusOnWithoutAWordHoldsNoJobBack) {
+  f->Cod_In.onLostFocus = [this] {
+    f->log << "LostFocus:Cod_In";
+    f->Note.setFocus();
+  };
+  ASSERT_EQ(f->focused(), &f->Cod_In);
+  EXPECT_TRUE(f->tab());
+  EXPECT_EQ(f->focused(), &f->Da_Data);
+  EXPECT_FALSE(f->isCheckDue(f->Cod_In));
+  f->log.clear();
+  EXPECT_TRUE(f->CmdOk.click());
+  EXPECT_EQ(f->log.count("Click:CmdOk"), 1);
+  EXPECT_EQ(f->log.count("LostFocus:Cod_In"), 0);
+}
+
+// The job start runs the checks due in the order the person reads the window, whatever the order
+// the boxes were passed in, and stops at the first that refuses.
+TEST_F(FormEventsTest, TheChecksDueRunInReadingOrderUpToTheFirstRefusal) {
+  const auto refuseEmpty = [this](platform::TextBox& box, const QString& message) {
+    box.onLostFocus = [this, &box, message] {
+      f->log << QStringLiteral("Check:") + box.name();
+      if (!box.text().isEmpty()) return;
+      host.messageBox(message);
+      box.setFocus();
+    };
+  };
+  refuseEmpty(f->Cod_In, QStringLiteral("Indicare il codice"));
+  refuseEmpty(f->Note, QStringLiteral("Indicare la nota"));
+  // Cod_In stands before Note; the person passes Note last but one, then Cod_In.
+  ASSERT_TRUE(f->Note.focus());
+  ASSERT_TRUE(f->Cod_In.focus());
+  ASSERT_TRUE(f->Sospesi.click());
+  EXPECT_TRUE(host.messages().empty());
+  EXPECT_TRUE(f->isCheckDue(f->Cod_In));
+  EXPECT_TRUE(f->isCheckDue(f->Note));
+  f->log.clear();
+  host.answerMessage(platform::mb::Ok, QStringLiteral("Indicare il codice"));
+  EXPECT_FALSE(f->CmdOk.click());
+  EXPECT_EQ(f->log.filter("Check:"), QStringList{"Check:Cod_In"});
+  EXPECT_EQ(f->focused(), &f->Cod_In);
+  EXPECT_TRUE(f->isCheckDue(f->Note));
+  // Typed in, the first passes as it is left; the second refuses at the next start.
+  ASSERT_TRUE(f->Cod_In.type(QStringLiteral("ROSSI")));
+  f->log.clear();
+  host.answerMessage(platform::mb::Ok, QStringLiteral("Indicare la nota"));
+  EXPECT_FALSE(f->CmdOk.click());
+  EXPECT_EQ(f->log.filter("Check:"), (QStringList{"Check:Cod_In", "Check:Note"}));
+  EXPECT_EQ(f->focused(), &f->Note);
+  EXPECT_EQ(host.messages().size(), 2u);
+  // The cancel button is pressed all the same, and closing forgets what was due.
+  EXPECT_TRUE(f->CmdExit.click());
+  EXPECT_FALSE(f->isLoaded());
+  EXPECT_FALSE(f->isCheckDue(f->Note));
 }
 
 // What the person typed is checked as the box is left, and the check may keep the focus there.
@@ -318,6 +421,15 @@ TEST_F(FormEventsTest, ATypedBoxIsCheckedWhenLeft) {
   ASSERT_TRUE(f->Codice.focus());
   EXPECT_EQ(f->Note.text(), "nessuna");
   EXPECT_TRUE(f->Note.isProposed());
+  // Its handler asked the person nothing and kept no focus: no check waits for the job.
+  EXPECT_FALSE(f->isCheckDue(f->Note));
+  // What its own GotFocus puts there is still the window's proposal; a key the person types is not.
+  f->Note.onGotFocus = [this] { f->Note.setText(QStringLiteral("proposta")); };
+  ASSERT_TRUE(f->Note.focus());
+  EXPECT_EQ(f->Note.text(), "proposta");
+  EXPECT_TRUE(f->Note.isProposed());
+  ASSERT_TRUE(f->Note.type(QStringLiteral("!")));
+  EXPECT_FALSE(f->Note.isProposed());
 }
 
 TEST_F(FormEventsTest, FocusOnAControlThatCannotTakeItIsAnError) {

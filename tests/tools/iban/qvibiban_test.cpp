@@ -79,16 +79,19 @@ TEST_F(CalcolatoreIban, ICampiLasciatiEIPezziMancanti) {
   std::size_t da = host().messages().size();
   digita(f.Abi, QString(), f.Cab);
   EXPECT_EQ(f.Abi.text(), QStringLiteral("00000"));
+  // Passed without typing in it, the box lets the person on without a word, and so does the next.
+  EXPECT_TRUE(dopo(da).empty()) << host().messageTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(f.Cab.hasFocus());
+  ASSERT_TRUE(f.N_cc.focus());
+  EXPECT_TRUE(dopo(da).empty());
+  EXPECT_TRUE(f.N_cc.hasFocus());
+  // Typed in, the same box is refused as it is left, and the focus goes back to the first box.
+  digita(f.Abi, QStringLiteral("0"), f.Cab);
+  EXPECT_EQ(f.Abi.text(), QStringLiteral("00000"));
   ASSERT_EQ(dopo(da).size(), 1u);
   EXPECT_EQ(dopo(da)[0].text, QStringLiteral("Occorre indicare un numero valido di 5 cifre"));
   EXPECT_EQ(dopo(da)[0].title, QString());
-  // The box was passed without typing in it: its check holds no one back, nor the next one's.
-  EXPECT_TRUE(f.Cab.hasFocus());
-  da = host().messages().size();
-  ASSERT_TRUE(f.N_cc.focus());
-  ASSERT_EQ(dopo(da).size(), 1u);
-  EXPECT_EQ(dopo(da)[0].text, QStringLiteral("Occorre indicare un numero valido di 5 cifre"));
-  EXPECT_TRUE(f.N_cc.hasFocus());
+  EXPECT_TRUE(f.Cod_Iso.hasFocus());
   da = host().messages().size();
   digita(f.N_cc, QStringLiteral("123.45"), f.Cmd_Ok);
   EXPECT_EQ(f.N_cc.text(), QStringLiteral("000000123.45"));
@@ -98,7 +101,8 @@ TEST_F(CalcolatoreIban, ICampiLasciatiEIPezziMancanti) {
   digita(f.N_cc, QStringLiteral("0"), f.Cmd_Ok);
   ASSERT_EQ(dopo(da).size(), 1u);
   EXPECT_EQ(dopo(da)[0].text, QStringLiteral("Occorre indicare un valore valido di 12 cifre"));
-  // Nothing stops the button: it lists what is missing and leaves the results as they were.
+  // "Elabora" is not the window's default button: no check of a box passed stops it; its own check
+  // lists what is missing and leaves the results as they were.
   f.Iban.setText(QStringLiteral("IT60"));
   da = host().messages().size();
   ASSERT_TRUE(f.Cmd_Ok.click());
