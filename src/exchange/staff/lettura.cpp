@@ -139,7 +139,7 @@ QList<Valore_Colonna> valoriRigaPersonale(const Lettore_Righe& lettore,
 Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
   valoriRigaPersonale(lettore, tracciato);
   Riga_Personale r;
-  r.numero = lettore.numero();
+  r.numero = static_cast<int>(lettore.numero());
   r.file = tracciato.file;
   r.testo = lettore.riga();
   return r;
@@ -169,6 +169,8 @@ QList<Riga_Personale> leggiFilePersonale(const QString& cartella, int file, bool
   presente = QFileInfo(percorso).isFile();
   if (!presente) return righe;
   Lettore_Righe lettore(percorso, nome);
+  // Made once at its size: a list grown line by line would hold its old and new room at once.
+  righe.reserve(lettore.righe());
   while (lettore.prossima()) {
     righe << Leggi_Riga_Personale(lettore, Tracciato_Del_File(file));
     if (avanzamento && righe.size() % 1000 == 0 && !avanzamento(nome, lettore.numero(), lettore.righe()))

@@ -31,7 +31,7 @@ QVariant Valore_Di(const QList<Valore_Colonna>& valori, const QString& colonna);
 // that a large set is held once: its fields and the values the import stores are read from it
 // again when asked for (the line passed the check, so they are those the check gave).
 struct Riga_Personale {
-  long numero = 0;               // in its file, from 1
+  int numero = 0;                // in its file, from 1
   int file = File_Anagrafe;      // the file of the set it belongs to
   QString testo;                 // the line as the file holds it, without its end
   // Field `pos` of the layout, blanks around it removed; "" beyond the line's last field.

@@ -19,6 +19,8 @@ QList<Riga_Letta> leggiFileSet(const QString& percorso, const Tracciato& traccia
   const QString nome = Nome_File_Scambio(tracciato.file);
   Lettore_Righe lettore(percorso, nome);
   QList<Riga_Letta> righe;
+  // Made once at its size: a list grown line by line would hold its old and new room at once.
+  righe.reserve(lettore.righe());
   while (lettore.prossima()) {
     Verifica_Riga(lettore, tracciato);
     Riga_Letta r;
