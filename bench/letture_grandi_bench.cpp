@@ -11,6 +11,10 @@
 #include "exchange/staff/esportazione.h"
 #include "exchange/staff/lettura.h"
 #include "exchange/staff/tracciati.h"
+#include "exchange/students/esportazione.h"
+#include "exchange/students/lettura_set.h"
+#include "exchange/students/testata.h"
+#include "exchange/students/tracciati.h"
 #include "returns/dma/log_dma.h"
 #include "returns/m770/archivi_log.h"
 #include "textbooks/lettore_aie.h"
@@ -28,6 +32,7 @@
 #include <mimalloc.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -161,9 +166,24 @@ void AdozioniAie100MB(benchmark::State& state) {
   });
 }
 
-// The check of a staff set whose Ana_Dip.txt is 100 MB: the demo's staff exported, their lines
-// repeated (the check reads each line on its own; the deciding is not run).
-void AnagrafePersonale100MB(benchmark::State& state) {
+// `nome` in `cartella` made 100 MB of its own lines repeated; false when it cannot be.
+bool ripetiA100MB(const QString& cartella, const QString& nome) {
+  const QString percorso = QDir(cartella).filePath(nome);
+  QByteArray righe;
+  {
+    QFile f(percorso);
+    if (f.open(QIODevice::ReadOnly)) righe = f.readAll();
+  }
+  QFile f(percorso);
+  if (righe.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  for (qint64 scritti = 0; scritti < kByteGrandi;) scritti += f.write(righe);
+  return true;
+}
+
+// The check of a staff set one of whose files is 100 MB: the demo's staff exported, that file's
+// lines repeated (the check reads each line on its own; the deciding is not run). Its memory is
+// against the whole set's size.
+void setPersonale100MB(benchmark::State& state, int grande) {
   namespace st = exchange::staff;
   support::ScriptedHost host;
   host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
@@ -197,25 +217,19 @@ void AnagrafePersonale100MB(benchmark::State& state) {
     state.SkipWithError("the demo's staff could not be exported");
     return;
   }
-  const QString anagrafe = QDir(cartella).filePath(st::Nome_File_Personale(st::File_Anagrafe));
-  QByteArray righe;
-  {
-    QFile f(anagrafe);
-    if (f.open(QIODevice::ReadOnly)) righe = f.readAll();
-  }
-  for (int file : {st::File_Servizi, st::File_Assenze})
-    QFile::remove(QDir(cartella).filePath(st::Nome_File_Personale(file)));
-  QFile f(anagrafe);
-  if (righe.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    state.SkipWithError("the exported Ana_Dip.txt could not be read or rewritten");
+  // With Ana_Dip.txt large the other two files are left out, as the check of the large file alone.
+  if (grande == st::File_Anagrafe)
+    for (int file : {st::File_Servizi, st::File_Assenze})
+      QFile::remove(QDir(cartella).filePath(st::Nome_File_Personale(file)));
+  if (!ripetiA100MB(cartella, st::Nome_File_Personale(grande))) {
+    state.SkipWithError("the exported file could not be read or rewritten");
     return;
   }
-  for (qint64 scritti = 0; scritti < kByteGrandi;) scritti += f.write(righe);
-  f.close();
-  misura(state, anagrafe, [&] {
+  misura(state, QDir(cartella).filePath(st::Nome_File_Personale(grande)), [&] {
     const st::Set_Personale set = st::Leggi_Set_Personale(cartella);
-    return set.rifiuto.isEmpty() && !set.anagrafe.isEmpty() ? QString()
-                                                            : set.rifiuto + QStringLiteral(" (no line)");
+    const bool righe = !set.anagrafe.isEmpty() && (grande != st::File_Servizi || !set.servizi.isEmpty()) &&
+                       (grande != st::File_Assenze || !set.assenze.isEmpty());
+    return set.rifiuto.isEmpty() && righe ? QString() : set.rifiuto + QStringLiteral(" (no line)");
   });
 }
 
@@ -311,6 +325,63 @@ void FileScrutinio100MB(benchmark::State& state) {
   });
 }
 
+void AnagrafePersonale100MB(benchmark::State& state) {
+  setPersonale100MB(state, exchange::staff::File_Anagrafe);
+}
+void ServiziPersonale100MB(benchmark::State& state) {
+  setPersonale100MB(state, exchange::staff::File_Servizi);
+}
+void AssenzePersonale100MB(benchmark::State& state) {
+  setPersonale100MB(state, exchange::staff::File_Assenze);
+}
+
+// The check of a student set one of whose files is 100 MB: the demo school's students exported,
+// that file's lines repeated.
+void setAlunni100MB(benchmark::State& state, int grande) {
+  namespace es = exchange::students;
+  support::ScriptedHost host;
+  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  bench::BancoStampa banco(host, 10);
+  platform::db::Connessione& db = banco.ambiente.connessione();
+  // The demo's tutors without living status would stop at a field error each.
+  db.execute(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = '0' WHERE fs_tut_viv IS NULL"));
+  const QString cartella = banco.dir.filePath(QStringLiteral("scambio"));
+  es::Selezione_Export s;
+  s.cartella = cartella;
+  s.cartellaTesto = cartella;
+  s.idScuola = QStringLiteral("0005");
+  s.voceScuola = s.idScuola + QStringLiteral(" - SCUOLA");
+  s.anno = QStringLiteral("2024");
+  s.titolo = QStringLiteral("IMPORT/EXPORT ALUNNI DA VOVED");
+  if (es::Esporta_Studenti(banco.ambiente, s).studenti <= 0) {
+    state.SkipWithError("the demo's students could not be exported");
+    return;
+  }
+  std::map<QString, int> testi;
+  for (const support::ScriptedHost::Message& m : host.messages()) ++testi[m.text];
+  if (bench::Fallita_Per_Errori(state, testi)) return;
+  if (!ripetiA100MB(cartella, es::Nome_File_Scambio(grande))) {
+    state.SkipWithError("the exported file could not be read or rewritten");
+    return;
+  }
+  misura(state, QDir(cartella).filePath(es::Nome_File_Scambio(grande)), [&] {
+    const es::Set_Letto set = es::Leggi_Set_Scambio(es::Esamina_Cartella(cartella));
+    const bool righe = !set.alunni.isEmpty() && (grande != es::File_Tutori || !set.tutori.isEmpty()) &&
+                       (grande != es::File_Curricoli || !set.curricoli.isEmpty());
+    return set.rifiuto.isEmpty() && righe ? QString() : set.rifiuto + QStringLiteral(" (no line)");
+  });
+}
+
+void AlunniScambio100MB(benchmark::State& state) {
+  setAlunni100MB(state, exchange::students::File_Alunni);
+}
+void TutoriScambio100MB(benchmark::State& state) {
+  setAlunni100MB(state, exchange::students::File_Tutori);
+}
+void CurricoliScambio100MB(benchmark::State& state) {
+  setAlunni100MB(state, exchange::students::File_Curricoli);
+}
+
 }  // namespace
 
 BENCHMARK(RigheDiTesto100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -319,3 +390,8 @@ BENCHMARK(AdozioniAie100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRe
 BENCHMARK(AnagrafePersonale100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(VotiRegistro100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(FileScrutinio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(ServiziPersonale100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AssenzePersonale100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AlunniScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(TutoriScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(CurricoliScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

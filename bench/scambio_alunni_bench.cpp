@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -126,18 +127,21 @@ void ScambioAlunni(benchmark::State& state) {
         const auto curricoli = colonneScambio(es::Tracciato_Curricoli(), "tb_alu_sit");
         int n = 0;
         for (const es::Riga_Letta& r : set.alunni)
-          inserisciSemplice(b, QStringLiteral("tb_alu_alunni"), alunni, r.campi,
-                            {{QStringLiteral("fs_alu_id"), r.campi.value(1)},
-                             {QStringLiteral("fs_alu_sc_id"), kScuolaScambio}});
+          inserisciSemplice(
+              b, QStringLiteral("tb_alu_alunni"), alunni, r.tuttiCampi(),
+              {{QStringLiteral("fs_alu_id"), r.campo(1)}, {QStringLiteral("fs_alu_sc_id"), kScuolaScambio}});
         for (const es::Riga_Letta& r : set.tutori) {
           const QString id = QStringLiteral("T%1").arg(++n, 7, 10, QLatin1Char('0'));
-          inserisciSemplice(b, QStringLiteral("tb_alu_tut"), tutori, r.campi, {{QStringLiteral("fs_tut_cod_id"), id}});
-          b.execute(QStringLiteral("INSERT INTO tb_alu_fam (fs_fam_alu_id, fs_fam_tut_id, fi_fam_gr_par) VALUES (?, ?, ?)"),
-                    {r.campi.value(0), id, r.campi.value(22).left(1)});
+          inserisciSemplice(b, QStringLiteral("tb_alu_tut"), tutori, r.tuttiCampi(),
+                            {{QStringLiteral("fs_tut_cod_id"), id}});
+          b.execute(
+              QStringLiteral(
+                  "INSERT INTO tb_alu_fam (fs_fam_alu_id, fs_fam_tut_id, fi_fam_gr_par) VALUES (?, ?, ?)"),
+              {r.campo(0), id, r.campo(22).left(1)});
         }
         for (const es::Riga_Letta& r : set.curricoli)
-          inserisciSemplice(b, QStringLiteral("tb_alu_sit"), curricoli, r.campi,
-                            {{QStringLiteral("fs_sit_alu_id"), r.campi.value(0)},
+          inserisciSemplice(b, QStringLiteral("tb_alu_sit"), curricoli, r.tuttiCampi(),
+                            {{QStringLiteral("fs_sit_alu_id"), r.campo(0)},
                              {QStringLiteral("fs_sit_sc_id"), kScuolaScambio},
                              {QStringLiteral("fs_sit_progr"), QStringLiteral("P%1").arg(++n)}});
         scope.rollback();
@@ -162,6 +166,9 @@ void ScambioAlunni(benchmark::State& state) {
       }
     }
   }
+  std::map<QString, int> testi;
+  for (const support::ScriptedHost::Message& m : host.messages()) ++testi[m.text];
+  if (bench::Fallita_Per_Errori(state, testi)) return;
   state.counters["lettura_ms"] = lettura;
   state.counters["esportazione_ms"] = esportazione;
   state.counters["rapporto_export"] = lettura > 0 ? esportazione / lettura : 0;

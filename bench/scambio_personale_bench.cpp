@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -204,6 +205,9 @@ void ScambioPersonale(benchmark::State& state) {
       }
     }
   }
+  std::map<QString, int> testi;
+  for (const support::ScriptedHost::Message& m : host.messages()) ++testi[m.text];
+  if (bench::Fallita_Per_Errori(state, testi)) return;
   state.counters["lettura_ms"] = lettura;
   state.counters["esportazione_ms"] = esportazione;
   state.counters["rapporto_export"] = lettura > 0 ? esportazione / lettura : 0;

@@ -90,6 +90,10 @@ QString Testo_Import_Annullato(long numero, const QString& descrizione) {
          QStringLiteral("Nessun dato è stato caricato. Ripetere l'operazione.");
 }
 
+QString Testo_Import_Interrotto() {
+  return QStringLiteral("Importazione interrotta: nessun dato è stato importato.");
+}
+
 QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti) {
   // Most values hold none of the three: they are given back as they are, without a copy.
   const auto daCambiare = [separatore](QChar c) {

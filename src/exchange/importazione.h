@@ -59,6 +59,10 @@ QString Errore_Cella(const QString& file, const QString& foglio, long riga, int 
 // l'importazione (numero-descrizione)." LF CR "Nessun dato è stato caricato. Ripetere l'operazione."
 QString Testo_Import_Annullato(long numero, const QString& descrizione);
 
+// What the person sees when he stopped an import (the long work's "Interrompi") before it wrote
+// anything, or while it wrote and everything was rolled back (information icon).
+QString Testo_Import_Interrotto();
+
 // A value as it goes into a delimited export: the field separator becomes "/", a carriage return
 // and a line feed each a blank, so that the value reads back into one field. `sostituiti` grows by
 // one when the value was changed.

@@ -22,6 +22,9 @@ Lettore_Righe::Lettore_Righe(const QStringList& righe, const QString& nome) : no
   }
 }
 
+Lettore_Righe::Lettore_Righe(const QString& riga, long numero, const QString& nome)
+    : nome_(nome), riga_(riga), numero_(numero) {}
+
 namespace {
 
 bool soloBlanchiLettore(const QString& riga) {

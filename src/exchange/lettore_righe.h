@@ -31,6 +31,9 @@ class Lettore_Righe {
   Lettore_Righe(const QString& percorso, const QString& nome);
   // Lines given as they are (for the tests and for a reader of another source).
   Lettore_Righe(const QStringList& righe, const QString& nome);
+  // One line read before, standing on it as line `numero` of file `nome`: to read its fields again
+  // without keeping them (the line's text is shared, not copied).
+  Lettore_Righe(const QString& riga, long numero, const QString& nome);
 
   // Goes to the next line that holds more than blanks; false after the last one.
   bool prossima();

@@ -15,7 +15,33 @@ QString senzaBlanchiRiga(QStringView testo) {
   return testo.mid(inizio, fine - inizio).toString();
 }
 
+// Where field `indice` stands: from `inizio` to the separator at `fine`; false without it.
+bool trovaCampo(const QString& riga, QChar br, qsizetype indice, qsizetype& inizio, qsizetype& fine) {
+  inizio = 0;
+  for (qsizetype k = 0; k < indice; ++k) {
+    const qsizetype dopo = riga.indexOf(br, inizio);
+    if (dopo < 0) return false;
+    inizio = dopo + 1;
+  }
+  fine = riga.indexOf(br, inizio);
+  return fine >= 0;
+}
+
 }  // namespace
+
+QString campo(const QString& riga, QChar br, qsizetype indice) {
+  qsizetype inizio = 0;
+  qsizetype fine = 0;
+  if (indice < 0 || !trovaCampo(riga, br, indice, inizio, fine)) return QString();
+  return senzaBlanchiRiga(QStringView(riga).mid(inizio, fine - inizio));
+}
+
+QString campoComeScritto(const QString& riga, QChar br, qsizetype indice, const QString& altrimenti) {
+  qsizetype inizio = 0;
+  qsizetype fine = 0;
+  if (indice < 0 || !trovaCampo(riga, br, indice, inizio, fine)) return altrimenti;
+  return riga.mid(inizio, fine - inizio);
+}
 
 QString unisci(const QStringList& campi, QChar br) {
   QString riga;

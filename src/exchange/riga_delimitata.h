@@ -20,5 +20,10 @@ QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti);
 QStringList dividi(const QString& riga, QChar br);
 // The same fields as they were written, blanks included: the values a reader stores.
 QStringList dividiComeScritti(const QString& riga, QChar br);
+// Field `indice` (from 0) as dividi gives it, read without dividing the whole line: a null text
+// when the line has no such field.
+QString campo(const QString& riga, QChar br, qsizetype indice);
+// The same field as dividiComeScritti gives it; `altrimenti` when the line has no such field.
+QString campoComeScritto(const QString& riga, QChar br, qsizetype indice, const QString& altrimenti = {});
 
 }  // namespace exchange::Riga_Delimitata

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <array>
 #include <memory>
@@ -134,6 +135,24 @@ QString rigaDelTracciato(platform::Host& host, const platform::db::Recordset& rs
   return s.riga();
 }
 
+// The rows of a table for every employee, read once for the whole export in the order a read of
+// one employee gives them; each employee's as a read-only recordset over them.
+class Righe_Per_Dipendente {
+ public:
+  Righe_Per_Dipendente(platform::db::Connessione& db, const QString& sql, const QString& chiave)
+      : rs_(db.query(sql)) {
+    const int k = rs_.fieldIndex(chiave);
+    // The host compares ids without regard to case.
+    for (int i = 0; i < rs_.recordCount(); ++i)
+      righe_[platform::text::valueToText(rs_.valueAtRow(i, k)).toUpper()].append(i);
+  }
+  platform::db::Recordset di(const QString& id) const { return rs_.view(righe_.value(id.toUpper())); }
+
+ private:
+  platform::db::Recordset rs_;
+  QHash<QString, QList<int>> righe_;
+};
+
 }  // namespace
 
 QString Riga_Anagrafe(platform::Host& host, const platform::db::Recordset& dip) {
@@ -175,6 +194,13 @@ std::optional<int> Esporta_Personale(platform::Ambiente& ambiente, const QString
   int esportati = 0;
   platform::WorkScope lavoro(host, titolo);
   platform::db::Recordset dip = db.query(QStringLiteral("SELECT * FROM tb_cnl_dip ORDER BY fs_dip_cod_fisc"));
+  // The services and absences of every employee, each table read once.
+  const Righe_Per_Dipendente servizi(
+      db, QStringLiteral("SELECT * FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini"),
+      QStringLiteral("fs_scol_dip_id"));
+  const Righe_Per_Dipendente assenze(
+      db, QStringLiteral("SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini"),
+      QStringLiteral("fs_assdip_dip_id"));
   for (; !dip.eof(); dip.moveNext()) {
     const int verdetto = Filtra_Selezioni(host, selezione, dip.text(QStringLiteral("fs_dip_cogn")),
                                           dip.text(QStringLiteral("fs_dip_nome")), dip.text(QStringLiteral("fs_dip_doc_ata")),
@@ -193,14 +219,12 @@ std::optional<int> Esporta_Personale(platform::Ambiente& ambiente, const QString
     ++esportati;
     if (!scrivi(0, Riga_Anagrafe(host, dip))) return std::nullopt;
     const QString id = dip.text(QStringLiteral("fs_dip_id"));
-    platform::db::Recordset serv = db.query(
-        QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? ORDER BY fd_scol_ini"), {id});
+    platform::db::Recordset serv = servizi.di(id);
     for (; !serv.eof(); serv.moveNext()) {
       if (serv.isNull(QStringLiteral("fd_scol_ini"))) continue;
       if (!scrivi(1, Riga_Servizio(host, serv))) return std::nullopt;
     }
-    platform::db::Recordset asse = db.query(
-        QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_ini"), {id});
+    platform::db::Recordset asse = assenze.di(id);
     for (; !asse.eof(); asse.moveNext())
       if (!scrivi(2, Riga_Assenza(host, asse))) return std::nullopt;
   }

@@ -5,6 +5,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/insert_rows.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
@@ -15,8 +16,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace exchange::staff {
 
@@ -93,17 +96,42 @@ struct Trovato_Personale {
   QString nome;
 };
 
-std::optional<Trovato_Personale> cercaCodiceFiscale(Connessione& db, const QString& cf) {
-  Recordset rs = db.query(
-      QStringLiteral("SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_cod_fisc = ? ORDER BY fs_dip_id"),
-      {cf});
-  if (rs.eof()) return std::nullopt;
-  return Trovato_Personale{rs.text(QStringLiteral("fs_dip_id")),
-                           rs.text(QStringLiteral("fs_dip_cogn")) + QLatin1Char(' ') + rs.text(QStringLiteral("fs_dip_nome"))};
-}
+// The employees of the database by tax code and by id, read once: the deciding and the check of
+// the writing ask of every employee of the set whether he is there.
+class Anagrafe_Presente {
+ public:
+  explicit Anagrafe_Presente(Connessione& db) {
+    Recordset rs = db.query(QStringLiteral(
+        "SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc FROM tb_cnl_dip ORDER BY fs_dip_id"));
+    const int id = rs.fieldIndex(QStringLiteral("fs_dip_id"));
+    const int cognome = rs.fieldIndex(QStringLiteral("fs_dip_cogn"));
+    const int nome = rs.fieldIndex(QStringLiteral("fs_dip_nome"));
+    const int cf = rs.fieldIndex(QStringLiteral("fs_dip_cod_fisc"));
+    for (int i = 0; i < rs.recordCount(); ++i) {
+      const QString codice = testoDi(rs.valueAtRow(i, id));
+      ids_.insert(codice.toUpper());
+      // The host compares texts without regard to case; the first by id answers for its code.
+      const QString chiave = testoDi(rs.valueAtRow(i, cf)).toUpper();
+      if (rs.valueAtRow(i, cf).isNull() || perCodice_.contains(chiave)) continue;
+      perCodice_.insert(chiave,
+                        Trovato_Personale{codice, testoDi(rs.valueAtRow(i, cognome)) + QLatin1Char(' ') +
+                                                      testoDi(rs.valueAtRow(i, nome))});
+    }
+  }
+  std::optional<Trovato_Personale> codiceFiscale(const QString& cf) const {
+    const auto it = perCodice_.constFind(cf.toUpper());
+    if (it == perCodice_.cend()) return std::nullopt;
+    return *it;
+  }
+  bool id(const QString& id) const { return ids_.contains(id.toUpper()); }
+
+ private:
+  QHash<QString, Trovato_Personale> perCodice_;
+  QSet<QString> ids_;
+};
 
 QString nomeDellaRiga(const Riga_Personale& r) {
-  return r.campi.value(2) + QLatin1Char(' ') + r.campi.value(3);
+  return r.campo(2) + QLatin1Char(' ') + r.campo(3);
 }
 
 class Decisore {
@@ -115,6 +143,7 @@ class Decisore {
 
   Import_Deciso decidi() {
     platform::WorkScope lavoro(host_, titolo_);
+    anagrafe_.emplace(db_);
     primoNumero();
     for (const Riga_Personale& r : set_.anagrafe) {
       if (platform::long_work::stopRequested(host_)) {
@@ -150,7 +179,8 @@ class Decisore {
 
   // False when the deciding ends here.
   bool dipendente(const Riga_Personale& r) {
-    const QStringList& c = r.campi;
+    QStringList c;
+    for (int k = 0; k < 7; ++k) c << r.campo(k);
     const int verdetto = Filtra_Selezioni(host_, selezione_, c.value(2), c.value(3), c.value(4), c.value(5), c.value(6));
     if (verdetto == Verdetto_Salta) return true;
     if (verdetto == Verdetto_Ferma) return false;
@@ -166,7 +196,7 @@ class Decisore {
       const Dipendente_Deciso& gia = d_.dipendenti.at(*prima);
       trovato = Trovato_Personale{gia.id, nomeDellaRiga(*gia.riga)};
     }
-    if (!trovato) trovato = cercaCodiceFiscale(db_, cf);
+    if (!trovato) trovato = anagrafe_->codiceFiscale(cf);
     QString nome;
     if (!trovato) {
       dd.nuovo = dd.scrivi = true;
@@ -191,7 +221,7 @@ class Decisore {
       }
     }
     if (dd.scrivi) {
-      dd.valori = r.valori;
+      dd.valori = r.valori();
       for (const QString& colonna : Colonne_Comune_Personale) comune(dd, colonna, nome);
     }
     host_.progress(0, 0, nome);
@@ -219,7 +249,7 @@ class Decisore {
   void avvisa(const QString& testo) { d_.registro.avvisa(host_, titolo_, false, testo); }
 
   void comune(Dipendente_Deciso& dd, const QString& colonna, const QString& nome) {
-    const QString valore = testoDi(dd.riga->valore(colonna));
+    const QString valore = testoDi(Valore_Di(dd.valori, colonna));
     if (valore.isEmpty()) return;
     QString id = mappa_.value(valore);
     if (id.isEmpty())
@@ -278,14 +308,17 @@ class Decisore {
   }
 
   bool servizio(Dipendente_Deciso& dd, const Riga_Personale& r, const QString& nome) {
-    const QVariant inizio = r.valore(QStringLiteral("fd_scol_ini"));
-    const QVariant fine = r.valore(QStringLiteral("fd_scol_end"));
-    const QString scuola = testoDi(r.valore(QStringLiteral("fs_scol_sc_serv")));
-    Servizio_Deciso sd{&r, !dd.nuovo && letture_.servizioPresente(dd.id, inizio, fine, scuola)};
+    Servizio_Deciso sd{&r, r.valori()};
+    const QVariant inizio = Valore_Di(sd.valori, QStringLiteral("fd_scol_ini"));
+    const QVariant fine = Valore_Di(sd.valori, QStringLiteral("fd_scol_end"));
+    const QString scuola = testoDi(Valore_Di(sd.valori, QStringLiteral("fs_scol_sc_serv")));
+    sd.doppioneNelDb = !dd.nuovo && letture_.servizioPresente(dd.id, inizio, fine, scuola);
     bool doppione = sd.doppioneNelDb;
     for (const Dipendente_Deciso* altro : decisiPer(dd))
-      for (const Servizio_Deciso& s : altro->servizi) doppione = doppione || stessoServizio(*s.riga, inizio, fine, scuola);
-    for (const Servizio_Deciso& s : dd.servizi) doppione = doppione || stessoServizio(*s.riga, inizio, fine, scuola);
+      for (const Servizio_Deciso& s : altro->servizi)
+        doppione = doppione || stessoServizio(s, inizio, fine, scuola);
+    for (const Servizio_Deciso& s : dd.servizi)
+      doppione = doppione || stessoServizio(s, inizio, fine, scuola);
     const QString dal = dataIso(inizio);
     const QString al = dataIso(fine);
     if (doppione) {
@@ -309,10 +342,11 @@ class Decisore {
     return true;
   }
 
-  static bool stessoServizio(const Riga_Personale& s, const QVariant& inizio, const QVariant& fine, const QString& scuola) {
-    if (dataDi(s.valore(QStringLiteral("fd_scol_ini"))) != dataDi(inizio)) return false;
-    if (testoDi(s.valore(QStringLiteral("fs_scol_sc_serv"))) != scuola) return false;
-    return fine.isNull() || dataDi(s.valore(QStringLiteral("fd_scol_end"))) == dataDi(fine);
+  static bool stessoServizio(const Servizio_Deciso& s, const QVariant& inizio, const QVariant& fine,
+                             const QString& scuola) {
+    if (dataDi(Valore_Di(s.valori, QStringLiteral("fd_scol_ini"))) != dataDi(inizio)) return false;
+    if (testoDi(Valore_Di(s.valori, QStringLiteral("fs_scol_sc_serv"))) != scuola) return false;
+    return fine.isNull() || dataDi(Valore_Di(s.valori, QStringLiteral("fd_scol_end"))) == dataDi(fine);
   }
 
   // The employees decided before under the same id (a tax code twice in the file).
@@ -324,12 +358,13 @@ class Decisore {
   }
 
   bool assenza(Dipendente_Deciso& dd, const Riga_Personale& r, const QString& nome) {
-    const QVariant inizio = r.valore(QStringLiteral("fd_assdip_dt_ini"));
-    const QVariant fine = r.valore(QStringLiteral("fd_assdip_dt_end"));
+    QList<Valore_Colonna> valori = r.valori();
+    const QVariant inizio = Valore_Di(valori, QStringLiteral("fd_assdip_dt_ini"));
+    const QVariant fine = Valore_Di(valori, QStringLiteral("fd_assdip_dt_end"));
     bool doppione = !dd.nuovo && letture_.assenzaPresente(dd.id, inizio, fine);
     const auto stessa = [&](const Assenza_Decisa& a) {
-      return dataDi(a.riga->valore(QStringLiteral("fd_assdip_dt_ini"))) == dataDi(inizio) &&
-             dataDi(a.riga->valore(QStringLiteral("fd_assdip_dt_end"))) == dataDi(fine);
+      return dataDi(Valore_Di(a.valori, QStringLiteral("fd_assdip_dt_ini"))) == dataDi(inizio) &&
+             dataDi(Valore_Di(a.valori, QStringLiteral("fd_assdip_dt_end"))) == dataDi(fine);
     };
     for (const Dipendente_Deciso* altro : decisiPer(dd))
       for (const Assenza_Decisa& a : altro->assenze) doppione = doppione || stessa(a);
@@ -344,8 +379,9 @@ class Decisore {
       d_.registro.avviso(domanda);
       return host_.messageBox(domanda, mb::YesNo, QStringLiteral("Controllo sulla Assenza")) == mb::Yes;
     }
-    const QString codice = testoDi(r.valore(QStringLiteral("fs_assdip_assen")));
-    Assenza_Decisa ad{&r, r.valore(QStringLiteral("fs_assdip_tot_ass"))};
+    const QString codice = testoDi(Valore_Di(valori, QStringLiteral("fs_assdip_assen")));
+    const QVariant totale = Valore_Di(valori, QStringLiteral("fs_assdip_tot_ass"));
+    Assenza_Decisa ad{&r, std::move(valori), totale};
     bool pianificato = false;
     for (const auto& t : d_.tipi)
       if (t.first == codice) pianificato = true;
@@ -386,6 +422,7 @@ class Decisore {
   Selezione_Personale& selezione_;
   const Mappa_Comuni_Personale& mappa_;
   Import_Deciso d_;
+  std::optional<Anagrafe_Presente> anagrafe_;
   // Where in d_.dipendenti: the first new employee of each tax code, and every employee of an id.
   QHash<QString, qsizetype> primoNuovoPerCodice_;
   QHash<QString, QList<qsizetype>> perId_;
@@ -419,6 +456,99 @@ void inserisci(Connessione& db, const QString& tabella, const QList<Valore_Colon
   db.execute(inserimento(tabella, colonne), dati);
 }
 
+// The rows of the employees, their services and their absences, written in statements of many
+// rows instead of one each. A row's columns are those of its values, a column given twice keeping
+// its last value, as inserisci() takes them; consecutive rows of a table with the same columns go
+// in one statement. A table may have values every row of it ends with (the fixed ones of a
+// service): they are bound once a statement. The tables are written in their order (employees
+// first), all of them whenever one is: no service is written before its employee.
+class Righe_A_Lotti {
+ public:
+  static constexpr int kTabelle = 3;
+  Righe_A_Lotti(Connessione& db, const std::array<QString, kTabelle>& tabelle) : db_(db) {
+    for (int t = 0; t < kTabelle; ++t) lotti_[t].tabella = tabelle[t];
+  }
+  // The values every row of `tabella` ends with.
+  void fissi(int tabella, const QList<Valore_Colonna>& valori) {
+    Lotto& l = lotti_[tabella];
+    for (const Valore_Colonna& v : valori) {
+      const qsizetype gia = l.colonneFisse.indexOf(v.first);
+      if (gia >= 0) {
+        l.valoriFissi[gia] = v.second;
+        continue;
+      }
+      l.colonneFisse << v.first;
+      l.valoriFissi << v.second;
+    }
+  }
+
+  void aggiungi(int tabella, const QList<Valore_Colonna>& valori) {
+    Lotto& l = lotti_[tabella];
+    if (!l.stesseColonne(valori)) {
+      if (!l.righe.isEmpty()) scrivi();
+      l.pianifica(valori);
+    }
+    QVariantList riga(l.colonne.size());
+    for (qsizetype i = 0; i < valori.size(); ++i)
+      if (const qsizetype p = l.posto.at(i); p >= 0) riga[p] = valori.at(i).second;
+    l.righe.append(std::move(riga));
+    if (l.righe.size() >= kRighe) scrivi();
+  }
+
+  void scrivi() {
+    for (Lotto& l : lotti_) {
+      if (l.righe.isEmpty()) continue;
+      platform::db::insertRows(db_, l.tabella, l.colonneFisse, l.valoriFissi, l.colonne, l.righe);
+      l.righe.clear();
+    }
+  }
+
+ private:
+  static constexpr qsizetype kRighe = 200;
+
+  struct Lotto {
+    QString tabella;
+    QStringList nomi;        // the names of the values of the rows planned
+    QStringList colonne;     // the columns they give
+    QList<qsizetype> posto;  // for each value, its column
+    QList<QVariantList> righe;
+    QStringList colonneFisse;  // the values every row ends with: they come after its own
+    QVariantList valoriFissi;
+
+    bool stesseColonne(const QList<Valore_Colonna>& valori) const {
+      if (valori.size() != nomi.size()) return false;
+      for (qsizetype i = 0; i < valori.size(); ++i) {
+        const QString& n = valori.at(i).first;
+        // The names are nearly always the very texts of the row before.
+        if (n.constData() != nomi.at(i).constData() && n != nomi.at(i)) return false;
+      }
+      return true;
+    }
+    void pianifica(const QList<Valore_Colonna>& valori) {
+      nomi.clear();
+      colonne.clear();
+      posto.clear();
+      for (const Valore_Colonna& v : valori) {
+        nomi << v.first;
+        // A fixed value comes last, so it is the one the column keeps.
+        if (colonneFisse.contains(v.first)) {
+          posto << -1;
+          continue;
+        }
+        qsizetype gia = colonne.indexOf(v.first);
+        if (gia < 0) {
+          gia = colonne.size();
+          colonne << v.first;
+        }
+        posto << gia;
+      }
+    }
+  };
+
+  Connessione& db_;
+  std::array<Lotto, kTabelle> lotti_;
+};
+
 QList<Valore_Colonna> fissiServizio() {
   QList<Valore_Colonna> v;
   for (const char* c : {"fs_scol_qual_id", "fs_scol_materie", "fs_scol_rev_note", "fs_scol_tpres"})
@@ -435,28 +565,33 @@ QList<Valore_Colonna> fissiServizio() {
 
 void verificaDecisioni(Connessione& db, const Import_Deciso& d) {
   Letture_Import l(db);
+  // Read inside the writing's transaction, which holds the database until it ends.
+  const Anagrafe_Presente anagrafe(db);
+  QSet<QString> nuoviIds;
+  for (const Dipendente_Deciso& a : d.dipendenti)
+    if (a.nuovo) nuoviIds.insert(a.id);
   for (const Dipendente_Deciso& dd : d.dipendenti) {
-    const QString cf = dd.riga->campi.value(0);
-    const std::optional<Trovato_Personale> ora = cercaCodiceFiscale(db, cf);
+    const QString cf = dd.riga->campo(0);
+    const std::optional<Trovato_Personale> ora = anagrafe.codiceFiscale(cf);
     if (dd.nuovo) {
       if (ora) decisioneCambiata(QStringLiteral("il codice fiscale <%1> è stato inserito nel frattempo").arg(cf));
-      if (l.esiste(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_id = ?"), {dd.id}))
+      if (anagrafe.id(dd.id))
         decisioneCambiata(QStringLiteral("il codice <%1> di tb_cnl_dip è stato usato nel frattempo").arg(dd.id));
       continue;
     }
-    bool daQuestaCorsa = false;
-    for (const Dipendente_Deciso& a : d.dipendenti)
-      if (a.nuovo && a.id == dd.id) daQuestaCorsa = true;
+    const bool daQuestaCorsa = nuoviIds.contains(dd.id);
     if (!daQuestaCorsa && (!ora || ora->id != dd.id))
       decisioneCambiata(QStringLiteral("il codice fiscale <%1> non è più del dipendente <%2>").arg(cf, dd.id));
     if (daQuestaCorsa) continue;
     for (const Servizio_Deciso& s : dd.servizi)
-      if (l.servizioPresente(dd.id, s.riga->valore(QStringLiteral("fd_scol_ini")), s.riga->valore(QStringLiteral("fd_scol_end")),
-                             testoDi(s.riga->valore(QStringLiteral("fs_scol_sc_serv")))) != s.doppioneNelDb)
+      if (l.servizioPresente(dd.id, Valore_Di(s.valori, QStringLiteral("fd_scol_ini")),
+                             Valore_Di(s.valori, QStringLiteral("fd_scol_end")),
+                             testoDi(Valore_Di(s.valori, QStringLiteral("fs_scol_sc_serv")))) !=
+          s.doppioneNelDb)
         decisioneCambiata(QStringLiteral("i servizi del dipendente <%1> sono cambiati nel frattempo").arg(dd.id));
     for (const Assenza_Decisa& a : dd.assenze)
-      if (l.assenzaPresente(dd.id, a.riga->valore(QStringLiteral("fd_assdip_dt_ini")),
-                            a.riga->valore(QStringLiteral("fd_assdip_dt_end"))))
+      if (l.assenzaPresente(dd.id, Valore_Di(a.valori, QStringLiteral("fd_assdip_dt_ini")),
+                            Valore_Di(a.valori, QStringLiteral("fd_assdip_dt_end"))))
         decisioneCambiata(QStringLiteral("le assenze del dipendente <%1> sono cambiate nel frattempo").arg(dd.id));
   }
   for (const Comune_Pianificato& c : d.comuni)
@@ -464,16 +599,24 @@ void verificaDecisioni(Connessione& db, const Import_Deciso& d) {
       decisioneCambiata(QStringLiteral("il codice <%1> di tb_usr_comuni è stato usato nel frattempo").arg(c.id));
 }
 
-long long ultimoProgressivo(Connessione& db, const QString& id) {
-  long long massimo = 0;
-  Recordset rs = db.query(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ?"), {id});
-  for (; !rs.eof(); rs.moveNext()) {
-    const QString p = testoDi(rs.value(0)).trimmed();
-    qsizetype n = 0;
-    while (n < p.size() && p[n].isDigit()) ++n;
-    massimo = std::max(massimo, p.left(std::min<qsizetype>(n, 18)).toLongLong());
+// The number of a service's progressive: its leading digits.
+long long numeroProgressivo(const QVariant& v) {
+  const QString p = testoDi(v).trimmed();
+  qsizetype n = 0;
+  while (n < p.size() && p[n].isDigit()) ++n;
+  return p.left(std::min<qsizetype>(n, 18)).toLongLong();
+}
+
+// The highest service progressive of every employee, read once (ids in capitals: the host compares
+// them without regard to case).
+QHash<QString, long long> ultimiProgressivi(Connessione& db) {
+  QHash<QString, long long> ultimi;
+  Recordset rs = db.query(QStringLiteral("SELECT fs_scol_dip_id, fs_scol_prog FROM tb_per_scol"));
+  for (int i = 0; i < rs.recordCount(); ++i) {
+    long long& u = ultimi[testoDi(rs.valueAtRow(i, 0)).toUpper()];
+    u = std::max(u, numeroProgressivo(rs.valueAtRow(i, 1)));
   }
-  return massimo;
+  return ultimi;
 }
 
 // The person stopped the long work while the set was being written: everything is undone.
@@ -504,12 +647,20 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
                {QStringLiteral("fs_flag"), QStringLiteral("1")}});
     comuni = std::max(comuni, c.numero);
   }
+  QHash<QString, long long> progressivi = ultimiProgressivi(db);
+  constexpr int dipendenti = 0, servizi = 1, assenze = 2;
+  Righe_A_Lotti lotti(
+      db, {QStringLiteral("tb_cnl_dip"), QStringLiteral("tb_per_scol"), QStringLiteral("tb_per_assdip")});
+  static const QList<Valore_Colonna> fissi = fissiServizio();
+  lotti.fissi(servizi, fissi);
   for (const Dipendente_Deciso& dd : d.dipendenti) {
     if (avanti && !avanti(&dd - d.dipendenti.constData(), d.dipendenti.size())) throw Scrittura_Interrotta{};
     if (dd.nuovo) {
       QList<Valore_Colonna> v{{QStringLiteral("fs_dip_id"), dd.id}};
-      inserisci(db, QStringLiteral("tb_cnl_dip"), v + dd.valori);
+      lotti.aggiungi(dipendenti, v + dd.valori);
     } else if (dd.scrivi) {
+      // The employee overwritten may be one this run has just created.
+      lotti.scrivi();
       QStringList colonne;
       QVariantList dati;
       for (const Valore_Colonna& v : dd.valori) {
@@ -521,22 +672,22 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
                      dati) != 1)
         decisioneCambiata(QStringLiteral("il dipendente <%1> non è più presente").arg(dd.id));
     }
-    // The employee's services are numbered on from his highest, read once: each one written is
-    // the next.
-    long long ultimo = dd.servizi.isEmpty() ? 0 : ultimoProgressivo(db, dd.id);
-    static const QList<Valore_Colonna> fissi = fissiServizio();
+    // The employee's services are numbered on from his highest, read once for all: each one
+    // written is the next.
+    long long& ultimo = progressivi[dd.id.toUpper()];
     for (const Servizio_Deciso& s : dd.servizi) {
       const QString prog = QStringLiteral("%1").arg(++ultimo, 6, 10, QLatin1Char('0'));
       QList<Valore_Colonna> v{{QStringLiteral("fs_scol_dip_id"), dd.id}, {QStringLiteral("fs_scol_prog"), prog}};
-      inserisci(db, QStringLiteral("tb_per_scol"), v + s.riga->valori + fissi);
+      lotti.aggiungi(servizi, v + s.valori);
     }
     for (const Assenza_Decisa& a : dd.assenze) {
       QList<Valore_Colonna> v{{QStringLiteral("fs_assdip_dip_id"), dd.id}};
-      v += a.riga->valori;
+      v += a.valori;
       v << Valore_Colonna{QStringLiteral("fs_assdip_tot_ass"), a.totaleAssenza};
-      inserisci(db, QStringLiteral("tb_per_assdip"), v);
+      lotti.aggiungi(assenze, v);
     }
   }
+  lotti.scrivi();
   if (d.contatoreComuni && comuni > 0 && !Alza_Contatore(db, QStringLiteral("tb_usr_seq"), QStringLiteral("tb_usr_comuni"), comuni))
     decisioneCambiata(QStringLiteral("il contatore <tb_usr_comuni> di tb_usr_seq non esiste più"));
   if (d.contatoreDipendenti && !d.dipendenti.isEmpty() &&

@@ -27,11 +27,13 @@ using Mappa_Comuni_Personale = QHash<QString, QString>;
 
 struct Servizio_Deciso {
   const Riga_Personale* riga = nullptr;
+  QList<Valore_Colonna> valori;  // of the line, read once when it was decided
   bool doppioneNelDb = false;  // a row of the database matched it when it was decided
 };
 
 struct Assenza_Decisa {
   const Riga_Personale* riga = nullptr;
+  QList<Valore_Colonna> valori;  // of the line, read once when it was decided
   QVariant totaleAssenza;  // the totals type stored
 };
 

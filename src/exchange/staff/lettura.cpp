@@ -2,16 +2,16 @@
 
 #include "exchange/importazione.h"
 #include "exchange/lettore_righe.h"
+#include "exchange/riga_delimitata.h"
 #include "platform/errors/errore.h"
 #include "platform/text/italian.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace exchange::staff {
 
-QVariant Riga_Personale::valore(const QString& colonna) const {
+QVariant Valore_Di(const QList<Valore_Colonna>& valori, const QString& colonna) {
   for (qsizetype i = valori.size() - 1; i >= 0; --i)
     if (valori.at(i).first == colonna) return valori.at(i).second;
   return {};
@@ -33,10 +33,20 @@ QString campoGrezzoPersonale(const QString& riga, int pos) {
   return pos < parti.size() ? parti.at(pos) : QString();
 }
 
+// "-", 1 to 15 digits, then `virgola` and 1 to 6 digits or nothing: checked by hand, as every
+// service line has several of them and a pattern match costs more than the rest of the line.
 bool decimaleValidoPersonale(const QString& t, QChar virgola) {
-  static const QRegularExpression punto(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]{1,6})?$"));
-  static const QRegularExpression conVirgola(QStringLiteral("^-?[0-9]{1,15}(,[0-9]{1,6})?$"));
-  return (virgola == QLatin1Char('.') ? punto : conVirgola).match(t).hasMatch();
+  qsizetype i = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+  const auto cifre = [&](int massimo) {
+    const qsizetype inizio = i;
+    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) ++i;
+    return i > inizio && i - inizio <= massimo;
+  };
+  if (!cifre(15)) return false;
+  if (i == t.size()) return true;
+  if (t[i] != virgola) return false;
+  ++i;
+  return cifre(6) && i == t.size();
 }
 
 // The number that the leading digits of the text give, 0 without any.
@@ -57,14 +67,15 @@ QVariant testoColonnaPersonale(const QString& t) {
 
 }  // namespace
 
-Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
+namespace {
+
+// The values of the current line of `lettore`, checked against `tracciato`; throws Rifiuto_Riga.
+QList<Valore_Colonna> valoriRigaPersonale(const Lettore_Righe& lettore,
+                                          const Tracciato_Personale& tracciato) {
   const int attesi = static_cast<int>(tracciato.campi.size());
   const Campi_Riga campi(lettore, Br, attesi, 0);
-  Riga_Personale r;
-  r.numero = lettore.numero();
-  r.campi.reserve(attesi);
-  for (int i = 0; i < attesi; ++i) r.campi << campi.testo(i);
-  r.valori.reserve(attesi + 3);
+  QList<Valore_Colonna> valori;
+  valori.reserve(attesi + 3);
   const QStringList& colonne = Colonne_Del_Tracciato(tracciato);
   for (qsizetype indice = 0; indice < tracciato.campi.size(); ++indice) {
     const Campo_Personale& c = tracciato.campi.at(indice);
@@ -103,23 +114,44 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
       }
       case Tipo_Campo::Iban: {
         const QStringList parti = Parti_Iban(campoGrezzoPersonale(lettore.riga(), c.posizione));
-        for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
+        for (int k = 0; k < 3; ++k)
+          valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
         continue;
       }
       case Tipo_Campo::Anni: {
         if (t.isEmpty()) continue;
         const QString secondo = t.mid(5);
         if (secondo.size() > c.larghezza) lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
-        r.valori << Valore_Colonna{Colonna_Anni(0), testoColonnaPersonale(t.left(4))};
-        r.valori << Valore_Colonna{Colonna_Anni(1), testoColonnaPersonale(secondo)};
+        valori << Valore_Colonna{Colonna_Anni(0), testoColonnaPersonale(t.left(4))};
+        valori << Valore_Colonna{Colonna_Anni(1), testoColonnaPersonale(secondo)};
         continue;
       }
     }
     if (c.lettura == Lettura::Mai) continue;
     if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
-    r.valori << Valore_Colonna{colonna, v};
+    valori << Valore_Colonna{colonna, v};
   }
+  return valori;
+}
+
+}  // namespace
+
+Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
+  valoriRigaPersonale(lettore, tracciato);
+  Riga_Personale r;
+  r.numero = static_cast<int>(lettore.numero());
+  r.file = tracciato.file;
+  r.testo = lettore.riga();
   return r;
+}
+
+QString Riga_Personale::campo(int pos) const {
+  return Riga_Delimitata::campo(testo, Br, pos);
+}
+
+QList<Valore_Colonna> Riga_Personale::valori() const {
+  const Lettore_Righe lettore(testo, numero, Nome_File_Personale(file));
+  return valoriRigaPersonale(lettore, Tracciato_Del_File(file));
 }
 
 namespace {
@@ -137,6 +169,8 @@ QList<Riga_Personale> leggiFilePersonale(const QString& cartella, int file, bool
   presente = QFileInfo(percorso).isFile();
   if (!presente) return righe;
   Lettore_Righe lettore(percorso, nome);
+  // Made once at its size: a list grown line by line would hold its old and new room at once.
+  righe.reserve(lettore.righe());
   while (lettore.prossima()) {
     righe << Leggi_Riga_Personale(lettore, Tracciato_Del_File(file));
     if (avanzamento && righe.size() % 1000 == 0 && !avanzamento(nome, lettore.numero(), lettore.righe()))
@@ -177,7 +211,7 @@ QList<int> Set_Personale::blocco(int file, const QString& idOrigine) const {
     bool primo = false;  // the current group is the first of its id
     QString corrente;
     for (int i = 0; i < righe.size(); ++i) {
-      const QString id = righe.at(i).campi.value(0);
+      const QString id = righe.at(i).campo(0);
       if (i == 0 || id != corrente) {
         corrente = id;
         primo = !blocchi.contains(id);
@@ -192,7 +226,8 @@ QList<int> Set_Personale::blocco(int file, const QString& idOrigine) const {
 QList<int> Blocco_Del_Dipendente(const QList<Riga_Personale>& righe, const QString& idOrigine) {
   QList<int> blocco;
   for (int i = 0; i < righe.size(); ++i) {
-    if (righe.at(i).campi.value(0) == idOrigine) blocco << i;
+    if (righe.at(i).campo(0) == idOrigine)
+      blocco << i;
     else if (!blocco.isEmpty()) break;
   }
   return blocco;

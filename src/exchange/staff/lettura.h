@@ -24,11 +24,21 @@ namespace exchange::staff {
 // One column of a line as the import stores it (a Null QVariant leaves the column empty).
 using Valore_Colonna = QPair<QString, QVariant>;
 
+// The value the last of `valori` given to `colonna` holds (Null when none is given).
+QVariant Valore_Di(const QList<Valore_Colonna>& valori, const QString& colonna);
+
+// One line of the set as the check passed it. Only its text is kept, shared with the reader's, so
+// that a large set is held once: its fields and the values the import stores are read from it
+// again when asked for (the line passed the check, so they are those the check gave).
 struct Riga_Personale {
-  long numero = 0;               // in its file, from 1
-  QStringList campi;             // the fields of the layout, blanks around them removed
-  QList<Valore_Colonna> valori;  // what the import stores, in the layout's order
-  QVariant valore(const QString& colonna) const;  // the last value given to the column
+  int numero = 0;                // in its file, from 1
+  int file = File_Anagrafe;      // the file of the set it belongs to
+  QString testo;                 // the line as the file holds it, without its end
+  // Field `pos` of the layout, blanks around it removed; "" beyond the line's last field.
+  QString campo(int pos) const;
+  // What the import stores, in the layout's order.
+  QList<Valore_Colonna> valori() const;
+  QVariant valore(const QString& colonna) const { return Valore_Di(valori(), colonna); }
 };
 
 // Checks the current line of `lettore` against `tracciato` and gives its values; throws

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace exchange::students {
 
@@ -29,8 +30,22 @@ QString testoExport(const platform::db::Recordset& rs, const QString& nome) {
   return platform::text::valueToText(rs.value(nome));
 }
 
-// Has the student a curriculum row of the year in the export's scope?
-bool curricoloNellAnno(platform::db::Connessione& db, const Selezione_Export& s, const QString& idAlunno) {
+// Has the student a curriculum row of the year in the export's scope? With `letture`, read for
+// the school of the export, its rows are those read once for the school.
+bool curricoloNellAnno(platform::db::Connessione& db, const Selezione_Export& s, const QString& idAlunno,
+                       const Letture_Scuola_Export* letture) {
+  if (letture) {
+    platform::db::Recordset rs = letture->curricolo(idAlunno);
+    const int classe = rs.fieldIndex(QStringLiteral("fs_sit_cla_id"));
+    for (; !rs.eof(); rs.moveNext()) {
+      // The host compares the class without regard to case.
+      if (!s.idClasse.isEmpty() &&
+          platform::text::valueToText(rs.valueAt(classe)).compare(s.idClasse, Qt::CaseInsensitive) != 0)
+        continue;
+      if (testoExport(rs, QStringLiteral("fs_sit_as")) == s.anno) return true;
+    }
+    return false;
+  }
   QString sql = QStringLiteral("SELECT fs_sit_as FROM tb_alu_sit WHERE fs_sit_alu_id = ?");
   QVariantList valori{idAlunno};
   if (!s.idScuola.isEmpty()) {
@@ -110,13 +125,17 @@ Esito_Export Esporta_Studenti(platform::Ambiente& ambiente, Selezione_Export& s)
           ? db.query(QStringLiteral("SELECT * FROM tb_alu_alunni ORDER BY fs_alu_cf"))
           : db.query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_sc_id = ? ORDER BY fs_alu_cf"),
                      {s.idScuola});
+  // The students of one school: their links, tutors and curricula read once.
+  std::optional<Letture_Scuola_Export> letture;
+  if (!s.idScuola.isEmpty()) letture.emplace(db, s.idScuola);
+  const Letture_Scuola_Export* l = letture ? &*letture : nullptr;
   bool fermato = false;
   for (; !alu.eof() && !fermato; alu.moveNext()) {
     const QString cognome = testoExport(alu, QStringLiteral("fs_alu_cogn"));
     const QString nome = testoExport(alu, QStringLiteral("fs_alu_nome"));
     const QString id = testoExport(alu, QStringLiteral("fs_alu_id"));
     if (!Nel_Intervallo(cognome + QLatin1Char(' ') + nome, s.codIn, s.codFi)) continue;
-    if (!curricoloNellAnno(db, s, id)) continue;
+    if (!curricoloNellAnno(db, s, id, l)) continue;
     if (s.pilotata) {
       const int r = host.messageBox(QStringLiteral("Lo Studente ") + cognome + QLatin1Char(' ') + nome +
                                         QStringLiteral(" soddisfa le selezioni impostate. Vuoi Trattarlo ? "),
@@ -136,8 +155,8 @@ Esito_Export Esporta_Studenti(platform::Ambiente& ambiente, Selezione_Export& s)
     if (s.pannello) s.pannello(QStringLiteral("STUDENTE IN ESAME: ") + cognome + QLatin1Char(' ') + nome);
     ++esito.studenti;
     if (!scrivi(File_Alunni, {Riga_Alunno(ambiente, alu, esito.sostituiti, errore)}) ||
-        !scrivi(File_Tutori, Righe_Tutori(ambiente, id, esito.sostituiti, errore)) ||
-        !scrivi(File_Curricoli, Righe_Curricolo(ambiente, id, s.idScuola, esito.sostituiti, errore)))
+        !scrivi(File_Tutori, Righe_Tutori(ambiente, id, esito.sostituiti, errore, l)) ||
+        !scrivi(File_Curricoli, Righe_Curricolo(ambiente, id, s.idScuola, esito.sostituiti, errore, l)))
       return annullaTutto();
   }
   alu.close();

@@ -6,7 +6,6 @@
 #include "exchange/scuole.h"
 #include "exchange/sidi_students/liste_scuole_classi.h"
 #include "exchange/students/esportazione.h"
-#include "exchange/students/identita_alunno.h"
 #include "exchange/students/lettori.h"
 #include "exchange/students/lettura_set.h"
 #include "exchange/students/riferimenti.h"
@@ -19,6 +18,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/long_work.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 
@@ -31,7 +31,8 @@ namespace exchange::students {
 
 namespace {
 
-
+// The person stopped the long work while the decided rows were being written: all is undone.
+struct Scrittura_Interrotta_Alunni {};
 
 // What the deciding stage leaves for the write.
 struct Piano_Import_Alunni {
@@ -66,6 +67,14 @@ class Import_Alunni {
   void decidiCurricoli(const Set_Letto& set, const QString& idSorgente, const QString& idAlunno,
                        const QString& persona, Riferimenti_Curricolo& riferimenti);
   QString tutorePresente(const QString& codiceFiscale);
+  // The students and tutors of the database by fiscal code, each table read once for the run (the
+  // deciding writes nothing; the write checks again what it relies on).
+  void leggiPresenti();
+  struct Alunno_Presente {
+    QString id;
+    QVariant scuola;
+    QString persona;
+  };
   bool legamePresente(const QString& idTutore, const QString& idAlunno);
   void altreRighe(const QString& file, const Gruppo_Righe& g, const QString& persona);
   void erroreCampo(const QString& sub, int posizione, const platform::Errore& e) {
@@ -86,7 +95,10 @@ class Import_Alunni {
   QHash<QString, QString> tutoriPerCodice_;       // fiscal code -> id, of the tutors planned
   QSet<QString> legamiPianificati_;               // student id + tutor id
   QSet<QString> codiciTutoriNuovi_;
+  QHash<QString, Alunno_Presente> alunniPresenti_;  // fiscal code in capitals -> the first read
+  QHash<QString, QString> tutoriPresenti_;          // fiscal code in capitals -> the first id read
   bool studentiTrattati_ = false;
+  bool interrotto_ = false;  // the person stopped the deciding
   int nuoviStudenti_ = 0;
 };
 
@@ -96,17 +108,39 @@ QString chiaveLegameImport(const QString& idAlunno, const QString& idTutore) {
 
 bool Import_Alunni::curricoloSuFile(const Set_Letto& set, const QString& idSorgente) const {
   for (const Riga_Letta& r : set.curricoli)
-    if (r.campi.value(0) == idSorgente && r.campi.value(1) == s_.anno && r.campi.value(2) == spostamento_.annoCorso &&
-        r.campi.value(3) == s_.sezOr)
+    if (r.campo(0) == idSorgente && r.campo(1) == s_.anno && r.campo(2) == spostamento_.annoCorso &&
+        r.campo(3) == s_.sezOr)
       return true;
   return false;
 }
 
 QString Import_Alunni::tutorePresente(const QString& codiceFiscale) {
   if (const auto it = tutoriPerCodice_.constFind(codiceFiscale); it != tutoriPerCodice_.constEnd()) return *it;
-  platform::db::Recordset rs = ambiente_.connessione().query(
-      QStringLiteral("SELECT fs_tut_cod_id FROM tb_alu_tut WHERE fs_tut_cf = ?"), {codiceFiscale});
-  return rs.eof() ? QString() : platform::text::valueToText(rs.value(0));
+  return tutoriPresenti_.value(codiceFiscale.toUpper());
+}
+
+void Import_Alunni::leggiPresenti() {
+  platform::db::Connessione& db = ambiente_.connessione();
+  // The host compares fiscal codes without regard to case; the first row read answers, as a read
+  // of one code would.
+  platform::db::Recordset alu = db.query(QStringLiteral(
+      "SELECT fs_alu_cf, fs_alu_id, fs_alu_sc_id, fs_alu_cogn, fs_alu_nome FROM tb_alu_alunni"));
+  for (int i = 0; i < alu.recordCount(); ++i) {
+    if (alu.valueAtRow(i, 0).isNull()) continue;
+    const QString chiave = platform::text::valueToText(alu.valueAtRow(i, 0)).toUpper();
+    if (alunniPresenti_.contains(chiave)) continue;
+    alunniPresenti_.insert(
+        chiave, Alunno_Presente{platform::text::valueToText(alu.valueAtRow(i, 1)), alu.valueAtRow(i, 2),
+                                platform::text::valueToText(alu.valueAtRow(i, 3)) + QLatin1Char(' ') +
+                                    platform::text::valueToText(alu.valueAtRow(i, 4))});
+  }
+  platform::db::Recordset tut = db.query(QStringLiteral("SELECT fs_tut_cf, fs_tut_cod_id FROM tb_alu_tut"));
+  for (int i = 0; i < tut.recordCount(); ++i) {
+    if (tut.valueAtRow(i, 0).isNull()) continue;
+    const QString chiave = platform::text::valueToText(tut.valueAtRow(i, 0)).toUpper();
+    if (!tutoriPresenti_.contains(chiave))
+      tutoriPresenti_.insert(chiave, platform::text::valueToText(tut.valueAtRow(i, 1)));
+  }
 }
 
 bool Import_Alunni::legamePresente(const QString& idTutore, const QString& idAlunno) {
@@ -128,7 +162,7 @@ void Import_Alunni::decidiTutori(const Set_Letto& set, const QString& idSorgente
   for (int i : g->righe) {
     const Riga_Letta& t = set.tutori.at(i);
     // The fiscal code is the line's second field, whatever the width of the id before it.
-    const QString codice = t.campi.value(1);
+    const QString codice = t.campo(1);
     const QString trovato = tutorePresente(codice);
     if (!trovato.isEmpty()) {
       // A tutor already here keeps his data: only a missing link is added.
@@ -147,7 +181,7 @@ void Import_Alunni::decidiTutori(const Set_Letto& set, const QString& idSorgente
       *tutoriIds_ = prova;
       tutoriPerCodice_.insert(codice, *id);
       codiciTutoriNuovi_.insert(codice);
-      piano_.legami.append(Colonne_Legame(idAlunno, *id, t.campi.value(22)));
+      piano_.legami.append(Colonne_Legame(idAlunno, *id, t.campo(22)));
       legamiPianificati_.insert(chiaveLegameImport(idAlunno, *id));
     } catch (const platform::Errore& e) {
       // The tutor is left out, and with him his link.
@@ -164,7 +198,7 @@ void Import_Alunni::decidiCurricoli(const Set_Letto& set, const QString& idSorge
   for (int i : g->righe) {
     const Riga_Letta& r = set.curricoli.at(i);
     // A year the student already has at the school is never overwritten.
-    if (riferimenti.Anno_Presente(idAlunno, s_.idScuola, r.campi.value(1))) continue;
+    if (riferimenti.Anno_Presente(idAlunno, s_.idScuola, r.campo(1))) continue;
     int posizione = 0;
     try {
       piano_.curricoli.append(
@@ -179,11 +213,15 @@ void Import_Alunni::decidiCurricoli(const Set_Letto& set, const QString& idSorge
 void Import_Alunni::decidi(const Set_Letto& set, Riferimenti_Curricolo& riferimenti) {
   platform::db::Connessione& db = ambiente_.connessione();
   for (const Riga_Letta& r : set.alunni) {
+    if (platform::long_work::stopRequested(host_)) {
+      interrotto_ = true;
+      return;
+    }
     if (s_.pannello) s_.pannello(QString());
-    const QString codice = r.campi.value(0);
-    const QString idSorgente = r.campi.value(1);
-    const QString cognome = r.campi.value(2);
-    const QString nome = r.campi.value(3);
+    const QString codice = r.campo(0);
+    const QString idSorgente = r.campo(1);
+    const QString cognome = r.campo(2);
+    const QString nome = r.campo(3);
 
     // The selection.
     if (!Nel_Intervallo(cognome + QLatin1Char(' ') + nome, s_.codIn, s_.codFi)) continue;
@@ -206,11 +244,15 @@ void Import_Alunni::decidi(const Set_Letto& set, Riferimenti_Curricolo& riferime
       idAlunno = testoColonnaImport(c, "fs_alu_id");
       persona = testoColonnaImport(c, "fs_alu_cogn") + QLatin1Char(' ') + testoColonnaImport(c, "fs_alu_nome");
       presente = true;
-    } else {
-      int ok = 0;
-      QString scuola;
-      Leggi_CF_Alunno(ambiente_, ok, 0, codice, idAlunno, scuola, persona);
-      presente = ok == 0 && !idAlunno.isEmpty();
+    } else if (const auto trovato = alunniPresenti_.constFind(codice.toUpper());
+               trovato != alunniPresenti_.cend()) {
+      idAlunno = trovato->id;
+      persona = trovato->persona;
+      presente = !idAlunno.isEmpty();
+      // A student without a school is a fault of the row the person is told of, as its read tells it.
+      if (trovato->scuola.isNull())
+        shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_CF_Alunno"),
+                                 platform::Errore(platform::codici::UsoNonValidoNull));
     }
 
     try {
@@ -265,6 +307,7 @@ void Import_Alunni::decidi(const Set_Letto& set, Riferimenti_Curricolo& riferime
     }
     studentiTrattati_ = true;
     if (s_.pannello) s_.pannello(persona);
+    host_.progress(0, 0, persona);
     if (!set.tutori.isEmpty()) decidiTutori(set, idSorgente, idAlunno, persona);
     if (!set.curricoli.isEmpty() && !s_.soloAnagrafica)
       decidiCurricoli(set, idSorgente, idAlunno, persona, riferimenti);
@@ -278,32 +321,66 @@ void Import_Alunni::scrivi(const Riferimenti_Curricolo& riferimenti) {
     return platform::Errore(platform::codici::VincoloViolato, testo);
   };
   // What was decided must still hold: the new students and tutors are still missing, their ids free.
-  for (const Colonne_Riga& c : piano_.nuovi) {
-    platform::db::Recordset rs =
-        db.query(QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = ? OR fs_alu_id = ?"),
-                 {c.valore(QStringLiteral("fs_alu_cf")), c.valore(QStringLiteral("fs_alu_id"))});
-    if (!rs.eof())
-      throw cambiato(QStringLiteral("lo Studente <") + testoColonnaImport(c, "fs_alu_cf") +
-                     QStringLiteral("> o il codice <") + testoColonnaImport(c, "fs_alu_id") +
-                     QStringLiteral("> è stato caricato nel frattempo"));
+  // Each table is read once, inside the transaction that holds the database until it ends.
+  const auto presenti = [&db](const QString& sql) {
+    QSet<QString> valori;
+    platform::db::Recordset rs = db.query(sql);
+    for (int i = 0; i < rs.recordCount(); ++i)
+      for (int k = 0; k < 2; ++k)
+        if (!rs.valueAtRow(i, k).isNull())
+          valori.insert(QString::number(k) + platform::text::valueToText(rs.valueAtRow(i, k)).toUpper());
+    return valori;
+  };
+  const auto presente = [](const QSet<QString>& valori, const QVariant& cf, const QVariant& id) {
+    return (!cf.isNull() && valori.contains(QLatin1Char('0') + platform::text::valueToText(cf).toUpper())) ||
+           (!id.isNull() && valori.contains(QLatin1Char('1') + platform::text::valueToText(id).toUpper()));
+  };
+  if (!piano_.nuovi.isEmpty()) {
+    const QSet<QString> alunni = presenti(QStringLiteral("SELECT fs_alu_cf, fs_alu_id FROM tb_alu_alunni"));
+    for (const Colonne_Riga& c : piano_.nuovi)
+      if (presente(alunni, c.valore(QStringLiteral("fs_alu_cf")), c.valore(QStringLiteral("fs_alu_id"))))
+        throw cambiato(QStringLiteral("lo Studente <") + testoColonnaImport(c, "fs_alu_cf") +
+                       QStringLiteral("> o il codice <") + testoColonnaImport(c, "fs_alu_id") +
+                       QStringLiteral("> è stato caricato nel frattempo"));
   }
-  for (const Colonne_Riga& c : piano_.tutori) {
-    platform::db::Recordset rs =
-        db.query(QStringLiteral("SELECT fs_tut_cod_id FROM tb_alu_tut WHERE fs_tut_cf = ? OR fs_tut_cod_id = ?"),
-                 {c.valore(QStringLiteral("fs_tut_cf")), c.valore(QStringLiteral("fs_tut_cod_id"))});
-    if (!rs.eof())
-      throw cambiato(QStringLiteral("il Tutore <") + testoColonnaImport(c, "fs_tut_cf") +
-                     QStringLiteral("> o il codice <") + testoColonnaImport(c, "fs_tut_cod_id") +
-                     QStringLiteral("> è stato caricato nel frattempo"));
+  if (!piano_.tutori.isEmpty()) {
+    const QSet<QString> tutori = presenti(QStringLiteral("SELECT fs_tut_cf, fs_tut_cod_id FROM tb_alu_tut"));
+    for (const Colonne_Riga& c : piano_.tutori)
+      if (presente(tutori, c.valore(QStringLiteral("fs_tut_cf")), c.valore(QStringLiteral("fs_tut_cod_id"))))
+        throw cambiato(QStringLiteral("il Tutore <") + testoColonnaImport(c, "fs_tut_cf") +
+                       QStringLiteral("> o il codice <") + testoColonnaImport(c, "fs_tut_cod_id") +
+                       QStringLiteral("> è stato caricato nel frattempo"));
   }
   luoghi_.scrivi(db);
   riferimenti.scrivi(db);
-  for (const Colonne_Riga& c : piano_.nuovi) Inserisci_Riga(db, QStringLiteral("tb_alu_alunni"), c);
-  for (const auto& [id, c] : piano_.aggiornati)
+  const qsizetype righe = piano_.nuovi.size() + piano_.aggiornati.size() + piano_.tutori.size() +
+                          piano_.legami.size() + piano_.curricoli.size();
+  qsizetype scritte = 0;
+  const auto avanti = [&] {
+    if (scritte++ % 100 != 0) return;
+    host_.progress(int(scritte - 1), int(righe));
+    if (platform::long_work::stopRequested(host_)) throw Scrittura_Interrotta_Alunni{};
+  };
+  for (const Colonne_Riga& c : piano_.nuovi) {
+    avanti();
+    Inserisci_Riga(db, QStringLiteral("tb_alu_alunni"), c);
+  }
+  for (const auto& [id, c] : piano_.aggiornati) {
+    avanti();
     Aggiorna_Riga(db, QStringLiteral("tb_alu_alunni"), c, QStringLiteral("fs_alu_id"), id);
-  for (const Colonne_Riga& c : piano_.tutori) Inserisci_Riga(db, QStringLiteral("tb_alu_tut"), c);
-  for (const Colonne_Riga& c : piano_.legami) Inserisci_Riga(db, QStringLiteral("tb_alu_fam"), c);
-  for (const Colonne_Riga& c : piano_.curricoli) Inserisci_Riga(db, QStringLiteral("tb_alu_sit"), c);
+  }
+  for (const Colonne_Riga& c : piano_.tutori) {
+    avanti();
+    Inserisci_Riga(db, QStringLiteral("tb_alu_tut"), c);
+  }
+  for (const Colonne_Riga& c : piano_.legami) {
+    avanti();
+    Inserisci_Riga(db, QStringLiteral("tb_alu_fam"), c);
+  }
+  for (const Colonne_Riga& c : piano_.curricoli) {
+    avanti();
+    Inserisci_Riga(db, QStringLiteral("tb_alu_sit"), c);
+  }
   if (studentiTrattati_)
     Alza_Contatore(db, QStringLiteral("tb_alu_seq"), QStringLiteral("tb_alu_alunni"),
                    alunni_->numeroCorrente().toLongLong());
@@ -315,6 +392,15 @@ void Import_Alunni::scrivi(const Riferimenti_Curricolo& riferimenti) {
 
 Esito_Import Import_Alunni::esegui() {
   Esito_Import esito;
+  // Long work from the check of the files to the write: the person sees how far it is and may stop
+  // it, and a stop leaves nothing written.
+  const platform::WorkScope lavoro(host_, s_.titolo);
+  const auto interrotta = [&] {
+    if (s_.pannello) s_.pannello(QString());
+    host_.messageBox(Testo_Import_Interrotto(), platform::mb::Information, s_.titolo);
+    esito.stato = Esito_Import::Stato::Interrotta;
+    return esito;
+  };
   output::Memo_Letture::Corsa corsa(ambiente_);
   if (s_.codFi.isEmpty() && !s_.codIn.isEmpty()) s_.codFi = s_.codIn;
   const sidi_students::Parti_Classe classe = sidi_students::Parti_Voce_Classe(s_.voceClasse);
@@ -326,7 +412,12 @@ Esito_Import Import_Alunni::esegui() {
     spostamento_.sezione = classe.sezione;
   }
 
-  const Set_Letto set = Leggi_Set_Scambio(Esamina_Cartella(s_.cartella));
+  const Set_Letto set =
+      Leggi_Set_Scambio(Esamina_Cartella(s_.cartella), [this](const QString& file, long fatte, long tutte) {
+        host_.progress(int(fatte), int(tutte), QStringLiteral("Controllo del file ") + file);
+        return !platform::long_work::stopRequested(host_);
+      });
+  if (set.interrotto) return interrotta();
   if (!set.rifiuto.isEmpty()) {
     host_.messageBox(set.rifiuto, platform::mb::Exclamation, s_.titolo);
     return esito;
@@ -339,6 +430,7 @@ Esito_Import Import_Alunni::esegui() {
     platform::db::Connessione& db = ambiente_.connessione();
     alunni_.emplace(db, QStringLiteral("tb_alu_alunni"), QStringLiteral("fs_alu_id"));
     tutoriIds_.emplace(db, QStringLiteral("tb_alu_tut"), QStringLiteral("fs_tut_cod_id"));
+    leggiPresenti();
     decidi(set, riferimenti);
   } catch (const Rifiuto_Import& r) {
     host_.messageBox(r.testo, platform::mb::Exclamation, s_.titolo);
@@ -348,10 +440,13 @@ Esito_Import Import_Alunni::esegui() {
     return esito;
   }
   if (s_.pannello) s_.pannello(QString());
+  if (interrotto_) return interrotta();
 
   std::optional<platform::Errore> rifiuto;
   try {
     scrivi(riferimenti);
+  } catch (const Scrittura_Interrotta_Alunni&) {
+    return interrotta();
   } catch (const platform::Errore& e) {
     rifiuto = e;
   } catch (const std::exception& e) {

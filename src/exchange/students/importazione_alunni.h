@@ -42,10 +42,12 @@ struct Scelte_Import {
 
 struct Esito_Import {
   enum class Stato {
-    Rifiutata,  // refused before any write (a bad line, a missing Ana_Alu.txt, an id out of its
-                // width): the message was shown, the log was not written
-    Annullata,  // the write was rolled back: the message was shown and logged, nothing was loaded
-    Eseguita,   // the decided rows were written (possibly none)
+    Rifiutata,   // refused before any write (a bad line, a missing Ana_Alu.txt, an id out of its
+                 // width): the message was shown, the log was not written
+    Annullata,   // the write was rolled back: the message was shown and logged, nothing was loaded
+    Eseguita,    // the decided rows were written (possibly none)
+    Interrotta,  // the person stopped the long work (the check of the files, the deciding or the
+                 // write): nothing was loaded, the message was shown, the log was not written
   };
   Stato stato = Stato::Rifiutata;
   int nuovi = 0;            // PrRiga: the new students written

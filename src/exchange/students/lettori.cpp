@@ -40,14 +40,16 @@ enum class Regola_Lettura { Sempre, Se_Presente, Codice };
 // The positions of a line as the reader applies them: `primo` is the number of the first field.
 class Applica_Riga {
  public:
-  Applica_Riga(const Riga_Letta& riga, int primo, Colonne_Riga& colonne) : riga_(riga), primo_(primo), colonne_(colonne) {}
+  // The line is divided once for all its fields.
+  Applica_Riga(const Riga_Letta& riga, int primo, Colonne_Riga& colonne)
+      : campi_(riga.tuttiCampi()), scritti_(riga.tuttiScritti()), primo_(primo), colonne_(colonne) {}
 
-  QString campo(int pos) const { return riga_.campi.value(pos - primo_); }
+  QString campo(int pos) const { return campi_.value(pos - primo_); }
   void testo(int pos, const char* colonna, Regola_Lettura regola) {
     const QString v = campo(pos);
     if (regola != Regola_Lettura::Sempre && v.isEmpty()) return;
     colonne_.metti(QString::fromLatin1(colonna),
-                   regola == Regola_Lettura::Codice ? v : riga_.scritti.value(pos - primo_, v));
+                   regola == Regola_Lettura::Codice ? v : scritti_.value(pos - primo_, v));
   }
   void chiave(int pos, const char* colonna) { colonne_.metti(QString::fromLatin1(colonna), campo(pos)); }
   // A date checked by the check pass; an empty one leaves the column as it is.
@@ -57,7 +59,8 @@ class Applica_Riga {
   }
 
  private:
-  const Riga_Letta& riga_;
+  const QStringList campi_;
+  const QStringList scritti_;
   int primo_;
   Colonne_Riga& colonne_;
 };

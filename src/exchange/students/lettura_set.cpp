@@ -10,21 +10,47 @@ namespace exchange::students {
 
 namespace {
 
-QList<Riga_Letta> leggiFileSet(const QString& percorso, const Tracciato& tracciato) {
-  Lettore_Righe lettore(percorso, Nome_File_Scambio(tracciato.file));
+using Avanzamento_Set = std::function<bool(const QString&, long, long)>;
+
+struct Lettura_Interrotta {};
+
+QList<Riga_Letta> leggiFileSet(const QString& percorso, const Tracciato& tracciato,
+                               const Avanzamento_Set& avanzamento) {
+  const QString nome = Nome_File_Scambio(tracciato.file);
+  Lettore_Righe lettore(percorso, nome);
   QList<Riga_Letta> righe;
+  // Made once at its size: a list grown line by line would hold its old and new room at once.
+  righe.reserve(lettore.righe());
   while (lettore.prossima()) {
     Verifica_Riga(lettore, tracciato);
-    QStringList campi = Riga_Delimitata::dividi(lettore.riga(), Br);
-    QStringList scritti = Riga_Delimitata::dividiComeScritti(lettore.riga(), Br);
-    campi.resize(tracciato.campi);
-    scritti.resize(tracciato.campi);
-    righe.append({lettore.numero(), campi, scritti});
+    Riga_Letta r;
+    r.numero = lettore.numero();
+    r.testo = lettore.riga();
+    righe.append(std::move(r));
+    if (avanzamento && righe.size() % 1000 == 0 && !avanzamento(nome, lettore.numero(), lettore.righe()))
+      throw Lettura_Interrotta{};
   }
   return righe;
 }
 
 }  // namespace
+
+QString Riga_Letta::campo(int pos) const {
+  return campi.isEmpty() ? Riga_Delimitata::campo(testo, Br, pos) : campi.value(pos);
+}
+
+QString Riga_Letta::scritto(int pos, const QString& altrimenti) const {
+  return campi.isEmpty() ? Riga_Delimitata::campoComeScritto(testo, Br, pos, altrimenti)
+                         : scritti.value(pos, altrimenti);
+}
+
+QStringList Riga_Letta::tuttiCampi() const {
+  return campi.isEmpty() ? Riga_Delimitata::dividi(testo, Br) : campi;
+}
+
+QStringList Riga_Letta::tuttiScritti() const {
+  return campi.isEmpty() ? Riga_Delimitata::dividiComeScritti(testo, Br) : scritti;
+}
 
 QString Testo_File_Necessario(const QString& nome) {
   return QStringLiteral("Non è presente il file <") + nome +
@@ -41,7 +67,7 @@ QHash<QString, Gruppo_Righe> Raggruppa_Per_Studente(const QList<Riga_Letta>& rig
   QString precedente;
   bool primaRiga = true;
   for (int i = 0; i < righe.size(); ++i) {
-    const QString id = righe.at(i).campi.value(0);
+    const QString id = righe.at(i).campo(0);
     const bool nuovoGruppo = primaRiga || id != precedente;
     primaRiga = false;
     precedente = id;
@@ -57,21 +83,26 @@ QHash<QString, Gruppo_Righe> Raggruppa_Per_Studente(const QList<Riga_Letta>& rig
   return gruppi;
 }
 
-Set_Letto Leggi_Set_Scambio(const Cartella_Scambio& cartella) {
+Set_Letto Leggi_Set_Scambio(const Cartella_Scambio& cartella, const Avanzamento_Set& avanzamento) {
   Set_Letto set;
   try {
     if (cartella.mancante[File_Alunni]) {
       set.rifiuto = Testo_File_Necessario(Nome_File_Scambio(File_Alunni));
       return set;
     }
-    set.alunni = leggiFileSet(cartella.percorso[File_Alunni], Tracciato_Alunni());
+    set.alunni = leggiFileSet(cartella.percorso[File_Alunni], Tracciato_Alunni(), avanzamento);
     if (set.alunni.isEmpty()) {
       set.rifiuto = Testo_File_Necessario(Nome_File_Scambio(File_Alunni));
       return set;
     }
-    if (!cartella.mancante[File_Tutori]) set.tutori = leggiFileSet(cartella.percorso[File_Tutori], Tracciato_Tutori());
+    if (!cartella.mancante[File_Tutori])
+      set.tutori = leggiFileSet(cartella.percorso[File_Tutori], Tracciato_Tutori(), avanzamento);
     if (!cartella.mancante[File_Curricoli])
-      set.curricoli = leggiFileSet(cartella.percorso[File_Curricoli], Tracciato_Curricoli());
+      set.curricoli = leggiFileSet(cartella.percorso[File_Curricoli], Tracciato_Curricoli(), avanzamento);
+  } catch (const Lettura_Interrotta&) {
+    set = Set_Letto{};
+    set.interrotto = true;
+    return set;
   } catch (const Rifiuto_Riga& r) {
     set = Set_Letto{};
     set.rifiuto = r.testo();

@@ -10,12 +10,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace exchange::students {
 
+// One line of a set. A line the check passed keeps only its text, shared with the reader's, so
+// that a large set is held once; its fields are read from it when asked for. A line made by hand
+// or by another reader gives its fields as lists instead.
 struct Riga_Letta {
-  long numero = 0;     // in its file, from 1
-  QStringList campi;   // the fields of the layout, each without the blanks around it
-  QStringList scritti;  // the same fields as the file writes them: the texts a student's row stores
+  long numero = 0;      // in its file, from 1
+  QStringList campi;    // when given: the fields of the layout, each without the blanks around it
+  QStringList scritti;  // when given: the same fields as the file writes them
+  QString testo;        // the line as the file holds it, read when `campi` is empty
+
+  // Field `pos` (from 0) without the blanks around it; a null text beyond the line's fields.
+  QString campo(int pos) const;
+  // The same field as the file writes it (the text a student's row stores); `altrimenti` beyond.
+  QString scritto(int pos, const QString& altrimenti) const;
+  // Every field, as campo() and scritto() give them, divided once.
+  QStringList tuttiCampi() const;
+  QStringList tuttiScritti() const;
 };
 
 // The lines of one student in a file: those of the first group (consecutive lines with its id in
@@ -33,6 +47,8 @@ struct Set_Letto {
   QHash<QString, Gruppo_Righe> curricoliPerStudente;
   // The refusal the person is shown (exclamation icon), empty when the set may be imported.
   QString rifiuto;
+  // True when the reading was stopped (see Leggi_Set_Scambio): no line is given.
+  bool interrotto = false;
 };
 
 // "Non è presente il file <nome> necessario per gestire l'importazione. Impossibile proseguire"
@@ -40,7 +56,11 @@ QString Testo_File_Necessario(const QString& nome);
 
 // Reads the set found in the folder. A missing or empty Ana_Alu.txt, or a bad line of any of the
 // three files, gives the refusal; a missing or empty Ana_Gen.txt or Cur_Alu.txt gives no lines.
-Set_Letto Leggi_Set_Scambio(const Cartella_Scambio& cartella);
+// `avanzamento`, when given, hears every thousand lines of each file how far its check is (the
+// file's name, the lines checked, its lines); false from it stops the reading.
+Set_Letto Leggi_Set_Scambio(
+    const Cartella_Scambio& cartella,
+    const std::function<bool(const QString& file, long fatte, long tutte)>& avanzamento = {});
 
 // The groups of `righe` by their first field.
 QHash<QString, Gruppo_Righe> Raggruppa_Per_Studente(const QList<Riga_Letta>& righe);

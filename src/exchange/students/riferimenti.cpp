@@ -72,8 +72,35 @@ QString Riferimenti_Curricolo::Testo_Classe_Parziale(const QString& classe, cons
 }
 
 QString Riferimenti_Curricolo::primoValore(const QString& sql, const QVariantList& valori) const {
+  QString chiave = sql;
+  for (const QVariant& v : valori) {
+    chiave += QLatin1Char('\x01');
+    chiave += platform::text::valueToText(v);
+  }
+  if (const auto gia = risposte_.constFind(chiave); gia != risposte_.cend()) return *gia;
   platform::db::Recordset rs = ambiente_.connessione().query(sql, valori);
-  return rs.eof() ? QString() : platform::text::valueToText(rs.value(0));
+  const QString valore = rs.eof() ? QString() : platform::text::valueToText(rs.value(0));
+  risposte_.insert(chiave, valore);
+  return valore;
+}
+
+const QHash<QString, Riferimenti_Curricolo::Anni_Alunno>& Riferimenti_Curricolo::anniDellaScuola(
+    const QString& scuola) const {
+  const QString chiave = scuola.toUpper();
+  if (const auto gia = anniPerScuola_.constFind(chiave); gia != anniPerScuola_.cend()) return *gia;
+  QHash<QString, Anni_Alunno> anni;
+  platform::db::Recordset rs = ambiente_.connessione().query(
+      QStringLiteral("SELECT fs_sit_alu_id, fs_sit_as, fs_sit_progr FROM tb_alu_sit WHERE fs_sit_sc_id = ?"),
+      {scuola});
+  for (int i = 0; i < rs.recordCount(); ++i) {
+    // The host compares the ids and years without regard to case.
+    Anni_Alunno& a = anni[platform::text::valueToText(rs.valueAtRow(i, 0)).toUpper()];
+    if (!rs.valueAtRow(i, 1).isNull())
+      a.anni.insert(platform::text::valueToText(rs.valueAtRow(i, 1)).toUpper());
+    a.progressivo =
+        std::max(a.progressivo, numeroProgressivoCurricolo(platform::text::valueToText(rs.valueAtRow(i, 2))));
+  }
+  return *anniPerScuola_.insert(chiave, std::move(anni));
 }
 
 bool Riferimenti_Curricolo::Codice(Codici_Curricolo tabella, const QString& codice) {
@@ -151,24 +178,15 @@ void Riferimenti_Curricolo::Pianifica_Classe(const QString& scuola, const QStrin
 
 bool Riferimenti_Curricolo::Anno_Presente(const QString& idAlunno, const QString& scuola, const QString& anno) {
   if (anniPianificati_.value(chiaveAlunnoScuolaCurricolo(idAlunno, scuola)).contains(anno)) return true;
-  return !primoValore(QStringLiteral("SELECT fs_sit_as FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_sc_id = ? "
-                                     "AND fs_sit_as = ?"),
-                      {idAlunno, scuola, anno})
-              .isEmpty();
+  // A year without a value is never found, as the database finds none equal to it.
+  return !anno.isNull() && anniDellaScuola(scuola).value(idAlunno.toUpper()).anni.contains(anno.toUpper());
 }
 
 QString Riferimenti_Curricolo::Nuovo_Progressivo(const QString& idAlunno, const QString& scuola, const QString& anno) {
   const QString chiave = chiaveAlunnoScuolaCurricolo(idAlunno, scuola);
   auto it = ultimoProgressivo_.find(chiave);
-  if (it == ultimoProgressivo_.end()) {
-    int massimo = 0;
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT fs_sit_progr FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_sc_id = ?"),
-        {idAlunno, scuola});
-    for (; !rs.eof(); rs.moveNext())
-      massimo = std::max(massimo, numeroProgressivoCurricolo(platform::text::valueToText(rs.value(0))));
-    it = ultimoProgressivo_.insert(chiave, massimo);
-  }
+  if (it == ultimoProgressivo_.end())
+    it = ultimoProgressivo_.insert(chiave, anniDellaScuola(scuola).value(idAlunno.toUpper()).progressivo);
   ++*it;
   anniPianificati_[chiave].insert(anno);
   return (QStringLiteral("0000") + QString::number(*it)).right(4);
@@ -206,14 +224,16 @@ Colonne_Riga Colonne_Curricolo(const Riga_Letta& riga, const QString& idAlunno, 
                                const Spostamento_Classe& spostamento, Riferimenti_Curricolo& riferimenti,
                                const QString& persona, int& posizione) {
   Colonne_Riga c;
-  const auto campo = [&](int pos) { return riga.campi.value(pos).trimmed(); };
+  // The line is divided once for all its fields.
+  const QStringList campi = riga.tuttiCampi();
+  const QStringList scritti = riga.tuttiScritti();
+  const auto campo = [&](int pos) { return campi.value(pos).trimmed(); };
   // Keys and codes without the blanks around them; the other texts as the file writes them.
   const auto testo = [&](int pos, const char* colonna, bool sempre) {
     posizione = pos;
     const QString v = campo(pos);
     const bool chiave = pos == 1 || pos == 3 || pos == 8 || pos == 21;
-    if (sempre || !v.isEmpty())
-      c.metti(QString::fromLatin1(colonna), chiave ? v : riga.scritti.value(pos, v));
+    if (sempre || !v.isEmpty()) c.metti(QString::fromLatin1(colonna), chiave ? v : scritti.value(pos, v));
   };
   // A whole number: an empty one stores no value.
   const auto numero = [&](int pos, const char* colonna, bool sempre) {

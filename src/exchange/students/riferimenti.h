@@ -106,7 +106,16 @@ class Riferimenti_Curricolo {
   static QString Testo_Classe_Parziale(const QString& classe, const QString& persona, const QString& anno);
 
  private:
+  // The first value of a read; the same question in one run is asked of the database once (the
+  // deciding writes nothing, so the answer holds for the run).
   QString primoValore(const QString& sql, const QVariantList& valori) const;
+  // The curriculum rows at a school, read once: per student (in capitals) the years and the highest
+  // progressive.
+  struct Anni_Alunno {
+    QSet<QString> anni;
+    int progressivo = 0;
+  };
+  const QHash<QString, Anni_Alunno>& anniDellaScuola(const QString& scuola) const;
 
   platform::Ambiente& ambiente_;
   Registro_Segnalazioni& registro_;
@@ -125,6 +134,8 @@ class Riferimenti_Curricolo {
   // Per student and school: the years and the highest progressive planned.
   QHash<QString, QSet<QString>> anniPianificati_;
   QHash<QString, int> ultimoProgressivo_;
+  mutable QHash<QString, QString> risposte_;
+  mutable QHash<QString, QHash<QString, Anni_Alunno>> anniPerScuola_;
 };
 
 // The class a destination class entry moves rows into (the window's class and origin section).

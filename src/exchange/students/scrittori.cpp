@@ -92,6 +92,57 @@ QString testoColonna(const platform::db::Recordset& rs, const QString& nome) {
 
 }  // namespace
 
+// One read of the school's rows, with the rows of each key (in capitals: the host compares ids
+// without regard to case) in the order read.
+struct Letture_Scuola_Export::Lettura {
+  Lettura(platform::db::Connessione& db, const QString& sql, const QString& idScuola, const QString& chiave)
+      : rs(db.query(sql, {idScuola})) {
+    const int k = rs.fieldIndex(chiave);
+    for (int i = 0; i < rs.recordCount(); ++i)
+      righe[platform::text::valueToText(rs.valueAtRow(i, k)).toUpper()].append(i);
+  }
+  platform::db::Recordset di(const QString& chiave) const { return rs.view(righe.value(chiave.toUpper())); }
+
+  platform::db::Recordset rs;
+  QHash<QString, QList<int>> righe;
+};
+
+Letture_Scuola_Export::Letture_Scuola_Export(platform::db::Connessione& db, const QString& idScuola)
+    : legami_(std::make_unique<Lettura>(
+          db,
+          QStringLiteral(
+              "SELECT fs_fam_alu_id, fs_fam_tut_id, fi_fam_gr_par, fs_fam_flg_pp, fs_fam_flg_dom, fs_fam_com "
+              "FROM tb_alu_fam WHERE fs_fam_alu_id IN (SELECT fs_alu_id FROM tb_alu_alunni WHERE "
+              "fs_alu_sc_id = ?)"),
+          idScuola, QStringLiteral("fs_fam_alu_id"))),
+      tutori_(std::make_unique<Lettura>(
+          db,
+          QStringLiteral(
+              "SELECT * FROM tb_alu_tut WHERE fs_tut_cod_id IN (SELECT fs_fam_tut_id FROM tb_alu_fam WHERE "
+              "fs_fam_alu_id IN (SELECT fs_alu_id FROM tb_alu_alunni WHERE fs_alu_sc_id = ?))"),
+          idScuola, QStringLiteral("fs_tut_cod_id"))),
+      curricoli_(std::make_unique<Lettura>(
+          db,
+          QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_sc_id = ? ORDER BY fs_sit_alu_id, fs_sit_as"),
+          idScuola, QStringLiteral("fs_sit_alu_id"))) {}
+
+Letture_Scuola_Export::~Letture_Scuola_Export() = default;
+
+platform::db::Recordset Letture_Scuola_Export::legami(const QString& idAlunno) const {
+  return legami_->di(idAlunno);
+}
+
+platform::db::Recordset Letture_Scuola_Export::tutore(const QString& idTutore) const {
+  QList<int> righe = tutori_->righe.value(idTutore.toUpper());
+  // The first of an id given twice, as a read of that id stands on.
+  if (righe.size() > 1) righe.resize(1);
+  return tutori_->rs.view(righe);
+}
+
+platform::db::Recordset Letture_Scuola_Export::curricolo(const QString& idAlunno) const {
+  return curricoli_->di(idAlunno);
+}
+
 QString Testo_Errore_Campo(int posizione, const QString& sub, long numero, const QString& descrizione) {
   return QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(posizione) + QStringLiteral(" della Sub ") +
          sub + QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
@@ -150,7 +201,7 @@ QString Riga_Alunno(platform::Ambiente& ambiente, const platform::db::Recordset&
 }
 
 QStringList Righe_Tutori(platform::Ambiente& ambiente, const QString& idAlunno, int& sostituiti,
-                         const Errore_Campo& errore) {
+                         const Errore_Campo& errore, const Letture_Scuola_Export* letture) {
   using M = Modo_Scrittura;
   platform::db::Connessione& db = ambiente.connessione();
   struct Legame {
@@ -159,10 +210,12 @@ QStringList Righe_Tutori(platform::Ambiente& ambiente, const QString& idAlunno, 
   };
   std::array<std::optional<Legame>, 21> posti;
   int altri = 3;
-  platform::db::Recordset fam = db.query(
-      QStringLiteral("SELECT fs_fam_tut_id, fi_fam_gr_par, fs_fam_flg_pp, fs_fam_flg_dom, fs_fam_com FROM tb_alu_fam "
-                     "WHERE fs_fam_alu_id = ?"),
-      {idAlunno});
+  platform::db::Recordset fam =
+      letture ? letture->legami(idAlunno)
+              : db.query(QStringLiteral(
+                             "SELECT fs_fam_tut_id, fi_fam_gr_par, fs_fam_flg_pp, fs_fam_flg_dom, fs_fam_com "
+                             "FROM tb_alu_fam WHERE fs_fam_alu_id = ?"),
+                         {idAlunno});
   for (; !fam.eof(); fam.moveNext()) {
     // A Null kinship is another relative, a Null flag "0": the link data always hold four characters.
     const QString parentela = fam.isNull(QStringLiteral("fi_fam_gr_par"))
@@ -186,7 +239,8 @@ QStringList Righe_Tutori(platform::Ambiente& ambiente, const QString& idAlunno, 
   for (const std::optional<Legame>& l : posti) {
     if (!l) continue;
     platform::db::Recordset tut =
-        db.query(QStringLiteral("SELECT * FROM tb_alu_tut WHERE fs_tut_cod_id = ?"), {l->tutore});
+        letture ? letture->tutore(l->tutore)
+                : db.query(QStringLiteral("SELECT * FROM tb_alu_tut WHERE fs_tut_cod_id = ?"), {l->tutore});
     if (tut.eof() || testoColonna(tut, QStringLiteral("fs_tut_cf")).isEmpty()) continue;
     Riga_Scrittore r(QStringLiteral("Export_Da_Familiari"), errore);
     r.metti(0, idAlunno);
@@ -220,11 +274,15 @@ QStringList Righe_Tutori(platform::Ambiente& ambiente, const QString& idAlunno, 
 }
 
 QStringList Righe_Curricolo(platform::Ambiente& ambiente, const QString& idAlunno, const QString& idScuola,
-                            int& sostituiti, const Errore_Campo& errore) {
+                            int& sostituiti, const Errore_Campo& errore,
+                            const Letture_Scuola_Export* letture) {
   using M = Modo_Scrittura;
-  platform::db::Recordset sit = ambiente.connessione().query(
-      QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_sc_id = ? ORDER BY fs_sit_as"),
-      {idAlunno, idScuola});
+  platform::db::Recordset sit =
+      letture ? letture->curricolo(idAlunno)
+              : ambiente.connessione().query(
+                    QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND "
+                                   "fs_sit_sc_id = ? ORDER BY fs_sit_as"),
+                    {idAlunno, idScuola});
   QStringList righe;
   for (; !sit.eof(); sit.moveNext()) {
     if (testoColonna(sit, QStringLiteral("fs_sit_cla_id")).isEmpty()) continue;

@@ -285,7 +285,7 @@ TEST(SetPersonale, IlBloccoDiUnDipendenteComeLaRicercaRigaPerRiga) {
   const QStringList ids{"7", "7", "3", "7", "", "", "5", "3", "3"};
   for (const QString& id : ids) {
     Riga_Personale r;
-    r.campi = QStringList{id, QStringLiteral("x")};
+    r.testo = id + QStringLiteral("|x|");
     set.servizi << r;
   }
   set.assenze = set.servizi.mid(2);

@@ -165,7 +165,7 @@ TEST_F(OroPersonale, IlSetDOroSiImportaInUnAltroDatabase) {
     QByteArray atteso = support::leggiOro(Oro_Personale, Nome_File_Personale(f));
     QByteArray ottenuto = leggiFile(QDir(di.path()).filePath(Nome_File_Personale(f)));
     for (const Dipendente_Deciso& d : deciso.dipendenti) {
-      const QByteArray origine = d.riga->campi.value(1).toLatin1();
+      const QByteArray origine = d.riga->campo(1).toLatin1();
       // The ids stand first in the service and absence lines, second in the personal record.
       atteso.replace("|" + origine + "|", "|<id>|");
       atteso.replace("\n" + origine + "|", "\n<id>|");

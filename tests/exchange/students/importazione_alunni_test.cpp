@@ -326,6 +326,38 @@ TEST_F(ImportAlunni, UnaScritturaRifiutataAlTerzoStudenteAnnullaTutto) {
   EXPECT_TRUE(comuni.isEmpty());
 }
 
+TEST_F(ImportAlunni, UnaInterruzioneNonLasciaNulla) {
+  // The person stops the long work during the check of a long Ana_Alu.txt (its first progress at
+  // line 1000), after the first of the three students is decided, or at the write's first progress.
+  const QString alunni = Nome_File_Scambio(File_Alunni);
+  const QByteArray sano = dati(alunni);
+  struct Caso {
+    const char* dove;
+    int progresso;
+    bool lungo;
+  };
+  for (const Caso& caso :
+       {Caso{"controllo", 1, true}, Caso{"decisione", 1, false}, Caso{"scrittura", 4, false}}) {
+    SCOPED_TRACE(caso.dove);
+    metti(alunni, caso.lungo ? sano.repeated(400) : sano);
+    const QStringList prima = stato();
+    host().answerMessage(mb::Ok, exchange::Testo_Import_Interrotto());
+    host().stopWorkAtProgress(caso.progresso);
+    const Esito_Import e = importa();
+    EXPECT_EQ(e.stato, Esito_Import::Stato::Interrotta);
+    EXPECT_EQ(e.nuovi, 0);
+    EXPECT_EQ(ultimoMessaggio(), exchange::Testo_Import_Interrotto());
+    EXPECT_EQ(stato(), prima);
+    EXPECT_EQ(log(), QStringLiteral("<nessun log>"));
+    EXPECT_TRUE(comuni.isEmpty());
+  }
+  // Not stopped, the same set is imported.
+  host().stopWorkAtProgress(0);
+  const Esito_Import e = importa();
+  EXPECT_EQ(e.stato, Esito_Import::Stato::Eseguita);
+  EXPECT_EQ(e.nuovi, 3);
+}
+
 TEST_F(ImportAlunni, UnCambioNelFrattempoRifiutaLaScrittura) {
   scelte.pilotata = true;
   const QString pilotata = QStringLiteral(" soddisfa le selezioni impostate. Vuoi Trattarlo ? ");

@@ -64,6 +64,9 @@ TEST_F(LettoriImport, StudenteNuovo) {
 TEST_F(LettoriImport, SovrascritturaDiUnoStudente) {
   Luoghi l = luoghi();
   Riga_Letta riga = set.alunni.at(0);
+  const QStringList scritti = riga.tuttiScritti();
+  riga.campi = riga.tuttiCampi();
+  riga.scritti = scritti;
   for (QStringList* campi : {&riga.campi, &riga.scritti}) {
     (*campi)[15] = QString();  // no postal code: always written, so cleared
     (*campi)[20] = QString();  // no telephone: read only when present, so kept
@@ -95,7 +98,7 @@ TEST_F(LettoriImport, TutoreNuovoESuoLegame) {
   EXPECT_EQ(t.valore(QStringLiteral("fd_tut_dtn")).toDate(), QDate(1950, 5, 10));
   EXPECT_EQ(t.valore(QStringLiteral("fs_tut_cn_id")), perugia);
   EXPECT_EQ(t.valore(QStringLiteral("fs_tut_viv")), QStringLiteral("0"));
-  EXPECT_EQ(set.tutori.at(4).campi.at(22), QStringLiteral("9000"));
+  EXPECT_EQ(set.tutori.at(4).campo(22), QStringLiteral("9000"));
 
   struct Caso {
     QString dati;

@@ -46,11 +46,11 @@ TEST(LetturaSet, IlSetBuono) {
   ASSERT_EQ(set.alunni.size(), 3);
   EXPECT_EQ(set.tutori.size(), 5);
   EXPECT_EQ(set.curricoli.size(), 6);
-  EXPECT_EQ(set.alunni.at(1).campi.at(14), QStringLiteral("CITTÀ NUOVA")) << "Windows-1252 read";
-  EXPECT_EQ(set.alunni.at(1).campi.size(), 35);
+  EXPECT_EQ(set.alunni.at(1).campo(14), QStringLiteral("CITTÀ NUOVA")) << "Windows-1252 read";
+  EXPECT_EQ(set.alunni.at(1).tuttiCampi().size(), 35);
   EXPECT_EQ(set.tutoriPerStudente.value(QStringLiteral("00000103")).righe, (QList<int>{3, 4}));
   EXPECT_EQ(set.curricoliPerStudente.value(QStringLiteral("00000103")).righe, (QList<int>{3, 4, 5}));
-  EXPECT_EQ(set.tutori.at(4).campi.at(2), QStringLiteral("D'ANGELO"));
+  EXPECT_EQ(set.tutori.at(4).campo(2), QStringLiteral("D'ANGELO"));
 }
 
 struct CasoSet {

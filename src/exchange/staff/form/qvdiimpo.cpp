@@ -2,6 +2,7 @@
 
 #include "exchange/staff/form/qvdiimpo.h"
 
+#include "exchange/importazione.h"
 #include "exchange/staff/esportazione.h"
 #include "exchange/staff/lettura.h"
 #include "output/dispositivo.h"
@@ -37,9 +38,6 @@ Set_Personale leggiSetInterrompibile(platform::Host& host, const QString& titolo
     return !platform::long_work::stopRequested(host);
   });
 }
-
-const QString Testo_Import_Interrotto =
-    QStringLiteral("Importazione interrotta: nessun dato è stato importato.");
 
 }  // namespace
 
@@ -213,7 +211,7 @@ void QVDIIMPO::importa() {
   // A stop asked for by the person, during the check of the files or the deciding, leaves nothing
   // written.
   if (set.interrotto) {
-    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    host().messageBox(Testo_Import_Interrotto(), mb::Information, caption());
     Opz(0).setFocus();
     return;
   }
@@ -222,14 +220,14 @@ void QVDIIMPO::importa() {
   if (s.aCognome != Cod_Fi.text()) Cod_Fi.setText(s.aCognome);
   if (deciso.interrotto) {
     pannello.setCaption(QString());
-    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    host().messageBox(Testo_Import_Interrotto(), mb::Information, caption());
     Opz(0).setFocus();
     return;
   }
   const std::optional<QString> annullato = Scrivi_Import_Personale(ambiente_, deciso, mappa_);
   pannello.setCaption(QString());
   if (deciso.interrotto) {
-    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    host().messageBox(Testo_Import_Interrotto(), mb::Information, caption());
     Opz(0).setFocus();
     return;
   }
