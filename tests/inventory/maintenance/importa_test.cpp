@@ -399,3 +399,47 @@ TEST_F(Importazione, ArticoliEUbicazioniCreatiUnaVoltaSola) {
 }
 
 }  // namespace
+
+// The import is long work that tells how far it is: stopped while the file is read or while the
+// items are written, it writes nothing and says so; not stopped, the same file is imported.
+TEST_F(Importazione, UnImportInterrottoNonLasciaNulla) {
+  QByteArray dati;
+  for (int n = 1; n <= 1200; ++n) {
+    const QByteArray numero = QByteArray::number(n);
+    dati += rigaCampi({{1, numero.constData()},
+                       {2, "01"},
+                       {3, "Sedia"},
+                       {4, "B"},
+                       {5, "1"},
+                       {6, "5"},
+                       {23, "5"},
+                       {24, "AULA 9"}});
+  }
+  const QString nome = file(dati);
+  const QStringList prima = tutto();
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  // The reading tells lines 1, 501 and 1001, the writing the same items next.
+  for (const int fermata : {1, 2, 4, 6}) {
+    SCOPED_TRACE(fermata);
+    host().stopWorkAtProgress(fermata);
+    long ultimo = 0;
+    int prRiga = 0;
+    ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("2")), nome, ultimo, prRiga));
+    EXPECT_EQ(prRiga, 0);
+    EXPECT_EQ(ultimo, 0);
+    ASSERT_FALSE(host().messages().empty());
+    EXPECT_EQ(host().messages().back().text,
+              QStringLiteral("Importazione interrotta: nessun bene è stato importato."));
+    EXPECT_EQ(tutto(), prima);
+    EXPECT_FALSE(ambiente().connessione().inTransaction());
+  }
+  host().stopWorkAtProgress(0);
+  const std::size_t da = host().work().size();
+  long ultimo = 0;
+  int prRiga = 0;
+  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("2")), nome, ultimo, prRiga));
+  EXPECT_EQ(prRiga, 1200);
+  EXPECT_EQ(ultimo, 1200);
+  ASSERT_NE(host().lastProgress(da), nullptr);
+  EXPECT_EQ(host().lastProgress(da)->maximum, 1200);
+}
