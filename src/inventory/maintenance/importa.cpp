@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <limits>
@@ -65,16 +64,31 @@ Campi_Riga_Import dividiRigaImport(const QString& riga, QChar separatore, bool c
   return d;
 }
 
-bool interoImport(const QString& testo) {
-  static const QRegularExpression cifre(QStringLiteral("^[0-9]{1,10}$"));
-  return cifre.match(testo).hasMatch() && testo.toLongLong() <= std::numeric_limits<int>::max();
+// The number of ASCII digits `testo` holds from `da` on, up to the first other character.
+qsizetype cifreDa(const QString& testo, qsizetype da) {
+  qsizetype i = da;
+  while (i < testo.size() && testo.at(i) >= QLatin1Char('0') && testo.at(i) <= QLatin1Char('9')) ++i;
+  return i - da;
 }
 
-// An amount of the file. An amount cut to the width of its field may end with its decimal point
-// ("123456789."), as the exchange files of every installation write it: it reads as the number.
+// One to ten digits and no more than the largest int (by hand: every field of every line).
+bool interoImport(const QString& testo) {
+  const qsizetype n = testo.size();
+  return n >= 1 && n <= 10 && cifreDa(testo, 0) == n && testo.toLongLong() <= std::numeric_limits<int>::max();
+}
+
+// An amount of the file: an optional "-", one to fifteen digits, optionally "." and digits. An
+// amount cut to the width of its field may end with its decimal point ("123456789."), as the
+// exchange files of every installation write it: it reads as the number.
 bool importoImport(const QString& testo) {
-  static const QRegularExpression numero(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]*)?$"));
-  return numero.match(testo).hasMatch();
+  const qsizetype segno = testo.startsWith(QLatin1Char('-')) ? 1 : 0;
+  const qsizetype intere = cifreDa(testo, segno);
+  if (intere < 1 || intere > 15) return false;
+  qsizetype i = segno + intere;
+  if (i == testo.size()) return true;
+  if (testo.at(i) != QLatin1Char('.')) return false;
+  ++i;
+  return i + cifreDa(testo, i) == testo.size();
 }
 
 QDate dataImport(const QString& testo) {

@@ -169,7 +169,19 @@ bool TextFileWriter::isOpen() const {
 
 void writeLines(const QString& path, const QStringList& lines, TextFileWriter::Mode mode) {
   TextFileWriter writer(path, mode);
-  for (const QString& line : lines) writer.writeLine(line);
+  // The lines go out in blocks of some thousands of characters, each encoded and written at once.
+  constexpr qsizetype kBlock = 1 << 16;
+  QString block;
+  block.reserve(kBlock + 1024);
+  for (const QString& line : lines) {
+    block += line;
+    block += QLatin1String("\r\n");
+    if (block.size() >= kBlock) {
+      writer.write(block);
+      block.resize(0);
+    }
+  }
+  if (!block.isEmpty()) writer.write(block);
   writer.close();
 }
 

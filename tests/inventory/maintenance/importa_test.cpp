@@ -88,6 +88,26 @@ TEST(LetturaRiga, SlotDeiTracciati) {
 
 // Layout "4" comes from spreadsheets: a separator between fields, so a line whose last field is empty
 // ends with one; a separator after the last field is taken too.
+// The numbers and amounts a line of layout "1" holds: accepted or refused as the file's rules say.
+TEST(LetturaRiga, NumeriEImportiAccettatiORifiutati) {
+  const struct {
+    const char* numero;
+    const char* importo;
+    bool buona;
+  } casi[] = {
+      {"12", "5", true},          {"12", ".5", false},          {"12", "123456789.", true},
+      {"12", "1.25", true},       {"12", "123456789012345", true}, {"12", "1234567890123456", false},
+      {"12", "1.2.3", false},     {"12", "-", false},          {"12", ".5", false},
+      {"12", "5a", false},        {"0", "5", false},           {"1a", "5", false},
+      {"12", "\xEF\xBC\x91", false}, {"12", "--5", false},
+  };
+  for (const auto& c : casi) {
+    const Riga_Import r = Leggi_Riga_Import(
+        QStringLiteral("1"), QString::fromUtf8(c.numero) + QStringLiteral("\tAC\tSedia\t") + QString::fromUtf8(c.importo));
+    EXPECT_EQ(r.motivo.isEmpty(), c.buona) << c.numero << " " << c.importo << " " << r.motivo.toStdString();
+  }
+}
+
 TEST(LetturaRiga, Tracciato4ConUltimoCampoVuotoOChiuso) {
   const QString campi23 =
       QStringLiteral("31;01;Armadio;B;1;10;7;5;20/09/2019;;;;PZ;12;AR01;Armadio;'01;;;20;.5;2019;5");

@@ -55,6 +55,7 @@ TEST(RigaScambio, Importi) {
                                                {-3.1, QStringLiteral("-3.1")},
                                                {12345678901.25, QStringLiteral("12345678901.25")},
                                                {0.05, QStringLiteral("0.05")},
+                                               {1.005, QStringLiteral("1.01")},
                                                {-0.001, QStringLiteral("0")},
                                                {-1234.5, QStringLiteral("-1234.5")},
                                                {99.999, QStringLiteral("100")},
