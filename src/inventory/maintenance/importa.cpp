@@ -600,6 +600,11 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
   try {
     platform::db::TransactionScope scrittura(c);
     Letture_Import letture;
+    // On SQLite the transaction holds the write lock from its beginning, so the numbers in stock read
+    // once now stay as read until its end (the import's own items are all different numbers); on an
+    // engine that locks as it writes each number is read again as it is written.
+    std::optional<QSet<long>> giacenzaBloccata;
+    if (c.backend() == platform::db::Backend::Sqlite) giacenzaBloccata = numeriInGiacenzaImport(c, s);
     for (std::size_t n = 0; n < accettati.size(); ++n) {
       if (fermato(qsizetype(n), qsizetype(accettati.size()))) throw Import_Interrotto{};
       const Bene_Import& b = accettati[n];
@@ -608,7 +613,8 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
       if (s.pannello)
         s.pannello(QStringLiteral(" Articolo in esame: ") + k[2] + QStringLiteral(" - ") + k[3]);
       // Checked again: another workstation may have loaded the number meanwhile.
-      if (inGiacenzaImport(c, s, b.numero)) throw platform::Errore(platform::codici::VincoloViolato);
+      if (giacenzaBloccata ? giacenzaBloccata->contains(b.numero) : inGiacenzaImport(c, s, b.numero))
+        throw platform::Errore(platform::codici::VincoloViolato);
       scriviBeneImport(c, s, k, b.numero, letture);
       const long pezzi = k[5].isEmpty() ? 1 : numeroImport(k[5]);
       massimo = std::max(massimo, b.numero + pezzi - 1);

@@ -463,3 +463,27 @@ TEST_F(Importazione, UnImportInterrottoNonLasciaNulla) {
   ASSERT_NE(host().lastProgress(da), nullptr);
   EXPECT_EQ(host().lastProgress(da)->maximum, 1200);
 }
+
+// A number loaded by another workstation while the person was deciding is found when the writing
+// begins: the import writes nothing and says why.
+TEST_F(Importazione, UnNumeroCaricatoNelFrattempoAnnullaTutto) {
+  const QByteArray dati = QByteArray("10|01|Tavolo|B|1|5|||||||||||||10||||||\r\n11|01|Sedia|B|1|5|||||||||||||11||||||\r\n");
+  Selezioni_Importa s = selezioni(QStringLiteral("2"));
+  s.pilota = true;
+  host().answerMessage(mb::Yes, QStringLiteral("<Inv.n. (10)"));
+  host().answerMessage(mb::Yes, QStringLiteral("<Inv.n. (11)"), [&] {
+    esegui(QStringLiteral("INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar) VALUES (?, '04', 11, 'E')"),
+           {Sc1});
+  });
+  const QStringList prima = [&] {
+    return righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"), {Sc1});
+  }();
+  host().answerMessage(mb::Ok, QStringLiteral("Nessun dato è stato caricato"));
+  long ultimo = 0;
+  int prRiga = 0;
+  ASSERT_TRUE(Importa_Inventario(ambiente(), s, file(dati), ultimo, prRiga));
+  EXPECT_EQ(prRiga, 0);
+  EXPECT_EQ(righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"), {Sc1}),
+            prima + QStringList{QStringLiteral("11")});
+  EXPECT_EQ(host().messages().back().style, mb::Critical);
+}
