@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace inventory::manutenzione {
@@ -77,12 +78,34 @@ const char* const nomi[Numero] = {
 }  // namespace
 
 QString Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostituiti, int& troncati) {
-  QString riga;
-  riga.reserve(Lunghezza_Riga_Scambio);
+  std::array<QString, Campi_Scambio> puliti;
+  bool coppie = false;
   for (int i = 0; i < Campi_Scambio; ++i) {
-    const QString pulito = exchange::Pulisci_Valore(valori[std::size_t(i)], QLatin1Char('|'), sostituiti);
-    if (platform::text::appendToWidth(riga, pulito, Larghezze_Scambio[std::size_t(i)])) ++troncati;
-    riga += QLatin1Char('|');
+    puliti[std::size_t(i)] = exchange::Pulisci_Valore(valori[std::size_t(i)], QLatin1Char('|'), sostituiti);
+    for (const QChar c : puliti[std::size_t(i)]) coppie = coppie || c.isSurrogate();
+  }
+  if (coppie) {
+    // A character beyond the first plane takes two places of the text and counts as one.
+    QString riga;
+    riga.reserve(Lunghezza_Riga_Scambio);
+    for (int i = 0; i < Campi_Scambio; ++i) {
+      if (platform::text::appendToWidth(riga, puliti[std::size_t(i)], Larghezze_Scambio[std::size_t(i)])) ++troncati;
+      riga += QLatin1Char('|');
+    }
+    return riga;
+  }
+  // One place a character: the line of blanks is made once and each value copied into its field.
+  QString riga(Lunghezza_Riga_Scambio, QLatin1Char(' '));
+  QChar* const fuori = riga.data();
+  qsizetype posizione = 0;
+  for (int i = 0; i < Campi_Scambio; ++i) {
+    const QString& pulito = puliti[std::size_t(i)];
+    const qsizetype larghezza = Larghezze_Scambio[std::size_t(i)];
+    const qsizetype quanti = std::min(pulito.size(), larghezza);
+    std::copy_n(pulito.constData(), quanti, fuori + posizione);
+    if (pulito.size() > larghezza) ++troncati;
+    posizione += larghezza;
+    fuori[posizione++] = QLatin1Char('|');
   }
   return riga;
 }
