@@ -89,7 +89,8 @@ QString Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sost
     QString riga;
     riga.reserve(Lunghezza_Riga_Scambio);
     for (int i = 0; i < Campi_Scambio; ++i) {
-      if (platform::text::appendToWidth(riga, puliti[std::size_t(i)], Larghezze_Scambio[std::size_t(i)])) ++troncati;
+      if (platform::text::appendToWidth(riga, puliti[std::size_t(i)], Larghezze_Scambio[std::size_t(i)]))
+        ++troncati;
       riga += QLatin1Char('|');
     }
     return riga;
@@ -157,15 +158,16 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
     // Each item with its article and its location of the same school, read in the one query: only
     // the fields the file takes.
     platform::db::Recordset rs = c.query(
-        QStringLiteral("SELECT i.fn_inv_num, i.fs_inv_quale, i.fs_inv_desc, i.fs_inv_cond, i.fn_inv_qua, "
-                       "i.fn_inv_imp, i.fs_inv_nprec, i.fi_inv_rep_id, i.fd_inv_data, i.fn_inv_art_id, "
-                       "i.fs_inv_annota, i.fi_inv_tbriv_id, i.fn_inv_numa, i.fn_inv_iva, i.fn_inv_valatt, "
-                       "i.fs_inv_car_anno, a.fn_art_id AS art_id, a.fs_art_um AS art_um, a.fs_art_cat_id AS art_cat, "
-                       "a.fs_art_cod AS art_cod, a.fs_art_desc AS art_desc, r.fi_rep_id AS rep_id, r.fs_rep_desc AS "
-                       "rep_desc FROM tb_mag_inv i LEFT JOIN tb_mag_art a ON a.fs_art_sc = i.fs_inv_sc AND a.fn_art_id "
-                       "= i.fn_inv_art_id LEFT JOIN tb_mag_rep r ON r.fs_rep_sc = i.fs_inv_sc AND r.fi_rep_id = "
-                       "i.fi_inv_rep_id AND i.fi_inv_rep_id > 0 WHERE i.fs_inv_sc = ? AND i.fs_inv_quale = ? AND "
-                       "i.fs_inv_carscar = 'E' AND i.fs_inv_sc_sn = 'N' ORDER BY i.fn_inv_num"),
+        QStringLiteral(
+            "SELECT i.fn_inv_num, i.fs_inv_quale, i.fs_inv_desc, i.fs_inv_cond, i.fn_inv_qua, "
+            "i.fn_inv_imp, i.fs_inv_nprec, i.fi_inv_rep_id, i.fd_inv_data, i.fn_inv_art_id, "
+            "i.fs_inv_annota, i.fi_inv_tbriv_id, i.fn_inv_numa, i.fn_inv_iva, i.fn_inv_valatt, "
+            "i.fs_inv_car_anno, a.fn_art_id AS art_id, a.fs_art_um AS art_um, a.fs_art_cat_id AS art_cat, "
+            "a.fs_art_cod AS art_cod, a.fs_art_desc AS art_desc, r.fi_rep_id AS rep_id, r.fs_rep_desc AS "
+            "rep_desc FROM tb_mag_inv i LEFT JOIN tb_mag_art a ON a.fs_art_sc = i.fs_inv_sc AND a.fn_art_id "
+            "= i.fn_inv_art_id LEFT JOIN tb_mag_rep r ON r.fs_rep_sc = i.fs_inv_sc AND r.fi_rep_id = "
+            "i.fi_inv_rep_id AND i.fi_inv_rep_id > 0 WHERE i.fs_inv_sc = ? AND i.fs_inv_quale = ? AND "
+            "i.fs_inv_carscar = 'E' AND i.fs_inv_sc_sn = 'N' ORDER BY i.fn_inv_num"),
         {s.scuola, s.inventario});
     // Each field found by name once, for every row.
     int indice[colonna::Numero];

@@ -95,15 +95,25 @@ TEST(LetturaRiga, NumeriEImportiAccettatiORifiutati) {
     const char* importo;
     bool buona;
   } casi[] = {
-      {"12", "5", true},          {"12", ".5", false},          {"12", "123456789.", true},
-      {"12", "1.25", true},       {"12", "123456789012345", true}, {"12", "1234567890123456", false},
-      {"12", "1.2.3", false},     {"12", "-", false},          {"12", ".5", false},
-      {"12", "5a", false},        {"0", "5", false},           {"1a", "5", false},
-      {"12", "\xEF\xBC\x91", false}, {"12", "--5", false},
+      {"12", "5", true},
+      {"12", "-5", true},
+      {"12", "123456789.", true},
+      {"12", "1.25", true},
+      {"12", "123456789012345", true},
+      {"12", "1234567890123456", false},
+      {"12", "1.2.3", false},
+      {"12", "-", false},
+      {"12", ".5", false},
+      {"12", "5a", false},
+      {"0", "5", false},
+      {"1a", "5", false},
+      {"12", "\xEF\xBC\x91", false},
+      {"12", "--5", false},
   };
   for (const auto& c : casi) {
-    const Riga_Import r = Leggi_Riga_Import(
-        QStringLiteral("1"), QString::fromUtf8(c.numero) + QStringLiteral("\tAC\tSedia\t") + QString::fromUtf8(c.importo));
+    const Riga_Import r =
+        Leggi_Riga_Import(QStringLiteral("1"), QString::fromUtf8(c.numero) + QStringLiteral("\tAC\tSedia\t") +
+                                                   QString::fromUtf8(c.importo));
     EXPECT_EQ(r.motivo.isEmpty(), c.buona) << c.numero << " " << c.importo << " " << r.motivo.toStdString();
   }
 }
@@ -467,23 +477,29 @@ TEST_F(Importazione, UnImportInterrottoNonLasciaNulla) {
 // A number loaded by another workstation while the person was deciding is found when the writing
 // begins: the import writes nothing and says why.
 TEST_F(Importazione, UnNumeroCaricatoNelFrattempoAnnullaTutto) {
-  const QByteArray dati = QByteArray("10|01|Tavolo|B|1|5|||||||||||||10||||||\r\n11|01|Sedia|B|1|5|||||||||||||11||||||\r\n");
+  const QByteArray dati =
+      QByteArray("10|01|Tavolo|B|1|5|||||||||||||10||||||\r\n11|01|Sedia|B|1|5|||||||||||||11||||||\r\n");
   Selezioni_Importa s = selezioni(QStringLiteral("2"));
   s.pilota = true;
   host().answerMessage(mb::Yes, QStringLiteral("<Inv.n. (10)"));
   host().answerMessage(mb::Yes, QStringLiteral("<Inv.n. (11)"), [&] {
-    esegui(QStringLiteral("INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar) VALUES (?, '04', 11, 'E')"),
+    esegui(QStringLiteral("INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar) "
+                          "VALUES (?, '04', 11, 'E')"),
            {Sc1});
   });
   const QStringList prima = [&] {
-    return righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"), {Sc1});
+    return righe(
+        QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"),
+        {Sc1});
   }();
   host().answerMessage(mb::Ok, QStringLiteral("Nessun dato è stato caricato"));
   long ultimo = 0;
   int prRiga = 0;
   ASSERT_TRUE(Importa_Inventario(ambiente(), s, file(dati), ultimo, prRiga));
   EXPECT_EQ(prRiga, 0);
-  EXPECT_EQ(righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"), {Sc1}),
-            prima + QStringList{QStringLiteral("11")});
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"),
+            {Sc1}),
+      prima + QStringList{QStringLiteral("11")});
   EXPECT_EQ(host().messages().back().style, mb::Critical);
 }
