@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -48,20 +49,25 @@ void ComandiSql10000(benchmark::State& state) {
   tools::sql_commands::QVCMDSQL& f = *form;
   prova.host().showForm(std::move(form));
   f.Nome_Testo.setText(QStringLiteral("banco.sql"));
+  // The best of the rounds of each: the machine is shared.
   double corsa = 0;
   double semplice = 0;
+  bool primo = true;
   for (auto _ : state) {
     db.execute(QStringLiteral("DELETE FROM banco_cmd"));
     QElapsedTimer t;
     t.start();
     f.Tasto_Esecuzione_Comando();
-    corsa = double(t.nsecsElapsed()) / 1e6;
+    const double c = double(t.nsecsElapsed()) / 1e6;
+    corsa = primo ? c : std::min(corsa, c);
     db.execute(QStringLiteral("DELETE FROM banco_cmd"));
     t.restart();
     db.beginTrans();
     for (const QString& riga : righe) db.execute(riga);
     db.commitTrans();
-    semplice = double(t.nsecsElapsed()) / 1e6;
+    const double p = double(t.nsecsElapsed()) / 1e6;
+    semplice = primo ? p : std::min(semplice, p);
+    primo = false;
   }
   state.counters["corsa_ms"] = corsa;
   state.counters["semplice_ms"] = semplice;
@@ -72,4 +78,4 @@ void ComandiSql10000(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ComandiSql10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(ComandiSql10000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -3,6 +3,7 @@
 // most three times the file). A reader that refuses the input fails the benchmark.
 
 #include "banco_stampa.h"
+#include "attendance/punches/acquisizione.h"
 
 #include "exchange/scrutiny/corsa_scrutinio.h"
 #include "exchange/scrutiny/file_scrutinio.h"
@@ -15,9 +16,17 @@
 #include "exchange/students/lettura_set.h"
 #include "exchange/students/testata.h"
 #include "exchange/students/tracciati.h"
+#include "inventory/maintenance/importa.h"
+#include "inventory/maintenance/scambio.h"
 #include "returns/dma/log_dma.h"
 #include "returns/m770/archivi_log.h"
+#include "shell/globali.h"
+#include "shell/impostazioni.h"
+#include "shell/login.h"
+#include "support/ambiente_prova.h"
 #include "textbooks/lettore_aie.h"
+#include "tools/sql_commands/qvcmdsql.h"
+#include "tools/xml_cleaner/pulizia_xml.h"
 
 #include "platform/errors/errore.h"
 #include "platform/text/codec.h"
@@ -382,6 +391,172 @@ void CurricoliScambio100MB(benchmark::State& state) {
   setAlunni100MB(state, exchange::students::File_Curricoli);
 }
 
+// Counts the texts of the boxes shown, answers OK (Yes to a question): a benchmark that met an error
+// box fails.
+class HostLettureGrandi : public support::ScriptedHost {
+ public:
+  int messageBox(const QString& testo, int style, const QString&) override {
+    ++testi[testo];
+    const int bottoni = style & 7;
+    return bottoni == platform::mb::YesNo || bottoni == platform::mb::YesNoCancel ? platform::mb::Yes
+                                                                                  : platform::mb::Ok;
+  }
+  std::map<QString, int> testi;
+};
+
+// "Importa" of an exchange file (layout "2", as "Esporta" writes it) of 100 MB into an empty
+// inventory: every line read, checked, decided and written, one item a line.
+void InventarioImporta100MB(benchmark::State& state) {
+  namespace im = inventory::manutenzione;
+  HostLettureGrandi host;
+  bench::BancoStampa banco(host, 1);
+  const QString percorso = scriviRipetuto(
+      banco.dir, QStringLiteral("Inv_grande.TXT"), {},
+      [](qint64 n) {
+        std::array<QString, im::Campi_Scambio> campi;
+        campi[0] = QString::number(n + 1);
+        campi[1] = QStringLiteral("01");
+        campi[2] = QStringLiteral("SEDIA DA UFFICIO NUMERO ") + QString::number(n + 1);
+        campi[3] = QStringLiteral("B");
+        campi[4] = QStringLiteral("1");
+        campi[5] = QStringLiteral("12.5");
+        campi[9] = QStringLiteral("01/01/2020");
+        campi[12] = QStringLiteral("PZ");
+        campi[13] = QStringLiteral("01");
+        campi[14] = QStringLiteral("AR01");
+        campi[15] = QStringLiteral("SEDIA DA UFFICIO");
+        campi[16] = QStringLiteral("1");
+        campi[18] = QString::number(n + 1);
+        campi[19] = QStringLiteral("0");
+        campi[20] = QStringLiteral("12.5");
+        campi[21] = QStringLiteral("2020");
+        int sostituiti = 0, troncati = 0;
+        return (im::Riga_Scambio(campi, sostituiti, troncati) + QStringLiteral("\r\n")).toLatin1();
+      },
+      kByteGrandi);
+  im::Selezioni_Importa si;
+  si.scuola = QStringLiteral("0001");
+  si.inventario = QStringLiteral("05");
+  si.tracciato = QStringLiteral("2");
+  si.testoScuola = QStringLiteral("0001 - SM - Scuola Uno - MEC1");
+  si.titolo = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  int importati = 0;
+  misura(state, percorso, [&] {
+    long ultimo = 0;
+    im::Importa_Inventario(banco.ambiente, si, percorso, ultimo, importati);
+    return importati > 0 ? QString() : QStringLiteral("no item imported");
+  });
+  if (bench::Fallita_Per_Errori(state, host.testi)) return;
+  state.counters["beni"] = importati;
+}
+
+// A command file of 100 MB of INSERT lines run by the SQL command tool (its changes kept at the end).
+void ComandiSql100MB(benchmark::State& state) {
+  support::AmbienteProva prova;
+  std::map<QString, int> testi;
+  prova.host().answerAnyMessage([&testi](const support::ScriptedHost::Message& m) {
+    ++testi[m.text];
+    const int pulsanti = m.style & 0xF;
+    return pulsanti == platform::mb::YesNo || pulsanti == platform::mb::YesNoCancel ? platform::mb::Yes
+                                                                                    : platform::mb::Ok;
+  });
+  shell::globali(prova.ambiente()).Diritti_Utente = shell::Diritti_Completi();
+  const QString cartella = prova.cartella() + QStringLiteral("/sql/");
+  QDir().mkpath(cartella);
+  shell::Scrive_Ini(prova.ambiente(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"), cartella,
+                    shell::File_Ini_Locale(prova.ambiente()));
+  prova.ambiente().connessione().execute(
+      QStringLiteral("CREATE TABLE banco_grande (id INTEGER, testo TEXT)"));
+  QTemporaryDir vuota;
+  const QByteArray coda = QByteArray(200, 'x');
+  const QString percorso = scriviRipetuto(
+      vuota, QStringLiteral("grande.sql"), {},
+      [&coda](qint64 n) {
+        return "INSERT INTO banco_grande (id, testo) VALUES (" + QByteArray::number(n) + ", 'riga " + coda +
+               "')\r\n";
+      },
+      kByteGrandi);
+  if (!percorso.isEmpty()) QFile::rename(percorso, cartella + QStringLiteral("grande.sql"));
+  auto form = std::make_unique<tools::sql_commands::QVCMDSQL>(prova.ambiente(), QStringLiteral("0"));
+  tools::sql_commands::QVCMDSQL& f = *form;
+  prova.host().showForm(std::move(form));
+  f.Nome_Testo.setText(QStringLiteral("grande.sql"));
+  misura(state, percorso.isEmpty() ? QString() : cartella + QStringLiteral("grande.sql"), [&] {
+    f.Tasto_Esecuzione_Comando();
+    platform::db::Recordset rs =
+        prova.ambiente().connessione().query(QStringLiteral("SELECT COUNT(*) FROM banco_grande"));
+    return rs.value(0).toLongLong() > 0 ? QString() : QStringLiteral("no row stored");
+  });
+  if (bench::Fallita_Per_Errori(state, testi)) return;
+}
+
+// A punch file of 100 MB (the Zucchetti layout, one punch a line) of another month than the one
+// acquired: every line read and checked, none stored (the storing of punches is the attendance
+// benchmarks' business).
+void Timbrature100MB(benchmark::State& state) {
+  namespace ag = attendance::gestione;
+  support::AmbienteProva prova;
+  std::map<QString, int> testi;
+  prova.host().answerAnyMessage([&testi](const support::ScriptedHost::Message& m) {
+    ++testi[m.text];
+    return platform::mb::Ok;
+  });
+  QTemporaryDir dir;
+  const QString file = scriviRipetuto(
+      dir, QStringLiteral("ZUC.001"), {},
+      [](qint64 n) {
+        return "001" + QByteArray::number(4711 + n % 50).rightJustified(10, '0') + "1" +
+               QByteArray::number(n % 10000).rightJustified(4, '0') + "041124" +
+               QByteArray::number(7 + n % 10).rightJustified(2, '0') +
+               QByteArray::number(n % 60).rightJustified(2, '0') + "\r\n";
+      },
+      kByteGrandi);
+  ag::Contesto_Acquisizione contesto;
+  contesto.Rilevatore = ag::Rilevatore_Zucchetti;
+  contesto.Dt_In_R = QStringLiteral("20231101");
+  contesto.Dt_Fi_R = QStringLiteral("20231130");
+  contesto.Cod_Sede_Orari = QStringLiteral("0001");
+  contesto.Titolo = QStringLiteral("GESTIONE TIMBRATURE");
+  misura(state, file, [&] {
+    ag::Corsa_Acquisizione corsa;
+    const ag::Esito_File esito =
+        ag::Importa_Timbrature(prova.ambiente(), contesto, file, QStringLiteral("ZUC.001"), corsa);
+    if (esito != ag::Esito_File::Acquisito) return QStringLiteral("the file was not read");
+    return corsa.nonPrese.size() == 1 && corsa.nonPrese.front().nelPeriodo == 0
+               ? QString()
+               : QStringLiteral("lines of the period");
+  });
+  if (bench::Fallita_Per_Errori(state, testi)) return;
+}
+
+// The XML cleaner on a UTF-8 source of 100 MB with accented letters on every line, its copy
+// written to the disk.
+void PuliziaXml100MB(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString percorso = scriviRipetuto(
+      dir, QStringLiteral("grande.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<righe>\r\n",
+      [](qint64 n) {
+        return "  <riga n=\"" + QByteArray::number(n) +
+               "\">Citt\xC3\xA0 di Castello \xC2\xA3 perch\xC3\xA9 (" + QByteArray(60, 'x') + ")</riga>\r\n";
+      },
+      kByteGrandi);
+  const QString copia = dir.filePath(QStringLiteral("_grande.xml"));
+  misura(state, percorso, [&] {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("cannot open the file");
+    const tools::Sorgente_Xml sorgente = tools::Leggi_Sorgente_Xml(f.readAll());
+    if (sorgente.rigaNonValida != 0) return QStringLiteral("not valid UTF-8");
+    QFile uscita(copia);
+    if (!uscita.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      return QStringLiteral("cannot write the copy");
+    qint32 conta = 0;
+    tools::Scrivi_Copia_Pulita_Xml(
+        sorgente, tools::Caratteri_Non_Ammessi_Iniziali, conta,
+        [&uscita](QByteArrayView pezzo) { uscita.write(pezzo.data(), pezzo.size()); });
+    return conta > 0 ? QString() : QStringLiteral("nothing replaced");
+  });
+}
+
 }  // namespace
 
 BENCHMARK(RigheDiTesto100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -395,3 +570,7 @@ BENCHMARK(AssenzePersonale100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->
 BENCHMARK(AlunniScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(TutoriScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(CurricoliScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(InventarioImporta100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(ComandiSql100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Timbrature100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(PuliziaXml100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

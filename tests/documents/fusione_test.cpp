@@ -1,6 +1,7 @@
 #include "documents/fusione.h"
 
 #include "platform/errors/errore.h"
+#include "support/mutazioni.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,30 @@ TEST_F(TemplateFile, AnRtfTemplateThatIsNotWholeIsRefusedWithItsLine) {
                                      QString::fromUtf8(c.perche) + QLatin1Char('.'));
     }
   }
+}
+
+// Damaged copies of the letter template: each is read, or refused naming the template by its
+// native path (and, when it is not a whole RTF document, the line); a template read whole is
+// one whose braces still close at its end.
+TEST_F(TemplateFile, DamagedTemplatesAreReadOrRefusedNamingTheFile) {
+  QFile sano(QStringLiteral(BRONDAL_TEST_DATA "/documents/lettera.rtf"));
+  ASSERT_TRUE(sano.open(QIODevice::ReadOnly));
+  const QByteArray byte = sano.readAll();
+  ASSERT_TRUE(byte.startsWith("{\\rtf"));
+  const QString percorso = dir_.filePath(QStringLiteral("modello.rtf"));
+  support::Per_Ogni_Danno(support::Mutatore(byte), 200, [&](const support::Mutazione& m) {
+    scrivi(m.dati);
+    try {
+      const QStringList righe = documents::Righe_Modello(percorso);
+      for (const QString& riga : righe)
+        EXPECT_FALSE(riga.contains(QLatin1Char('\r')) || riga.contains(QLatin1Char('\n')));
+    } catch (const platform::Errore& e) {
+      EXPECT_TRUE(e.descrizione().contains(QDir::toNativeSeparators(percorso)))
+          << e.descrizione().toStdString();
+      if (e.numero() == platform::codici::FormatoFileNonValido)
+        EXPECT_TRUE(e.descrizione().contains(QStringLiteral("alla riga <"))) << e.descrizione().toStdString();
+    }
+  });
 }
 
 TEST_F(TemplateFile, FindsTheSpecialSigns) {

@@ -10,6 +10,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/long_work.h"
 #include "platform/text/textfile.h"
 #include "shell/messaggi.h"
 #include "shell/parametri.h"
@@ -17,6 +18,8 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QTime>
+
+#include <algorithm>
 
 namespace attendance::gestione {
 
@@ -275,11 +278,22 @@ QString Testo_File_Non_Acquisito(const QString& nome, long riga) {
          QStringLiteral("L'acquisizione si è fermata alla riga <") + shell::Str(riga) + QStringLiteral(">.");
 }
 
+QString Testo_File_Interrotto(const QString& nome, long riga) {
+  return QStringLiteral("Acquisizione interrotta alla riga <") + shell::Str(riga) +
+         QStringLiteral("> del file <") + nome +
+         QStringLiteral(">: nessuna timbratura del file è stata registrata.");
+}
+
 QString Testo_Riga_Illeggibile(long numero, const QString& nome, const QString& riga) {
   return QStringLiteral("La riga <") + shell::Str(numero) + QStringLiteral("> del file <") + nome +
          QStringLiteral("> non contiene una timbratura leggibile:") + shell::ACapo + riga.left(60) + shell::ACapo +
          QStringLiteral("La scrittura verrà pertanto scartata. Prosegui nella acquisizione ?");
 }
+
+namespace {
+// How often a file's reading tells how far it is and looks whether the person asked to stop.
+constexpr qsizetype kRigheAvanzamento = 500;
+}  // namespace
 
 Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acquisizione& contesto,
                               const QString& percorso, const QString& nome, Corsa_Acquisizione& corsa) {
@@ -290,9 +304,9 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
     host.messageBox(Testo_File_Non_Acquisito(nome, rigaLetta), platform::mb::Information, contesto.Titolo);
     return Esito_File::Non_Acquisito;
   };
-  QStringList righe;
+  platform::text::TextLines righe;
   try {
-    righe = platform::text::readLines(percorso);
+    righe = platform::text::TextLines::read(percorso);
   } catch (const std::exception&) {
     // Gone since the folder was listed, a folder of that name, a file that may not be read: the
     // file is named with why, not as a runtime error.
@@ -301,7 +315,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
     return Esito_File::Non_Acquisito;
   }
   if (righe.isEmpty()) return Esito_File::Acquisito;
-  const int tracciato = Tracciato_Del_File(contesto.Rilevatore, righe.first());
+  const int tracciato = Tracciato_Del_File(contesto.Rilevatore, righe.line(0));
   if (tracciato < Rilevatore_SOMEtime || tracciato > Rilevatore_Gong) {
     host.messageBox(QStringLiteral("Il file <") + nome +
                         QStringLiteral("> non è nel formato previsto per il rilevatore. Impossibile acquisirlo"),
@@ -309,6 +323,8 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
     return Esito_File::Non_Riconosciuto;
   }
 
+  // Long work: the reading tells how far it is, and the person may stop it.
+  const platform::WorkScope lavoro(host, contesto.Titolo);
   Lettura lettura(ambiente, contesto, corsa, nome, tracciato);
   Corsa_Acquisizione::Righe_Non_Prese scarto{nome};
   QString ult_dt = corsa.Ult_Dt_R;
@@ -316,7 +332,17 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
   try {
     platform::db::TransactionScope transazione(ambiente.connessione());
     for (qsizetype i = 0; i < righe.size(); ++i) {
-      const QString& riga = righe.at(i);
+      if (i % kRigheAvanzamento == 0) {
+        host.progress(int(i), int(righe.size()),
+                      QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome + QLatin1Char('>'));
+        if (platform::long_work::stopRequested(host)) {
+          transazione.rollback();
+          host.messageBox(Testo_File_Interrotto(nome, static_cast<long>(i + 1)), platform::mb::Information,
+                          contesto.Titolo);
+          return Esito_File::Interrotto;
+        }
+      }
+      const QString riga = righe.line(i);
       rigaLetta = static_cast<long>(i + 1);
       if (riga.trimmed().isEmpty()) continue;
       const auto campi = Leggi_Riga_Timbratura(riga, tracciato);
@@ -386,7 +412,13 @@ QString Nome_Rinominato(const QString& nome, const QString& dt_fi_r) {
 }
 
 bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso) {
-  return Verifica_Esistenza_file(ambiente, titolo, percorso, platform::text::readLines);
+  // Only whether the file holds a line is looked at: its first two lines are enough.
+  return Verifica_Esistenza_file(ambiente, titolo, percorso, [](const QString& p) {
+    const platform::text::TextLines righe = platform::text::TextLines::read(p);
+    QStringList prime;
+    for (qsizetype i = 0; i < std::min<qsizetype>(righe.size(), 2); ++i) prime << righe.line(i);
+    return prime;
+  });
 }
 
 bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso,

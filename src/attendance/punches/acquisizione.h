@@ -66,9 +66,10 @@ struct Corsa_Acquisizione {
 };
 
 enum class Esito_File {
-  Acquisito,       // read to its end and committed
-  Non_Acquisito,   // stopped (a No, an unreadable line, a database failure): nothing of it kept
-  Non_Riconosciuto // reader model 4 and a first line of no known layout: not read
+  Acquisito,         // read to its end and committed
+  Non_Acquisito,     // stopped (a No, an unreadable line, a database failure): nothing of it kept
+  Non_Riconosciuto,  // reader model 4 and a first line of no known layout: not read
+  Interrotto         // the person stopped the long work: nothing of the file kept, the run ends
 };
 
 // Reads one punch file (`percorso` native, `nome` as shown in the messages) into tb_peo_bdgdef and
@@ -85,6 +86,8 @@ QString Testo_File_Non_Acquisito(const QString& nome);
 // The same for a file stopped at line `riga` (from 1): the line is named after it.
 QString Testo_File_Non_Acquisito(const QString& nome, long riga);
 QString Testo_Riga_Illeggibile(long numero, const QString& nome, const QString& riga);
+// The file whose reading the person stopped at line `riga` (from 1).
+QString Testo_File_Interrotto(const QString& nome, long riga);
 
 // Records the last acquisition (date yyyymmdd, employee) in the parameter row, in a transaction of
 // its own. False, with nothing written, when the row is missing; failures are shown and give false.

@@ -1047,8 +1047,20 @@ void QVORGELB::Acquisisci() {
   contesto.Path_File = Parametri.Path_File;
   contesto.Stato = [this](const QString& testo) { setStatusText(testo); };
   Corsa_Acquisizione corsa;
-  for (const QString& nome : file) Importa_Timbrature(ambiente_, contesto, Percorso_File(nome), nome, corsa);
+  bool interrotta = false;
+  {
+    // Long work: each file tells how far it is, and the person may stop it.
+    const platform::WorkScope lavoro(host(), caption());
+    for (const QString& nome : file) {
+      if (Importa_Timbrature(ambiente_, contesto, Percorso_File(nome), nome, corsa) ==
+          Esito_File::Interrotto) {
+        interrotta = true;
+        break;
+      }
+    }
+  }
   setStatusText(QString());
+  if (interrotta && corsa.N_Ril < 1) return;
 
   if (corsa.N_Ril < 1) {
     info(Testo_Nessuna_Timbratura(corsa));

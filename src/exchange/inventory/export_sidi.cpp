@@ -297,7 +297,12 @@ class Corsa_Sidi {
     sede();
     qint32 beni = 0;
     const QString segno = s_.tipo == 2 ? QStringLiteral("U") : QStringLiteral("E");
-    QString sql = QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_carscar = ? AND fs_inv_sc = ?");
+    // Only the columns a good is read for (Campi_Bene).
+    QString sql = QStringLiteral(
+        "SELECT fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_desc, fd_inv_data, fs_inv_car_anno, "
+        "fs_inv_carscar, fs_inv_sc_sn, fi_inv_rep_id, fn_inv_art_id, fn_inv_imp, fn_inv_iva, "
+        "fs_inv_annota, fs_inv_fornit_id, fs_inv_caus_cod, fs_inv_cond FROM tb_mag_inv WHERE "
+        "fs_inv_carscar = ? AND fs_inv_sc = ?");
     QVariantList valori{segno, scuola_};
     if (!inventario_.isEmpty()) {
       sql += QStringLiteral(" AND fs_inv_quale = ?");

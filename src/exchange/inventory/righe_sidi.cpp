@@ -66,7 +66,7 @@ QString Campo_Con_Car_Speciali(const QString& testo) {
 }
 
 QString Importo_Sidi(double valore) {
-  return platform::text::valueToText(QVariant(shell::Arrotonda_Due_Decimali(valore)));
+  return platform::text::roundedNumberText(valore, 2);
 }
 
 std::optional<double> Numero_Italiano(const QString& testo) {

@@ -11,8 +11,10 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/long_work.h"
 #include "platform/text/codec.h"
 #include "platform/text/italian.h"
+#include "platform/text/textfile.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -22,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <limits>
@@ -63,16 +64,31 @@ Campi_Riga_Import dividiRigaImport(const QString& riga, QChar separatore, bool c
   return d;
 }
 
-bool interoImport(const QString& testo) {
-  static const QRegularExpression cifre(QStringLiteral("^[0-9]{1,10}$"));
-  return cifre.match(testo).hasMatch() && testo.toLongLong() <= std::numeric_limits<int>::max();
+// The number of ASCII digits `testo` holds from `da` on, up to the first other character.
+qsizetype cifreDa(const QString& testo, qsizetype da) {
+  qsizetype i = da;
+  while (i < testo.size() && testo.at(i) >= QLatin1Char('0') && testo.at(i) <= QLatin1Char('9')) ++i;
+  return i - da;
 }
 
-// An amount of the file. An amount cut to the width of its field may end with its decimal point
-// ("123456789."), as the exchange files of every installation write it: it reads as the number.
+// One to ten digits and no more than the largest int (by hand: every field of every line).
+bool interoImport(const QString& testo) {
+  const qsizetype n = testo.size();
+  return n >= 1 && n <= 10 && cifreDa(testo, 0) == n && testo.toLongLong() <= std::numeric_limits<int>::max();
+}
+
+// An amount of the file: an optional "-", one to fifteen digits, optionally "." and digits. An
+// amount cut to the width of its field may end with its decimal point ("123456789."), as the
+// exchange files of every installation write it: it reads as the number.
 bool importoImport(const QString& testo) {
-  static const QRegularExpression numero(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]*)?$"));
-  return numero.match(testo).hasMatch();
+  const qsizetype segno = testo.startsWith(QLatin1Char('-')) ? 1 : 0;
+  const qsizetype intere = cifreDa(testo, segno);
+  if (intere < 1 || intere > 15) return false;
+  qsizetype i = segno + intere;
+  if (i == testo.size()) return true;
+  if (testo.at(i) != QLatin1Char('.')) return false;
+  ++i;
+  return i + cifreDa(testo, i) == testo.size();
 }
 
 QDate dataImport(const QString& testo) {
@@ -101,11 +117,22 @@ QVariant dataDbImport(const QString& testo) {
   return d.isValid() ? QVariant(d) : QVariant();
 }
 
-// A line the person accepted, with what the writing needs.
+// A line the person accepted: the writing reads it again from the file's bytes, so that a large
+// file is held once and not as the texts of its fields too.
 struct Bene_Import {
-  Campi_Import* campi = nullptr;  // the line's slots, as read
+  qsizetype riga = 0;  // from 0
   long numero = 0;
 };
+
+// How often a stage tells how far it is and looks whether the person asked to stop.
+constexpr qsizetype kRigheAvanzamento = 500;
+
+// The person stopped the long work: what was written is undone.
+struct Import_Interrotto {};
+
+QString testoImportInterrotto() {
+  return QStringLiteral("Importazione interrotta: nessun bene è stato importato.");
+}
 
 // What the writing of an import has read of the articles and locations of the school, kept while
 // the import itself writes nothing into that table: the import holds the write transaction, so only
@@ -382,12 +409,9 @@ QString Testo_Articolo_3905_Mancante(const QString& scuola) {
          QStringLiteral(" non esiste l'articolo 3905 richiesto dal tracciato 1. Impossibile proseguire");
 }
 
-QStringList Righe_Import(const QByteArray& dati) {
-  QStringList righe = platform::text::fromWindows1252(dati).split(QLatin1Char('\n'));
-  for (QString& r : righe)
-    if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
-  if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
-  return righe;
+platform::text::TextLines Righe_Import(QByteArray dati) {
+  return platform::text::TextLines(std::move(dati), platform::text::TextLines::Encoding::Windows1252,
+                                   platform::text::TextLines::Ends::LfOnly);
 }
 
 Riga_Import Leggi_Riga_Import(const QString& tracciato, const QString& riga) {
@@ -495,8 +519,22 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
     host.messageBox(Testo_Tracciato_Non_Previsto(s.tracciato), platform::mb::Exclamation, s.titolo);
     return false;
   }
-  // Reading and checking the whole file.
-  std::vector<Riga_Import> righe;
+  // Reading and checking the whole file: of each line only its number is kept.
+  platform::text::TextLines testi;
+  std::vector<long> numeri;
+  const QString avanzamento = QStringLiteral("Importazione inventario da <") +
+                              shell::Percorso_Nativo(ambiente, file.trimmed()) + QLatin1Char('>');
+  // Tells how far a stage is (every few lines) and gives true when the person asked to stop.
+  const auto fermato = [&](qsizetype fatte, qsizetype tutte) {
+    if (fatte % kRigheAvanzamento != 0) return false;
+    host.progress(int(fatte), int(tutte), avanzamento);
+    return platform::long_work::stopRequested(host);
+  };
+  const auto interrotto = [&] {
+    host.messageBox(testoImportInterrotto(), platform::mb::Information, s.titolo);
+    return true;
+  };
+  const platform::WorkScope lavoro(host, s.titolo);
   try {
     if (s.tracciato == QLatin1String("1") && !Leggi_Articolo(c, s.scuola, 3905)) {
       host.messageBox(Testo_Articolo_3905_Mancante(s.scuola), platform::mb::Exclamation, s.titolo);
@@ -507,17 +545,22 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
       host.messageBox(exchange::Errore_File(f.fileName()), platform::mb::Exclamation, s.titolo);
       return true;
     }
-    const QStringList testi = Righe_Import(f.readAll());
-    righe.reserve(std::size_t(testi.size()));
+    testi = Righe_Import(f.readAll());
+    if (f.error() != QFileDevice::NoError) {
+      host.messageBox(exchange::Errore_File(f.fileName()), platform::mb::Exclamation, s.titolo);
+      return true;
+    }
+    numeri.reserve(std::size_t(testi.size()));
     for (qsizetype i = 0; i < testi.size(); ++i) {
-      Riga_Import r = Leggi_Riga_Import(s.tracciato, testi.at(i));
+      if (fermato(i, testi.size())) return interrotto();
+      const Riga_Import r = Leggi_Riga_Import(s.tracciato, testi.line(i));
       if (!r.motivo.isEmpty()) {
         host.messageBox(exchange::Errore_Riga(shell::Percorso_Nativo(ambiente, file.trimmed()), long(i + 1),
                                               r.campoErrato, r.motivo),
                         platform::mb::Exclamation, s.titolo);
         return true;
       }
-      righe.push_back(std::move(r));
+      numeri.push_back(long(r.campi[2].toLongLong()));
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSubImporta, e);
@@ -531,12 +574,12 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
     // (the writing checks each one again).
     std::optional<QSet<long>> giacenza;
     if (!s.pilota) giacenza = numeriInGiacenzaImport(c, s);
-    for (Riga_Import& r : righe) {
-      const Campi_Import& k = r.campi;
-      const long numero = long(k[2].toLongLong());
+    for (qsizetype i = 0; i < testi.size(); ++i) {
+      const long numero = numeri[std::size_t(i)];
       if (presi.contains(numero) || (giacenza ? giacenza->contains(numero) : inGiacenzaImport(c, s, numero)))
         continue;
       if (s.pilota) {
+        const Campi_Import k = Leggi_Riga_Import(s.tracciato, testi.line(i)).campi;
         const int risposta = Chiede_Conferma_Bene(host, false,
                                                   QStringLiteral("<Inv.n. (") + k[2] + QStringLiteral(") - ") + k[26] +
                                                       QStringLiteral(" - Da Inv.n.(") + k[1] + QStringLiteral(") - Cat.(") +
@@ -545,29 +588,41 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
         if (risposta == 2) break;
       }
       presi.insert(numero);
-      accettati.push_back({&r.campi, numero});
+      accettati.push_back({i, numero});
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSubImporta, e);
     return true;
   }
+  numeri = {};
   // Writing every accepted line, or none.
   long massimo = 0;
   try {
     platform::db::TransactionScope scrittura(c);
     Letture_Import letture;
-    for (const Bene_Import& b : accettati) {
-      Campi_Import& k = *b.campi;
+    // On SQLite the transaction holds the write lock from its beginning, so the numbers in stock read
+    // once now stay as read until its end (the import's own items are all different numbers); on an
+    // engine that locks as it writes each number is read again as it is written.
+    std::optional<QSet<long>> giacenzaBloccata;
+    if (c.backend() == platform::db::Backend::Sqlite) giacenzaBloccata = numeriInGiacenzaImport(c, s);
+    for (std::size_t n = 0; n < accettati.size(); ++n) {
+      if (fermato(qsizetype(n), qsizetype(accettati.size()))) throw Import_Interrotto{};
+      const Bene_Import& b = accettati[n];
+      Riga_Import r = Leggi_Riga_Import(s.tracciato, testi.line(b.riga));
+      Campi_Import& k = r.campi;
       if (s.pannello)
         s.pannello(QStringLiteral(" Articolo in esame: ") + k[2] + QStringLiteral(" - ") + k[3]);
       // Checked again: another workstation may have loaded the number meanwhile.
-      if (inGiacenzaImport(c, s, b.numero)) throw platform::Errore(platform::codici::VincoloViolato);
+      if (giacenzaBloccata ? giacenzaBloccata->contains(b.numero) : inGiacenzaImport(c, s, b.numero))
+        throw platform::Errore(platform::codici::VincoloViolato);
       scriviBeneImport(c, s, k, b.numero, letture);
       const long pezzi = k[5].isEmpty() ? 1 : numeroImport(k[5]);
       massimo = std::max(massimo, b.numero + pezzi - 1);
     }
     if (massimo > 0) Alza_Contatore(c, s.scuola, Contatore_Inventario(s.inventario), massimo);
     scrittura.commit();
+  } catch (const Import_Interrotto&) {
+    return interrotto();
   } catch (const std::exception& e) {
     long numero = platform::codici::ErroreGenerico;
     QString descrizione = QString::fromUtf8(e.what());

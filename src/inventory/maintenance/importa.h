@@ -4,12 +4,15 @@
 // and checked first (a bad line refuses it before any question and any write); then each line is
 // decided (items in stock passed over, the person asked when the import is piloted) with nothing
 // written; then every accepted line is written, with its article and location, in one transaction
-// that also raises the inventory's counter. The layouts:
+// that also raises the inventory's counter. The whole job is long work: each stage tells how far it
+// is, and the person may stop it at any point, which leaves nothing written. The layouts:
 //   "0": 19 fields each followed by "|";
 //   "1": 4 fields separated by TAB (number, how acquired, description, amount);
 //   "2": the exchange file that "Esporta" writes;
 //   "3": fixed columns;
 //   "4": the 24 fields of the exchange file separated by ";".
+
+#include "platform/text/textfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,7 +46,7 @@ QString Testo_Articolo_3905_Mancante(const QString& scuola);
 Riga_Import Leggi_Riga_Import(const QString& tracciato, const QString& riga);
 
 // The lines of a file's bytes: Windows-1252, ended by CR LF or LF, a last empty line ignored.
-QStringList Righe_Import(const QByteArray& dati);
+platform::text::TextLines Righe_Import(QByteArray dati);
 
 // What "Importa" reads from the window.
 struct Selezioni_Importa {

@@ -7,6 +7,7 @@
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/paths/paths.h"
+#include "platform/text/italian.h"
 #include "platform/text/textfile.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace inventory::manutenzione {
@@ -76,32 +78,47 @@ const char* const nomi[Numero] = {
 }  // namespace
 
 QString Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostituiti, int& troncati) {
-  QString riga;
-  riga.reserve(Lunghezza_Riga_Scambio);
+  std::array<QString, Campi_Scambio> puliti;
+  bool coppie = false;
   for (int i = 0; i < Campi_Scambio; ++i) {
-    const QString pulito = exchange::Pulisci_Valore(valori[std::size_t(i)], QLatin1Char('|'), sostituiti);
-    if (platform::text::appendToWidth(riga, pulito, Larghezze_Scambio[std::size_t(i)])) ++troncati;
-    riga += QLatin1Char('|');
+    puliti[std::size_t(i)] = exchange::Pulisci_Valore(valori[std::size_t(i)], QLatin1Char('|'), sostituiti);
+    for (const QChar c : puliti[std::size_t(i)]) coppie = coppie || c.isSurrogate();
+  }
+  if (coppie) {
+    // A character beyond the first plane takes two places of the text and counts as one.
+    QString riga;
+    riga.reserve(Lunghezza_Riga_Scambio);
+    for (int i = 0; i < Campi_Scambio; ++i) {
+      if (platform::text::appendToWidth(riga, puliti[std::size_t(i)], Larghezze_Scambio[std::size_t(i)]))
+        ++troncati;
+      riga += QLatin1Char('|');
+    }
+    return riga;
+  }
+  // One place a character: the line of blanks is made once and each value copied into its field.
+  QString riga(Lunghezza_Riga_Scambio, QLatin1Char(' '));
+  QChar* const fuori = riga.data();
+  qsizetype posizione = 0;
+  for (int i = 0; i < Campi_Scambio; ++i) {
+    const QString& pulito = puliti[std::size_t(i)];
+    const qsizetype larghezza = Larghezze_Scambio[std::size_t(i)];
+    const qsizetype quanti = std::min(pulito.size(), larghezza);
+    std::copy_n(pulito.constData(), quanti, fuori + posizione);
+    if (pulito.size() > larghezza) ++troncati;
+    posizione += larghezza;
+    fuori[posizione++] = QLatin1Char('|');
   }
   return riga;
 }
 
 QString Importo_Scambio(const QVariant& valore) {
   if (valore.isNull()) return {};
-  const double arrotondato = shell::Arrotonda_Due_Decimali(valore.toDouble());
-  // By hand while the cents are exact in a double: an amount is written for every item.
-  if (const double centesimi = std::round(arrotondato * 100); std::abs(centesimi) < 1e13) {
-    const qint64 k = qint64(centesimi);
-    const qint64 assoluto = k < 0 ? -k : k;
-    QString testo = k < 0 ? QStringLiteral("-") : QString();
-    testo += QString::number(assoluto / 100);
-    if (const int resto = int(assoluto % 100); resto != 0) {
-      testo += QLatin1Char('.');
-      testo += QLatin1Char(char('0' + resto / 10));
-      if (resto % 10 != 0) testo += QLatin1Char(char('0' + resto % 10));
-    }
-    return testo;
-  }
+  const double importo = valore.toDouble();
+  // While the cents are exact in a double the text is the rounded digits themselves: an amount is
+  // written for every item.
+  if (std::isfinite(importo) && std::abs(importo) < 1e11)
+    return platform::text::roundedNumberText(importo, 2, QLatin1Char('.'));
+  const double arrotondato = shell::Arrotonda_Due_Decimali(importo);
   QString testo = QString::number(arrotondato, 'f', 2);
   while (testo.endsWith(QLatin1Char('0'))) testo.chop(1);
   if (testo.endsWith(QLatin1Char('.'))) testo.chop(1);
@@ -138,14 +155,19 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
   int beniTroncati = 0;
   long primoTroncato = 0;
   try {
-    // Each item with its article and its location of the same school, read in the one query.
+    // Each item with its article and its location of the same school, read in the one query: only
+    // the fields the file takes.
     platform::db::Recordset rs = c.query(
-        QStringLiteral("SELECT i.*, a.fn_art_id AS art_id, a.fs_art_um AS art_um, a.fs_art_cat_id AS art_cat, "
-                       "a.fs_art_cod AS art_cod, a.fs_art_desc AS art_desc, r.fi_rep_id AS rep_id, r.fs_rep_desc AS "
-                       "rep_desc FROM tb_mag_inv i LEFT JOIN tb_mag_art a ON a.fs_art_sc = i.fs_inv_sc AND a.fn_art_id "
-                       "= i.fn_inv_art_id LEFT JOIN tb_mag_rep r ON r.fs_rep_sc = i.fs_inv_sc AND r.fi_rep_id = "
-                       "i.fi_inv_rep_id AND i.fi_inv_rep_id > 0 WHERE i.fs_inv_sc = ? AND i.fs_inv_quale = ? AND "
-                       "i.fs_inv_carscar = 'E' AND i.fs_inv_sc_sn = 'N' ORDER BY i.fn_inv_num"),
+        QStringLiteral(
+            "SELECT i.fn_inv_num, i.fs_inv_quale, i.fs_inv_desc, i.fs_inv_cond, i.fn_inv_qua, "
+            "i.fn_inv_imp, i.fs_inv_nprec, i.fi_inv_rep_id, i.fd_inv_data, i.fn_inv_art_id, "
+            "i.fs_inv_annota, i.fi_inv_tbriv_id, i.fn_inv_numa, i.fn_inv_iva, i.fn_inv_valatt, "
+            "i.fs_inv_car_anno, a.fn_art_id AS art_id, a.fs_art_um AS art_um, a.fs_art_cat_id AS art_cat, "
+            "a.fs_art_cod AS art_cod, a.fs_art_desc AS art_desc, r.fi_rep_id AS rep_id, r.fs_rep_desc AS "
+            "rep_desc FROM tb_mag_inv i LEFT JOIN tb_mag_art a ON a.fs_art_sc = i.fs_inv_sc AND a.fn_art_id "
+            "= i.fn_inv_art_id LEFT JOIN tb_mag_rep r ON r.fs_rep_sc = i.fs_inv_sc AND r.fi_rep_id = "
+            "i.fi_inv_rep_id AND i.fi_inv_rep_id > 0 WHERE i.fs_inv_sc = ? AND i.fs_inv_quale = ? AND "
+            "i.fs_inv_carscar = 'E' AND i.fs_inv_sc_sn = 'N' ORDER BY i.fn_inv_num"),
         {s.scuola, s.inventario});
     // Each field found by name once, for every row.
     int indice[colonna::Numero];

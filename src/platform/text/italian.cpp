@@ -60,6 +60,12 @@ double roundDecimal(double value, int decimals) {
   return result == 0.0 ? 0.0 : result;
 }
 
+QString roundedNumberText(double value, int decimals, QChar decimalMark) {
+  // The rounded digits are at most 15 significant ones, which a double gives back as they are: the
+  // text of the rounded double is the text of these digits.
+  return detail::plainText(roundedDecimal(value, decimals), -1, decimalMark);
+}
+
 std::optional<double> parseNumber(QStringView text) {
   text = text.trimmed();
   qsizetype i = 0;

@@ -20,6 +20,9 @@ QString formatNumber(double value, int decimals, bool grouping = false);
 // `value` rounded to `decimals` places exactly as formatNumber rounds it; never -0.
 // Throws platform::Errore 6 for an infinite or NaN value.
 double roundDecimal(double value, int decimals);
+// The text valueToText gives for roundDecimal(value, decimals) ("1234,5", "-0,01", "0"), made from
+// the rounded digits without the trip through a double and back; `decimalMark` in place of ",".
+QString roundedNumberText(double value, int decimals, QChar decimalMark = QLatin1Char(','));
 
 // An Italian number: optional sign, digits with optional "." grouping (groups of exactly three
 // after the first), optional "," and decimals ("1.234,56", "1234,56", "-12,5", "+3", ",5", "5,").

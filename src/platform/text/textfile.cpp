@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace platform::text {
 
 namespace {
@@ -67,6 +69,52 @@ QString readText(const QString& path) {
   return fromWindows1252(readBytes(path));
 }
 
+TextLines::TextLines(QByteArray bytes, Encoding encoding, Ends ends, qsizetype skip)
+    : bytes_(std::move(bytes)), encoding_(encoding) {
+  const char* const data = bytes_.constData();
+  const qsizetype n = bytes_.size();
+  // Two passes: the lines are counted first, so that their places take no room beyond their own.
+  const auto walk = [&](const auto& found) {
+    qsizetype start = std::min(skip, n);
+    if (ends == Ends::LfOnly) {
+      for (qsizetype i = start; i < n; ++i) {
+        if (data[i] != '\n') continue;
+        found(start, i - start - (i > start && data[i - 1] == '\r' ? 1 : 0));
+        start = i + 1;
+      }
+      if (const qsizetype length = n - start - (start < n && data[n - 1] == '\r' ? 1 : 0); length > 0)
+        found(start, length);
+      return;
+    }
+    for (qsizetype i = start; i < n; ++i) {
+      const char c = data[i];
+      if (c != '\r' && (c != '\n' || ends == Ends::CrOnly)) continue;
+      found(start, i - start);
+      if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+    if (start < n) found(start, n - start);
+  };
+  std::size_t count = 0;
+  walk([&count](qsizetype, qsizetype) { ++count; });
+  lines_.reserve(count);
+  walk([this](qsizetype start, qsizetype length) { lines_.push_back({start, length}); });
+}
+
+TextLines TextLines::read(const QString& path, Ends ends) {
+  return TextLines(readBytes(path), Encoding::Windows1252, ends);
+}
+
+QByteArrayView TextLines::bytes(qsizetype i) const {
+  const Span& s = lines_[std::size_t(i)];
+  return QByteArrayView(bytes_.constData() + s.start, s.length);
+}
+
+QString TextLines::line(qsizetype i) const {
+  const QByteArrayView b = bytes(i);
+  return encoding_ == Encoding::Utf8 ? QString::fromUtf8(b) : fromWindows1252(b);
+}
+
 TextFileWriter::TextFileWriter() = default;
 
 TextFileWriter::TextFileWriter(const QString& path, Mode mode) {
@@ -121,7 +169,19 @@ bool TextFileWriter::isOpen() const {
 
 void writeLines(const QString& path, const QStringList& lines, TextFileWriter::Mode mode) {
   TextFileWriter writer(path, mode);
-  for (const QString& line : lines) writer.writeLine(line);
+  // The lines go out in blocks of some thousands of characters, each encoded and written at once.
+  constexpr qsizetype kBlock = 1 << 16;
+  QString block;
+  block.reserve(kBlock + 1024);
+  for (const QString& line : lines) {
+    block += line;
+    block += QLatin1String("\r\n");
+    if (block.size() >= kBlock) {
+      writer.write(block);
+      block.resize(0);
+    }
+  }
+  if (!block.isEmpty()) writer.write(block);
   writer.close();
 }
 

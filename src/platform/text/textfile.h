@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <vector>
 
 class QFile;
 
@@ -21,6 +22,43 @@ namespace platform::text {
 QStringList readLines(const QString& path);
 // The whole text of a file, its line ends as they are.
 QString readText(const QString& path);
+
+// The lines of a file held once: its bytes and where each line lies in them, each line decoded
+// only when it is asked for. A large file costs its own size and a few bytes a line, never a text
+// of its own for every line beside the bytes.
+class TextLines {
+ public:
+  enum class Encoding { Windows1252, Utf8 };
+  enum class Ends {
+    Any,     // CR LF, LF and a lone CR each end a line
+    CrOnly,  // CR LF and a lone CR end a line; a lone LF stays inside it
+    LfOnly,  // CR LF and a lone LF end a line; a lone CR stays inside it (but ends the text)
+  };
+
+  TextLines() = default;
+  // The lines of `bytes` after its first `skip` bytes (a byte-order mark). The end of the last
+  // line adds no empty line after it.
+  TextLines(QByteArray bytes, Encoding encoding, Ends ends = Ends::Any, qsizetype skip = 0);
+  // The lines of a Windows-1252 file; throws as readLines does.
+  static TextLines read(const QString& path, Ends ends = Ends::Any);
+
+  qsizetype size() const { return qsizetype(lines_.size()); }
+  bool isEmpty() const { return lines_.empty(); }
+  // Line `i` (from 0) without its end.
+  QString line(qsizetype i) const;
+  QByteArrayView bytes(qsizetype i) const;
+  // The size of the bytes held.
+  qsizetype byteSize() const { return bytes_.size(); }
+
+ private:
+  struct Span {
+    qsizetype start;
+    qsizetype length;
+  };
+  QByteArray bytes_;
+  Encoding encoding_ = Encoding::Windows1252;
+  std::vector<Span> lines_;
+};
 
 class TextFileWriter {
  public:

@@ -9,6 +9,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/long_work.h"
 #include "platform/paths/paths.h"
 #include "shell/globali.h"
 #include "shell/login.h"
@@ -31,6 +32,8 @@ namespace {
 
 const QString kACapoComandi = QStringLiteral("\n\r");
 const QString kSegnoComando = QStringLiteral("brondal_comando");
+// How often the run tells how far it is and looks whether the person asked to stop.
+constexpr qsizetype kRigheAvanzamento = 500;
 
 // A failure that ends the run where it happened (reading the file or taking a line apart).
 struct Errore_Lettura_Comandi {
@@ -94,12 +97,13 @@ void QVCMDSQL::Tasto_Esecuzione_Comando() {
     QFile comandi(file);
     if (!comandi.open(QIODevice::ReadOnly))
       throw Errore_Lettura_Comandi{platform::codici::FileNonTrovato, comandi.errorString()};
-    const QByteArray contenuto = comandi.readAll();
+    QByteArray contenuto = comandi.readAll();
     if (comandi.error() != QFileDevice::NoError)
       throw Errore_Lettura_Comandi{platform::codici::ErroreAccessoPercorso, comandi.errorString()};
     comandi.close();
+    const platform::text::TextLines righe = Righe_Comandi(std::move(contenuto));
     corsa.voved.emplace(ambiente_.connessione());
-    eseguiRighe(corsa, Leggi_Righe_Comandi(contenuto));
+    eseguiRighe(corsa, righe);
     completa = !corsa.interrotta;
   } catch (const Errore_Lettura_Comandi& e) {
     host().messageBox(QStringLiteral("Si è verificato l'errore ") + shell::Str(e.numero) + QLatin1Char('-') +
@@ -114,10 +118,23 @@ void QVCMDSQL::Tasto_Esecuzione_Comando() {
   chiudiCorsa(corsa, completa);
 }
 
-void QVCMDSQL::eseguiRighe(Corsa& corsa, const QStringList& righe) {
-  for (const QString& letta : righe) {
+void QVCMDSQL::eseguiRighe(Corsa& corsa, const platform::text::TextLines& righe) {
+  for (qsizetype i = 0; i < righe.size(); ++i) {
+    if (i % kRigheAvanzamento == 0) {
+      host().progress(int(i), int(righe.size()), caption());
+      if (platform::long_work::stopRequested(host())) {
+        // Everything this run did is undone when it closes.
+        corsa.interrotta = true;
+        host().messageBox(
+            QStringLiteral("Esecuzione interrotta alla riga") + shell::Str(long(i + 1)) +
+                QStringLiteral(" del file <") + Nome_Testo.text() +
+                QStringLiteral(">: tutte le modifiche di questa esecuzione sono state annullate."),
+            mb::Information, caption());
+        return;
+      }
+    }
     ++corsa.riga;
-    const QString riga = Rifila_Spazi(letta);
+    const QString riga = Rifila_Spazi(righe.line(i));
     const Tipo_Riga tipo = Classifica_Riga(riga);
     if (tipo == Tipo_Riga::File_Esterno) {
       corsa.esterno = true;
@@ -138,7 +155,8 @@ void QVCMDSQL::eseguiRighe(Corsa& corsa, const QStringList& righe) {
     }
     if (tipo == Tipo_Riga::Vuota_O_Commento) continue;
 
-    setStatusText(QStringLiteral("Esecuzione comando riga") + shell::Str(corsa.riga) + riga);
+    // The window's own panel: a run of many lines does not look for it at every line.
+    pannello.setCaption(QStringLiteral("Esecuzione comando riga") + shell::Str(corsa.riga) + riga);
     QString mostrato = riga;
     try {
       if (tipo == Tipo_Riga::Copia) {

@@ -4,15 +4,15 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace tools::sql_commands {
 
 namespace {
 
-QString decodificaFileComandi(const QByteArray& contenuto) {
-  if (contenuto.startsWith("\xEF\xBB\xBF")) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    return utf8.decode(QByteArrayView(contenuto).sliced(3));
-  }
+// Whether `contenuto` holds bytes above 127 that are all well-formed UTF-8: read a piece at a time,
+// so that no text of the whole file is made for the question.
+bool utf8ConByteAlti(const QByteArray& contenuto) {
   bool alti = false;
   for (const char c : contenuto) {
     if (static_cast<unsigned char>(c) > 127) {
@@ -20,35 +20,38 @@ QString decodificaFileComandi(const QByteArray& contenuto) {
       break;
     }
   }
-  if (alti) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString testo = utf8.decode(contenuto);
-    if (!utf8.hasError()) return testo;
+  if (!alti) return false;
+  // Each piece ends after a byte below 128, which is never inside a sequence: a sequence cut by
+  // the file's end is still an error.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  constexpr qsizetype kPezzo = 1 << 16;
+  const qsizetype n = contenuto.size();
+  for (qsizetype da = 0; da < n && !utf8.hasError();) {
+    qsizetype a = std::min(n, da + kPezzo);
+    while (a<n&& static_cast<unsigned char>(contenuto.at(a - 1))> 127) ++a;
+    const QString pezzo = utf8.decode(QByteArrayView(contenuto).sliced(da, a - da));
+    Q_UNUSED(pezzo);
+    da = a;
   }
-  return platform::text::fromWindows1252(contenuto);
+  return !utf8.hasError();
 }
 
 }  // namespace
 
+platform::text::TextLines Righe_Comandi(QByteArray contenuto) {
+  using Righe = platform::text::TextLines;
+  if (contenuto.startsWith("\xEF\xBB\xBF"))
+    return Righe(std::move(contenuto), Righe::Encoding::Utf8, Righe::Ends::CrOnly, 3);
+  const Righe::Encoding codifica =
+      utf8ConByteAlti(contenuto) ? Righe::Encoding::Utf8 : Righe::Encoding::Windows1252;
+  return Righe(std::move(contenuto), codifica, Righe::Ends::CrOnly);
+}
+
 QStringList Leggi_Righe_Comandi(const QByteArray& contenuto) {
-  const QString testo = decodificaFileComandi(contenuto);
-  QStringList righe;
-  QString corrente;
-  bool aperta = false;
-  for (qsizetype i = 0; i < testo.size(); ++i) {
-    const QChar c = testo.at(i);
-    if (c == QLatin1Char('\r')) {
-      righe.append(corrente);
-      corrente.clear();
-      aperta = false;
-      if (i + 1 < testo.size() && testo.at(i + 1) == QLatin1Char('\n')) ++i;
-    } else {
-      corrente += c;
-      aperta = true;
-    }
-  }
-  if (aperta) righe.append(corrente);
-  return righe;
+  const platform::text::TextLines righe = Righe_Comandi(contenuto);
+  QStringList testi;
+  for (qsizetype i = 0; i < righe.size(); ++i) testi << righe.line(i);
+  return testi;
 }
 
 QString Rifila_Spazi(const QString& riga) {

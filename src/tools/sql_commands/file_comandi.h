@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/textfile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,9 @@ namespace tools::sql_commands {
 // The lines of a command file. The file is Windows-1252, unless it begins with a UTF-8 byte-order
 // mark or its bytes are valid UTF-8 holding some above 127 (as the editors of this desktop write
 // it). A line ends at CR or CR LF; a lone LF stays inside its line. A final line end adds no line.
+// The lines held once, each decoded when it is read: what a run goes through.
+platform::text::TextLines Righe_Comandi(QByteArray contenuto);
+// The same lines as texts.
 QStringList Leggi_Righe_Comandi(const QByteArray& contenuto);
 
 // What one line of a command file asks for, once trimmed of its leading and trailing blanks.

@@ -14,6 +14,9 @@ class Ambiente;
 namespace db {
 class ExternalDb;
 }
+namespace text {
+class TextLines;
+}
 }  // namespace platform
 
 namespace tools::sql_commands {
@@ -291,7 +294,7 @@ class QVCMDSQL : public platform::Form {
   int& salvaParametriFlag();
   // The native path of the command file Path_File + Nome_Testo.
   QString fileComandiNativo() const;
-  void eseguiRighe(Corsa& corsa, const QStringList& righe);
+  void eseguiRighe(Corsa& corsa, const platform::text::TextLines& righe);
   void chiudiCorsa(Corsa& corsa, bool chiedi);
   // Work on collections.
   void caricaReversali(bool accertamenti);

@@ -369,4 +369,33 @@ TEST_F(Acquisizione, UltimaAcquisizione) {
   EXPECT_FALSE(Scrivi_Ultima_Acquisizione(ambiente(), QStringLiteral("20241130"), QStringLiteral("900001")));
 }
 
+// A file is long work that tells how far it is: stopped by the person, nothing of it is kept and
+// the line it stopped at is named; not stopped, the same file is acquired whole.
+TEST_F(Acquisizione, UnFileInterrottoNonLasciaNulla) {
+  contesto.Rilevatore = Rilevatore_Zucchetti;
+  QStringList righe;
+  for (int i = 0; i < 1200; ++i)
+    righe << QStringLiteral("0010000004711") + QStringLiteral("10000") +
+                 QStringLiteral("%1").arg(4 + i / 600, 2, 10, QLatin1Char('0')) + QStringLiteral("1124") +
+                 QStringLiteral("%1").arg(7 + (i / 60) % 10, 2, 10, QLatin1Char('0')) +
+                 QStringLiteral("%1").arg(i % 60, 2, 10, QLatin1Char('0'));
+  const QString percorso = file(QStringLiteral("ZUC.LUNGO"), righe);
+  const QByteArray prima = dump();
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  // The reading tells lines 1, 501 and 1001.
+  host().stopWorkAtProgress(2);
+  const std::size_t da = host().messages().size();
+  EXPECT_EQ(importa(percorso), Esito_File::Interrotto);
+  EXPECT_EQ(dump(), prima);
+  EXPECT_EQ(corsa.N_Ril, 0);
+  EXPECT_FALSE(db().inTransaction());
+  ASSERT_EQ(host().messages().size(), da + 1);
+  EXPECT_EQ(host().messages().back().text, Testo_File_Interrotto(QStringLiteral("ZUC.LUNGO"), 501));
+  EXPECT_TRUE(host().messages().back().text.contains(QStringLiteral("riga < 501> del file <ZUC.LUNGO>")));
+
+  EXPECT_EQ(importa(percorso), Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, 1200);
+  EXPECT_EQ(punches(), 1200);
+}
+
 }  // namespace prova_timbrature

@@ -88,6 +88,36 @@ TEST(LetturaRiga, SlotDeiTracciati) {
 
 // Layout "4" comes from spreadsheets: a separator between fields, so a line whose last field is empty
 // ends with one; a separator after the last field is taken too.
+// The numbers and amounts a line of layout "1" holds: accepted or refused as the file's rules say.
+TEST(LetturaRiga, NumeriEImportiAccettatiORifiutati) {
+  const struct {
+    const char* numero;
+    const char* importo;
+    bool buona;
+  } casi[] = {
+      {"12", "5", true},
+      {"12", "-5", true},
+      {"12", "123456789.", true},
+      {"12", "1.25", true},
+      {"12", "123456789012345", true},
+      {"12", "1234567890123456", false},
+      {"12", "1.2.3", false},
+      {"12", "-", false},
+      {"12", ".5", false},
+      {"12", "5a", false},
+      {"0", "5", false},
+      {"1a", "5", false},
+      {"12", "\xEF\xBC\x91", false},
+      {"12", "--5", false},
+  };
+  for (const auto& c : casi) {
+    const Riga_Import r =
+        Leggi_Riga_Import(QStringLiteral("1"), QString::fromUtf8(c.numero) + QStringLiteral("\tAC\tSedia\t") +
+                                                   QString::fromUtf8(c.importo));
+    EXPECT_EQ(r.motivo.isEmpty(), c.buona) << c.numero << " " << c.importo << " " << r.motivo.toStdString();
+  }
+}
+
 TEST(LetturaRiga, Tracciato4ConUltimoCampoVuotoOChiuso) {
   const QString campi23 =
       QStringLiteral("31;01;Armadio;B;1;10;7;5;20/09/2019;;;;PZ;12;AR01;Armadio;'01;;;20;.5;2019;5");
@@ -399,3 +429,77 @@ TEST_F(Importazione, ArticoliEUbicazioniCreatiUnaVoltaSola) {
 }
 
 }  // namespace
+
+// The import is long work that tells how far it is: stopped while the file is read or while the
+// items are written, it writes nothing and says so; not stopped, the same file is imported.
+TEST_F(Importazione, UnImportInterrottoNonLasciaNulla) {
+  QByteArray dati;
+  for (int n = 1; n <= 1200; ++n) {
+    const QByteArray numero = QByteArray::number(n);
+    dati += rigaCampi({{1, numero.constData()},
+                       {2, "01"},
+                       {3, "Sedia"},
+                       {4, "B"},
+                       {5, "1"},
+                       {6, "5"},
+                       {23, "5"},
+                       {24, "AULA 9"}});
+  }
+  const QString nome = file(dati);
+  const QStringList prima = tutto();
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  // The reading tells lines 1, 501 and 1001, the writing the same items next.
+  for (const int fermata : {1, 2, 4, 6}) {
+    SCOPED_TRACE(fermata);
+    host().stopWorkAtProgress(fermata);
+    long ultimo = 0;
+    int prRiga = 0;
+    ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("2")), nome, ultimo, prRiga));
+    EXPECT_EQ(prRiga, 0);
+    EXPECT_EQ(ultimo, 0);
+    ASSERT_FALSE(host().messages().empty());
+    EXPECT_EQ(host().messages().back().text,
+              QStringLiteral("Importazione interrotta: nessun bene è stato importato."));
+    EXPECT_EQ(tutto(), prima);
+    EXPECT_FALSE(ambiente().connessione().inTransaction());
+  }
+  host().stopWorkAtProgress(0);
+  const std::size_t da = host().work().size();
+  long ultimo = 0;
+  int prRiga = 0;
+  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("2")), nome, ultimo, prRiga));
+  EXPECT_EQ(prRiga, 1200);
+  EXPECT_EQ(ultimo, 1200);
+  ASSERT_NE(host().lastProgress(da), nullptr);
+  EXPECT_EQ(host().lastProgress(da)->maximum, 1200);
+}
+
+// A number loaded by another workstation while the person was deciding is found when the writing
+// begins: the import writes nothing and says why.
+TEST_F(Importazione, UnNumeroCaricatoNelFrattempoAnnullaTutto) {
+  const QByteArray dati =
+      QByteArray("10|01|Tavolo|B|1|5|||||||||||||10||||||\r\n11|01|Sedia|B|1|5|||||||||||||11||||||\r\n");
+  Selezioni_Importa s = selezioni(QStringLiteral("2"));
+  s.pilota = true;
+  host().answerMessage(mb::Yes, QStringLiteral("<Inv.n. (10)"));
+  host().answerMessage(mb::Yes, QStringLiteral("<Inv.n. (11)"), [&] {
+    esegui(QStringLiteral("INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar) "
+                          "VALUES (?, '04', 11, 'E')"),
+           {Sc1});
+  });
+  const QStringList prima = [&] {
+    return righe(
+        QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"),
+        {Sc1});
+  }();
+  host().answerMessage(mb::Ok, QStringLiteral("Nessun dato è stato caricato"));
+  long ultimo = 0;
+  int prRiga = 0;
+  ASSERT_TRUE(Importa_Inventario(ambiente(), s, file(dati), ultimo, prRiga));
+  EXPECT_EQ(prRiga, 0);
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"),
+            {Sc1}),
+      prima + QStringList{QStringLiteral("11")});
+  EXPECT_EQ(host().messages().back().style, mb::Critical);
+}

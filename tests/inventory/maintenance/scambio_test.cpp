@@ -44,6 +44,15 @@ TEST(RigaScambio, LarghezzeSeparatoriEValoriPuliti) {
   EXPECT_EQ(riga.mid(279, 1), QStringLiteral("1"));
   EXPECT_EQ(sostituiti, 1);
   EXPECT_EQ(troncati, 1);
+
+  // A character beyond the first plane counts as one: each field keeps its width in characters.
+  valori[13] = QStringLiteral("\U0001F600");
+  troncati = 0;
+  const QString coppia = Riga_Scambio(valori, sostituiti, troncati);
+  EXPECT_EQ(coppia.size(), Lunghezza_Riga_Scambio + 1);
+  EXPECT_EQ(coppia.mid(279, 3), QStringLiteral("\U0001F600|"));
+  EXPECT_EQ(coppia.count(QLatin1Char('|')), 24);
+  EXPECT_EQ(troncati, 0);
 }
 
 TEST(RigaScambio, Importi) {
@@ -55,6 +64,7 @@ TEST(RigaScambio, Importi) {
                                                {-3.1, QStringLiteral("-3.1")},
                                                {12345678901.25, QStringLiteral("12345678901.25")},
                                                {0.05, QStringLiteral("0.05")},
+                                               {1.005, QStringLiteral("1.01")},
                                                {-0.001, QStringLiteral("0")},
                                                {-1234.5, QStringLiteral("-1234.5")},
                                                {99.999, QStringLiteral("100")},

@@ -1,6 +1,7 @@
 #include "platform/text/italian.h"
 
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 
 #include "../common/qt_print.h"
 
@@ -86,6 +87,17 @@ TEST(RoundDecimal, RoundsAsTheFormatterDoes) {
     EXPECT_EQ(roundDecimal(c.value, c.decimals), c.expected) << c.value;
   }
   EXPECT_FALSE(std::signbit(roundDecimal(-0.004, 2))) << "never -0";
+}
+
+// The text of a rounded value is the text of the rounded double, whatever the value.
+TEST(Italian, RoundedNumberTextIsTheTextOfTheRoundedValue) {
+  for (const double v : {0.0, -0.0, 1.005, -1.005, 0.125, -0.004, 99.999, 1234.5, 12.0, -7.25, 123456789.995,
+                         999999999999999.9, 1e-300, 0.1 + 0.2, 1e20, -31.4159, 1.0 / 3.0}) {
+    EXPECT_EQ(roundedNumberText(v, 2), valueToText(QVariant(roundDecimal(v, 2)))) << v;
+    EXPECT_EQ(roundedNumberText(v, 0), valueToText(QVariant(roundDecimal(v, 0)))) << v;
+  }
+  EXPECT_EQ(roundedNumberText(1.005, 2), QStringLiteral("1,01"));
+  EXPECT_THROW(roundedNumberText(std::numeric_limits<double>::infinity(), 2), platform::Errore);
 }
 
 struct ParseCase {

@@ -71,6 +71,54 @@ TEST_F(TextFile, EveryLineEndIsAccepted) {
   }
 }
 
+// The lines held over the file's bytes: with every line end accepted they are those readLines
+// gives; CR-only and LF-only keep the other end inside the line.
+TEST_F(TextFile, TextLinesSplitAsTheirEndsSay) {
+  using Ends = TextLines::Ends;
+  struct Case {
+    QByteArray bytes;
+    Ends ends;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\rc\nd", Ends::Any, {"a", "b", "c", "d"}},
+      {"a\r\n\r\nb\r\n", Ends::Any, {"a", "", "b"}},
+      {"a\r\r\nb", Ends::Any, {"a", "", "b"}},
+      {"", Ends::Any, {}},
+      {"a\r\nb\rc\nd\r\n", Ends::CrOnly, {"a", "b", "c\nd"}},
+      {"\r\n\r\nx", Ends::CrOnly, {"", "", "x"}},
+      {"a\r\nb\rc\nd\r\n", Ends::LfOnly, {"a", "b\rc", "d"}},
+      {"a\n\n", Ends::LfOnly, {"a", ""}},
+      {"a\n\r", Ends::LfOnly, {"a"}},
+      {"a\r", Ends::LfOnly, {"a"}},
+      {"\n", Ends::LfOnly, {""}},
+  };
+  for (const Case& c : cases) {
+    const TextLines lines(c.bytes, TextLines::Encoding::Windows1252, c.ends);
+    QStringList read;
+    for (qsizetype i = 0; i < lines.size(); ++i) read << lines.line(i);
+    EXPECT_EQ(read, c.lines) << c.bytes.toStdString();
+    if (c.ends == Ends::Any) {
+      putBytes(QStringLiteral("lines.txt"), c.bytes);
+      EXPECT_EQ(readLines(path(QStringLiteral("lines.txt"))), read) << c.bytes.toStdString();
+    }
+  }
+  // A byte-order mark passed over, and each line decoded as the file is written.
+  const TextLines utf8(
+      "\xEF\xBB\xBF"
+      "CANT\xC3\x99\r\nx",
+      TextLines::Encoding::Utf8, Ends::CrOnly, 3);
+  ASSERT_EQ(utf8.size(), 2);
+  EXPECT_EQ(utf8.line(0), QStringLiteral("CANTÙ"));
+  EXPECT_EQ(TextLines("CANT\xD9", TextLines::Encoding::Windows1252).line(0), QStringLiteral("CANTÙ"));
+  putBytes(QStringLiteral("w.txt"), "uno\r\ndue\xE0");
+  const TextLines file = TextLines::read(path(QStringLiteral("w.txt")));
+  ASSERT_EQ(file.size(), 2);
+  EXPECT_EQ(file.line(1), QStringLiteral("dueà"));
+  EXPECT_EQ(file.bytes(0), QByteArrayView("uno"));
+  EXPECT_THROW(TextLines::read(path(QStringLiteral("missing.txt"))), platform::Errore);
+}
+
 // The file is read a block of a megabyte at a time: a line across two blocks, and a CR LF whose LF
 // opens the next block, read as anywhere else.
 TEST_F(TextFile, LinesAcrossTheReadingBlocksReadTheSame) {

@@ -706,7 +706,7 @@ TEST_F(CorsaDma, IlRiepilogoDaUnLogDanneggiatoNonStampaNullaDiEsso) {
             0);
   const QStringList voved = righeDelMese();
 
-  support::Per_Ogni_Mutazione(mutatore, 200, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 200, [&](const support::Mutazione& m) {
     {
       QFile file(logAprile());
       ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

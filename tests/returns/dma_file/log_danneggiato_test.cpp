@@ -1,6 +1,6 @@
-// The month's DMA made from damaged copies of the fixture's log: the generation never stops the
-// program, and a log it refuses leaves the month's file and rows in VOVED as they were, and names
-// the log and the line where the reading stopped.
+// The month's DMA made from damaged copies of the fixture's log, the named damages first and then
+// seeded ones: the generation never stops the program, and a log it refuses leaves the month's
+// file and rows in VOVED as they were, and names the log and the line where the reading stopped.
 
 #include "returns/dma/file_definitivo_dma.h"
 
@@ -44,7 +44,7 @@ TEST_F(LogDanneggiato, NessunMeseAMetaENessunArresto) {
     return m.style & mb::YesNo ? int(mb::No) : int(mb::Ok);
   });
   apriElenco();
-  support::Per_Ogni_Mutazione(mutatore, 200, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 200, [&](const support::Mutazione& m) {
     {
       QFile f(logFile());
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -377,3 +377,34 @@ TEST_F(ComandiSql, ADriverErrorNeverShowsTheLogin) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long file is long work that tells how far it is: stopped by the person, the run undoes all it
+// did, asks nothing more and names the line it stopped at.
+TEST_F(ComandiSql, UnaCorsaInterrottaNonLasciaNulla) {
+  QByteArray dati;
+  for (int i = 0; i < 1200; ++i)
+    dati += "UPDATE prova_cmd SET a = 'r" + QByteArray::number(i) + "' WHERE id = 2\r\n";
+  scriviTuttoSql(cartella + QStringLiteral("lungo.sql"), dati);
+  QVCMDSQL& f = apri();
+  const QStringList prima = valori();
+  // The run tells lines 1, 501 and 1001.
+  for (const int fermata : {1, 3}) {
+    SCOPED_TRACE(fermata);
+    host().stopWorkAtProgress(fermata);
+    esegui(f, QStringLiteral("lungo.sql"), mb::Yes);
+    EXPECT_EQ(valori(), prima);
+    EXPECT_FALSE(ambiente().connessione().inTransaction());
+    EXPECT_EQ(testi(),
+              (QStringList{kConferma, QStringLiteral("Esecuzione interrotta alla riga ") +
+                                          QString::number(fermata == 1 ? 1 : 1001) +
+                                          QStringLiteral(" del file <lungo.sql>: tutte le modifiche di "
+                                                         "questa esecuzione sono state annullate.")}));
+  }
+  host().stopWorkAtProgress(0);
+  esegui(f, QStringLiteral("lungo.sql"), mb::Yes);
+  EXPECT_EQ(valore(2), QStringLiteral("r1199"));
+}
+
+}  // namespace
