@@ -3,8 +3,8 @@
 // most three times the file). A reader that refuses the input fails the benchmark.
 
 #include "banco_stampa.h"
-#include "attendance/punches/acquisizione.h"
 
+#include "attendance/punches/acquisizione.h"
 #include "exchange/scrutiny/corsa_scrutinio.h"
 #include "exchange/scrutiny/file_scrutinio.h"
 #include "exchange/scrutiny/importa_registro.h"
