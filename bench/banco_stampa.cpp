@@ -75,6 +75,8 @@ Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
     }
   }
   Tempi tempi;
+  tempi.fallita = Fallita_Per_Errori(state, host);
+  if (tempi.fallita) return tempi;
   tempi.lettura_ms = nsLettura / 1e6 / double(state.iterations());
   tempi.stampa_ms = nsStampa / 1e6 / double(state.iterations());
   tempi.rapporto = nsLettura > 0 ? nsStampa / nsLettura : 0;
@@ -95,6 +97,12 @@ bool Fallita_Per_Errori(benchmark::State& state, const std::map<QString, int>& m
     return true;
   }
   return false;
+}
+
+bool Fallita_Per_Errori(benchmark::State& state, const support::ScriptedHost& host) {
+  std::map<QString, int> testi;
+  for (const support::ScriptedHost::Message& m : host.messages()) ++testi[m.text];
+  return Fallita_Per_Errori(state, testi);
 }
 
 void Genera_Inventario(platform::db::Connessione& c, int beni, int scuole) {

@@ -34,11 +34,13 @@ qint64 Lettura_Semplice(platform::db::Connessione& c, const QString& sql, const 
 
 // Times `lettura` (the plain read of the rows) and `stampa` (the print to the preview) once per
 // iteration, closes the preview after each print and sets the counters pagine, lettura_ms, stampa_ms
-// and rapporto (print time over read time) on `state`.
+// and rapporto (print time over read time) on `state`, unless a print met an error box.
 struct Tempi {
   double lettura_ms = 0;
   double stampa_ms = 0;
   double rapporto = 0;
+  // The runs met an error box (see Fallita_Per_Errori): the state is marked failed, no ratio set.
+  bool fallita = false;
 };
 Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
                     const std::function<void()>& lettura, const std::function<void()>& stampa);
@@ -48,6 +50,8 @@ Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
 // the work it names: it is marked failed, with the first such text, and true is
 // returned so that no ratio is printed over it. `messaggi` counts the texts of the boxes shown.
 bool Fallita_Per_Errori(benchmark::State& state, const std::map<QString, int>& messaggi);
+// The same over the boxes `host` has shown so far.
+bool Fallita_Per_Errori(benchmark::State& state, const support::ScriptedHost& host);
 
 // The payroll of a large school, written by the database itself (see stampa_stipendi_bench.cpp):
 // 3,000 employees with ten years of monthly pay summaries up to `ultimoAnno`, with withholding rows,

@@ -83,6 +83,7 @@ void ListaPerDipendenteCedolino(benchmark::State& state) {
         host.answerSaveFile(file);
         f.Stampa.click();
       });
+  if (tempi.fallita) return;
   std::printf("Liquidazioni per dipendente su file: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
               tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
@@ -188,6 +189,7 @@ void CaricaListaCedolino(benchmark::State& state) {
         payroll::cedolino_unico::Carica_Lista(f, salta);
         f.Caricamento_Da_Servizi = 0;
       });
+  if (tempi.fallita) return;
   state.counters["righe"] = f.List_Comp.listCount();
   std::printf("Carica Lista di 80 supplenti: %.0f ms (%d confermati, %d righe), lettura semplice: %.0f ms, rapporto %.2f "
               "(obiettivo <= 2)\n",

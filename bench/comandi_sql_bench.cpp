@@ -1,6 +1,8 @@
 // A command file of 10,000 INSERT lines through the SQL command tool's runner (answered Yes at the
 // end), against the same statements executed in one transaction, in the same process.
 
+#include "banco_stampa.h"
+
 #include "platform/db/connessione.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
@@ -72,6 +74,7 @@ void ComandiSql10000(benchmark::State& state) {
   state.counters["corsa_ms"] = corsa;
   state.counters["semplice_ms"] = semplice;
   state.counters["rapporto"] = semplice > 0 ? corsa / semplice : 0;
+  if (bench::Fallita_Per_Errori(state, prova.host())) return;
   std::printf("Command file of 10000 INSERT lines: runner %.1f ms, one transaction %.1f ms, ratio %.2f\n", corsa,
               semplice, semplice > 0 ? corsa / semplice : 0.0);
 }

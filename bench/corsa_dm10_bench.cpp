@@ -23,6 +23,7 @@ using namespace returns::monthly;
 class HostCorsa : public support::ScriptedHost {
  public:
   int messageBox(const QString& testo, int, const QString&) override {
+    ++testi[testo];
     if (testo != QStringLiteral("Elaborazione terminata") && altri++ == 0) primo = testo;
     return platform::mb::Ok;
   }
@@ -30,6 +31,7 @@ class HostCorsa : public support::ScriptedHost {
   QString elenco;
   int altri = 0;
   QString primo;
+  std::map<QString, int> testi;
 };
 
 constexpr int kDipendentiDm10 = 1000;
@@ -152,6 +154,7 @@ void Corsa(benchmark::State& state, int lavoro, const char* nome, int obiettivo)
   state.counters["rapporto"] = rapporto;
   QFile elenco(host.elenco);
   const qint64 righe = elenco.open(QIODevice::ReadOnly) ? elenco.readAll().count('\n') : 0;
+  if (bench::Fallita_Per_Errori(state, host.testi)) return;
   std::printf(
       "Corsa %s (%d dipendenti, %lld righe di elenco): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f "
       "(obiettivo <= %d); altri messaggi: %d %s\n",

@@ -49,6 +49,7 @@ void DispositivoVideo(benchmark::State& state) {
   }
   const double ms = ns / 1e6 / double(state.iterations());
   state.counters["scrittura_ms"] = ms;
+  if (bench::Fallita_Per_Errori(state, host)) return;
   std::printf("Dispositivo video: %d righe in %.0f ms, %.0f ns la riga\n", kRighe, ms, ms * 1e6 / kRighe);
 }
 BENCHMARK(DispositivoVideo)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -4,6 +4,8 @@
 // in place; against the same 19,000,000 bytes written at once to a temporary file, flushed and
 // renamed into place, in the same process.
 
+#include "banco_stampa.h"
+
 #include "output/riprova_disco.h"
 #include "returns/record_telematico.h"
 #include "support/scripted_host.h"
@@ -82,6 +84,7 @@ void DmaFileDefinitivo(benchmark::State& state) {
   state.counters["scrittore_ms"] = scrittore;
   state.counters["semplice_ms"] = semplice;
   state.counters["rapporto"] = semplice > 0 ? scrittore / semplice : 0;
+  if (bench::Fallita_Per_Errori(state, host)) return;
   std::printf("DMA file of %d employees: writer %.1f ms, plain write %.1f ms, ratio %.2f\n", kDipendentiDma,
               scrittore, semplice, semplice > 0 ? scrittore / semplice : 0.0);
 }

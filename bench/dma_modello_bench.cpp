@@ -87,6 +87,7 @@ void ScritturaDmaDelMese(benchmark::State& state) {
   state.counters["insert_ms"] = semplice;
   state.counters["prima_ms"] = prima;
   state.counters["seconda_ms"] = seconda;
+  if (bench::Fallita_Per_Errori(state, host)) return;
   std::printf(
       "Scrittura DMA del mese (%zu campi): INSERT semplice %.0f ms; operazioni di campo %.0f ms (rapporto "
       "%.2f), "

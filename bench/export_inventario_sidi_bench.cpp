@@ -16,11 +16,13 @@ namespace {
 // Yes to the run's questions, OK to its end message.
 class HostSidiSilenzioso : public support::ScriptedHost {
  public:
-  int messageBox(const QString&, int style, const QString&) override {
+  int messageBox(const QString& testo, int style, const QString&) override {
+    ++testi[testo];
     const int bottoni = style & 7;
     return bottoni == platform::mb::YesNo || bottoni == platform::mb::YesNoCancel ? platform::mb::Yes
                                                                                    : platform::mb::Ok;
   }
+  std::map<QString, int> testi;
 };
 
 // The SIDI export of one inventory of 33,000 goods against a plain read of the same rows of
@@ -67,6 +69,7 @@ void ExportInventarioSidi(benchmark::State& state) {
   state.counters["export_ms"] = export_;
   state.counters["rapporto"] = lettura > 0 ? export_ / lettura : 0;
   state.counters["beni"] = beni;
+  if (bench::Fallita_Per_Errori(state, host.testi)) return;
   std::printf("Export inventario SIDI di %d beni: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
               int(beni), export_, lettura, lettura > 0 ? export_ / lettura : 0.0);
 }

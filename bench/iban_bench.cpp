@@ -3,6 +3,8 @@
 // plain read of the same rows followed by the same keyed UPDATEs in one transaction, in the same
 // process. The aim: at most 2.
 
+#include "banco_stampa.h"
+
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
 #include "support/ambiente_prova.h"
@@ -107,6 +109,7 @@ void BatchIban2000(benchmark::State& state) {
                                                   : QStringList{QStringLiteral("0001"), QStringLiteral("0002")});
     }
   }
+  if (state.error_occurred() || bench::Fallita_Per_Errori(state, prova.host())) return;
   for (int k = 0; k < 2; ++k) {
     const double rapporto = semplice[k] > 0 ? corsa[k] / semplice[k] : 0;
     state.counters[QStringLiteral("rapporto_%1").arg(tabelle[k].tipo).toStdString()] = rapporto;

@@ -183,6 +183,7 @@ void ImportazioneAie(benchmark::State& state) {
   state.counters["solo_adozioni_ms"] = soloAdozioni;
   state.counters["importazione_ms"] = importazione;
   state.counters["rapporto"] = semplice > 0 ? importazione / semplice : 0;
+  if (bench::Fallita_Per_Errori(state, host)) return;
   std::printf(
       "Importazione AIE (%d righe, %d classi, %d adozioni): %.0f ms, lettura e INSERT semplici delle stesse "
       "righe: %.0f ms, rapporto %.2f (obiettivo <= 2); contro i soli INSERT delle adozioni (%.0f ms): %.2f\n",

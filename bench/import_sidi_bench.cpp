@@ -98,6 +98,7 @@ void ImportazioneSidi(benchmark::State& state) {
   state.counters["semplice_ms"] = semplice;
   state.counters["importazione_ms"] = importazione;
   state.counters["rapporto"] = semplice > 0 ? importazione / semplice : 0;
+  if (bench::Fallita_Per_Errori(state, host)) return;
   std::printf(
       "Importazione SIDI (%d studenti): %.0f ms, lettura e INSERT semplici: %.0f ms, rapporto %.2f "
       "(obiettivo <= 2)\n",

@@ -69,6 +69,7 @@ void ProspettoLiquidazioniMese(benchmark::State& state) {
             c, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}));
       },
       [&] { form.CmdOk.click(); });
+  if (tempi.fallita) return;
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
   if (bench::Fallita_Per_Errori(state, host.messaggi)) return;
@@ -134,6 +135,7 @@ void ProspettoLiquidazioniConFileSidi(benchmark::State& state) {
             c, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}));
       },
       [&] { form.CmdOk.click(); });
+  if (tempi.fallita) return;
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
   if (bench::Fallita_Per_Errori(state, host.messaggi)) return;

@@ -13,11 +13,13 @@ namespace {
 class Host770 : public support::ScriptedHost {
  public:
   int messageBox(const QString& testo, int, const QString&) override {
+    ++testi[testo];
     if (messaggi++ == 0) primo = testo;
     return platform::mb::Ok;
   }
   int messaggi = 0;
   QString primo;
+  std::map<QString, int> testi;
 };
 
 constexpr int kDipendenti770 = 300;
@@ -93,6 +95,7 @@ void Scansione770(benchmark::State& state) {
   state.counters["lettura_ms"] = lettura;
   state.counters["scansione_ms"] = scansione;
   state.counters["rapporto"] = lettura > 0 ? scansione / lettura : 0;
+  if (bench::Fallita_Per_Errori(state, host.testi)) return;
   std::printf(
       "Scansione 770 (%d dipendenti, %d trattati, %lld caratteri, %d righe di controllo): %.0f ms, lettura "
       "semplice: %.0f ms, rapporto %.2f; messaggi: %d %s\n",

@@ -138,6 +138,7 @@ void MesePresenze(benchmark::State& state) {
   state.counters["lettura_ms"] = msLettura / n;
   state.counters["motore_ms"] = msMotore / n;
   state.counters["rapporto"] = msMotore / msLettura;
+  if (bench::Fallita_Per_Errori(state, host)) return;
   std::printf(
       "Mese presenze di %d dipendenti (%lld timbrature): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f "
       "(obiettivo: tutto sotto 1 s)\n",
@@ -263,6 +264,7 @@ void FogliPresenze(benchmark::State& state) {
   state.counters["fogli_ms"] = msFogli / n;
   state.counters["lettura_mese_ms"] = msLetturaMese / n;
   state.counters["giorni_ms"] = msGiorni / n;
+  if (bench::Fallita_Per_Errori(state, host)) return;
   std::printf(
       "Fogli di presenza di %d dipendenti in anteprima: %.0f ms; motore da solo: %.0f ms; lettura semplice: "
       "%.0f "

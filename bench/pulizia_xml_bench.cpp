@@ -2,6 +2,8 @@
 // (read, clean, write under the temporary name, put in place), against a plain read and write of
 // the same bytes, in the same process.
 
+#include "banco_stampa.h"
+
 #include "support/ambiente_prova.h"
 #include "tools/xml_cleaner/ctrl_xml.h"
 
@@ -65,6 +67,7 @@ void PuliziaXml20Mb(benchmark::State& state) {
   state.counters["pulizia_ms"] = pulizia;
   state.counters["semplice_ms"] = semplice;
   state.counters["rapporto"] = semplice > 0 ? pulizia / semplice : 0;
+  if (bench::Fallita_Per_Errori(state, prova.host())) return;
   std::printf("XML cleaner on %lld bytes: cleaner %.1f ms, plain read and write %.1f ms, ratio %.2f\n",
               static_cast<long long>(dati.size()), pulizia, semplice, semplice > 0 ? pulizia / semplice : 0.0);
 }

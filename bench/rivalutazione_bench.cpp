@@ -91,6 +91,7 @@ void Rivalutazione(benchmark::State& state) {
                     {b});
       },
       [&] { form.CmdOk.click(); });
+  if (tempi.fallita) return;
   const qint64 righe =
       c.query(QStringLiteral("SELECT COUNT(*) FROM tb_mag_riv_brondal WHERE fs_riv_data_riv <> '19000101'"))
           .value(0)

@@ -312,6 +312,7 @@ void Scrutini(benchmark::State& state) {
   state.counters["lettura_ms"] = lettura;
   state.counters["esportazione_ms"] = esportazione;
   state.counters["rapporto_sidi"] = rapportoSidi;
+  if (bench::Fallita_Per_Errori(state, host)) return;
   std::printf(
       "Import dal registro (%d righe, %d sul piano di studi, %d studenti): %.0f ms, lettura delle righe e "
       "upsert semplici: %.0f ms, "

@@ -75,6 +75,7 @@ void StampaAlunniCurricolo(benchmark::State& state) {
   const bench::Tempi tempi = bench::Misura_Stampa(
       state, host, [&] { benchmark::DoNotOptimize(letturaSempliceAlunni(c, anno)); },
       [&] { form.CmdOk.click(); });
+  if (tempi.fallita) return;
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
   if (bench::Fallita_Per_Errori(state, host.messaggi)) return;

@@ -117,6 +117,7 @@ void StampaBilancioImpegniMandati(benchmark::State& state) {
                                     {anno}));
       },
       [&] { form.CmdOk.click(); });
+  if (tempi.fallita) return;
   std::printf(
       "Stampa bilancio, impegni e mandati: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= "
       "2)\n",

@@ -39,6 +39,7 @@ void StampaInventario(benchmark::State& state) {
             c, QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_carscar = 'E' ORDER BY fn_inv_num")));
       },
       [&] { form.CmdOk.click(); });
+  if (tempi.fallita) return;
   std::printf(
       "Stampa inventario, definizione %d: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= "
       "2)\n",

@@ -75,6 +75,7 @@ void StampaMagazzinoProgressivi(benchmark::State& state) {
                                     {anno}));
       },
       [&] { form.CmdOk.click(); });
+  if (tempi.fallita) return;
   std::printf(
       "Stampa magazzino, progressivi: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
       tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);

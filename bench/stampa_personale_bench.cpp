@@ -47,6 +47,7 @@ void StampaPersonaleServizi(benchmark::State& state) {
 
   const bench::Tempi tempi = bench::Misura_Stampa(
       state, host, [&] { benchmark::DoNotOptimize(letturaSemplice(c)); }, [&] { form.CmdOk.click(); });
+  if (tempi.fallita) return;
   std::printf(
       "Stampa personale e servizi: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
       tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);

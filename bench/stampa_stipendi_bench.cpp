@@ -58,6 +58,7 @@ void stampaTabella(benchmark::State& state, int definizione, const QList<std::pa
         benchmark::DoNotOptimize(letti);
       },
       [&] { form.CmdOk.click(); });
+  if (tempi.fallita) return;
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
   if (bench::Fallita_Per_Errori(state, host.messaggi)) return;

@@ -19,11 +19,13 @@ namespace {
 class HostUniemens : public support::ScriptedHost {
  public:
   int messageBox(const QString& testo, int, const QString&) override {
+    ++testi[testo];
     if (messaggi++ == 0) primo = testo;
     return platform::mb::Ok;
   }
   int messaggi = 0;
   QString primo;
+  std::map<QString, int> testi;
 };
 
 constexpr int kDipendentiUniemens = 300;
@@ -243,6 +245,7 @@ void UniEmensIndividuale(benchmark::State& state) {
   state.counters["cpu_ms"] = cpu;
   state.counters["rapporto"] = lettura > 0 ? scrittura / lettura : 0;
   state.counters["archiviazione_sqlite_ms"] = semplice.ms;
+  if (bench::Fallita_Per_Errori(state, host.testi)) return;
   std::printf(
       "UniEmens individuale (%d dipendenti): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
       "< 50 ms), CPU %.0f ms; messaggi: %d %s\n"
