@@ -298,14 +298,9 @@ class SuiteFixture : public ::testing::Test {
     d().waitForWindow(title);
   }
 
-  // A budget document window from the menu: a fresh home has no document settings, so the window
-  // asks for its folders and its word processor first, then for the printer. Gives the documents
-  // folder.
-  QString openBudgetDocuments(const QString& entry) {
-    d().chooseMenu(QStringLiteral("BILANCIO"), entry);
-    logIn(kPassword);
-    d().waitForWindowGone(kLogin);
-    d().waitForWindow(kDocumentSettings);
+  // The document settings' folders of templates and of documents written, under the home, typed
+  // over what the window proposes; gives the two, each with its closing slash.
+  std::pair<QString, QString> typeDocumentFolders() {
     const QString templates = QDir(d().home()).filePath(QStringLiteral("modelli")) + QLatin1Char('/');
     const QString documents = QDir(d().home()).filePath(QStringLiteral("documenti")) + QLatin1Char('/');
     d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Immagine:"));
@@ -314,6 +309,18 @@ class SuiteFixture : public ::testing::Test {
     d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Generati:"));
     d().key(QStringLiteral("ctrl+a"));
     d().type(documents);
+    return {templates, documents};
+  }
+
+  // A budget document window from the menu: a fresh home has no document settings, so the window
+  // asks for its folders and its word processor first, then for the printer. Gives the documents
+  // folder.
+  QString openBudgetDocuments(const QString& entry) {
+    d().chooseMenu(QStringLiteral("BILANCIO"), entry);
+    logIn(kPassword);
+    d().waitForWindowGone(kLogin);
+    d().waitForWindow(kDocumentSettings);
+    const auto [templates, documents] = typeDocumentFolders();
     // The budget's page proposes no word processor.
     d().click(kDocumentSettings, kText, QStringLiteral("Editor per Files RTF:"));
     d().key(QStringLiteral("ctrl+a"));
@@ -874,19 +881,12 @@ class SuiteFixture : public ::testing::Test {
     d().waitForWindowGone(kLogin);
     // A fresh home has no document settings: the window asks for its folders first.
     d().waitForWindow(kDocumentSettings);
-    const QString templates = QDir(d().home()).filePath(QStringLiteral("modelli")) + QLatin1Char('/');
-    const QString documents = QDir(d().home()).filePath(QStringLiteral("documenti")) + QLatin1Char('/');
+    const auto [templates, documents] = typeDocumentFolders();
     QDir().mkpath(templates);
     for (const QString& name : extraTemplates) {
       QFile file(templates + name);
       EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
     }
-    d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Immagine:"));
-    d().key(QStringLiteral("ctrl+a"));
-    d().type(templates);
-    d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Generati:"));
-    d().key(QStringLiteral("ctrl+a"));
-    d().type(documents);
     // The student documents also take text templates, each with its editor.
     const std::pair<const char*, const char*> others[] = {{"Estensione dei Files testo", ".TXT"},
                                                           {"Editor per Files di Testo:", "gedit"},
@@ -2452,14 +2452,7 @@ TEST_P(SuiteOnScreen, TheStaffDocumentsWriteTheChosenEmployeesDocument) {
   d().waitForWindowGone(kLogin);
   // A fresh home has no document settings: the window asks for its folders first.
   d().waitForWindow(kDocumentSettings);
-  const QString templates = QDir(d().home()).filePath(QStringLiteral("modelli")) + QLatin1Char('/');
-  const QString documents = QDir(d().home()).filePath(QStringLiteral("documenti")) + QLatin1Char('/');
-  d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Immagine:"));
-  d().key(QStringLiteral("ctrl+a"));
-  d().type(templates);
-  d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Generati:"));
-  d().key(QStringLiteral("ctrl+a"));
-  d().type(documents);
+  const auto [templates, documents] = typeDocumentFolders();
   d().click(kDocumentSettings, kButton, QStringLiteral("Ok"));
   d().waitForWindowGone(kDocumentSettings);
   d().waitForWindow(kDocuments);
