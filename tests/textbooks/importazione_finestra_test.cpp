@@ -49,6 +49,16 @@ class ImportazioneFinestra : public ProvaFinestraLibri {
     });
   }
   void conferma() { host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?")); }
+  // The questions of adozioni_7.txt answered in the order they come: go on, the classes and the
+  // subjects its lines leave open.
+  void rispondiSetteAdozioni() {
+    conferma();
+    rispondiClasse(QStringLiteral("1A"));
+    rispondiMateria(QStringLiteral("MMMAT"));
+    rispondiMateria(QStringLiteral("MMING"));
+    rispondiClasse(QStringLiteral("2B"));
+    rispondiClasse(QStringLiteral("1A"));
+  }
 };
 
 TEST_F(ImportazioneFinestra, LaDialogaSceCla) {
@@ -106,12 +116,7 @@ TEST_F(ImportazioneFinestra, LaDialogaSceCla) {
 
 TEST_F(ImportazioneFinestra, LImportazioneDelleSetteAdozioni) {
   QVLISTLI& f = apriImportazione(QStringLiteral("adozioni_7.txt"));
-  conferma();
-  rispondiClasse(QStringLiteral("1A"));
-  rispondiMateria(QStringLiteral("MMMAT"));
-  rispondiMateria(QStringLiteral("MMING"));
-  rispondiClasse(QStringLiteral("2B"));
-  rispondiClasse(QStringLiteral("1A"));
+  rispondiSetteAdozioni();
   host().answerMessage(mb::Ok, QStringLiteral("Sono stati associati alle classi n.  7 Libri di testo."));
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().title, f.caption());
@@ -132,12 +137,7 @@ TEST_F(ImportazioneFinestra, LImportazioneDelleSetteAdozioni) {
 
   // Again: every adoption is there already.
   EXPECT_TRUE(f.Opz(1).click());
-  conferma();
-  rispondiClasse(QStringLiteral("1A"));
-  rispondiMateria(QStringLiteral("MMMAT"));
-  rispondiMateria(QStringLiteral("MMING"));
-  rispondiClasse(QStringLiteral("2B"));
-  rispondiClasse(QStringLiteral("1A"));
+  rispondiSetteAdozioni();
   for (const char* classe : {"MM01A1", "MM01A1", "MM01A1", "MM01B2", "MM01B2", "MM01B2", "MM01A1"})
     host().answerMessage(mb::Ok, QStringLiteral("Il libro in esame è già presente nella classe ") +
                                      QString::fromLatin1(classe));
@@ -214,12 +214,7 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
     // is undone.
     const QList<QStringList> prima = archivio();
     QVLISTLI& f = apriImportazione(QStringLiteral("adozioni_7.txt"));
-    conferma();
-    rispondiClasse(QStringLiteral("1A"));
-    rispondiMateria(QStringLiteral("MMMAT"));
-    rispondiMateria(QStringLiteral("MMING"));
-    rispondiClasse(QStringLiteral("2B"));
-    rispondiClasse(QStringLiteral("1A"));
+    rispondiSetteAdozioni();
     // The first progress is the mapping's, the second the writing's.
     host().stopWorkAtProgress(2);
     host().answerMessage(mb::Ok, QStringLiteral("Importazione abbandonata: nessun libro è stato importato."));
@@ -246,12 +241,7 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
         "CREATE TRIGGER guasto BEFORE INSERT ON tb_lts_lts WHEN NEW.fs_lts_classe_id = 'MM01B2' "
         "BEGIN SELECT RAISE(ABORT, 'disco guasto'); END"));
     QVLISTLI& f = apriImportazione(QStringLiteral("adozioni_7.txt"));
-    conferma();
-    rispondiClasse(QStringLiteral("1A"));
-    rispondiMateria(QStringLiteral("MMMAT"));
-    rispondiMateria(QStringLiteral("MMING"));
-    rispondiClasse(QStringLiteral("2B"));
-    rispondiClasse(QStringLiteral("1A"));
+    rispondiSetteAdozioni();
     host().answerMessage(mb::Ok,
                          QStringLiteral("Errore durante l'importazione del file ") +
                              QDir::toNativeSeparators(cartellaAie + QStringLiteral("adozioni_7.txt")) +
