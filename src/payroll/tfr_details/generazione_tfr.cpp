@@ -462,7 +462,9 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
         sqlInsert_ = QStringLiteral("INSERT INTO tb_sti_tfr_triv (") +
                      colonneInsert_.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                      segni.join(QStringLiteral(", ")) + QLatin1Char(')');
+        inserisci_ = platform::db::Comando();
       }
+      if (!inserisci_.isValid()) inserisci_ = c.prepare(sqlInsert_);
       const auto giaScritto = [&Prog_s] {
         return platform::Errore(
             platform::codici::VincoloViolato,
@@ -478,7 +480,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
           if (confronto > 0) break;
         }
       }
-      c.execute(sqlInsert_, valori);
+      inserisci_.execute(valori);
       if (!mese) {
         // Another run may have taken the same number meanwhile.
         QVariantList numerata = chiave;

@@ -7,6 +7,7 @@
 #include "payroll/tfr_details/assenze_tfr.h"
 #include "payroll/tfr_details/paga_ore.h"
 #include "payroll/tfr_details/periodi_tfr.h"
+#include "platform/db/connessione.h"
 
 #include <QHash>
 #include <QString>
@@ -157,6 +158,8 @@ class Generazione_Tfr {
   // The columns of the last new row and its INSERT statement.
   QStringList colonneInsert_;
   QString sqlInsert_;
+  // The INSERT of a new row, prepared once for the run's rows.
+  platform::db::Comando inserisci_;
 };
 
 }  // namespace payroll::tfr_details

@@ -134,6 +134,49 @@ int Connessione::execute(const QString& sql, const QVariantList& params) {
   });
 }
 
+Comando Connessione::prepare(const QString& sql) {
+  Engine& engine = d->open();
+  const auto statement = engine.statement(sql);
+  if (statement->severalStatements)
+    throw Errore(codici::ErroriNelComando, QStringLiteral("Un solo comando SQL per volta"), sql);
+  if (statement->ddl)
+    throw Errore(codici::ErroriNelComando, QStringLiteral("Un comando di struttura non si prepara"), sql);
+  Comando comando;
+  comando.connessione_ = this;
+  comando.engine_ = d->engine;
+  comando.statement_ = statement;
+  comando.sql_ = sql;
+  return comando;
+}
+
+Comando::Comando() = default;
+Comando::~Comando() = default;
+Comando::Comando(Comando&&) noexcept = default;
+Comando& Comando::operator=(Comando&&) noexcept = default;
+
+bool Comando::isValid() const {
+  return connessione_ != nullptr;
+}
+
+int Comando::execute(const QVariantList& params) {
+  const std::shared_ptr<Engine> engine = engine_.lock();
+  if (!connessione_ || !engine || connessione_->engine() != engine) throw Errore(codici::OggettoChiuso);
+  std::shared_ptr<StatementCache> statement = statement_.lock();
+  if (!statement || statement->stepping) {
+    statement = engine->statement(sql_);
+    statement_ = statement;
+  }
+  checkStatement(sql_, *statement, params);
+  return engine->retryingLocks([&] {
+    if (int changed = 0; engine->runDirect(*statement, sql_, params, changed)) return std::max(0, changed);
+    QSqlQuery own;
+    QSqlQuery& query = engine->runCached(*statement, sql_, params, own);
+    const int righe = std::max(0, query.numRowsAffected());
+    query.finish();
+    return righe;
+  });
+}
+
 Recordset Connessione::query(const QString& sql, const QVariantList& params) {
   Engine& engine = d->open();
   const auto statement = engine.statement(sql);

@@ -12,6 +12,7 @@
 
 namespace platform::db {
 
+class Comando;
 class Engine;
 class Recordset;
 class Row;
@@ -75,6 +76,10 @@ class Connessione {
   // value; more than one statement is refused. On SQLite a DDL statement is translated: text columns
   // get COLLATE NOCASE, and ALTER TABLE ... ADD [CONSTRAINT n] PRIMARY KEY / UNIQUE rebuilds the table.
   int execute(const QString& sql, const QVariantList& params = {});
+  // The statement `sql` (DML, one "?" per value) made ready for many runs with new values, a row
+  // after another: each run of it binds and steps, without the text being looked up again. It is
+  // checked here as execute() checks it; its errors are those of execute().
+  Comando prepare(const QString& sql);
   // Opens a recordset on a query. Its rows are read at once, so the record count is known. A query
   // on one table ("SELECT ... FROM t [WHERE ...] [ORDER BY ...]") gives an updatable recordset.
   Recordset query(const QString& sql, const QVariantList& params = {});
@@ -115,6 +120,7 @@ class Connessione {
   QSqlDatabase& database();
 
  private:
+  friend class Comando;
   friend class Recordset;
   friend class TransactionScope;
   std::shared_ptr<Engine> engine() const;
@@ -123,6 +129,34 @@ class Connessione {
                     const QVariantList& params);
   struct Impl;
   std::unique_ptr<Impl> d;
+};
+
+// A statement that Connessione::prepare() made ready. It runs on the opening of the connection it was
+// prepared on: once that connection is closed or opened again, execute() gives 3709. A change of the
+// schema meanwhile is met as execute() meets it.
+class Comando {
+ public:
+  Comando();
+  ~Comando();
+  Comando(Comando&&) noexcept;
+  Comando& operator=(Comando&&) noexcept;
+  Comando(const Comando&) = delete;
+  Comando& operator=(const Comando&) = delete;
+
+  // Whether it was prepared (a default one was not, and every run gives 3709).
+  bool isValid() const;
+  const QString& sql() const { return sql_; }
+  // Runs it with `params` bound, one for each "?", and gives the rows it touched.
+  int execute(const QVariantList& params);
+
+ private:
+  friend class Connessione;
+  Connessione* connessione_ = nullptr;
+  std::weak_ptr<Engine> engine_;
+  // The connection's own memory of the statement, held weakly: the connection may drop it (a change
+  // of schema) and then it is looked up again by its text.
+  std::weak_ptr<StatementCache> statement_;
+  QString sql_;
 };
 
 // A row that Connessione::forEachRow() hands over, valid for that call only.

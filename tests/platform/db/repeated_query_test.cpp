@@ -1,5 +1,7 @@
 #include "db_fixture.h"
 
+#include <QDate>
+
 using platform::db::Recordset;
 namespace codici = platform::codici;
 
@@ -168,6 +170,50 @@ TEST_P(RepeatedQueryTest, RunsOfManyAndFewRowsGiveEachItsOwn) {
     EXPECT_EQ(id, last);
     EXPECT_EQ(rs.recordCount(), last);
   }
+}
+
+// A statement prepared once runs for many rows, each with its own values (a date among them), goes
+// on after a change of the schema and after its text was forgotten, is checked as execute() checks
+// it, and gives 3709 once its connection is closed or opened again.
+TEST_P(RepeatedQueryTest, APreparedStatementRunsForEveryRowUntilItsConnectionCloses) {
+  db_.execute(QStringLiteral("ALTER TABLE voci ADD nata date"));
+  platform::db::Comando inserisci =
+      db_.prepare(QStringLiteral("INSERT INTO voci (id, nome, nata) VALUES (?, ?, ?)"));
+  ASSERT_TRUE(inserisci.isValid());
+  db_.beginTrans();
+  for (int id = 4; id <= 300; ++id)
+    EXPECT_EQ(inserisci.execute({id, id % 5 == 0 ? QVariant() : QVariant(QStringLiteral("voce %1").arg(id)),
+                                 QDate(2020, 1, 1).addDays(id)}),
+              1);
+  db_.commitTrans();
+  EXPECT_EQ(db_.query(QStringLiteral("SELECT COUNT(*) FROM voci")).value(0).toInt(), 300);
+  Recordset rs = db_.query(byId, {42});
+  EXPECT_EQ(rs.text(QStringLiteral("nome")), QStringLiteral("voce 42"));
+  EXPECT_EQ(rs.value(QStringLiteral("nata")).toDate(), QDate(2020, 1, 1).addDays(42));
+  EXPECT_TRUE(db_.query(byId, {45}).isNull(QStringLiteral("nome")));
+  // A column added meanwhile: the statement is made again for the table as it is now.
+  db_.execute(QStringLiteral("ALTER TABLE voci ADD note varchar(20)"));
+  EXPECT_EQ(inserisci.execute({301, QStringLiteral("dopo"), QVariant()}), 1);
+  EXPECT_EQ(db_.query(byId, {301}).text(QStringLiteral("nome")), QStringLiteral("dopo"));
+  EXPECT_EQ(errorOf([&] { inserisci.execute({302}); }), codici::ErroriNelComando);
+  EXPECT_EQ(errorOf([&] {
+              inserisci.execute({1, QStringLiteral("doppia"), QVariant()});
+            }),
+            codici::VincoloViolato);
+  EXPECT_EQ(errorOf([&] { db_.prepare(QStringLiteral("DELETE FROM voci; DELETE FROM voci")); }),
+            codici::ErroriNelComando);
+  EXPECT_EQ(errorOf([] { platform::db::Comando().execute({}); }), codici::OggettoChiuso);
+  db_.close();
+  EXPECT_EQ(errorOf([&] {
+              inserisci.execute({303, QStringLiteral("chiusa"), QVariant()});
+            }),
+            codici::OggettoChiuso);
+  db_.open(settings());
+  EXPECT_EQ(errorOf([&] {
+              inserisci.execute({304, QStringLiteral("riaperta"), QVariant()});
+            }),
+            codici::OggettoChiuso);
+  EXPECT_TRUE(db_.query(byId, {304}).eof());
 }
 
 BRONDAL_DB_BACKENDS(RepeatedQueryTest);
