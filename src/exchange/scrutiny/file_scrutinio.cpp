@@ -3,6 +3,7 @@
 #include "exchange/importazione.h"
 #include "platform/ini/document.h"
 #include "platform/text/codec.h"
+#include "shell/messaggi.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -166,8 +167,8 @@ Contenuto_Scr Analizza_Scr(const QString& testo, const QString& nome) {
       if (carattereEstraneoScr(ch)) {
         c.voci.clear();  // a refused file gives no value
         c.errore = Errore_Riga(nome, numero, 1,
-                               QStringLiteral("carattere non ammesso (codice ") +
-                                   QString::number(ch.unicode()) + QStringLiteral(")"));
+                               QStringLiteral("carattere non ammesso (codice") +
+                                   shell::Str(long(ch.unicode())) + QStringLiteral(")"));
         return c;
       }
     if (!rigaValidaScr(riga)) {

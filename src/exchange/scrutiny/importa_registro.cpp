@@ -14,6 +14,7 @@
 #include "platform/forms/long_work.h"
 #include "platform/text/codec.h"
 #include "shell/messaggi.h"
+#include "shell/parametri.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -248,6 +249,8 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
 
   // Phase 0: the whole file, or nothing. Its lines are read from its bytes, one at a time, each time.
   QFile f(corsa.percorso(nome));
+  // Every message names the file as this machine writes it, not by its bare name.
+  const QString nativo = shell::Percorso_Nativo(ambiente, f.fileName());
   if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
     host.messageBox(Errore_File(f.fileName()), mb::Exclamation, corsa.titolo);
     return esito;
@@ -266,9 +269,9 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     if (n % 10000 == 0 && fermato(fine, 2 * dati.size())) return false;
     for (const QChar c : platform::text::fromWindows1252(byte))
       if (carattereEstraneoRegistro(c)) {
-        host.messageBox(Errore_Riga(nome, n, 1,
-                                    QStringLiteral("carattere non ammesso (codice ") +
-                                        QString::number(c.unicode()) + QStringLiteral(")")),
+        host.messageBox(Errore_Riga(nativo, n, 1,
+                                    QStringLiteral("carattere non ammesso (codice") +
+                                        shell::Str(long(c.unicode())) + QStringLiteral(")")),
                         mb::Exclamation, corsa.titolo);
         rifiutato = true;
         return false;

@@ -12,8 +12,7 @@
 #include "platform/forms/host.h"
 #include "platform/forms/long_work.h"
 #include "shell/messaggi.h"
-
-#include <QDir>
+#include "shell/parametri.h"
 
 #include <cmath>
 
@@ -33,7 +32,7 @@ bool classeDiTerzaScr(const Corsa_Scrutinio& corsa, const QString& classe) {
 
 // A header that lost a value, or whose school year is no year, is a damaged file, not one of
 // another class: it is refused naming the file (and the line of the value, when it has one).
-QString Intestazione_Danneggiata_Scr(const Contenuto_Scr& c, const QString& percorso, const QString& nome) {
+QString Intestazione_Danneggiata_Scr(const Contenuto_Scr& c, const QString& nativo) {
   const struct {
     const char* chiave;
     const QString& valore;
@@ -53,11 +52,10 @@ QString Intestazione_Danneggiata_Scr(const Contenuto_Scr& c, const QString& perc
     }
     if (!danneggiato) continue;
     if (riga)
-      return Errore_Riga(nome, long(*riga), 1,
+      return Errore_Riga(nativo, long(*riga), 1,
                          QStringLiteral("il valore <") + chiave + QStringLiteral("> non è valido"));
-    return QStringLiteral("Errore nel file <") + QDir::toNativeSeparators(percorso) +
-           QStringLiteral(">: manca il valore <") + chiave + QStringLiteral("> della sezione [") +
-           Sezione_Classi_Scr + QStringLiteral("].") + shell::ACapo +
+    return QStringLiteral("Errore nel file <") + nativo + QStringLiteral(">: manca il valore <") + chiave +
+           QStringLiteral("> della sezione [") + Sezione_Classi_Scr + QStringLiteral("].") + shell::ACapo +
            QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
   }
   return QString();
@@ -83,12 +81,15 @@ struct Scrittura_Scr_Fermata {};
 Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutinio& corsa, const QString& nome) {
   Estratti_Scr out;
   out.fine = true;
-  const Contenuto_Scr c = Leggi_File_Scr(corsa.percorso(nome), nome);
+  // Every refusal names the file as this machine writes it, not by its bare name.
+  const QString percorso = corsa.percorso(nome);
+  const QString nativo = shell::Percorso_Nativo(ambiente, percorso);
+  const Contenuto_Scr c = Leggi_File_Scr(percorso, nativo);
   if (!c.errore.isEmpty()) {
     ambiente.host().messageBox(c.errore, mb::Exclamation, corsa.titolo);
     return out;
   }
-  if (const QString danno = Intestazione_Danneggiata_Scr(c, corsa.percorso(nome), nome); !danno.isEmpty()) {
+  if (const QString danno = Intestazione_Danneggiata_Scr(c, nativo); !danno.isEmpty()) {
     ambiente.host().messageBox(danno, mb::Exclamation, corsa.titolo);
     return out;
   }

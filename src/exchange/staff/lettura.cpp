@@ -168,7 +168,8 @@ QList<Riga_Personale> leggiFilePersonale(const QString& cartella, int file, bool
   const QString percorso = QDir(cartella).filePath(nome);
   presente = QFileInfo(percorso).isFile();
   if (!presente) return righe;
-  Lettore_Righe lettore(percorso, nome);
+  // A bad line is refused naming the file as this machine writes it; the progress gives its name.
+  Lettore_Righe lettore(percorso, QDir::toNativeSeparators(percorso));
   // Made once at its size: a list grown line by line would hold its old and new room at once.
   righe.reserve(lettore.righe());
   while (lettore.prossima()) {

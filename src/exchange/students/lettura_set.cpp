@@ -6,6 +6,8 @@
 #include "platform/errors/errore.h"
 #include "shell/messaggi.h"
 
+#include <QDir>
+
 namespace exchange::students {
 
 namespace {
@@ -17,7 +19,8 @@ struct Lettura_Interrotta {};
 QList<Riga_Letta> leggiFileSet(const QString& percorso, const Tracciato& tracciato,
                                const Avanzamento_Set& avanzamento) {
   const QString nome = Nome_File_Scambio(tracciato.file);
-  Lettore_Righe lettore(percorso, nome);
+  // A bad line is refused naming the file as this machine writes it; the progress gives its name.
+  Lettore_Righe lettore(percorso, QDir::toNativeSeparators(percorso));
   QList<Riga_Letta> righe;
   // Made once at its size: a list grown line by line would hold its old and new room at once.
   righe.reserve(lettore.righe());

@@ -137,7 +137,8 @@ TEST_F(Importazioni, AnEditedFileThatIsNotAScrutinyFileIsRefusedWithItsLine) {
   dati.replace("Stu_00009003=", "Stu_00009003 ");
   scrivi(kReso, dati);
   const QStringList prima = stato();
-  importa(QStringLiteral("Errore nel file <reso.scr> alla riga 3, campo 1"));
+  importa(QStringLiteral("Errore nel file <") + QDir::toNativeSeparators(nelloScambio(kReso)) +
+          QStringLiteral("> alla riga 3, campo 1"));
   EXPECT_EQ(stato(), prima);
 }
 

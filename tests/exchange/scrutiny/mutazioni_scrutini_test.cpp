@@ -57,7 +57,8 @@ class MutazioniScrutini : public ProvaFinestra {
       for (std::size_t i = primo; i < host().messages().size(); ++i) {
         const QString& testo = host().messages()[i].text;
         testi << testo;
-        if (testo.startsWith(QStringLiteral("Errore nel file <") + nome + QStringLiteral("> alla riga ")) ||
+        if (testo.startsWith(QStringLiteral("Errore nel file <") +
+                             QDir::toNativeSeparators(c.percorso(nome)) + QStringLiteral("> alla riga ")) ||
             testo.startsWith(QStringLiteral("Errore nel file <") + c.percorso(nome) +
                              QStringLiteral(">: ")) ||
             testo.startsWith(QStringLiteral("Il file <") + c.percorso(nome) + QStringLiteral("> è vuoto.")))
@@ -105,7 +106,7 @@ TEST_F(MutazioniScrutini, FilesThatCannotBeReadAreRefusedByName) {
     const char* nome;
     Posto tipo;
     QByteArray dati;
-    QString atteso;  // "@" stands for the native path, "#" for the name
+    QString atteso;  // "@" stands for the native path
   } casi[] = {
       {sc::Modo_Scrutinio::Importa_Scr,
        "manca.scr",
@@ -124,7 +125,7 @@ TEST_F(MutazioniScrutini, FilesThatCannotBeReadAreRefusedByName) {
            "Errore nel file <@>: manca il valore <Anno_Scolastico> della sezione [CLASSI E PIANI STUDIO].") +
            fine},
       {sc::Modo_Scrutinio::Importa_Scr, "anno_guasto.scr", Posto::Dati, annoGuasto,
-       QStringLiteral("Errore nel file <#> alla riga 2, campo 1: il valore <Anno_Scolastico> non è valido.") +
+       QStringLiteral("Errore nel file <@> alla riga 2, campo 1: il valore <Anno_Scolastico> non è valido.") +
            fine},
       {sc::Modo_Scrutinio::Importa_Registro,
        "manca.txt",
@@ -146,9 +147,8 @@ TEST_F(MutazioniScrutini, FilesThatCannotBeReadAreRefusedByName) {
     if (caso.tipo == Posto::Cartella) QDir().mkpath(nelloScambio(nome));
     if (caso.tipo == Posto::Dati) scrivi(nome, caso.dati);
     sc::Corsa_Scrutinio c = corsa(caso.modo);
-    const QString atteso = QString(caso.atteso)
-                               .replace(QLatin1Char('@'), QDir::toNativeSeparators(c.percorso(nome)))
-                               .replace(QLatin1Char('#'), nome);
+    const QString atteso =
+        QString(caso.atteso).replace(QLatin1Char('@'), QDir::toNativeSeparators(c.percorso(nome)));
     const QStringList prima = tabelle();
     host().answerMessage(mb::Ok, atteso);
     const sc::Esito_Import e = caso.modo == sc::Modo_Scrutinio::Importa_Registro

@@ -202,8 +202,10 @@ TEST_F(ImportPersonale, UnaScritturaCheNonTienePiuAnnullaTutto) {
   const QStringList conAltro = fotografia(db());
   const std::optional<QString> errore = Scrivi_Import_Personale(ambiente(), deciso, mappa);
   ASSERT_TRUE(errore.has_value());
-  EXPECT_TRUE(errore->startsWith("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
-                                 "l'importazione (-2147217873-il codice fiscale <VRDLCU80A01G478Y> è stato inserito nel frattempo)."))
+  EXPECT_TRUE(
+      errore->startsWith("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
+                         "l'importazione (errore-2147217873-il codice fiscale <VRDLCU80A01G478Y> è stato "
+                         "inserito nel frattempo)."))
       << errore->toStdString();
   EXPECT_EQ(fotografia(db()), conAltro);
   EXPECT_EQ(deciso.registro.righe().last(), "- " + *errore);
@@ -231,7 +233,7 @@ TEST_F(ImportPersonale, RigheCattiveRifiutanoIlSetSenzaToccareNulla) {
     QList<QByteArray> righe = sano.split('\n');
     righe[0].replace(c.da, c.a);
     scriviFile(file(c.file), righe.join('\n'));
-    EXPECT_EQ(importa(), c.rifiuto + coda) << c.rifiuto.toStdString();
+    EXPECT_EQ(importa(), nelPercorso(c.rifiuto, dir.path()) + coda) << c.rifiuto.toStdString();
     scriviFile(file(c.file), sano);
   }
   EXPECT_EQ(fotografia(db()), prima);
@@ -253,7 +255,8 @@ TEST_F(ImportPersonale, FileDanneggiatiRifiutatiOImportatiInteri) {
       });
       const Set_Personale set = Leggi_Set_Personale(dir.path());
       if (!set.rifiuto.isEmpty()) {
-        EXPECT_TRUE(set.rifiuto.startsWith("Errore nel file <" + Nome_File_Personale(f) + "> alla riga "))
+        EXPECT_TRUE(
+            set.rifiuto.startsWith("Errore nel file <" + QDir::toNativeSeparators(file(f)) + "> alla riga "))
             << set.rifiuto.toStdString();
         EXPECT_EQ(fotografia(db()), vuoto);
         return;

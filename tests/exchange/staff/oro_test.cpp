@@ -227,7 +227,7 @@ TEST_F(SetCattivi, OgniMotivoRifiutaIlSetNominandoFileRigaECampo) {
       EXPECT_TRUE(set.senzaAnagrafe);
       EXPECT_TRUE(set.rifiuto.isEmpty());
     } else {
-      EXPECT_EQ(set.rifiuto.toStdString(), (c.rifiuto + coda).toStdString());
+      EXPECT_EQ(set.rifiuto.toStdString(), (nelPercorso(c.rifiuto, dir.path()) + coda).toStdString());
       EXPECT_TRUE(set.anagrafe.isEmpty() && set.servizi.isEmpty() && set.assenze.isEmpty());
     }
     EXPECT_EQ(fotografia(db()), prima);

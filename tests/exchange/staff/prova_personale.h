@@ -21,6 +21,14 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace prova_personale {
 
+// A refusal as the table writes it ("Errore nel file <Ana_Dip.txt> ..."), with the file named by
+// its full native path in `cartella`, as the reader names it.
+inline QString nelPercorso(const QString& rifiuto, const QString& cartella) {
+  const qsizetype a = rifiuto.indexOf(QLatin1Char('<')) + 1, b = rifiuto.indexOf(QLatin1Char('>'));
+  return rifiuto.left(a) + QDir::toNativeSeparators(QDir(cartella).filePath(rifiuto.mid(a, b - a))) +
+         rifiuto.mid(b);
+}
+
 inline void inserisciRiga(platform::db::Connessione& db, const QString& tabella, const QVariantMap& valori) {
   QStringList segni;
   for (int i = 0; i < valori.size(); ++i) segni << QStringLiteral("?");

@@ -288,8 +288,9 @@ TEST_F(ImportAlunni, UnaRigaCattivaRifiutaIlSetSenzaToccareNulla) {
   host().answerMessage(mb::Ok);
   const Esito_Import e = importa();
   EXPECT_EQ(e.stato, Esito_Import::Stato::Rifiutata);
-  EXPECT_EQ(ultimoMessaggio(), exchange::Errore_Riga(QStringLiteral("Cur_Alu.txt"), 7, 5,
-                                                     exchange::Motivo_Data(QStringLiteral("31/02/2025"))));
+  EXPECT_EQ(ultimoMessaggio(),
+            exchange::Errore_Riga(QDir::toNativeSeparators(dir.filePath(QStringLiteral("Cur_Alu.txt"))), 7, 5,
+                                  exchange::Motivo_Data(QStringLiteral("31/02/2025"))));
   EXPECT_EQ(host().messages().back().style, mb::Exclamation);
   EXPECT_EQ(host().messages().back().title, Titolo_Import);
   EXPECT_EQ(stato(), prima);

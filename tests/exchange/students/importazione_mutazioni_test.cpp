@@ -105,7 +105,10 @@ TEST_P(ImportMutazioni, CompletaORifiutaNominandoIlFile) {
       EXPECT_EQ(scritto, QByteArray("VECCHIO\r\n")) << "the old log stays";
       bool nominato = false;
       for (std::size_t i = messaggi; i < host().messages().size(); ++i)
-        nominato = nominato || host().messages()[i].text.contains(QLatin1Char('<') + nome + QLatin1Char('>'));
+        nominato = nominato ||
+                   host().messages()[i].text.contains(QLatin1Char('<') + nome + QLatin1Char('>')) ||
+                   host().messages()[i].text.contains(
+                       QLatin1Char('<') + QDir::toNativeSeparators(dir.filePath(nome)) + QLatin1Char('>'));
       EXPECT_TRUE(nominato) << "the refusal names the file";
     }
   };

@@ -35,6 +35,16 @@ class CopiaSet {
   }
   void togli(const QString& nome) { QFile::remove(dir_.filePath(nome)); }
   Set_Letto leggi() const { return Leggi_Set_Scambio(Esamina_Cartella(dir_.path())); }
+  // The file `nome` of the copy as a refusal names it: its full native path.
+  QString nativo(const QString& nome) const { return QDir::toNativeSeparators(dir_.filePath(nome)); }
+  // A refusal of a line as the table writes it ("Errore nel file <Cur_Alu.txt> ..."), the file
+  // named by its native path in the copy.
+  QString nelPercorso(const QString& rifiuto) const {
+    const QString testa = QStringLiteral("Errore nel file <");
+    if (!rifiuto.startsWith(testa)) return rifiuto;
+    const qsizetype fine = rifiuto.indexOf(QLatin1Char('>'));
+    return testa + nativo(rifiuto.mid(testa.size(), fine - testa.size())) + rifiuto.mid(fine);
+  }
 
  private:
   QTemporaryDir dir_;
@@ -107,7 +117,7 @@ TEST(LetturaSet, RifiutiEFileMancanti) {
     CopiaSet copia;
     c.cambia(copia);
     const Set_Letto set = copia.leggi();
-    EXPECT_EQ(set.rifiuto.toStdString(), c.rifiuto.toStdString()) << c.descrizione;
+    EXPECT_EQ(set.rifiuto.toStdString(), copia.nelPercorso(c.rifiuto).toStdString()) << c.descrizione;
     if (c.rifiuto.isEmpty()) {
       EXPECT_EQ(set.alunni.size(), 3) << c.descrizione;
     } else {
@@ -153,7 +163,8 @@ TEST(LetturaSet, FileDanneggiati) {
         return;
       }
       EXPECT_TRUE(set.alunni.isEmpty() && set.tutori.isEmpty() && set.curricoli.isEmpty());
-      const bool rigaErrata = set.rifiuto.startsWith(QStringLiteral("Errore nel file <") + nome + QStringLiteral("> alla riga ")) &&
+      const bool rigaErrata = set.rifiuto.startsWith(QStringLiteral("Errore nel file <") +
+                                                     copia.nativo(nome) + QStringLiteral("> alla riga ")) &&
                               set.rifiuto.contains(QStringLiteral(", campo "));
       const bool manca = indice == File_Alunni && set.rifiuto == Testo_File_Necessario(nome);
       EXPECT_TRUE(rigaErrata || manca) << set.rifiuto.toStdString();
