@@ -3,8 +3,6 @@
 #include "platform/text/italian.h"
 #include "platform/workbook/xlsx_writer.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace output {
@@ -15,12 +13,47 @@ using platform::workbook::Row;
 
 namespace {
 
-// Sign, digits (grouped by "." in threes or not), "," and decimals.
-const QRegularExpression kImporto(QStringLiteral("^-?(?:\\d{1,3}(?:\\.\\d{3})+|\\d+),(\\d+)$"));
+// Read by hand, not by regular expressions: every cell of a print goes through these.
+bool cifra(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool soloCifre(QStringView t) {
+  return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), cifra);
+}
+
+QStringView senzaSegno(QStringView t) {
+  return t.startsWith(QLatin1Char('-')) ? t.mid(1) : t;
+}
+
+// Sign, digits (grouped by "." in threes or not), "," and decimals: the count of the decimals, or -1.
+qsizetype decimaliImporto(QStringView t) {
+  t = senzaSegno(t);
+  const qsizetype virgola = t.indexOf(QLatin1Char(','));
+  if (virgola < 0) return -1;
+  const QStringView intera = t.left(virgola);
+  const QStringView decimali = t.mid(virgola + 1);
+  if (!soloCifre(decimali)) return -1;
+  if (!intera.contains(QLatin1Char('.'))) return soloCifre(intera) ? decimali.size() : -1;
+  const qsizetype punto = intera.indexOf(QLatin1Char('.'));
+  if (punto < 1 || punto > 3 || !soloCifre(intera.left(punto))) return -1;
+  for (qsizetype i = punto; i < intera.size(); i += 4)
+    if (intera.at(i) != QLatin1Char('.') || i + 4 > intera.size() || !soloCifre(intera.mid(i + 1, 3)))
+      return -1;
+  return decimali.size();
+}
+
 // Up to 15 digits keep their exact value in a spreadsheet; "0" alone is a number too.
-const QRegularExpression kIntero(QStringLiteral("^-?(?:[1-9]\\d{0,14}|0)$"));
+bool intero(QStringView t) {
+  t = senzaSegno(t);
+  return soloCifre(t) && t.size() <= 15 && (t.size() == 1 || t.front() != QLatin1Char('0'));
+}
+
 // A count the print fills with zeros on the left is still a count.
-const QRegularExpression kInteroConZeri(QStringLiteral("^-?\\d{1,15}$"));
+bool interoConZeri(QStringView t) {
+  t = senzaSegno(t);
+  return soloCifre(t) && t.size() <= 15;
+}
 
 // The width of "dd/mm/yyyy".
 constexpr int kCaratteriData = 10;
@@ -38,7 +71,7 @@ Cell cellaDelTipo(const QString& campo, Tipo_Colonna tipo) {
       Cell cella = Cella_Da_Testo(campo);
       if (cella.kind() == CellKind::Number || cella.isEmpty()) return cella;
       const QString t = campo.trimmed();
-      if (kInteroConZeri.match(t).hasMatch()) return Cell::number(t.toDouble());
+      if (interoConZeri(t)) return Cell::number(t.toDouble());
       return Cell::text(t);
     }
     case Tipo_Colonna::Data: {
@@ -83,13 +116,13 @@ struct Valori_Colonna {
 Cell Cella_Da_Testo(const QString& testo) {
   const QString t = testo.trimmed();
   if (t.isEmpty()) return Cell();
-  if (const QRegularExpressionMatch m = kImporto.match(t); m.hasMatch()) {
+  if (const qsizetype decimali = decimaliImporto(t); decimali >= 0) {
     if (const std::optional<double> valore = platform::text::parseNumber(t)) {
-      const QString formato = QStringLiteral("#,##0.") + QString(m.capturedLength(1), QLatin1Char('0'));
+      const QString formato = QStringLiteral("#,##0.") + QString(decimali, QLatin1Char('0'));
       return Cell::number(*valore, formato);
     }
   }
-  if (kIntero.match(t).hasMatch()) return Cell::number(t.toDouble());
+  if (intero(t)) return Cell::number(t.toDouble());
   if (const std::optional<QDate> data = platform::text::parseDate(t)) return Cell::date(*data);
   return Cell::text(t);
 }

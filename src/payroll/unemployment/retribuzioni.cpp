@@ -7,6 +7,8 @@
 #include "shell/date.h"
 #include "shell/numeri.h"
 
+#include <algorithm>
+
 namespace payroll::unemployment {
 
 namespace {
@@ -50,17 +52,20 @@ Retribuzioni_Percepite Esamina_Retrib_Percepite(platform::db::Recordset& voci, c
                                                 const std::array<QString, 13>& Strutture_Escluse) {
   Retribuzioni_Percepite r;
   for (; !voci.eof(); voci.moveNext()) {
-    const QString struttura = voci.text(QStringLiteral("fs_rpvo_strl_id"));
-    bool esclusa = false;
-    for (const QString& s : Strutture_Escluse)
-      if (!voci.isNull(QStringLiteral("fs_rpvo_strl_id")) && s == struttura) esclusa = true;
-    if (esclusa) continue;
+    // The employee's rows of other years are most of them: the year and month are looked at first.
+    if (voci.text(QStringLiteral("fs_rpvo_anno")) != anno) continue;
+    const QString meseVoce = voci.text(QStringLiteral("fs_rpvo_mese"));
+    if (meseVoce > meseFine) continue;
+    if (!voci.isNull(QStringLiteral("fs_rpvo_strl_id"))) {
+      const QString struttura = voci.text(QStringLiteral("fs_rpvo_strl_id"));
+      if (std::find(Strutture_Escluse.cbegin(), Strutture_Escluse.cend(), struttura) !=
+          Strutture_Escluse.cend())
+        continue;
+    }
     const double importo = voci.value(QStringLiteral("fdc_rpvo_imp")).toDouble();
     if (importo == 0 && voci.value(QStringLiteral("fdc_rpvo_imp_rid")).toDouble() == 0) continue;
-    if (voci.text(QStringLiteral("fs_rpvo_anno")) != anno || voci.text(QStringLiteral("fs_rpvo_mese")) > meseFine)
-      continue;
     const int voce = static_cast<int>(shell::Valore_Iniziale(voci.text(QStringLiteral("fs_rpvo_voce_id"))));
-    const int mese = static_cast<int>(shell::Valore_Iniziale(voci.text(QStringLiteral("fs_rpvo_mese"))));
+    const int mese = static_cast<int>(shell::Valore_Iniziale(meseVoce));
     if (mese < 0 || mese > 12) continue;
     qsizetype i = r.Id_Voci_Retrib.indexOf(voce);
     if (i < 0) {

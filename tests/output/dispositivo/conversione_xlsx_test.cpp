@@ -43,7 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"31/01/2024", Cell::date(QDate(2024, 1, 31))},
         Caso{"31/02/2024", Cell::text(QStringLiteral("31/02/2024"))},
         Caso{"1/2/2024", Cell::text(QStringLiteral("1/2/2024"))},
-        Caso{"  /  /    ", Cell::text(QStringLiteral("/  /"))}));
+        Caso{"  /  /    ", Cell::text(QStringLiteral("/  /"))},
+        Caso{"12.345.678,9", Cell::number(12345678.9, QStringLiteral("#,##0.0"))},
+        Caso{"1.2345,6", Cell::text(QStringLiteral("1.2345,6"))},
+        Caso{"1234.567,8", Cell::text(QStringLiteral("1234.567,8"))},
+        Caso{"1.234.56,7", Cell::text(QStringLiteral("1.234.56,7"))},
+        Caso{".123,4", Cell::text(QStringLiteral(".123,4"))},
+        Caso{"1,2,3", Cell::text(QStringLiteral("1,2,3"))},
+        Caso{"--1,5", Cell::text(QStringLiteral("--1,5"))}, Caso{"-", Cell::text(QStringLiteral("-"))},
+        Caso{"-0", Cell::number(0)}, Caso{"\u0661\u0662", Cell::text(QString::fromUtf8("\u0661\u0662"))}));
 
 }  // namespace
 
