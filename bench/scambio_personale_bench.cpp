@@ -233,7 +233,8 @@ void ScambioPersonale(benchmark::State& state) {
   state.counters["rapporto_import_senza_fissi"] =
       sempliceSenzaFissi > 0 ? importazione / sempliceSenzaFissi : 0;
   std::printf(
-      "Esportazione personale (%d dipendenti, %zu messaggi): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f "
+      "Esportazione personale (%d dipendenti, %zu messaggi): %.0f ms, lettura semplice: %.0f ms, rapporto "
+      "%.2f "
       "(obiettivo <= 2)\n"
       "Importazione personale (%d nuovi, %d righe): %.0f ms, INSERT semplici: %.0f ms, rapporto %.2f "
       "(obiettivo <= 2; senza le colonne fisse dei servizi: %.0f ms, rapporto %.2f)\n",
