@@ -57,13 +57,20 @@ QList<Colonna_Piana> colonnePiane(const st::Tracciato_Personale& t) {
 }
 
 // The floor of the import: each file read and split, each line bound as it stands into one INSERT
-// of the layout's columns plus the ids given.
+// of the layout's columns plus the ids given, and the columns every row of the table gets with
+// their values (`fissi`).
 int inserisciFile(platform::db::Connessione& db, const QString& cartella, int file,
-                  const std::function<QVariantList(const QStringList&)>& chiavi, const QStringList& colonneChiave) {
+                  const std::function<QVariantList(const QStringList&)>& chiavi,
+                  const QStringList& colonneChiave, const QList<st::Valore_Colonna>& tuttiFissi = {}) {
   const st::Tracciato_Personale& t = st::Tracciato_Del_File(file);
   const QList<Colonna_Piana> colonne = colonnePiane(t);
   QStringList nomi = colonneChiave;
   for (const Colonna_Piana& c : colonne) nomi << c.colonna;
+  // A column of the layout keeps its line's value here: a column is named once.
+  QList<st::Valore_Colonna> fissi;
+  for (const st::Valore_Colonna& f : tuttiFissi)
+    if (!nomi.contains(f.first)) fissi << f;
+  for (const st::Valore_Colonna& f : fissi) nomi << f.first;
   QStringList segni;
   for (qsizetype i = 0; i < nomi.size(); ++i) segni << QStringLiteral("?");
   const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -82,6 +89,7 @@ int inserisciFile(platform::db::Connessione& db, const QString& cartella, int fi
         valori << st::Parti_Iban(campi.value(c.posizione)).value(c.parte);
       else valori << (c.parte == 0 ? campo.left(4) : campo.mid(5));
     }
+    for (const st::Valore_Colonna& f : fissi) valori << f.second;
     db.execute(sql, valori);
     ++righe;
   }
@@ -138,7 +146,7 @@ void ScambioPersonale(benchmark::State& state) {
   const QString cartella = origine.dir.filePath(QStringLiteral("scambio"));
   const QString titolo = QStringLiteral("IMPORT/EXPORT PERSONALE DA VOVED");
 
-  double lettura = 0, esportazione = 0, semplice = 0, importazione = 0;
+  double lettura = 0, esportazione = 0, semplice = 0, sempliceSenzaFissi = 0, importazione = 0;
   int esportati = 0, importati = 0, righe = 0;
   std::size_t messaggi = 0;
   constexpr int kGiri = 3;
@@ -163,24 +171,32 @@ void ScambioPersonale(benchmark::State& state) {
       esportazione = giro == 0 ? e : std::min(esportazione, e);
       messaggi = host.messages().size() - prima;
 
-      t.restart();
-      {
-        platform::db::TransactionScope scope(b);
-        int n = 0;
-        righe = inserisciFile(
-            b, cartella, st::File_Anagrafe,
-            [&](const QStringList&) { return QVariantList{st::Id_Dipendente(++n, 6)}; }, {QStringLiteral("fs_dip_id")});
-        righe += inserisciFile(
-            b, cartella, st::File_Servizi,
-            [&](const QStringList& c) { return QVariantList{c.value(0), QStringLiteral("P%1").arg(++n)}; },
-            {QStringLiteral("fs_scol_dip_id"), QStringLiteral("fs_scol_prog")});
-        righe += inserisciFile(
-            b, cartella, st::File_Assenze, [&](const QStringList& c) { return QVariantList{c.value(0)}; },
-            {QStringLiteral("fs_assdip_dip_id")});
-        scope.rollback();
+      // The plain inserts twice: with the service columns the import writes on every service row
+      // (the floor), and without them (the floor of earlier runs, still printed).
+      for (const bool conFissi : {true, false}) {
+        t.restart();
+        {
+          platform::db::TransactionScope scope(b);
+          int n = 0;
+          righe = inserisciFile(b, cartella, st::File_Anagrafe,
+                                [&](const QStringList&) { return QVariantList{st::Id_Dipendente(++n, 6)}; },
+                                {QStringLiteral("fs_dip_id")});
+          righe += inserisciFile(
+              b, cartella, st::File_Servizi,
+              [&](const QStringList& c) {
+                return QVariantList{c.value(0), QStringLiteral("P%1").arg(++n)};
+              },
+              {QStringLiteral("fs_scol_dip_id"), QStringLiteral("fs_scol_prog")},
+              conFissi ? st::Colonne_Fisse_Servizio() : QList<st::Valore_Colonna>{});
+          righe += inserisciFile(b, cartella, st::File_Assenze,
+                                 [&](const QStringList& c) { return QVariantList{c.value(0)}; },
+                                 {QStringLiteral("fs_assdip_dip_id")});
+          scope.rollback();
+        }
+        const double p = millisecondiPersonale(t);
+        double& base = conFissi ? semplice : sempliceSenzaFissi;
+        base = giro == 0 ? p : std::min(base, p);
       }
-      const double p = millisecondiPersonale(t);
-      semplice = giro == 0 ? p : std::min(semplice, p);
 
       t.restart();
       {
@@ -214,13 +230,17 @@ void ScambioPersonale(benchmark::State& state) {
   state.counters["semplice_ms"] = semplice;
   state.counters["importazione_ms"] = importazione;
   state.counters["rapporto_import"] = semplice > 0 ? importazione / semplice : 0;
+  state.counters["rapporto_import_senza_fissi"] =
+      sempliceSenzaFissi > 0 ? importazione / sempliceSenzaFissi : 0;
   std::printf(
-      "Esportazione personale (%d dipendenti, %zu messaggi): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f "
+      "Esportazione personale (%d dipendenti, %zu messaggi): %.0f ms, lettura semplice: %.0f ms, rapporto "
+      "%.2f "
       "(obiettivo <= 2)\n"
       "Importazione personale (%d nuovi, %d righe): %.0f ms, INSERT semplici: %.0f ms, rapporto %.2f "
-      "(obiettivo <= 2)\n",
+      "(obiettivo <= 2; senza le colonne fisse dei servizi: %.0f ms, rapporto %.2f)\n",
       esportati, messaggi, esportazione, lettura, lettura > 0 ? esportazione / lettura : 0, importati, righe,
-      importazione, semplice, semplice > 0 ? importazione / semplice : 0);
+      importazione, semplice, semplice > 0 ? importazione / semplice : 0, sempliceSenzaFissi,
+      sempliceSenzaFissi > 0 ? importazione / sempliceSenzaFissi : 0);
 }
 BENCHMARK(ScambioPersonale)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

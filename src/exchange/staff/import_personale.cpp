@@ -549,20 +549,6 @@ class Righe_A_Lotti {
   std::array<Lotto, kTabelle> lotti_;
 };
 
-QList<Valore_Colonna> fissiServizio() {
-  QList<Valore_Colonna> v;
-  for (const char* c : {"fs_scol_qual_id", "fs_scol_materie", "fs_scol_rev_note", "fs_scol_tpres"})
-    v << Valore_Colonna{QString::fromLatin1(c), QStringLiteral("")};
-  for (const char* c : {"fi_scol_a_serv", "fi_scol_m_serv", "fi_scol_scatti", "fi_scol_n_pror"})
-    v << Valore_Colonna{QString::fromLatin1(c), 0};
-  for (const char* c : {"fs_scol_cl_diff", "fs_scol_sc_ciechi", "fs_scol_a_sc_sp", "fs_scol_cieco", "fs_scol_buonusc",
-                        "fs_scol_tfr", "fs_scol_abil", "fs_scol_spec", "fs_scol_scrut", "fs_scol_int_cor",
-                        "fs_scol_ret_estiva", "fs_scol_es_1s", "fs_scol_es_2s", "fs_scol_conv_an", "fs_scol_ru_prov",
-                        "fs_scol_revocato", "fs_scol_settc"})
-    v << Valore_Colonna{QString::fromLatin1(c), QStringLiteral("0")};
-  return v;
-}
-
 void verificaDecisioni(Connessione& db, const Import_Deciso& d) {
   Letture_Import l(db);
   // Read inside the writing's transaction, which holds the database until it ends.
@@ -651,7 +637,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
   constexpr int dipendenti = 0, servizi = 1, assenze = 2;
   Righe_A_Lotti lotti(
       db, {QStringLiteral("tb_cnl_dip"), QStringLiteral("tb_per_scol"), QStringLiteral("tb_per_assdip")});
-  static const QList<Valore_Colonna> fissi = fissiServizio();
+  static const QList<Valore_Colonna> fissi = Colonne_Fisse_Servizio();
   lotti.fissi(servizi, fissi);
   for (const Dipendente_Deciso& dd : d.dipendenti) {
     if (avanti && !avanti(&dd - d.dipendenti.constData(), d.dipendenti.size())) throw Scrittura_Interrotta{};
@@ -696,6 +682,20 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
 }
 
 }  // namespace
+
+QList<Valore_Colonna> Colonne_Fisse_Servizio() {
+  QList<Valore_Colonna> v;
+  for (const char* c : {"fs_scol_qual_id", "fs_scol_materie", "fs_scol_rev_note", "fs_scol_tpres"})
+    v << Valore_Colonna{QString::fromLatin1(c), QStringLiteral("")};
+  for (const char* c : {"fi_scol_a_serv", "fi_scol_m_serv", "fi_scol_scatti", "fi_scol_n_pror"})
+    v << Valore_Colonna{QString::fromLatin1(c), 0};
+  for (const char* c : {"fs_scol_cl_diff", "fs_scol_sc_ciechi", "fs_scol_a_sc_sp", "fs_scol_cieco",
+                        "fs_scol_buonusc", "fs_scol_tfr", "fs_scol_abil", "fs_scol_spec", "fs_scol_scrut",
+                        "fs_scol_int_cor", "fs_scol_ret_estiva", "fs_scol_es_1s", "fs_scol_es_2s",
+                        "fs_scol_conv_an", "fs_scol_ru_prov", "fs_scol_revocato", "fs_scol_settc"})
+    v << Valore_Colonna{QString::fromLatin1(c), QStringLiteral("0")};
+  return v;
+}
 
 Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set,
                                       Selezione_Personale& selezione, const Mappa_Comuni_Personale& mappa) {

@@ -25,6 +25,9 @@ namespace exchange::staff {
 // given here.
 using Mappa_Comuni_Personale = QHash<QString, QString>;
 
+// The columns every service row written by the import gets besides its line's, with their values.
+QList<Valore_Colonna> Colonne_Fisse_Servizio();
+
 struct Servizio_Deciso {
   const Riga_Personale* riga = nullptr;
   QList<Valore_Colonna> valori;  // of the line, read once when it was decided

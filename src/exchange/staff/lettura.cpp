@@ -29,8 +29,7 @@ namespace {
 
 // The field `pos` of the line before its blanks are removed.
 QString campoGrezzoPersonale(const QString& riga, int pos) {
-  const QStringList parti = riga.split(Br);
-  return pos < parti.size() ? parti.at(pos) : QString();
+  return Riga_Delimitata::campoComeScritto(riga, Br, pos);
 }
 
 // "-", 1 to 15 digits, then `virgola` and 1 to 6 digits or nothing: checked by hand, as every
@@ -68,6 +67,37 @@ QVariant testoColonnaPersonale(const QString& t) {
 }  // namespace
 
 namespace {
+
+// The current line of `lettore` checked against `tracciato` (throws Rifiuto_Riga), without
+// making its values: the same refusals, in the same order, as valoriRigaPersonale.
+void controllaRigaPersonale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
+  const Campi_Riga campi(lettore, Br, static_cast<int>(tracciato.campi.size()), 0);
+  for (const Campo_Personale& c : tracciato.campi) {
+    const QString& t = campi.testo(c.posizione);
+    switch (c.tipo) {
+      case Tipo_Campo::Id_Origine:
+      case Tipo_Campo::Valore_Numerico:
+      case Tipo_Campo::Iban: break;
+      case Tipo_Campo::Testo: campi.testo(c.posizione, c.larghezza); break;
+      case Tipo_Campo::Codice_Fiscale: campi.codiceFiscale(c.posizione, c.larghezza); break;
+      case Tipo_Campo::Data_Richiesta:
+        if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(t));
+        [[fallthrough]];
+      case Tipo_Campo::Data: campi.data(c.posizione); break;
+      case Tipo_Campo::Intero: campi.numero(c.posizione); break;
+      case Tipo_Campo::Decimale_Punto:
+      case Tipo_Campo::Decimale_Virgola: {
+        const QChar sep = c.tipo == Tipo_Campo::Decimale_Punto ? QLatin1Char('.') : QLatin1Char(',');
+        if (!t.isEmpty() && !decimaleValidoPersonale(t, sep)) lettore.rifiuta(c.posizione, Motivo_Numero(t));
+        break;
+      }
+      case Tipo_Campo::Anni:
+        if (!t.isEmpty() && t.size() - 5 > c.larghezza)
+          lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
+        break;
+    }
+  }
+}
 
 // The values of the current line of `lettore`, checked against `tracciato`; throws Rifiuto_Riga.
 QList<Valore_Colonna> valoriRigaPersonale(const Lettore_Righe& lettore,
@@ -137,7 +167,7 @@ QList<Valore_Colonna> valoriRigaPersonale(const Lettore_Righe& lettore,
 }  // namespace
 
 Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
-  valoriRigaPersonale(lettore, tracciato);
+  controllaRigaPersonale(lettore, tracciato);
   Riga_Personale r;
   r.numero = static_cast<int>(lettore.numero());
   r.file = tracciato.file;
