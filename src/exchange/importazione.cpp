@@ -84,8 +84,9 @@ QString Errore_Cella(const QString& file, const QString& foglio, long riga, int 
 }
 
 QString Testo_Import_Annullato(long numero, const QString& descrizione) {
-  return QStringLiteral("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
-                        "l'importazione (") +
+  return QStringLiteral(
+             "Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
+             "l'importazione (") +
          QString::number(numero) + QLatin1Char('-') + descrizione + QStringLiteral(").") + shell::ACapo +
          QStringLiteral("Nessun dato è stato caricato. Ripetere l'operazione.");
 }

@@ -35,13 +35,15 @@ TEST(Importazione, RifiutoDellaRigaConOgniMotivo) {
 }
 
 TEST(Importazione, TestoDellAnnullamento) {
-  EXPECT_EQ(Testo_Import_Annullato(-2147467259, QStringLiteral("UNIQUE constraint failed: tb_mag_inv.fn_inv_num")),
-            QStringLiteral("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
-                           "l'importazione (-2147467259-UNIQUE constraint failed: tb_mag_inv.fn_inv_num).\n\r"
-                           "Nessun dato è stato caricato. Ripetere l'operazione."));
-  EXPECT_EQ(Testo_Import_Annullato(3022, QString()),
-            QStringLiteral("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
-                           "l'importazione (3022-).\n\rNessun dato è stato caricato. Ripetere l'operazione."));
+  EXPECT_EQ(
+      Testo_Import_Annullato(-2147467259, QStringLiteral("UNIQUE constraint failed: tb_mag_inv.fn_inv_num")),
+      QStringLiteral("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
+                     "l'importazione (-2147467259-UNIQUE constraint failed: tb_mag_inv.fn_inv_num).\n\r"
+                     "Nessun dato è stato caricato. Ripetere l'operazione."));
+  EXPECT_EQ(
+      Testo_Import_Annullato(3022, QString()),
+      QStringLiteral("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
+                     "l'importazione (3022-).\n\rNessun dato è stato caricato. Ripetere l'operazione."));
 }
 
 struct CasoValore {

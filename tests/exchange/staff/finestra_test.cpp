@@ -104,7 +104,10 @@ TEST_F(FinestraPersonale, CartellaVuotaELineaCattiva) {
   scriviFile(QDir(cartella()).filePath("Ana_Dip.txt"), "solo|tre|campi|\r\n");
   const QStringList prima = fotografia(ambiente().connessione());
   host().answerMessage(mb::Yes, QStringLiteral("Importare le scritture"));
-  host().answerMessage(mb::Ok, QStringLiteral("Errore nel file <Ana_Dip.txt> alla riga 1, campo 3: mancano dei campi (trovati 3 su 41)."));
+  host().answerMessage(
+      mb::Ok,
+      QStringLiteral(
+          "Errore nel file <Ana_Dip.txt> alla riga 1, campo 3: mancano dei campi (trovati 3 su 41)."));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().style, mb::Exclamation);
   EXPECT_EQ(fotografia(ambiente().connessione()), prima);

@@ -202,8 +202,9 @@ TEST_F(ImportPersonale, UnaScritturaCheNonTienePiuAnnullaTutto) {
   const QStringList conAltro = fotografia(db());
   const std::optional<QString> errore = Scrivi_Import_Personale(ambiente(), deciso, mappa);
   ASSERT_TRUE(errore.has_value());
-  EXPECT_TRUE(errore->startsWith("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
-                                 "l'importazione (-2147217873-il codice fiscale <VRDLCU80A01G478Y> è stato inserito nel frattempo)."))
+  EXPECT_TRUE(errore->startsWith(
+      "Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
+      "l'importazione (-2147217873-il codice fiscale <VRDLCU80A01G478Y> è stato inserito nel frattempo)."))
       << errore->toStdString();
   EXPECT_EQ(fotografia(db()), conAltro);
   EXPECT_EQ(deciso.registro.righe().last(), "- " + *errore);

@@ -153,7 +153,8 @@ TEST(LetturaSet, FileDanneggiati) {
         return;
       }
       EXPECT_TRUE(set.alunni.isEmpty() && set.tutori.isEmpty() && set.curricoli.isEmpty());
-      const bool rigaErrata = set.rifiuto.startsWith(QStringLiteral("Errore nel file <") + nome + QStringLiteral("> alla riga ")) &&
+      const bool rigaErrata = set.rifiuto.startsWith(QStringLiteral("Errore nel file <") + nome +
+                                                     QStringLiteral("> alla riga ")) &&
                               set.rifiuto.contains(QStringLiteral(", campo "));
       const bool manca = indice == File_Alunni && set.rifiuto == Testo_File_Necessario(nome);
       EXPECT_TRUE(rigaErrata || manca) << set.rifiuto.toStdString();
