@@ -11,7 +11,7 @@ namespace inventory::manutenzione {
 
 Selezioni_Copia Selezioni_Della_Finestra(prints::inventory::QVMASTIN& f) {
   Selezioni_Copia s;
-  s.genera = f.Lavoro() == prints::inventory::Lavoro_Inventario::Genera;
+  s.genera = f.Lavoro() == inventory::Lavoro_Inventario::Genera;
   s.scuole = f.Cod_Scuola;
   s.inventari = f.Cod_Inventario;
   s.testiScuole = {f.Scuola_Sel(0).text(), f.Scuola_Sel(1).text()};
@@ -33,7 +33,8 @@ Selezioni_Copia Selezioni_Della_Finestra(prints::inventory::QVMASTIN& f) {
   return s;
 }
 
-void Aggiungi_Estensioni_Manutenzione(prints::inventory::Estensioni_QVMASTIN& estensioni, platform::Ambiente& ambiente) {
+void Aggiungi_Estensioni_Manutenzione(inventory::Estensioni_QVMASTIN& estensioni,
+                                      platform::Ambiente& ambiente) {
   estensioni.R_W_Contatore = [&ambiente](prints::inventory::QVMASTIN&, int Modo, const QString& Scuola,
                                          const QString& Id, long& Numero) {
     R_W_Contatore(ambiente.connessione(), Modo, Scuola, Id, Numero);
@@ -53,9 +54,10 @@ void Aggiungi_Estensioni_Manutenzione(prints::inventory::Estensioni_QVMASTIN& es
     s.nonTrattato = [&f](long numero) { f.Beni_Non_Trattati << QString::number(numero); };
     Duplica_Genera_Inventario(ambiente, s, Ultimo, f.PrRiga);
   };
-  estensioni.Verifica_Esistenza_file = [&ambiente](prints::inventory::QVMASTIN& f, const QString& File, int& Fine) {
-    Verifica_Esistenza_file(ambiente, f.Lavoro() == prints::inventory::Lavoro_Inventario::Esporta, File,
-                            f.caption(), Fine);
+  estensioni.Verifica_Esistenza_file = [&ambiente](prints::inventory::QVMASTIN& f, const QString& File,
+                                                   int& Fine) {
+    Verifica_Esistenza_file(ambiente, f.Lavoro() == inventory::Lavoro_Inventario::Esporta, File, f.caption(),
+                            Fine);
   };
   estensioni.Esporta_Inventario = [&ambiente](prints::inventory::QVMASTIN& f, const QString& File) {
     Selezioni_Esporta s;

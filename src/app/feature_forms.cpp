@@ -128,7 +128,7 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                      });
   menu.Registra_Form(QStringLiteral("QVMASTIN"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
-                       prints::inventory::Estensioni_QVMASTIN estensioni;
+                       inventory::Estensioni_QVMASTIN estensioni;
                        inventory::Aggiungi_Estensioni_Inventario(estensioni, ambiente);
                        inventory::manutenzione::Aggiungi_Estensioni_Manutenzione(estensioni, ambiente);
                        return std::make_unique<prints::inventory::QVMASTIN>(ambiente, std::move(estensioni));

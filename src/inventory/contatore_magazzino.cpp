@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-namespace prints::warehouse {
+namespace inventory {
 
 std::optional<qint64> Leggi_Contatore_Magazzino(platform::db::Connessione& c, const QString& scuola,
                                                 const QString& nome) {
@@ -90,4 +90,4 @@ bool Serie_Numeri_Magazzino::scrivi(const std::function<void(int)>& creaContator
   return true;
 }
 
-}  // namespace prints::warehouse
+}  // namespace inventory

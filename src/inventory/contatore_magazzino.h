@@ -10,7 +10,7 @@ namespace platform::db {
 class Connessione;
 }
 
-namespace prints::warehouse {
+namespace inventory {
 
 // The counter of the locations in tb_mag_seq.
 inline const QString Contatore_Ubicazioni = QStringLiteral("tb_mag_rep");
@@ -68,4 +68,4 @@ class Serie_Numeri_Magazzino {
   qint64 ultimo_ = 0;            // the last number taken
 };
 
-}  // namespace prints::warehouse
+}  // namespace inventory

@@ -1,6 +1,6 @@
 #include "inventory/estensioni.h"
 
-namespace prints::inventory {
+namespace inventory {
 
 bool Lavoro_Disponibile(const Estensioni_QVMASTIN& e, Lavoro_Inventario lavoro) {
   switch (lavoro) {
@@ -20,4 +20,4 @@ bool Lavoro_Disponibile(const Estensioni_QVMASTIN& e, Lavoro_Inventario lavoro) 
   return false;
 }
 
-}  // namespace prints::inventory
+}  // namespace inventory

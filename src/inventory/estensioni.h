@@ -5,8 +5,10 @@
 #include <functional>
 
 namespace prints::inventory {
-
 class QVMASTIN;
+}  // namespace prints::inventory
+
+namespace inventory {
 
 // The jobs of the inventory window, in the order of its option buttons.
 enum class Lavoro_Inventario { Stampa = 0, Duplica, Rimuovi, Genera, Importa, Esporta };
@@ -26,23 +28,25 @@ enum class Stato_Rivalutazioni {
 struct Estensioni_QVMASTIN {
   // "Duplica" and "Genera": `Ultimo` in, the counter of the destination ("Genera"); out, the last
   // number given ("Genera") or the highest number copied ("Duplica", 0 when nothing was copied).
-  std::function<void(QVMASTIN&, long& Ultimo)> Duplica_Genera_Inventario;
+  std::function<void(prints::inventory::QVMASTIN&, long& Ultimo)> Duplica_Genera_Inventario;
   // "Rimuovi": deletes the items of the inventory of origin; `PrRiga` 1 when it succeeded, else 0.
-  std::function<void(QVMASTIN&)> Rimuovi_Inventario;
+  std::function<void(prints::inventory::QVMASTIN&)> Rimuovi_Inventario;
   // "Importa": reads `File` into the inventory of origin; `Ultimo` out, the highest number written.
-  std::function<void(QVMASTIN&, const QString& File, long& Ultimo)> Importa_Inventario;
+  std::function<void(prints::inventory::QVMASTIN&, const QString& File, long& Ultimo)> Importa_Inventario;
   // "Esporta": writes the items of the inventory of origin into `File`.
-  std::function<void(QVMASTIN&, const QString& File)> Esporta_Inventario;
+  std::function<void(prints::inventory::QVMASTIN&, const QString& File)> Esporta_Inventario;
   // Before "Importa" and "Esporta": `Fine` 1 when the job must not go on (the user was told why).
-  std::function<void(QVMASTIN&, const QString& File, int& Fine)> Verifica_Esistenza_file;
+  std::function<void(prints::inventory::QVMASTIN&, const QString& File, int& Fine)> Verifica_Esistenza_file;
   // The inventory number counter: `Modo` 0 reads it into `Numero`, any other writes `Numero`.
-  std::function<void(QVMASTIN&, int Modo, const QString& Scuola, const QString& Id, long& Numero)> R_W_Contatore;
+  std::function<void(prints::inventory::QVMASTIN&, int Modo, const QString& Scuola, const QString& Id,
+                     long& Numero)>
+      R_W_Contatore;
   // Before a "Genera" from the revaluation.
-  std::function<Stato_Rivalutazioni(QVMASTIN&)> Verifica_Tb_mag_riv_brondal;
+  std::function<Stato_Rivalutazioni(prints::inventory::QVMASTIN&)> Verifica_Tb_mag_riv_brondal;
 };
 
 // True when the window can offer `lavoro`: the print always, a maintenance job when every hook it
 // calls is filled.
 bool Lavoro_Disponibile(const Estensioni_QVMASTIN& estensioni, Lavoro_Inventario lavoro);
 
-}  // namespace prints::inventory
+}  // namespace inventory

@@ -4,7 +4,7 @@
 
 namespace inventory {
 
-void Aggiungi_Estensioni_Inventario(prints::inventory::Estensioni_QVMASTIN& estensioni, platform::Ambiente& ambiente) {
+void Aggiungi_Estensioni_Inventario(Estensioni_QVMASTIN& estensioni, platform::Ambiente& ambiente) {
   estensioni.Verifica_Tb_mag_riv_brondal = [&ambiente](prints::inventory::QVMASTIN&) {
     return Verifica_Tb_mag_riv_brondal(ambiente);
   };

@@ -10,6 +10,6 @@ namespace inventory {
 
 // Fills the hooks of the inventory window that this library provides so far: the check of the
 // revaluation table. `ambiente` must outlive the window.
-void Aggiungi_Estensioni_Inventario(prints::inventory::Estensioni_QVMASTIN& estensioni, platform::Ambiente& ambiente);
+void Aggiungi_Estensioni_Inventario(Estensioni_QVMASTIN& estensioni, platform::Ambiente& ambiente);
 
 }  // namespace inventory

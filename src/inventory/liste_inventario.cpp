@@ -9,7 +9,7 @@
 
 #include <QHash>
 
-namespace prints::inventory {
+namespace inventory {
 
 namespace {
 
@@ -175,4 +175,4 @@ void Leggi_Id_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& s
   }
 }
 
-}  // namespace prints::inventory
+}  // namespace inventory

@@ -17,7 +17,7 @@ namespace platform {
 class Ambiente;
 }
 
-namespace prints::inventory {
+namespace inventory {
 
 // The wording of the inventory windows' list fills and report procedures for a failure they go on
 // after: "Si è verificato un errore nella Sub " + name + ". L'elaboraz.ne riprende dal campo
@@ -74,4 +74,4 @@ void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, Q
 void Leggi_Id_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& scuola, int Tp, int& Salta,
                                   long Id_Num, QString& Cat_Id);
 
-}  // namespace prints::inventory
+}  // namespace inventory

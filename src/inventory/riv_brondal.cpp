@@ -222,8 +222,8 @@ QString Testo_Fattore(double fattore, int larghezza, bool& adattato) {
   return scritto;
 }
 
-prints::inventory::Stato_Rivalutazioni Verifica_Tb_mag_riv_brondal(Ambiente& ambiente) {
-  using prints::inventory::Stato_Rivalutazioni;
+inventory::Stato_Rivalutazioni Verifica_Tb_mag_riv_brondal(Ambiente& ambiente) {
+  using inventory::Stato_Rivalutazioni;
   Connessione& db = ambiente.connessione();
   try {
     Recordset Riv = db.query(QStringLiteral("SELECT COUNT(*) FROM tb_mag_riv_brondal"));

@@ -81,6 +81,6 @@ QString Testo_Fattore(double fattore, int larghezza, bool& adattato);
 
 // Whether the revaluation table can serve a "Genera": missing, empty or with rows. Any other failure
 // is shown with the standard message naming "Verifica_Tb_mag_riv_brondal" and gives Errore.
-prints::inventory::Stato_Rivalutazioni Verifica_Tb_mag_riv_brondal(platform::Ambiente& ambiente);
+inventory::Stato_Rivalutazioni Verifica_Tb_mag_riv_brondal(platform::Ambiente& ambiente);
 
 }  // namespace inventory

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace prints::inventory {
+namespace inventory {
 
 namespace {
 
@@ -96,4 +96,4 @@ QString Testo_Ubicazione(int id, const QString& descrizione) {
   return QString::number(id).rightJustified(3, QLatin1Char('0')).right(3) + QLatin1Char('-') + descrizione;
 }
 
-}  // namespace prints::inventory
+}  // namespace inventory

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace prints::inventory {
+namespace inventory {
 
 // Lire for one euro: amounts of records dated up to 31/12/2001 were entered in lire.
 inline constexpr double Lire_Per_Euro = 1936.27;
@@ -50,4 +50,4 @@ int Riga_Categoria(const QStringList& righe, const QString& idCategoria);
 // cut to its last three characters, "-", the description (a Null description: nothing after "-").
 QString Testo_Ubicazione(int id, const QString& descrizione);
 
-}  // namespace prints::inventory
+}  // namespace inventory

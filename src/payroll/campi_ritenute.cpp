@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace prints::payroll {
+namespace payroll {
 
 namespace {
 
@@ -127,4 +127,4 @@ QString Valore_Campo_Ritenuta(const Riga_Ritenuta& riga, int w, int c, double al
   }
 }
 
-}  // namespace prints::payroll
+}  // namespace payroll

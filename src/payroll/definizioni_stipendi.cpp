@@ -3,7 +3,7 @@
 #include "output/definizioni.h"
 #include "output/lunghezze.h"
 
-namespace prints::payroll {
+namespace payroll {
 
 QString Sezione_Selezioni_Retribuzioni() {
   return output::Sezione_Selezioni(QStringLiteral("RETRIBUZIONI"));
@@ -70,4 +70,4 @@ const std::array<QString, 4>& Parametri_Arretrati_Predefiniti() {
   return parametri;
 }
 
-}  // namespace prints::payroll
+}  // namespace payroll

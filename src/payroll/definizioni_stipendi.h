@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace prints::payroll {
+namespace payroll {
 
 // "SELEZIONI SU STAMPE RETRIBUZIONI" and "LUNGHEZZA CAMPI SU STAMPE RETRIBUZIONI".
 QString Sezione_Selezioni_Retribuzioni();
@@ -21,4 +21,4 @@ const std::array<QString, 5>& Lunghezze_Predefinite_Stipendi();
 // The built-in contract-arrears parameters (Parametri_Form 2 to 5).
 const std::array<QString, 4>& Parametri_Arretrati_Predefiniti();
 
-}  // namespace prints::payroll
+}  // namespace payroll

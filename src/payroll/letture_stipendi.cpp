@@ -14,7 +14,7 @@
 
 #include <array>
 
-namespace prints::payroll {
+namespace payroll {
 
 namespace {
 
@@ -322,4 +322,4 @@ bool Righe_Senza_Anno(platform::Ambiente& ambiente, const QString& tabella, cons
   return senza;
 }
 
-}  // namespace prints::payroll
+}  // namespace payroll

@@ -12,7 +12,7 @@ namespace platform {
 class Ambiente;
 }
 
-namespace prints::payroll {
+namespace payroll {
 
 // The withholdings of the payroll print by their number: kind 0 (social security) from 0, kind 1
 // (taxes and surtaxes) from 15, every other kind from 25. A slot holds the code (4 characters)
@@ -82,4 +82,4 @@ void Leggi_lista_Ritenute(platform::Ambiente& ambiente, Elenco_Ritenute& lista, 
 // sorts; without them it follows the year's index. True outside a run or when it cannot be asked.
 bool Righe_Senza_Anno(platform::Ambiente& ambiente, const QString& tabella, const QString& colonnaAnno);
 
-}  // namespace prints::payroll
+}  // namespace payroll

@@ -6,7 +6,7 @@
 #include "shell/globali.h"
 #include "shell/numeri.h"
 
-namespace prints::payroll {
+namespace payroll {
 
 namespace {
 
@@ -171,4 +171,4 @@ void Mostra_ParStSt(platform::Ambiente& ambiente, output::Array_Stampa& arrays) 
   ambiente.host().showModal(dialogo);
 }
 
-}  // namespace prints::payroll
+}  // namespace payroll

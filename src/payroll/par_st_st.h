@@ -10,7 +10,7 @@ namespace platform {
 class Ambiente;
 }
 
-namespace prints::payroll {
+namespace payroll {
 
 // The dialog "Parametri definizione Stampe": the print width of every field of the general,
 // withholding-field, salary-item and service-period sections of the payroll prints, each with a
@@ -68,4 +68,4 @@ class ParStSt : public output::Dialogo_Larghezze {
 // Shows ParStSt modally over the print arrays of a window.
 void Mostra_ParStSt(platform::Ambiente& ambiente, output::Array_Stampa& arrays);
 
-}  // namespace prints::payroll
+}  // namespace payroll

@@ -20,7 +20,7 @@
 #include <optional>
 #include <tuple>
 
-namespace prints::payroll {
+namespace payroll {
 
 namespace {
 
@@ -637,4 +637,4 @@ void Totali_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
   }
 }
 
-}  // namespace prints::payroll
+}  // namespace payroll

@@ -15,7 +15,7 @@
 #include <array>
 #include <optional>
 
-namespace prints::payroll {
+namespace payroll {
 
 namespace {
 
@@ -263,4 +263,4 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   }
 }
 
-}  // namespace prints::payroll
+}  // namespace payroll

@@ -26,7 +26,7 @@ namespace platform {
 class Ambiente;
 }
 
-namespace prints::payroll {
+namespace payroll {
 
 // Data sections of the payroll prints, by their index in Campi_In_Stampa.
 inline constexpr int Sezione_Generale = 0;
@@ -272,4 +272,4 @@ void RigaDiStampa_da_TFR(const Contesto_Sezioni& c, QString& Riga);
 // The totals cells of the section: days and amounts under their columns, blanks elsewhere.
 void Totali_da_TFR(const Contesto_Sezioni& c, QString& Riga);
 
-}  // namespace prints::payroll
+}  // namespace payroll

@@ -12,7 +12,7 @@
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 
-namespace prints::payroll {
+namespace payroll {
 
 namespace {
 
@@ -271,4 +271,4 @@ void Totali_da_TFR(const Contesto_Sezioni& cs, QString& Riga) {
   }
 }
 
-}  // namespace prints::payroll
+}  // namespace payroll

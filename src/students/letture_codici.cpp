@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace prints::students {
+namespace students {
 
 using platform::Ambiente;
 using platform::Errore;
@@ -351,4 +351,4 @@ void Leggi_Motivo_Cessazione(const QString& id, QString& Descr) {
            "Interruzione non giustificata o motivata"});
 }
 
-}  // namespace prints::students
+}  // namespace students

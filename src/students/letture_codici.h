@@ -19,7 +19,7 @@ class Recordset;
 }
 }  // namespace platform
 
-namespace prints::students {
+namespace students {
 
 // One keyed read of a code table; `testoNonNullo` is how the lookups take a description as text.
 using Lettura_Codice = output::Lettura_Codice;
@@ -80,4 +80,4 @@ void Leggi_Stato_Tutore(const QString& id, QString& Descr);
 void Leggi_Si_No(const QString& id, QString& Descr);
 void Leggi_Motivo_Cessazione(const QString& id, QString& Descr);
 
-}  // namespace prints::students
+}  // namespace students

@@ -70,9 +70,9 @@ void creaContatore(platform::db::Connessione& c, const QString& scuola, const QS
 // Takes a number of counter `nome`, creating the counter row when the school has none.
 int prendiNumero(platform::db::Connessione& c, const QString& scuola, const QString& nome,
                  const std::function<bool(int)>& inserisci, const std::function<int()>& massimo) {
-  prints::warehouse::Numero_Magazzino preso;
+  inventory::Numero_Magazzino preso;
   try {
-    preso = prints::warehouse::Prendi_Numero_Magazzino(c, scuola, nome, inserisci, massimo);
+    preso = inventory::Prendi_Numero_Magazzino(c, scuola, nome, inserisci, massimo);
   } catch (const platform::Errore& e) {
     if (e.numero() == platform::codici::VincoloViolato) throw Numerazione_Contesa{};
     throw;
@@ -421,7 +421,7 @@ class Blocchi_Aie {
     tabella("tb_bib_pub", Colonne_Libri, RigheLibri);
     tabella("tb_bib_pubdt0", Colonne_Autori_Libri, RigheAutoriLibri);
     tabella("tb_lts_lts", Colonne_Adozioni, RigheAdozioni);
-    const auto contatore = [this](prints::warehouse::Serie_Numeri_Magazzino& serie, const QString& scuola,
+    const auto contatore = [this](inventory::Serie_Numeri_Magazzino& serie, const QString& scuola,
                                   const QString& nome) {
       if (!serie.scrivi([&](int numero) { creaContatore(c_, scuola, nome, numero); }))
         throw Blocco_Interrotto{};
@@ -432,9 +432,9 @@ class Blocchi_Aie {
   }
 
   platform::db::Connessione& c_;
-  prints::warehouse::Serie_Numeri_Magazzino Autori;
-  prints::warehouse::Serie_Numeri_Magazzino Editori;
-  prints::warehouse::Serie_Numeri_Magazzino Libri;
+  inventory::Serie_Numeri_Magazzino Autori;
+  inventory::Serie_Numeri_Magazzino Editori;
+  inventory::Serie_Numeri_Magazzino Libri;
   QList<QVariantList> RigheAutori;
   QList<QVariantList> RigheEditori;
   QList<QVariantList> RigheLibri;

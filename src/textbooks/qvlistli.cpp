@@ -278,7 +278,7 @@ void QVLISTLI::Comune_Della_Scuola() {
   }
   if (comune.trimmed().isEmpty()) return;
   QString nome;
-  prints::students::Leggi_Id_Comune(ambiente_, comune, 1, nome);
+  students::Leggi_Id_Comune(ambiente_, comune, 1, nome);
   Comune.setText(nome);
 }
 
@@ -296,7 +296,7 @@ void QVLISTLI::Leggi_Classi_Scuola(const QString& Sc_Id) {
       ++trovate;
       const QString corso = rs.text(QStringLiteral("fs_classi_cso_id"));
       QString descrizione;
-      prints::students::Leggi_Id_Corso(ambiente_, corso, descrizione);
+      students::Leggi_Id_Corso(ambiente_, corso, descrizione);
       Classe_Sel.addItem(rs.text(QStringLiteral("fi_classi_a_cso")) +
                          rs.text(QStringLiteral("fs_classi_Sez")) + QStringLiteral(" + ") + corso +
                          QStringLiteral(" - ") + descrizione);

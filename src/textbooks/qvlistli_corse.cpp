@@ -240,11 +240,11 @@ int QVLISTLI::EsaminaRecord(const Tabella_Libri& libri, const Impostazioni_Cedol
       a.Indirizzo = alu.text(QStringLiteral("fs_alu_indi"));
       const QString residenza = alu.text(QStringLiteral("fs_alu_com_id"));
       if (!residenza.trimmed().isEmpty())
-        prints::students::Leggi_Id_Comune(ambiente_, residenza, 1, a.Comune_Residenza);
+        students::Leggi_Id_Comune(ambiente_, residenza, 1, a.Comune_Residenza);
       const QString nascita = alu.text(QStringLiteral("fs_alu_cn_id"));
       if (!nascita.trimmed().isEmpty()) {
-        prints::students::Leggi_Id_Comune(ambiente_, nascita, 1, a.Comune_Nascita);
-        prints::students::Leggi_Id_Comune(ambiente_, nascita, 2, a.Provincia_Nascita);
+        students::Leggi_Id_Comune(ambiente_, nascita, 1, a.Comune_Nascita);
+        students::Leggi_Id_Comune(ambiente_, nascita, 2, a.Provincia_Nascita);
       }
       Cedola ced = Prepara_Cedola(imp, a, libri, N_Ultima_Ced.text());
       const int prime = imp.Copie - ced.Correttivo;

@@ -13,9 +13,9 @@ using namespace prova_inventario;
 class FinestraManutenzione : public ProvaInventario {
  protected:
   QVMASTIN& apriConLavori() {
-    prints::inventory::Estensioni_QVMASTIN e;
+    inventory::Estensioni_QVMASTIN e;
     inventory::manutenzione::Aggiungi_Estensioni_Manutenzione(e, ambiente());
-    e.Verifica_Tb_mag_riv_brondal = [](QVMASTIN&) { return prints::inventory::Stato_Rivalutazioni::Con_Righe; };
+    e.Verifica_Tb_mag_riv_brondal = [](QVMASTIN&) { return inventory::Stato_Rivalutazioni::Con_Righe; };
     return apri(std::move(e));
   }
   int conta(const QString& where) {

@@ -115,8 +115,8 @@ long Articolo_Su_Destinazione(platform::db::Connessione& connessione, const QStr
     platform::db::Recordset rs = connessione.query(QStringLiteral("SELECT MAX(fn_art_id) FROM tb_mag_art"));
     return rs.eof() || rs.value(0).isNull() ? 0 : rs.value(0).toInt();
   };
-  const prints::warehouse::Numero_Magazzino preso =
-      prints::warehouse::Prendi_Numero_Magazzino(connessione, scuolaDestinazione, Contatore_Articoli, inserisci, massimo);
+  const inventory::Numero_Magazzino preso = inventory::Prendi_Numero_Magazzino(
+      connessione, scuolaDestinazione, Contatore_Articoli, inserisci, massimo);
   if (preso.contatoreMancante) Crea_Contatore(connessione, scuolaDestinazione, Contatore_Articoli, preso.numero);
   copia.commit();
   return preso.numero;

@@ -238,8 +238,8 @@ long nuovoArticoloImport(platform::db::Connessione& c, const Selezioni_Importa& 
     platform::db::Recordset rs = c.query(QStringLiteral("SELECT MAX(fn_art_id) FROM tb_mag_art"));
     return rs.eof() || rs.value(0).isNull() ? 0 : rs.value(0).toInt();
   };
-  const prints::warehouse::Numero_Magazzino preso =
-      prints::warehouse::Prendi_Numero_Magazzino(c, s.scuola, Contatore_Articoli, inserisci, massimo);
+  const inventory::Numero_Magazzino preso =
+      inventory::Prendi_Numero_Magazzino(c, s.scuola, Contatore_Articoli, inserisci, massimo);
   if (preso.contatoreMancante) Crea_Contatore(c, s.scuola, Contatore_Articoli, preso.numero);
   return preso.numero;
 }

@@ -109,16 +109,16 @@ void Crea_Ubicazione(platform::db::Connessione& connessione, int Tp, const Scuol
           QStringLiteral("SELECT MAX(fi_rep_id) FROM tb_mag_rep WHERE fs_rep_sc = ?"), {scuola.codice});
       return rs.eof() || rs.value(0).isNull() ? 0 : rs.value(0).toInt();
     };
-    const prints::warehouse::Numero_Magazzino preso = prints::warehouse::Prendi_Numero_Magazzino(
-        connessione, scuola.codice, prints::warehouse::Contatore_Ubicazioni, inserisci, massimo);
+    const inventory::Numero_Magazzino preso = inventory::Prendi_Numero_Magazzino(
+        connessione, scuola.codice, inventory::Contatore_Ubicazioni, inserisci, massimo);
     if (preso.contatoreMancante)
-      Crea_Contatore(connessione, scuola.codice, prints::warehouse::Contatore_Ubicazioni, preso.numero);
+      Crea_Contatore(connessione, scuola.codice, inventory::Contatore_Ubicazioni, preso.numero);
     creazione.commit();
     id = preso.numero;
     return;
   }
   inserisciUbicazione(connessione, Tp, scuola, id, Descr, consegna);
-  Alza_Contatore(connessione, scuola.codice, prints::warehouse::Contatore_Ubicazioni, id);
+  Alza_Contatore(connessione, scuola.codice, inventory::Contatore_Ubicazioni, id);
   if (Tp == 2) consegna = {};
   creazione.commit();
 }

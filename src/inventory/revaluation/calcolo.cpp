@@ -44,7 +44,7 @@ Coeff_Riv Leggi_Tab_Rivalutazioni(platform::Ambiente& ambiente, const QString& s
       tabelle[t.numero] = t;
     }
   } catch (const std::exception& e) {
-    prints::inventory::Mostra_Errore_Ripresa(ambiente, QStringLiteral("Leggi_Tab_Rivalutazioni"), e);
+    inventory::Mostra_Errore_Ripresa(ambiente, QStringLiteral("Leggi_Tab_Rivalutazioni"), e);
   }
   return tabelle;
 }
@@ -109,8 +109,8 @@ Dati_Storici Leggi_Dati_Storici(const QVariant& descrizione, const QVariant& imp
   }
   // A date that names no day cannot be placed before or after the lire: nothing to value.
   if (!platform::text::parseDate(d.data)) d.valore.reset();
-  if (d.valore && prints::inventory::Importo_In_Lire(d.data))
-    d.valore = std::floor(*d.valore / prints::inventory::Lire_Per_Euro * 100 + 1e-9) / 100;
+  if (d.valore && inventory::Importo_In_Lire(d.data))
+    d.valore = std::floor(*d.valore / inventory::Lire_Per_Euro * 100 + 1e-9) / 100;
   return d;
 }
 

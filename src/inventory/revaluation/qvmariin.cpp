@@ -204,7 +204,7 @@ void QVMARIIN::Scrivi_Date_Riferimento() {
 // ---- Lists ------------------------------------------------------------------------------------
 
 void QVMARIIN::Leggi_Scuole_Istituto() {
-  const prints::inventory::Lista_Scuole scuole = prints::inventory::Leggi_Scuole_Istituto(ambiente_);
+  const inventory::Lista_Scuole scuole = inventory::Leggi_Scuole_Istituto(ambiente_);
   for (const QString& voce : scuole.voci) Scuola_Sel(0).addItem(voce);
   Scuola_Sel(0).addItem(QString());
   // The school of the work area by its code, not by a position in the list.
@@ -228,8 +228,8 @@ void QVMARIIN::Leggi_Tabelle(int indice) {
 void QVMARIIN::Leggi_Lista_Inventari(int indice) {
   const QString scuola = Scuola_Sel(indice).text().left(4);
   const QString anno = shell::globali(ambiente_).Anno_Selezionato;
-  const std::optional<prints::inventory::Parametri_Inventario> p =
-      prints::inventory::Leggi_Lista_Inventari(ambiente_, scuola, anno);
+  const std::optional<inventory::Parametri_Inventario> p =
+      inventory::Leggi_Lista_Inventari(ambiente_, scuola, anno);
   if (!p) return;
   platform::ComboBox& lista = Inv_Sel(indice);
   for (int k = 0; k < p->voci.size(); ++k) {
@@ -241,8 +241,8 @@ void QVMARIIN::Leggi_Lista_Inventari(int indice) {
   if (indice == 0 && !p->qualeNullo) {
     const int quale = int(shell::Valore_Iniziale(p->quale.trimmed()));
     if (quale > 10) {
-      prints::inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("Leggi_Lista_Inventari"),
-                                               platform::Errore(platform::codici::ValoreProprietaNonValido));
+      inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("Leggi_Lista_Inventari"),
+                                       platform::Errore(platform::codici::ValoreProprietaNonValido));
     } else {
       lista.setListIndex(quale >= 1 ? quale - 1 : -1);
     }
@@ -262,8 +262,7 @@ void QVMARIIN::Leggi_Lista_Inventari(int indice) {
 void QVMARIIN::Leggi_Lista_Categorie() {
   Cat_Sel.clear();
   Cat_Sel.addItem(QString());
-  for (const QString& voce :
-       prints::inventory::Leggi_Lista_Categorie(ambiente_, Scuola_Sel(0).text().left(4)))
+  for (const QString& voce : inventory::Leggi_Lista_Categorie(ambiente_, Scuola_Sel(0).text().left(4)))
     Cat_Sel.addItem(voce);
   Cat_Sel.setListIndex(0);
 }
@@ -272,8 +271,8 @@ void QVMARIIN::Leggi_Lista_Ubicazioni() {
   Ubicazione_Sel.clear();
   Ubicazione_Sel.addItem(QString());
   idUbicazioni_ = {std::nullopt};
-  for (const prints::inventory::Voce_Ubicazione& voce :
-       prints::inventory::Leggi_Lista_Ubicazioni(ambiente_, Scuola_Sel(0).text().left(4))) {
+  for (const inventory::Voce_Ubicazione& voce :
+       inventory::Leggi_Lista_Ubicazioni(ambiente_, Scuola_Sel(0).text().left(4))) {
     Ubicazione_Sel.addItem(voce.testo);
     idUbicazioni_ << voce.id;
   }

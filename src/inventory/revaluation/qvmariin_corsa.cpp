@@ -237,7 +237,7 @@ void QVMARIIN::PreparaIntestazione() {
   QString scuola;
   const shell::Globali& g = shell::globali(ambiente_);
   if (Scuola_Sel(0).listIndex() >= 0 && !Scuola_Sel(0).text().isEmpty())
-    prints::inventory::Leggi_Id_Scuola_Istituto(ambiente_, Scuola_Sel(0).text().left(4), scuola);
+    inventory::Leggi_Id_Scuola_Istituto(ambiente_, Scuola_Sel(0).text().left(4), scuola);
   else
     scuola = g.Cod_Mec_Scuola + QStringLiteral(" - Cod.Fisc.") + g.Cod_Fis_Scuola;
   output::Righe_Scuola(r, larghezza, scuola);
@@ -298,7 +298,7 @@ void QVMARIIN::Output_Riga(const QString& Riga) {
   try {
     output::Scrive_Riga_Dispositivo(ambiente_, Br, Riga);
   } catch (const std::exception& e) {
-    prints::inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("Output_Riga"), e, false);
+    inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("Output_Riga"), e, false);
   }
 }
 
@@ -383,7 +383,7 @@ void QVMARIIN::EsaminaRecord() {
         if (Salta != 1) {
           int saltaArticolo = 0;
           QString descrizione;
-          prints::inventory::Leggi_Id_Articolo_Su_Origine(
+          inventory::Leggi_Id_Articolo_Su_Origine(
               ambiente_, Scuola_Lavoro[0], 2, saltaArticolo,
               long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()), descrizione);
           Parametri_Form[1] = descrizione;
@@ -468,9 +468,9 @@ void QVMARIIN::Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data) 
     if (!Cat_Sel.text().isEmpty()) {
       int mancante = 0;
       QString categoria;
-      prints::inventory::Leggi_Id_Articolo_Su_Origine(
-          ambiente_, Scuola_Lavoro[0], 1, mancante,
-          long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()), categoria);
+      inventory::Leggi_Id_Articolo_Su_Origine(ambiente_, Scuola_Lavoro[0], 1, mancante,
+                                              long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()),
+                                              categoria);
       if (Cat_Sel.text().section(QLatin1Char('-'), 0, 0) != categoria) return;
     }
     const long da = long(shell::Valore_Iniziale(Da_N.text()));
@@ -513,9 +513,9 @@ void QVMARIIN::Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data) 
       if (Tp_Val(0).value() && Tabella_Scelta() == 0 && (tabella.isNull() || tabella.toInt() == 0)) {
         int mancante = 0;
         QString descrizione;
-        prints::inventory::Leggi_Id_Articolo_Su_Origine(
-            ambiente_, Scuola_Lavoro[0], 2, mancante,
-            long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()), descrizione);
+        inventory::Leggi_Id_Articolo_Su_Origine(ambiente_, Scuola_Lavoro[0], 2, mancante,
+                                                long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()),
+                                                descrizione);
         Parametri_Form[1] = descrizione;
         host().messageBox(QStringLiteral("Attenzione, il bene n.ro ") + shell::Str(numero) +
                               QStringLiteral(" - ") + descrizione +
@@ -548,7 +548,7 @@ void QVMARIIN::Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data) 
     }
     if (!Segno.text().isEmpty()) {
       const std::optional<double> costo = Numero_Riv_Brondal(Costo.text());
-      if (!prints::inventory::Valore_Selezionato(Segno.text(), confronto, costo.value_or(0))) return;
+      if (!inventory::Valore_Selezionato(Segno.text(), confronto, costo.value_or(0))) return;
     }
     Salta = 0;
   } catch (const platform::Errore& e) {
@@ -621,7 +621,7 @@ void QVMARIIN::Rivaluta_Bene(int& Fine, double Val_partenza, const QString& Dat_
       primoAdattato_ = numero;
     }
   } catch (const std::exception& e) {
-    prints::inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("Rivaluta_Bene"), e, false);
+    inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("Rivaluta_Bene"), e, false);
   }
 }
 
@@ -646,8 +646,7 @@ void QVMARIIN::RigaDiStampa_da_Rivalutazioni(QString& Riga, double Val_Storico, 
       risultato = m;
     }
   } catch (const std::exception& e) {
-    prints::inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("RigaDiStampa_da_Rivalutazioni"), e,
-                                             false);
+    inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("RigaDiStampa_da_Rivalutazioni"), e, false);
   }
   const auto r = [&risultato](const char* c) {
     const QVariant v = risultato->value(QString::fromLatin1(c));
@@ -656,9 +655,9 @@ void QVMARIIN::RigaDiStampa_da_Rivalutazioni(QString& Riga, double Val_Storico, 
   const auto numeroRiv = [&r](const char* c) { return Numero_Riv_Brondal(r(c)).value_or(0); };
   int mancante = 0;
   QString descrizione;
-  prints::inventory::Leggi_Id_Articolo_Su_Origine(
-      ambiente_, Scuola_Lavoro[0], 2, mancante, long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()),
-      descrizione);
+  inventory::Leggi_Id_Articolo_Su_Origine(ambiente_, Scuola_Lavoro[0], 2, mancante,
+                                          long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()),
+                                          descrizione);
   const QString& campi = Campi_In_Stampa[0];
   for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
     const int codice = campi.mid(p, 2).toInt();

@@ -7,11 +7,11 @@
 
 namespace payroll::liquidations {
 
-prints::payroll::Contesto_Sezioni Contesto_Liquidazioni(QVSTEXLI& f) {
+payroll::Contesto_Sezioni Contesto_Liquidazioni(QVSTEXLI& f) {
   Stato_Run_Liquidazioni& s = f.Stato;
   QStringList scuole;
   for (int i = 0; i < f.Scuola_Sel.listCount(); ++i) scuole << f.Scuola_Sel.list(i);
-  return prints::payroll::Contesto_Sezioni{
+  return payroll::Contesto_Sezioni{
       .ambiente = f.ambiente(),
       .Gen = s.Gen,
       .Arrays = f.Arrays,
@@ -43,23 +43,23 @@ prints::payroll::Contesto_Sezioni Contesto_Liquidazioni(QVSTEXLI& f) {
 }
 
 void RigaDiStampa_da_Parziali_Liquidazioni(QVSTEXLI& f, QString& riga) {
-  prints::payroll::RigaDiStampa_da_Parziali(Contesto_Liquidazioni(f), riga);
+  payroll::RigaDiStampa_da_Parziali(Contesto_Liquidazioni(f), riga);
 }
 
 void Totali_da_Parziali_Liquidazioni(QVSTEXLI& f, QString& riga) {
-  prints::payroll::Totali_da_Parziali(Contesto_Liquidazioni(f), riga);
+  payroll::Totali_da_Parziali(Contesto_Liquidazioni(f), riga);
 }
 
 void RigaDiStampa_da_Periodi_Liquidazioni(QVSTEXLI& f, QString& riga) {
-  prints::payroll::RigaDiStampa_da_Periodi(Contesto_Liquidazioni(f), riga);
+  payroll::RigaDiStampa_da_Periodi(Contesto_Liquidazioni(f), riga);
 }
 
 void RigaDiStampa_da_TFR_Liquidazioni(QVSTEXLI& f, QString& riga) {
-  prints::payroll::RigaDiStampa_da_TFR(Contesto_Liquidazioni(f), riga);
+  payroll::RigaDiStampa_da_TFR(Contesto_Liquidazioni(f), riga);
 }
 
 void Totali_da_TFR_Liquidazioni(QVSTEXLI& f, QString& riga) {
-  prints::payroll::Totali_da_TFR(Contesto_Liquidazioni(f), riga);
+  payroll::Totali_da_TFR(Contesto_Liquidazioni(f), riga);
 }
 
 }  // namespace payroll::liquidations

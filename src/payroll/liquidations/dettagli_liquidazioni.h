@@ -10,7 +10,7 @@ class QVSTEXLI;
 
 // The detail sections of the prospect are the payroll print's: this is what they are given of the
 // liquidation window (its run state, layouts, page engine and totals).
-prints::payroll::Contesto_Sezioni Contesto_Liquidazioni(QVSTEXLI& f);
+payroll::Contesto_Sezioni Contesto_Liquidazioni(QVSTEXLI& f);
 
 // The hooks of the three detail sections: the lines of the pay summary in hand, and the cells of
 // the totals line (the salary-item section prints the totals line and its own lines under it).

@@ -100,8 +100,7 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
         case 10: valore = testo("fi_rst_g_alt"), tipo = 1; break;
         case 11: valore = testo("fdc_rst_gg_fgod"), tipo = 1; break;
         case 12:
-          if (!testo("fi_rst_chiuso_rap").isEmpty())
-            prints::payroll::Leggi_Si_No(testo("fi_rst_chiuso_rap"), valore);
+          if (!testo("fi_rst_chiuso_rap").isEmpty()) payroll::Leggi_Si_No(testo("fi_rst_chiuso_rap"), valore);
           break;
         case 13:
           tipo = 2;
@@ -199,7 +198,7 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
     } catch (const std::exception& e) {
       const auto* errore = dynamic_cast<const platform::Errore*>(&e);
       if (errore == nullptr || errore->numero() != platform::codici::UsoNonValidoNull)
-        prints::payroll::Errore_Campo(ambiente_, codice, QStringLiteral("RigaDiStampa_da_Generale"), e);
+        payroll::Errore_Campo(ambiente_, codice, QStringLiteral("RigaDiStampa_da_Generale"), e);
       valore.clear();
     }
     if (codice < 0 || codice > 39) continue;

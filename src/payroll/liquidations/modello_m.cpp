@@ -41,7 +41,7 @@ double valoreOZero(const QVariant& v) {
 void erroreColonnaModM(QVSTEXLI& f, int colonna, const QString& nomeSub, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   if (errore != nullptr && errore->numero() == platform::codici::UsoNonValidoNull) return;
-  prints::payroll::Errore_Campo(f.ambiente(), colonna, nomeSub, e);
+  payroll::Errore_Campo(f.ambiente(), colonna, nomeSub, e);
 }
 
 const char kNomeCModm[] = "c_modm.txt";

@@ -122,7 +122,7 @@ void QVSTEXLI::collegaEventi() {
   CmdExit.onClick = [this] { unload(); };
   Help.onClick = [this] { shell::Leggi_Manuale(ambiente_, QStringLiteral("QVSTEXLI.pdf")); };
   scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
-  Altre_Sel4.onClick = [this] { prints::payroll::Mostra_ParStSt(ambiente_, Arrays); };
+  Altre_Sel4.onClick = [this] { payroll::Mostra_ParStSt(ambiente_, Arrays); };
   for (const int i : dstampa.indexes()) {
     dstampa(i).onClick = [this, i] { cambiaDispositivo(i); };
     dstampa(i).onGotFocus = [this] { setStatusText(QString()); };
@@ -197,11 +197,11 @@ void QVSTEXLI::onLoad() {
     QString nessuno;
     Leggi_Mesi(0, nessuno);
     Leggi_Strutture_Ret();
-    prints::payroll::Leggi_Tipi_Nomine(ambiente_, Nomina_Sel);
+    payroll::Leggi_Tipi_Nomine(ambiente_, Nomina_Sel);
     Leggi_Gruppi();
-    prints::payroll::Leggi_lista_Ritenute(ambiente_, Lista_Ritenute, Ritenute_Escluse);
+    payroll::Leggi_lista_Ritenute(ambiente_, Lista_Ritenute, Ritenute_Escluse);
     if (!Ritenute_Escluse.isEmpty())
-      host().messageBox(prints::payroll::Testo_Ritenute_Escluse(Ritenute_Escluse), platform::mb::Information,
+      host().messageBox(payroll::Testo_Ritenute_Escluse(Ritenute_Escluse), platform::mb::Information,
                         caption());
     Leggi_Tb_Sti_Liq_Sidi();
     database = false;

@@ -76,7 +76,7 @@ struct Stato_Run_Liquidazioni {
   std::vector<double> Importi_Comuni_F24;
   // The salary items met in the run, each with its totals, in the order first met (no fixed
   // number), and the detail sections' column totals by field code.
-  std::vector<prints::payroll::Totale_Voce> Totali_Voci;
+  std::vector<payroll::Totale_Voce> Totali_Voci;
   std::array<double, 26> Totali_Parziali{};
   // The salary-item and settlement rows of the summary being printed.
   platform::db::Recordset voci;
@@ -356,7 +356,7 @@ class QVSTEXLI : public platform::Form {
   QString Cod_Mec_Scuola;
   QString Cod_Fis_Scuola;
   // The withholdings by their list position.
-  prints::payroll::Elenco_Ritenute Lista_Ritenute{};
+  payroll::Elenco_Ritenute Lista_Ritenute{};
   QStringList Ritenute_Escluse;
 
   // ---- Procedures -------------------------------------------------------------------------------

@@ -73,7 +73,7 @@ std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString&
        Gen.value(QStringLiteral("fs_rst_strl_id")), id});
   if (Irit.eof()) return std::nullopt;
   Riga_Ritenuta_Liq riga;
-  for (const QString& colonna : prints::payroll::Colonne_Ritenuta()) riga.insert(colonna, Irit.value(colonna));
+  for (const QString& colonna : payroll::Colonne_Ritenuta()) riga.insert(colonna, Irit.value(colonna));
   return riga;
 }
 
@@ -104,7 +104,7 @@ void Titoli_Ritenute_Liquidazioni(QVSTEXLI& f) {
     const QString voce = p >= 0 && std::size_t(p) < f.Lista_Ritenute.size() ? f.Lista_Ritenute[std::size_t(p)] : QString();
     r[7] += voce.mid(4);
     for (const int c : campi) {
-      if (prints::payroll::Campo_Ritenuta_Omesso(p, c)) continue;
+      if (payroll::Campo_Ritenuta_Omesso(p, c)) continue;
       f.Aggiungi_Colonna(larghezzaRitenuta(f, c), titoli.value(c));
     }
     r[7] = (r[7] + QString(200, QLatin1Char(' '))).left(std::max(int(r[8].size()) - 1, 0)) + f.Br;
@@ -132,23 +132,24 @@ void RigaDiStampa_da_Ritenute_Liquidazioni(QVSTEXLI& f, QString& riga) {
     if (!letta) {
       // No row: blank columns, nothing totalled, nothing sent.
       for (const int c : campi)
-        if (!prints::payroll::Campo_Ritenuta_Omesso(p, c)) riga += QString(larghezzaRitenuta(f, c), QLatin1Char(' ')) + f.Br;
+        if (!payroll::Campo_Ritenuta_Omesso(p, c))
+          riga += QString(larghezzaRitenuta(f, c), QLatin1Char(' ')) + f.Br;
       continue;
     }
     const Riga_Ritenuta_Liq& r = *letta;
     for (const int c : campi) {
-      if (prints::payroll::Campo_Ritenuta_Omesso(p, c)) continue;
-      const bool importo = prints::payroll::Campo_Ritenuta_Importo(c);
+      if (payroll::Campo_Ritenuta_Omesso(p, c)) continue;
+      const bool importo = payroll::Campo_Ritenuta_Importo(c);
       QString valore;
       try {
         // The payroll print's cells with no typed rate, the two shares made positive.
-        valore = prints::payroll::Valore_Campo_Ritenuta(r, p, c, 0.0, 0.0, true);
+        valore = payroll::Valore_Campo_Ritenuta(r, p, c, 0.0, 0.0, true);
         // Mode "P": the taxable amount of position 1 counts only with a State withholding.
         if (spt && c == 0 && p == 1 && numeroLiq(r, "fdc_rtir_rit_dat") == 0) valore = QStringLiteral("0");
       } catch (const platform::Errore& e) {
         valore.clear();
         if (e.numero() != platform::codici::UsoNonValidoNull)
-          prints::payroll::Errore_Campo(ambiente, c, QStringLiteral("RigaDiStampa_da_Ritenute"), e);
+          payroll::Errore_Campo(ambiente, c, QStringLiteral("RigaDiStampa_da_Ritenute"), e);
       }
       const double numero = Numero_Importo_Sidi(valore);
       if (spt) {
@@ -187,8 +188,8 @@ void Totali_da_Ritenute_Liquidazioni(QVSTEXLI& f, QString& riga) {
   for (const int p : output::Codici_Lista(f.Arrays.Campi_In_Stampa[1])) {
     ++n;
     for (const int c : campi) {
-      if (prints::payroll::Campo_Ritenuta_Omesso(p, c)) continue;
-      if (!prints::payroll::Campo_Ritenuta_Importo(c)) {
+      if (payroll::Campo_Ritenuta_Omesso(p, c)) continue;
+      if (!payroll::Campo_Ritenuta_Importo(c)) {
         riga += QString(larghezzaRitenuta(f, c), QLatin1Char(' ')) + f.Br;
         continue;
       }

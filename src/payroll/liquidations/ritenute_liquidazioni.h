@@ -11,7 +11,7 @@ namespace payroll::liquidations {
 class QVSTEXLI;
 
 // The columns of one withholding row of the pay summary in hand, by column name.
-using Riga_Ritenuta_Liq = prints::payroll::Riga_Ritenuta;
+using Riga_Ritenuta_Liq = payroll::Riga_Ritenuta;
 
 // The row of withholding `id` of the pay summary in hand (the first one found); none when the
 // summary has no such row or `id` is empty.

@@ -58,7 +58,7 @@ void Totali_da_Generale(QVSTEXLI& f, QString& riga) {
     } catch (const std::exception& e) {
       valore.clear();
       tipo = 0;
-      prints::payroll::Errore_Campo(f.ambiente(), codice, QStringLiteral("Totali_da_Generale"), e);
+      payroll::Errore_Campo(f.ambiente(), codice, QStringLiteral("Totali_da_Generale"), e);
     }
     riga += output::FormattaStringa(f.ambiente(), valore, tipo, larghezza) + f.Br;
   }

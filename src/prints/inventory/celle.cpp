@@ -7,6 +7,14 @@
 
 namespace prints::inventory {
 
+using ::inventory::Calcola_Valore;
+using ::inventory::Codice_Causale;
+using ::inventory::Importo_In_Lire;
+using ::inventory::Leggi_Id_Causale;
+using ::inventory::Leggi_Id_Tab_Riv;
+using ::inventory::Lire_Per_Euro;
+using ::inventory::Valore_Bene;
+
 namespace {
 
 constexpr int kSinistra = 0;

@@ -14,6 +14,8 @@
 
 namespace prints::inventory {
 
+using ::inventory::Valore_Bene;
+
 // The columns of tb_mag_inv that the print reads; Null values stay Null.
 struct Record_Inventario {
   QVariant fs_inv_quale, fn_inv_num, fn_inv_numa, fs_inv_carscar, fs_inv_sc_sn, fd_inv_data, fs_inv_car_anno,

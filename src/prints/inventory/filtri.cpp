@@ -5,6 +5,9 @@
 
 namespace prints::inventory {
 
+using ::inventory::Calcola_Valore;
+using ::inventory::Valore_Selezionato;
+
 QString Lettera_Stato(Stato_Scelto stato) {
   return stato == Stato_Scelto::Scaricati ? QStringLiteral("U") : QStringLiteral("E");
 }

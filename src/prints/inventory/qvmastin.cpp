@@ -32,6 +32,14 @@
 
 namespace prints::inventory {
 
+using ::inventory::Estensioni_QVMASTIN;
+using ::inventory::Lavoro_Disponibile;
+using ::inventory::Lavoro_Inventario;
+using ::inventory::Lista_Scuole;
+using ::inventory::Parametri_Inventario;
+using ::inventory::Stato_Rivalutazioni;
+using ::inventory::Voce_Ubicazione;
+
 namespace {
 
 const char* const kDidascalie[Numero_Campi_Beni] = {
@@ -304,7 +312,7 @@ void QVMASTIN::onUnload() {
 // ---- Lists ------------------------------------------------------------------------------------
 
 void QVMASTIN::Leggi_Scuole_Istituto() {
-  const Lista_Scuole scuole = prints::inventory::Leggi_Scuole_Istituto(ambiente_);
+  const Lista_Scuole scuole = ::inventory::Leggi_Scuole_Istituto(ambiente_);
   for (const QString& voce : scuole.voci) {
     Scuola_Sel(0).addItem(voce);
     Scuola_Sel(1).addItem(voce);
@@ -328,8 +336,7 @@ void QVMASTIN::Leggi_Tabelle(int indice) {
 void QVMASTIN::Leggi_Lista_Categorie() {
   Cat_Sel.clear();
   Cat_Sel.addItem(QString());
-  for (const QString& voce :
-       prints::inventory::Leggi_Lista_Categorie(ambiente_, Scuola_Sel(0).text().left(4)))
+  for (const QString& voce : ::inventory::Leggi_Lista_Categorie(ambiente_, Scuola_Sel(0).text().left(4)))
     Cat_Sel.addItem(voce);
   Cat_Sel.setListIndex(0);
 }
@@ -338,8 +345,8 @@ void QVMASTIN::Leggi_Lista_Ubicazioni() {
   Ubicazione_Sel.clear();
   Ubicazione_Sel.addItem(QString());
   idUbicazioni_ = {std::nullopt};
-  for (const Voce_Ubicazione& voce : prints::inventory::Leggi_Lista_Ubicazioni(
-           ambiente_, Scuola_Sel(0).text().left(4), Filtro_Su_Ubicazione)) {
+  for (const Voce_Ubicazione& voce :
+       ::inventory::Leggi_Lista_Ubicazioni(ambiente_, Scuola_Sel(0).text().left(4), Filtro_Su_Ubicazione)) {
     Ubicazione_Sel.addItem(voce.testo);
     idUbicazioni_ << voce.id;
   }
@@ -351,7 +358,7 @@ void QVMASTIN::Leggi_Lista_Inventari(int indice) {
   const QString anno = Anno_Sel.text() == QLatin1String("9999") ? g.Anno_Selezionato : Anno_Sel.text();
   platform::ComboBox& lista = Inv_Sel(indice);
   const std::optional<Parametri_Inventario> parametri =
-      prints::inventory::Leggi_Lista_Inventari(ambiente_, Scuola_Sel(indice).text().left(4), anno);
+      ::inventory::Leggi_Lista_Inventari(ambiente_, Scuola_Sel(indice).text().left(4), anno);
   if (!parametri) return;
   for (int k = 0; k < parametri->voci.size(); ++k) {
     if (k < lista.listCount())

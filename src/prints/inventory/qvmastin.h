@@ -22,6 +22,9 @@ class Ambiente;
 
 namespace prints::inventory {
 
+using ::inventory::Estensioni_QVMASTIN;
+using ::inventory::Lavoro_Inventario;
+
 // The 25 item columns of the print, code 00 to 24.
 inline constexpr int Numero_Campi_Beni = 25;
 // The built-in width string of the item columns.

@@ -26,6 +26,10 @@
 
 namespace prints::inventory {
 
+using ::inventory::Riga_Categoria;
+using ::inventory::Testo_Ubicazione;
+using ::inventory::Valore_Bene;
+
 namespace {
 
 long numeroDi(const std::exception& e) {
@@ -287,7 +291,7 @@ void QVMASTIN::Stampa_Riepilogo(QString& riga) {
 }
 
 void QVMASTIN::Leggi_Id_Scuola_Istituto(const QString& id, QString& Descr) {
-  prints::inventory::Leggi_Id_Scuola_Istituto(ambiente_, id, Descr);
+  ::inventory::Leggi_Id_Scuola_Istituto(ambiente_, id, Descr);
 }
 
 void QVMASTIN::Chiudi_dispositivo() {
@@ -703,7 +707,7 @@ void QVMASTIN::Leggi_Id_Inventario(int Tp, int& Salta, long Id_Num, const QStrin
 }
 
 void QVMASTIN::Leggi_Id_Articolo_Su_Origine(int Tp, int& Salta, long Id_Num, QString& Cat_Id) {
-  prints::inventory::Leggi_Id_Articolo_Su_Origine(ambiente_, Cod_Scuola[0], Tp, Salta, Id_Num, Cat_Id);
+  ::inventory::Leggi_Id_Articolo_Su_Origine(ambiente_, Cod_Scuola[0], Tp, Salta, Id_Num, Cat_Id);
 }
 
 void QVMASTIN::Leggi_Id_Rep_Ubicazioni(int Tp, int Sc, int id, QString& Descr) {

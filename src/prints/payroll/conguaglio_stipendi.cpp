@@ -20,6 +20,8 @@
 
 namespace prints::payroll {
 
+using ::payroll::Leggi_Id_Assenza;
+
 namespace {
 
 const QString kCalcola = QStringLiteral("Calcola_Conguaglio");

@@ -14,6 +14,20 @@
 
 namespace prints::payroll {
 
+using ::payroll::Aliquota_Ammessa;
+using ::payroll::Aliquota_Ritenuta;
+using ::payroll::Elenco_Ritenute;
+using ::payroll::Lunghezze_Predefinite_Stipendi;
+using ::payroll::Numera_Ritenute;
+using ::payroll::Sezione_Campi_Ritenute;
+using ::payroll::Sezione_Lunghezze_Retribuzioni;
+using ::payroll::Sezione_Periodi;
+using ::payroll::Sezione_Ritenute;
+using ::payroll::Sezione_Tfr;
+using ::payroll::Sezione_Voci;
+using ::payroll::Testo_Aliquota;
+using ::payroll::Voce_Catalogo;
+
 namespace {
 
 QStringList elenco(std::initializer_list<const char*> testi) {

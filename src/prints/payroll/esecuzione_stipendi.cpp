@@ -15,6 +15,14 @@
 
 namespace prints::payroll {
 
+using ::payroll::Leggi_Id_Dipendente;
+using ::payroll::Leggi_Id_Strutt_Retr;
+using ::payroll::Sezione_Generale;
+using ::payroll::Sezione_Periodi;
+using ::payroll::Sezione_Ritenute;
+using ::payroll::Sezione_Tfr;
+using ::payroll::Sezione_Voci;
+
 namespace {
 
 const QStringList& Stampe_Standard(bool tabella) {

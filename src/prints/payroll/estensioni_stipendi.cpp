@@ -8,6 +8,8 @@
 
 namespace prints::payroll {
 
+using ::payroll::Mostra_ParStSt;
+
 Estensioni_QVSTSTST Estensioni_Predefinite() {
   Estensioni_QVSTSTST e;
   e.Ritenute = Mostra_Ritenute;

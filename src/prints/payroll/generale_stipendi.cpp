@@ -18,6 +18,18 @@
 
 namespace prints::payroll {
 
+using ::payroll::Errore_Campo;
+using ::payroll::Leggi_Id_Dipendente;
+using ::payroll::Leggi_Id_Gruppo_Liq;
+using ::payroll::Leggi_Id_Strutt_Retr;
+using ::payroll::Leggi_Id_Tipo_Nomina;
+using ::payroll::Leggi_Si_No;
+using ::payroll::Sezione_Generale;
+using ::payroll::Sezione_Periodi;
+using ::payroll::Sezione_Ritenute;
+using ::payroll::Sezione_Tfr;
+using ::payroll::Sezione_Voci;
+
 namespace {
 
 using Importo = std::optional<double>;

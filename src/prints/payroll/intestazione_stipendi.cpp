@@ -13,6 +13,16 @@
 
 namespace prints::payroll {
 
+using ::payroll::Campo_Ritenuta_Omesso;
+using ::payroll::Sezione_Campi_Ritenute;
+using ::payroll::Sezione_Generale;
+using ::payroll::Sezione_Periodi;
+using ::payroll::Sezione_Ritenute;
+using ::payroll::Sezione_Tfr;
+using ::payroll::Sezione_Voci;
+using ::payroll::Slot_Ritenute;
+using ::payroll::Titolo_Gruppo_Ritenuta;
+
 namespace {
 
 QString adatta(const QString& testo, int larghezza, QChar riempimento = QLatin1Char(' ')) {

@@ -12,6 +12,8 @@
 
 namespace prints::payroll {
 
+using ::payroll::Sezione_Arretrati;
+
 namespace {
 
 QString codiceVoce(const QString& testo) {

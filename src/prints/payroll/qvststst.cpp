@@ -18,6 +18,13 @@
 
 namespace prints::payroll {
 
+using ::payroll::Contesto_Sezioni;
+using ::payroll::Leggi_lista_Ritenute;
+using ::payroll::Leggi_Scuole_Istituto;
+using ::payroll::Leggi_Strutture_Ret;
+using ::payroll::Leggi_Tipi_Nomine;
+using ::payroll::Testo_Ritenute_Escluse;
+
 namespace {
 
 const QString kCodiceProgramma = QStringLiteral("401");

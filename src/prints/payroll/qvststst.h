@@ -21,6 +21,9 @@ class Ambiente;
 
 namespace prints::payroll {
 
+using ::payroll::Elenco_Ritenute;
+using ::payroll::Totale_Voce;
+
 // The captions of the general fields, by field code (00 to 39).
 const QStringList& Didascalie_Generale();
 // The month names "GENNAIO" to "DICEMBRE".
@@ -337,7 +340,7 @@ class QVSTSTST : public platform::Form {
   // The salary-item (0), settlement (1) and service-period (2) rows of the employee last printed,
   // as a run's memory gave them, with what the filter of a pay summary reads of each; for that run
   // and employee only.
-  using Dettagli_Dipendente = prints::payroll::Dettagli_Dipendente;
+  using Dettagli_Dipendente = ::payroll::Dettagli_Dipendente;
   std::array<Dettagli_Dipendente, 3> Dettagli_Corsa;
 
   // The months already counted by the cumulative arrears (13th month, holidays, 13th month on

@@ -17,6 +17,19 @@
 
 namespace prints::payroll {
 
+using ::payroll::Chiave_Aggiorna_2007;
+using ::payroll::Lunghezze_Predefinite_Stipendi;
+using ::payroll::Parametri_Arretrati_Predefiniti;
+using ::payroll::Sezione_Arretrati;
+using ::payroll::Sezione_Generale;
+using ::payroll::Sezione_Lunghezze_Retribuzioni;
+using ::payroll::Sezione_Periodi;
+using ::payroll::Sezione_Ritenute;
+using ::payroll::Sezione_Selezioni_Retribuzioni;
+using ::payroll::Sezione_Tfr;
+using ::payroll::Sezione_Voci;
+using ::payroll::Stampe_Predefinite_Stipendi;
+
 void QVSTSTST::leggi_Parametri_Area() {
   const QString file = shell::File_Ini_Condiviso(ambiente_);
   try {

@@ -22,6 +22,17 @@
 
 namespace prints::payroll {
 
+using ::payroll::Aliquota_Ritenuta;
+using ::payroll::Campo_Ritenuta_Importo;
+using ::payroll::Campo_Ritenuta_Omesso;
+using ::payroll::Colonne_Ritenuta;
+using ::payroll::Errore_Campo;
+using ::payroll::Riga_Ritenuta;
+using ::payroll::Sezione_Campi_Ritenute;
+using ::payroll::Sezione_Ritenute;
+using ::payroll::Slot_Ritenute;
+using ::payroll::Valore_Campo_Ritenuta;
+
 namespace {
 
 // Every employee with pay summaries in the year typed, with his withholding rows of the year in

@@ -8,6 +8,8 @@
 
 namespace prints::payroll {
 
+using ::payroll::Contesto_Sezioni;
+
 class QVSTSTST;
 
 // The payroll print's own context.

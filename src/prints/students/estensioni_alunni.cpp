@@ -21,6 +21,8 @@
 
 namespace prints::students {
 
+using ::students::Leggi_Id_Corso;
+
 Estensioni_QVALSTAL Estensioni_Predefinite() {
   Estensioni_QVALSTAL e;
   // The line builders of the five areas.

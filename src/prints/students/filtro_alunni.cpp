@@ -15,6 +15,9 @@
 
 namespace prints::students {
 
+using ::students::Leggi_id_Alunno_Handicap;
+using ::students::Leggi_Id_Stato;
+
 namespace {
 
 using filtro::colonna;

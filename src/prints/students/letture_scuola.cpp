@@ -7,6 +7,9 @@
 
 namespace prints::students {
 
+using ::students::Leggi_Id_Comune;
+using ::students::Lettura_Codice;
+
 using platform::Ambiente;
 using platform::Errore;
 
@@ -20,7 +23,7 @@ enum Colonna { Tipo, Nome, Indirizzo, Comune, Cod_Fis, Tel, Fax, Cod_Mec, Email,
 void Leggi_Id_Scuola_Istituto(Ambiente& ambiente, const QString& scuola, QString& Descr, int Nc) {
   const QString nomeSub = QStringLiteral("Leggi_Id_Scuola_Istituto");
   Descr.clear();
-  detail::Cerca(
+  ::students::detail::Cerca(
       ambiente, nomeSub, QStringLiteral("tb_usr_user"), {QStringLiteral("fs_user_id")}, {scuola},
       {QStringLiteral("fs_user_tipo"), QStringLiteral("fs_user_nome"), QStringLiteral("fs_user_indi"),
        QStringLiteral("fs_user_com_id"), QStringLiteral("fs_user_cod_fis"), QStringLiteral("fs_user_tel"),

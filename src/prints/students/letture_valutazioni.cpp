@@ -9,6 +9,8 @@
 
 namespace prints::students {
 
+using ::students::Lettura_Codice;
+
 using platform::Ambiente;
 using platform::Errore;
 namespace codici = platform::codici;
@@ -29,36 +31,38 @@ void scriviDa(QString& Descr, qsizetype da, const QString& testo) {
 void Leggi_Id_Voti(Ambiente& ambiente, const QString& codice, QString& Descr, int Tp) {
   const QString nomeSub = QStringLiteral("Leggi_Id_Voti");
   Descr.clear();
-  detail::Cerca(ambiente, nomeSub, QStringLiteral("tb_alu_vt"), {QStringLiteral("fs_vt_id")}, {codice},
-                {QStringLiteral("fs_vt_id"), QStringLiteral("fs_vt_val_lett"),
-                 QStringLiteral("fi_vt_val_num"), QStringLiteral("fi_vt_esito")},
-                true, [&](const Lettura_Codice& l) {
-                  // A code the table does not hold is printed as it is.
-                  try {
-                    Descr = l.testoNonNullo(0);
-                  } catch (const Errore& e) {
-                    if (e.numero() != codici::NessunRecordCorrente) throw;
-                    Descr = codice;
-                    return;
-                  }
-                  // Each step goes on after its own failure, with the result emptied.
-                  try {
-                    if (Tp == 1)
-                      Descr = l.testoNonNullo(1);
-                    else if (Tp == 0 || Tp == 9)
-                      Descr = detail::Numero_Semplice(l.valore(2));
-                  } catch (const std::exception& e) {
-                    shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
-                    Descr.clear();
-                  }
-                  const QVariant esito = l.valore(3);
-                  if (Tp != 9 && !esito.isNull() && esito.toDouble() == 0) Descr += QLatin1Char('*');
-                });
+  ::students::detail::Cerca(ambiente, nomeSub, QStringLiteral("tb_alu_vt"), {QStringLiteral("fs_vt_id")},
+                            {codice},
+                            {QStringLiteral("fs_vt_id"), QStringLiteral("fs_vt_val_lett"),
+                             QStringLiteral("fi_vt_val_num"), QStringLiteral("fi_vt_esito")},
+                            true, [&](const Lettura_Codice& l) {
+                              // A code the table does not hold is printed as it is.
+                              try {
+                                Descr = l.testoNonNullo(0);
+                              } catch (const Errore& e) {
+                                if (e.numero() != codici::NessunRecordCorrente) throw;
+                                Descr = codice;
+                                return;
+                              }
+                              // Each step goes on after its own failure, with the result emptied.
+                              try {
+                                if (Tp == 1)
+                                  Descr = l.testoNonNullo(1);
+                                else if (Tp == 0 || Tp == 9)
+                                  Descr = ::students::detail::Numero_Semplice(l.valore(2));
+                              } catch (const std::exception& e) {
+                                shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+                                Descr.clear();
+                              }
+                              const QVariant esito = l.valore(3);
+                              if (Tp != 9 && !esito.isNull() && esito.toDouble() == 0)
+                                Descr += QLatin1Char('*');
+                            });
 }
 
 void Leggi_Id_Materie(Ambiente& ambiente, const QString& codice, QString& Descr, int TipoR) {
   Descr.clear();
-  detail::Cerca(
+  ::students::detail::Cerca(
       ambiente, QStringLiteral("Leggi_Id_Materie"), QStringLiteral("tb_alu_mat"),
       {QStringLiteral("fs_mat_id")}, {codice},
       {QStringLiteral("fs_mat_desc"), QStringLiteral("fs_mat_flg_ce"), QStringLiteral("fs_mat_flg_tm")}, true,
@@ -80,7 +84,7 @@ void Leggi_Id_Valutazione(Ambiente& ambiente, const QString& idAlunno, const QSt
                           const QString& Anno_Sce, const QString& Quadrimestre, QString& Descr) {
   Descr = QString(16, QLatin1Char(' '));
   // A student's own evaluations: read every time.
-  detail::Cerca(
+  ::students::detail::Cerca(
       ambiente, QStringLiteral("Leggi_Id_Valutazione"), QStringLiteral("tb_alu_vad"),
       {QStringLiteral("fs_vad_as"), QStringLiteral("fs_vad_ft_id"), QStringLiteral("fs_vad_mat_id"),
        QStringLiteral("fs_vad_alu_id")},
@@ -99,7 +103,7 @@ void Leggi_Id_Valutazione(Ambiente& ambiente, const QString& idAlunno, const QSt
           if (!voto.isNull()) scriviDa(Descr, 3 * i, platform::text::valueToText(voto));
         }
         const QVariant ore = l.valore(4);
-        if (!ore.isNull()) scriviDa(Descr, 12, detail::Numero_Semplice(ore));
+        if (!ore.isNull()) scriviDa(Descr, 12, ::students::detail::Numero_Semplice(ore));
         const QVariant flag = l.valore(5);
         scriviDa(Descr, 15, flag.isNull() ? QStringLiteral("0") : platform::text::valueToText(flag).left(1));
       });

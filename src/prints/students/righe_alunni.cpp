@@ -20,6 +20,8 @@
 
 namespace prints::students {
 
+using ::students::Leggi_id_Alunno_Handicap;
+
 namespace {
 
 namespace codici = platform::codici;

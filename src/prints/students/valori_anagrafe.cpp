@@ -11,6 +11,16 @@
 
 namespace prints::students {
 
+using ::students::Leggi_Grado_Parentela;
+using ::students::Leggi_id_Alunno_Handicap;
+using ::students::Leggi_Id_Comune;
+using ::students::Leggi_Id_Frazioni;
+using ::students::Leggi_Id_Prof_ni;
+using ::students::Leggi_Id_Stato;
+using ::students::Leggi_Id_Titoli_Stu;
+using ::students::Leggi_Stato_Civile;
+using ::students::Leggi_Stato_Tutore;
+
 namespace {
 
 using platform::Errore;

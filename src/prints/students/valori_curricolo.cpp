@@ -12,6 +12,19 @@
 
 namespace prints::students {
 
+using ::students::Leggi_Id_Corso;
+using ::students::Leggi_Id_Esenzione_Tasse;
+using ::students::Leggi_Id_Esito_Scol;
+using ::students::Leggi_Id_Fornito_Di;
+using ::students::Leggi_Id_Obbligo_Formativo;
+using ::students::Leggi_Id_Piano_studi;
+using ::students::Leggi_Id_Situazione_Tasse;
+using ::students::Leggi_Id_Trasporto;
+using ::students::Leggi_Motivo_Cessazione;
+using ::students::Leggi_Motivo_Esonero;
+using ::students::Leggi_Si_No;
+using ::students::Lettura_Codice;
+
 namespace {
 
 using platform::Errore;
@@ -261,10 +274,11 @@ void Leggi_Id_Orario_Sett(Contesto_Alunno& c, const QString& Id1, const QString&
   // length of a run, like the other code lookups.
   const QString anni =
       c.Anno_Scolastico > QLatin1String("2006") ? QStringLiteral("9999") : QStringLiteral("2006");
-  detail::Cerca(c.ambiente, QStringLiteral("Leggi_Id_Orario_Sett"), QStringLiteral("tb_alu_ose"),
-                {QStringLiteral("fs_ose_os"), QStringLiteral("fs_ose_id"), QStringLiteral("fs_ose_as_f")},
-                {Id1, id2, anni}, {QStringLiteral("fs_ose_desc")}, true,
-                [&Descr](const Lettura_Codice& lettura) { Descr = lettura.testoNonNullo(0); });
+  ::students::detail::Cerca(
+      c.ambiente, QStringLiteral("Leggi_Id_Orario_Sett"), QStringLiteral("tb_alu_ose"),
+      {QStringLiteral("fs_ose_os"), QStringLiteral("fs_ose_id"), QStringLiteral("fs_ose_as_f")},
+      {Id1, id2, anni}, {QStringLiteral("fs_ose_desc")}, true,
+      [&Descr](const Lettura_Codice& lettura) { Descr = lettura.testoNonNullo(0); });
 }
 
 }  // namespace prints::students

@@ -10,6 +10,16 @@
 
 namespace prints::students {
 
+using ::students::Leggi_Id_Asl;
+using ::students::Leggi_Id_Corso;
+using ::students::Leggi_Id_Esenzione_Tasse;
+using ::students::Leggi_Id_Fornito_Di;
+using ::students::Leggi_Id_Nomade;
+using ::students::Leggi_Id_Piano_studi;
+using ::students::Leggi_Id_Situazione_Tasse;
+using ::students::Leggi_Motivo_Esonero;
+using ::students::Leggi_Si_No;
+
 namespace {
 
 namespace codici = platform::codici;

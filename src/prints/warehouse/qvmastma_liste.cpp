@@ -17,6 +17,10 @@
 
 namespace prints::warehouse {
 
+using ::inventory::Contatore_Ubicazioni;
+using ::inventory::Numero_Magazzino;
+using ::inventory::Prendi_Numero_Magazzino;
+
 namespace {
 
 // The locations of a run, by school and number: their description, or nothing for a number the

@@ -13,8 +13,8 @@
 
 namespace {
 
+using inventory::Stato_Rivalutazioni;
 using platform::db::Backend;
-using prints::inventory::Stato_Rivalutazioni;
 using namespace inventory;
 
 std::string nomeBackend(const ::testing::TestParamInfo<Backend>& parametro) {
@@ -260,11 +260,11 @@ namespace {
 
 TEST(EstensioniRivalutazioni, LaFinestraRiceveLaVerificaMaNonAncoraGenera) {
   support::AmbienteProva prova;
-  prints::inventory::Estensioni_QVMASTIN estensioni;
+  inventory::Estensioni_QVMASTIN estensioni;
   inventory::Aggiungi_Estensioni_Inventario(estensioni, prova.ambiente());
   EXPECT_TRUE(estensioni.Verifica_Tb_mag_riv_brondal);
   // "Genera" needs the job itself and its counter too.
-  EXPECT_FALSE(prints::inventory::Lavoro_Disponibile(estensioni, prints::inventory::Lavoro_Inventario::Genera));
+  EXPECT_FALSE(inventory::Lavoro_Disponibile(estensioni, inventory::Lavoro_Inventario::Genera));
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ namespace prova_liquidazioni {
 // The widths dialog over the window: the widths confirmed serve the next run and the settings.
 TEST_F(CaricamentoLiquidazioni, LarghezzeDalDialogoDeiParametri) {
   QVSTEXLI& f = apri();
-  host().onModal<prints::payroll::ParStSt>(QStringLiteral("ParStSt"), [](prints::payroll::ParStSt& d) {
+  host().onModal<payroll::ParStSt>(QStringLiteral("ParStSt"), [](payroll::ParStSt& d) {
     EXPECT_EQ(d.Lc_A(1).text(), QStringLiteral("30"));
     ASSERT_TRUE(d.Lc_A(1).focus());
     d.Lc_A(1).type(QStringLiteral("12"));

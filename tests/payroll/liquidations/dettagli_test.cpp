@@ -53,7 +53,7 @@ class DettagliLiquidazioni : public ProvaLiquidazioni {
         "fs_rst_mese = '03' ORDER BY fs_rst_dip_id, fs_rst_istl_id, fs_rst_strl_id"));
     for (; !rs.eof(); rs.moveNext()) {
       QString nome;
-      prints::payroll::Leggi_Id_Dipendente(ambiente(), rs.text(QStringLiteral("fs_rst_dip_id")), nome, 0);
+      payroll::Leggi_Id_Dipendente(ambiente(), rs.text(QStringLiteral("fs_rst_dip_id")), nome, 0);
       if (nome.startsWith(QStringLiteral("ROSSINI")))
         return {rs.value(QStringLiteral("fs_rst_dip_id")), rs.value(QStringLiteral("fs_rst_istl_id")),
                 rs.value(QStringLiteral("fs_rst_strl_id"))};

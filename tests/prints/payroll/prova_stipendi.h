@@ -46,7 +46,7 @@ class ProvaStipendi : public support::TestConAmbiente {
   }
 
   QString fileIniCondiviso() { return shell::File_Ini_Condiviso(ambiente()); }
-  QString sezioneSelezioni() { return prints::payroll::Sezione_Selezioni_Retribuzioni(); }
+  QString sezioneSelezioni() { return payroll::Sezione_Selezioni_Retribuzioni(); }
 
   void esegui(const QString& sql, const QVariantList& valori = {}) {
     ambiente().connessione().execute(sql, valori);

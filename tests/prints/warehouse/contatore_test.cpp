@@ -8,8 +8,8 @@
 
 namespace prova_magazzino {
 
-using prints::warehouse::Contatore_Ubicazioni;
-using prints::warehouse::Prendi_Numero_Magazzino;
+using inventory::Contatore_Ubicazioni;
+using inventory::Prendi_Numero_Magazzino;
 
 class ContatoreMagazzino : public ProvaMagazzino {
  protected:
@@ -117,8 +117,7 @@ TEST_F(ContatoreMagazzino, UnaSerieDiNumeriDaIStessiNumeriDellaPresaUnoPerUno) {
   // would, and writes the counter once, at 17. Moved meanwhile by another writer, the counter is not
   // written and the run says so. A school without the counter starts from the lowest free number,
   // and the row is made by the caller with the last one.
-  prints::warehouse::Serie_Numeri_Magazzino serie(ambiente().connessione(), istituto, Contatore_Ubicazioni,
-                                                  {13, 15});
+  inventory::Serie_Numeri_Magazzino serie(ambiente().connessione(), istituto, Contatore_Ubicazioni, {13, 15});
   EXPECT_EQ(serie.prendi(), 14);
   EXPECT_EQ(serie.prendi(), 16);
   EXPECT_EQ(serie.prendi(), 17);
@@ -132,8 +131,8 @@ TEST_F(ContatoreMagazzino, UnaSerieDiNumeriDaIStessiNumeriDellaPresaUnoPerUno) {
   EXPECT_FALSE(serie.scrivi(senzaRiga));
   EXPECT_EQ(contatore(), 30);
 
-  prints::warehouse::Serie_Numeri_Magazzino nuova(ambiente().connessione(), QStringLiteral("0009"),
-                                                  Contatore_Ubicazioni, {1, 2, 4});
+  inventory::Serie_Numeri_Magazzino nuova(ambiente().connessione(), QStringLiteral("0009"),
+                                          Contatore_Ubicazioni, {1, 2, 4});
   EXPECT_EQ(nuova.prendi(), 3);
   EXPECT_EQ(nuova.prendi(), 5);
   QList<int> creati;

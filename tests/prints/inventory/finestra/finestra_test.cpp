@@ -8,9 +8,9 @@
 
 namespace prova_inventario {
 
-using prints::inventory::Estensioni_QVMASTIN;
-using prints::inventory::Lavoro_Inventario;
-using prints::inventory::Stato_Rivalutazioni;
+using inventory::Estensioni_QVMASTIN;
+using inventory::Lavoro_Inventario;
+using inventory::Stato_Rivalutazioni;
 
 class FinestraInventario : public ProvaInventario {};
 

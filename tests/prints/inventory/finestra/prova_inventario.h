@@ -51,7 +51,7 @@ class ProvaInventario : public support::TestConAmbiente {
     return testi;
   }
 
-  QVMASTIN& apri(prints::inventory::Estensioni_QVMASTIN estensioni = {}) {
+  QVMASTIN& apri(inventory::Estensioni_QVMASTIN estensioni = {}) {
     auto form = std::make_unique<QVMASTIN>(ambiente(), std::move(estensioni));
     QVMASTIN& f = *form;
     host().showForm(std::move(form));

@@ -8,6 +8,7 @@
 namespace {
 
 using namespace prints::inventory;
+using namespace ::inventory;
 
 // An item loaded in euro with every field set, and its records in other states.
 Record_Inventario bene() {

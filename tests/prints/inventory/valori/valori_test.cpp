@@ -8,6 +8,7 @@
 namespace {
 
 using namespace prints::inventory;
+using namespace ::inventory;
 
 TEST(ValoriInventario, CalcolaValoreInLireEInEuroConEsenzaIva) {
   struct Caso {

@@ -56,7 +56,7 @@ TEST_F(CaricamentoStipendi, LaFinestraPreparaControlliEListe) {
   EXPECT_TRUE(voci(f.Nomina_Sel).contains(QStringLiteral("R01 - Contratto a tempo indeterminato")));
 
   // The demo catalogue fills the numbers 0 to 13, 15 to 21 and 25 to 27.
-  for (int n = 0; n < prints::payroll::Slot_Ritenute; ++n) {
+  for (int n = 0; n < payroll::Slot_Ritenute; ++n) {
     const bool piena = (n <= 13) || (n >= 15 && n <= 21) || (n >= 25 && n <= 27);
     EXPECT_EQ(!f.Lista_Ritenute[std::size_t(n)].isEmpty(), piena) << n;
   }
@@ -68,7 +68,7 @@ TEST_F(CaricamentoStipendi, LaFinestraPreparaControlliEListe) {
   EXPECT_EQ(f.Stampa_Sel.list(16).left(6), QStringLiteral("017 - "));
   EXPECT_EQ(f.Stampa_Sel.listIndex(), 0);
   EXPECT_EQ(platform::ini::readString(fileIniCondiviso(), sezioneSelezioni(), QStringLiteral("Selezione016")),
-            prints::payroll::Stampe_Predefinite_Stipendi().at(16));
+            payroll::Stampe_Predefinite_Stipendi().at(16));
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[0], QStringLiteral("00010607080911121314161718212523"));
   EXPECT_EQ(spuntati(f), QList<int>({0, 1, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 21, 23, 25}));
   EXPECT_EQ(f.Intesta_Stampa.text(), QStringLiteral("TABELLA DI LIQUIDAZIONE PARTE GENERALE "));
@@ -82,26 +82,26 @@ TEST_F(CaricamentoStipendi, LaFinestraPreparaControlliEListe) {
 }
 
 TEST_F(CaricamentoStipendi, ConLInterruttore2007SiApreSulVideoEFineLoSpegne) {
-  platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"),
-                             prints::payroll::Chiave_Aggiorna_2007, QStringLiteral("1"));
+  platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"), payroll::Chiave_Aggiorna_2007,
+                             QStringLiteral("1"));
   QVSTSTST& f = apri();
   EXPECT_EQ(f.Aggiorna, 1);
   EXPECT_TRUE(f.dstampa(1).value());
   // The description of the applied definition is there: the exit offers nothing for an unchanged one.
   ASSERT_TRUE(f.CmdExit.click());
   EXPECT_EQ(platform::ini::readString(fileIniCondiviso(), QStringLiteral("AMBIENTE"),
-                                      prints::payroll::Chiave_Aggiorna_2007),
+                                      payroll::Chiave_Aggiorna_2007),
             QStringLiteral("0"));
   EXPECT_EQ(host().findOpenForm(QStringLiteral("QVSTSTST")), nullptr);
 }
 
 TEST_F(CaricamentoStipendi, LaChiusuraConLaCrocettaLasciaAccesoLInterruttore) {
-  platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"),
-                             prints::payroll::Chiave_Aggiorna_2007, QStringLiteral("1"));
+  platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"), payroll::Chiave_Aggiorna_2007,
+                             QStringLiteral("1"));
   QVSTSTST& f = apri();
   ASSERT_TRUE(f.clickCloseBox());
   EXPECT_EQ(platform::ini::readString(fileIniCondiviso(), QStringLiteral("AMBIENTE"),
-                                      prints::payroll::Chiave_Aggiorna_2007),
+                                      payroll::Chiave_Aggiorna_2007),
             QStringLiteral("1"));
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-using prints::payroll::Riga_Ritenuta;
+using payroll::Riga_Ritenuta;
 
 Riga_Ritenuta rigaRitenuta(double rit_dip, double rit_dat, double con_dip, QVariant per_dip = 9.19) {
   return {{QStringLiteral("fdc_rtir_impo"), 1000.0},      {QStringLiteral("fdc_rtir_per_dip"), per_dip},
@@ -41,13 +41,13 @@ TEST(CellaRitenutaCondivisa, CasiDelleDueStampe) {
       {"anno", rigaRitenuta(0, 0, 0), 3, 7, 0, 0, false, "2024"},
   };
   for (const auto& c : casi)
-    EXPECT_EQ(prints::payroll::Valore_Campo_Ritenuta(c.riga, c.numero, c.campo, c.aliquotaDip, c.aliquotaDat,
-                                                     c.assoluto),
-              QString::fromLatin1(c.atteso))
+    EXPECT_EQ(
+        payroll::Valore_Campo_Ritenuta(c.riga, c.numero, c.campo, c.aliquotaDip, c.aliquotaDat, c.assoluto),
+        QString::fromLatin1(c.atteso))
         << c.cosa;
   // A Null column is the error of using a Null value, which the builders turn into an empty field.
   try {
-    prints::payroll::Valore_Campo_Ritenuta(rigaRitenuta(0, 0, 0, QVariant()), 0, 1);
+    payroll::Valore_Campo_Ritenuta(rigaRitenuta(0, 0, 0, QVariant()), 0, 1);
     ADD_FAILURE() << "nessun errore";
   } catch (const platform::Errore& e) {
     EXPECT_EQ(e.numero(), platform::codici::UsoNonValidoNull);

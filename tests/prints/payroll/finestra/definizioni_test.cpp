@@ -34,7 +34,7 @@ TEST_F(DefinizioniStipendi, UnaDefinizioneApplicataSpuntaEIndica) {
 }
 
 TEST_F(DefinizioniStipendi, UnaDefinizioneCortaSiApplicaConLeSezioniVuote) {
-  for (int i = 0; i < 17; ++i) scrivi(i, prints::payroll::Stampe_Predefinite_Stipendi().at(i));
+  for (int i = 0; i < 17; ++i) scrivi(i, payroll::Stampe_Predefinite_Stipendi().at(i));
   scrivi(17, QStringLiteral("|CORTA|0013|"));
   QVSTSTST& f = apri();
   ASSERT_EQ(f.Stampa_Sel.listCount(), 18);
@@ -152,7 +152,7 @@ TEST_F(DefinizioniStipendi, StampePredefiniteConLeStampeDellUtenteDopo) {
   host().answerMessage(mb::Yes, QStringLiteral("Confermi la rilettura delle stampe predefinite ?"));
   ASSERT_TRUE(f.Command1.click());
   EXPECT_EQ(host().beeps(), 1);
-  EXPECT_EQ(chiave(0), prints::payroll::Stampe_Predefinite_Stipendi().at(0));
+  EXPECT_EQ(chiave(0), payroll::Stampe_Predefinite_Stipendi().at(0));
   ASSERT_EQ(f.Stampa_Sel.listCount(), 18);
   ASSERT_TRUE(f.Stampa_Sel.choose(17));
   EXPECT_EQ(spuntati(f), QList<int>({0, 2}));

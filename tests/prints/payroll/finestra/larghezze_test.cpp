@@ -5,12 +5,12 @@
 
 namespace prova_stipendi {
 
-using prints::payroll::ParStSt;
+using payroll::ParStSt;
 
 class LarghezzeStipendi : public ProvaStipendi {
  protected:
   QString chiave(const char* nome) {
-    return platform::ini::readString(fileIniCondiviso(), prints::payroll::Sezione_Lunghezze_Retribuzioni(),
+    return platform::ini::readString(fileIniCondiviso(), payroll::Sezione_Lunghezze_Retribuzioni(),
                                      QString::fromLatin1(nome));
   }
 };

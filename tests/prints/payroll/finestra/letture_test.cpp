@@ -5,9 +5,9 @@
 
 namespace prova_stipendi {
 
-using prints::payroll::Elenco_Ritenute;
-using prints::payroll::Numera_Ritenute;
-using prints::payroll::Voce_Catalogo;
+using payroll::Elenco_Ritenute;
+using payroll::Numera_Ritenute;
+using payroll::Voce_Catalogo;
 
 TEST(NumeraRitenute, OgniTipoHaIlSuoInizio) {
   const QList<Voce_Catalogo> catalogo = {{"0001", "0", "A"}, {"0002", "0", "B"}, {"0003", "0", "C"},
@@ -16,7 +16,7 @@ TEST(NumeraRitenute, OgniTipoHaIlSuoInizio) {
   QStringList esclusi;
   Numera_Ritenute(catalogo, lista, esclusi);
   EXPECT_TRUE(esclusi.isEmpty());
-  for (int n = 0; n < prints::payroll::Slot_Ritenute; ++n) {
+  for (int n = 0; n < payroll::Slot_Ritenute; ++n) {
     const bool piena = n <= 2 || n == 15 || n == 16 || n == 25;
     EXPECT_EQ(!lista[std::size_t(n)].isEmpty(), piena) << n;
   }
@@ -45,10 +45,10 @@ TEST(NumeraRitenute, UnTipoNonInvadeINumeriDelSuccessivo) {
     EXPECT_FALSE(lista[std::size_t(caso.primo + caso.posti - 1)].isEmpty()) << caso.tipo;
   }
   EXPECT_EQ(
-      prints::payroll::Testo_Ritenute_Escluse({QStringLiteral("0015"), QStringLiteral("0016")}),
+      payroll::Testo_Ritenute_Escluse({QStringLiteral("0015"), QStringLiteral("0016")}),
       QStringLiteral("Le seguenti ritenute non sono selezionabili perché è stato superato il numero massimo "
                      "previsto per il loro tipo: 0015, 0016"));
-  EXPECT_TRUE(prints::payroll::Testo_Ritenute_Escluse({}).isEmpty());
+  EXPECT_TRUE(payroll::Testo_Ritenute_Escluse({}).isEmpty());
 }
 
 TEST(LeggiSiNo, ICodiciEsatti) {
@@ -59,7 +59,7 @@ TEST(LeggiSiNo, ICodiciEsatti) {
   for (const Caso& caso : {Caso{"0", "No"}, Caso{"N", "No"}, Caso{"1", "Si"}, Caso{"S", "Si"}, Caso{"s", "x"},
                            Caso{"", "x"}, Caso{"2", "x"}}) {
     QString testo = QStringLiteral("x");
-    prints::payroll::Leggi_Si_No(QString::fromLatin1(caso.codice), testo);
+    payroll::Leggi_Si_No(QString::fromLatin1(caso.codice), testo);
     EXPECT_EQ(testo, QString::fromLatin1(caso.atteso)) << caso.codice;
   }
 }
@@ -82,7 +82,7 @@ class LettureStipendi : public ProvaStipendi {
 
   QString dipendente(const char* id, int tipo) {
     QString testo = QStringLiteral("prima");
-    prints::payroll::Leggi_Id_Dipendente(ambiente(), QString::fromLatin1(id), testo, tipo);
+    payroll::Leggi_Id_Dipendente(ambiente(), QString::fromLatin1(id), testo, tipo);
     return testo;
   }
 };
@@ -114,20 +114,20 @@ TEST_F(LettureStipendi, UnDipendenteAssenteLasciaIlTesto) {
 
 TEST_F(LettureStipendi, LeTabelleDiCodici) {
   QString testo = QStringLiteral("prima");
-  prints::payroll::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("1"), testo);
+  payroll::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("1"), testo);
   EXPECT_EQ(testo, QStringLiteral("STIPENDIO TEMPO INDETERMINATO"));
-  prints::payroll::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("99"), testo);
+  payroll::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("99"), testo);
   EXPECT_TRUE(testo.isEmpty());
-  prints::payroll::Leggi_Id_Tipo_Nomina(ambiente(), QStringLiteral("R01"), testo);
+  payroll::Leggi_Id_Tipo_Nomina(ambiente(), QStringLiteral("R01"), testo);
   EXPECT_EQ(testo, QStringLiteral("R01-Contratto a tempo indeterminato"));
-  prints::payroll::Leggi_Id_Gruppo_Liq(ambiente(), QStringLiteral("01"), testo);
+  payroll::Leggi_Id_Gruppo_Liq(ambiente(), QStringLiteral("01"), testo);
   EXPECT_EQ(testo, QStringLiteral("DOCENTI A TEMPO INDETERMINATO"));
   EXPECT_TRUE(host().messages().empty());
   host().answerMessage(mb::Ok, QStringLiteral("nella Sub Leggi_Id_Gruppo_Liqu :"));
-  prints::payroll::Leggi_Id_Gruppo_Liq(ambiente(), QStringLiteral("XX"), testo);
+  payroll::Leggi_Id_Gruppo_Liq(ambiente(), QStringLiteral("XX"), testo);
   EXPECT_EQ(testo, QStringLiteral("DOCENTI A TEMPO INDETERMINATO"));
   host().answerMessage(mb::Ok, QStringLiteral("nella Sub Leggi_Id_Tipo_Nomina :"));
-  prints::payroll::Leggi_Id_Tipo_Nomina(ambiente(), QStringLiteral("XXX"), testo);
+  payroll::Leggi_Id_Tipo_Nomina(ambiente(), QStringLiteral("XXX"), testo);
 }
 
 // Inside a run the employees come from one read of all of them: every text as each employee's own

@@ -10,8 +10,8 @@ using prints::payroll::Dialogo_ParCnl03;
 class ParametriCcnl : public ProvaStipendi {
  protected:
   QString chiave(const char* nome) {
-    return platform::ini::readString(fileIniCondiviso(), prints::payroll::Sezione_Arretrati, QString::fromLatin1(nome),
-                                     QStringLiteral("assente"));
+    return platform::ini::readString(fileIniCondiviso(), payroll::Sezione_Arretrati,
+                                     QString::fromLatin1(nome), QStringLiteral("assente"));
   }
 };
 
@@ -91,9 +91,9 @@ TEST_F(ParametriCcnl, CodiciCompletatiERifiutati) {
 
 // A closing without changes writes back what it loaded; short keys keep their layout.
 TEST_F(ParametriCcnl, ChiusuraSenzaModificheEChiaviCorte) {
-  platform::ini::writeString(fileIniCondiviso(), prints::payroll::Sezione_Arretrati, QStringLiteral("Voci_Retri"),
+  platform::ini::writeString(fileIniCondiviso(), payroll::Sezione_Arretrati, QStringLiteral("Voci_Retri"),
                              QStringLiteral("00010005"));
-  platform::ini::writeString(fileIniCondiviso(), prints::payroll::Sezione_Arretrati, QStringLiteral("Qualifiche"),
+  platform::ini::writeString(fileIniCondiviso(), payroll::Sezione_Arretrati, QStringLiteral("Qualifiche"),
                              QStringLiteral("K1  K2"));
   QVSTSTST& f = apri();
   host().onModal<Dialogo_ParCnl03>(QStringLiteral("ParCnl03"), [](Dialogo_ParCnl03& d) {

@@ -8,8 +8,8 @@
 
 namespace prova_stipendi {
 
-using prints::payroll::Chiave_Riepilogo;
-using prints::payroll::Riga_Dettaglio;
+using payroll::Chiave_Riepilogo;
+using payroll::Riga_Dettaglio;
 
 // The row filter of salary items and settlements under the pay summary of March 2024, school
 // PGIC81200X, structure 1.
@@ -40,7 +40,7 @@ TEST(FiltroDettagli, CasiDelFiltro) {
       {"anno e mese nulli", riga(nullo, nullo, s, t, 100.0, 0.0), false},
       {"scuola e struttura nulle", riga(a, m, nullo, nullo, 100.0, 0.0), false},
   };
-  for (const Caso& c : casi) EXPECT_EQ(prints::payroll::Riga_Esclusa(c.riga, r), c.esclusa) << c.cosa;
+  for (const Caso& c : casi) EXPECT_EQ(payroll::Riga_Esclusa(c.riga, r), c.esclusa) << c.cosa;
 }
 
 // An employee's rows filed by the summary they belong to, in their order whatever the order of the
@@ -50,7 +50,7 @@ TEST(FiltroDettagli, LeRigheDiOgniRiepilogoNelLoroOrdine) {
   const QVariant nullo;
   const QVariant a = QStringLiteral("2024"), s = QStringLiteral("PGIC81200X"), t = QStringLiteral("1");
   const QVariant marzo = QStringLiteral("03"), aprile = QStringLiteral("04");
-  prints::payroll::Dettagli_Dipendente d;
+  payroll::Dettagli_Dipendente d;
   for (const auto& [mese, importo] : std::initializer_list<std::pair<QVariant, QVariant>>{{marzo, 10.0},
                                                                                           {marzo, 20.0},
                                                                                           {aprile, 30.0},
@@ -59,8 +59,8 @@ TEST(FiltroDettagli, LeRigheDiOgniRiepilogoNelLoroOrdine) {
                                                                                           {aprile, 0.0},
                                                                                           {aprile, 60.0},
                                                                                           {marzo, 70.0}})
-    d.filtri.push_back(prints::payroll::Filtro_Dei_Valori(a, mese, s, t, importo, 0.0));
-  prints::payroll::Indicizza_Dettagli(d);
+    d.filtri.push_back(payroll::Filtro_Dei_Valori(a, mese, s, t, importo, 0.0));
+  payroll::Indicizza_Dettagli(d);
   EXPECT_EQ(d.perChiave.size(), 2u);
   EXPECT_EQ(d.altre, (std::vector<int>{4}));
   struct Caso {
@@ -70,7 +70,7 @@ TEST(FiltroDettagli, LeRigheDiOgniRiepilogoNelLoroOrdine) {
   for (const Caso& c : {Caso{QStringLiteral("03"), {0, 1, 3, 4, 7}}, Caso{QStringLiteral("04"), {2, 4, 6}},
                         Caso{QStringLiteral("05"), {4}}}) {
     std::vector<bool> filtrate;
-    const QList<int> righe = prints::payroll::Dettagli_Del_Riepilogo(
+    const QList<int> righe = payroll::Dettagli_Del_Riepilogo(
         d,
         Chiave_Riepilogo{QStringLiteral("2024"), c.mese, QStringLiteral("PGIC81200X"), QStringLiteral("1")},
         filtrate);
@@ -119,12 +119,12 @@ class ParzialiStipendi : public ProvaStipendi {
     std::optional<output::Memo_Letture::Corsa> corsa;
     if (nellaCorsa) corsa.emplace(ambiente());
     for (f.Gen.moveFirst(); !f.Gen.eof(); f.Gen.moveNext()) {
-      prints::payroll::Contesto_Sezioni cs = prints::payroll::Contesto_Stipendi(f);
+      payroll::Contesto_Sezioni cs = prints::payroll::Contesto_Stipendi(f);
       cs.Stampa_Ordina = [&s](int numero, QString& riga) { s.righe << QString::number(numero) + riga; };
       if (!nellaCorsa) cs.Dettagli_Corsa = nullptr;
       f.PrRiga = 1;
       QString riga = QStringLiteral("G|");
-      prints::payroll::RigaDiStampa_da_Parziali(cs, riga);
+      payroll::RigaDiStampa_da_Parziali(cs, riga);
       s.righe << QStringLiteral("fine ") + riga + QString::number(f.PrRiga);
     }
     corsa.reset();
@@ -350,7 +350,7 @@ TEST_F(DettagliDialoghi, DetTfrOrdineTotaleELarghezze) {
   QVSTSTST& f = apri();
   const QString chiave = QStringLiteral("Dett___TFR");
   const auto larghezzeSalvate = [&] {
-    return platform::ini::readString(fileIniCondiviso(), prints::payroll::Sezione_Lunghezze_Retribuzioni(), chiave,
+    return platform::ini::readString(fileIniCondiviso(), payroll::Sezione_Lunghezze_Retribuzioni(), chiave,
                                      QStringLiteral("assente"));
   };
   host().onModal<prints::payroll::Dialogo_DetTfr>(QStringLiteral("DetTfr"), [&](prints::payroll::Dialogo_DetTfr& d) {

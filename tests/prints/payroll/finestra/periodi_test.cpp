@@ -4,8 +4,8 @@
 
 namespace prova_stipendi {
 
-using prints::payroll::Chiave_Periodo;
-using prints::payroll::Chiave_Riepilogo;
+using payroll::Chiave_Periodo;
+using payroll::Chiave_Riepilogo;
 
 // The period filter under the pay summary of March 2024, school PGIC81200X, structure 1.
 TEST(FiltroPeriodi, CasiDelFiltro) {
@@ -29,7 +29,7 @@ TEST(FiltroPeriodi, CasiDelFiltro) {
       {"scuola e struttura nulle", {a, m, nullo, nullo}, false},
       {"tutto nullo", {nullo, nullo, nullo, nullo}, false},
   };
-  for (const Caso& c : casi) EXPECT_EQ(prints::payroll::Periodo_Escluso(c.periodo, r), c.escluso) << c.cosa;
+  for (const Caso& c : casi) EXPECT_EQ(payroll::Periodo_Escluso(c.periodo, r), c.escluso) << c.cosa;
 }
 
 class PeriodiStipendi : public ProvaStipendi {

@@ -115,16 +115,17 @@ TEST_F(RitenuteStipendi, AliquoteLetteEScritte) {
   const Caso casi[] = {{"0008,8", 8.8, "8,8"}, {"000010", 10, "10"}, {"0010,5", 10.5, "10,5"},
                        {"000000", 0, "0"},     {"00,000", 0, "0"},   {"0100,0", 100, "100"}};
   for (const Caso& c : casi) {
-    const double v = prints::payroll::Aliquota_Ritenuta(QString::fromLatin1(c.testo) + QString(174, QLatin1Char('0')), 0);
+    const double v =
+        payroll::Aliquota_Ritenuta(QString::fromLatin1(c.testo) + QString(174, QLatin1Char('0')), 0);
     EXPECT_DOUBLE_EQ(v, c.valore) << c.testo;
-    EXPECT_EQ(prints::payroll::Testo_Aliquota(v), QString::fromLatin1(c.mostrato)) << c.testo;
+    EXPECT_EQ(payroll::Testo_Aliquota(v), QString::fromLatin1(c.mostrato)) << c.testo;
   }
   // From 25 on no withholding has a rate.
-  EXPECT_EQ(prints::payroll::Aliquota_Ritenuta(QString(180, QLatin1Char('1')), 25), 0.0);
+  EXPECT_EQ(payroll::Aliquota_Ritenuta(QString(180, QLatin1Char('1')), 25), 0.0);
   for (const char* ammessa : {"", "8,8", "100", "0", "12,", ",5"})
-    EXPECT_TRUE(prints::payroll::Aliquota_Ammessa(QString::fromLatin1(ammessa))) << ammessa;
+    EXPECT_TRUE(payroll::Aliquota_Ammessa(QString::fromLatin1(ammessa))) << ammessa;
   for (const char* rifiutata : {"1,2,3", "+5", ",", "100,5", "5+"})
-    EXPECT_FALSE(prints::payroll::Aliquota_Ammessa(QString::fromLatin1(rifiutata))) << rifiutata;
+    EXPECT_FALSE(payroll::Aliquota_Ammessa(QString::fromLatin1(rifiutata))) << rifiutata;
 }
 
 // Inside a run the rows come from the year's read of the employee's withholdings: the cells are

@@ -6,8 +6,8 @@
 
 namespace prova_stipendi {
 
-using prints::payroll::Chiave_Riepilogo;
-using prints::payroll::Riga_Tfr;
+using payroll::Chiave_Riepilogo;
+using payroll::Riga_Tfr;
 
 // The TFR row filter under the pay summary of March 2024, school PGIC81200X, structure 1; the
 // installation's schools PGIC81200X and PGMM812011.
@@ -44,7 +44,7 @@ TEST(FiltroTfr, CasiDelFiltro) {
       {"entrambe: interna non utile", {a, m, s, t, U, N, s}, true, true, true},
   };
   for (const Caso& c : casi)
-    EXPECT_EQ(prints::payroll::Tfr_Escluso(c.riga, r, c.utili, c.scuoleDip, scuole), c.escluso) << c.cosa;
+    EXPECT_EQ(payroll::Tfr_Escluso(c.riga, r, c.utili, c.scuoleDip, scuole), c.escluso) << c.cosa;
 }
 
 class TfrStipendi : public ProvaStipendi {

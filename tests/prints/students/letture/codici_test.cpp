@@ -7,6 +7,7 @@
 namespace {
 
 using namespace prints::students;
+using namespace ::students;
 using prova_letture::ProvaLetture;
 
 class CodiciAlunni : public ProvaLetture {

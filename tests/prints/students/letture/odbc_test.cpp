@@ -7,6 +7,7 @@
 namespace {
 
 using namespace prints::students;
+using namespace ::students;
 using prova_letture::ProvaLetture;
 
 // The same lookups on the host's way in, an ODBC data source, where numbers may come back as text.

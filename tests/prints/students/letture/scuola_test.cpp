@@ -4,6 +4,7 @@
 namespace {
 
 using namespace prints::students;
+using namespace ::students;
 using prova_letture::ProvaLetture;
 
 class Scuola : public ProvaLetture {
