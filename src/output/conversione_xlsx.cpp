@@ -14,12 +14,8 @@ using platform::workbook::Row;
 namespace {
 
 // Read by hand, not by regular expressions: every cell of a print goes through these.
-bool cifra(QChar c) {
-  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 bool soloCifre(QStringView t) {
-  return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), cifra);
+  return !t.isEmpty() && std::all_of(t.cbegin(), t.cend(), platform::text::isAsciiDigit);
 }
 
 QStringView senzaSegno(QStringView t) {

@@ -99,10 +99,6 @@ double valoreNumero(const Numero_Testo& n) {
   return valore;
 }
 
-bool cifra(QChar c) {
-  return c.unicode() >= '0' && c.unicode() <= '9';
-}
-
 // The cell of a plain number of at most 15 significant digits, from its digits: a double gives
 // such digits back exactly, so reading the value and rounding its decimal text (half away from
 // zero) is rounding the digits as written. Nullopt for any other text, which takes the general way.
@@ -117,12 +113,12 @@ std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali
     ++i;
   }
   const qsizetype inizio = i;
-  while (i < t.size() && cifra(t[i])) ++i;
+  while (i < t.size() && platform::text::isAsciiDigit(t[i])) ++i;
   QStringView intera = t.sliced(inizio, i - inizio);
   QStringView frazione;
   if (i < t.size() && (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
     const qsizetype primo = ++i;
-    while (i < t.size() && cifra(t[i])) ++i;
+    while (i < t.size() && platform::text::isAsciiDigit(t[i])) ++i;
     frazione = t.sliced(primo, i - primo);
   }
   if (i != t.size() || (intera.isEmpty() && frazione.isEmpty())) return std::nullopt;

@@ -11,6 +11,11 @@ namespace platform::text {
 // Numbers and dates by fixed Italian rules, whatever the locale of the process: "," before the
 // decimals, "." between groups of three digits, dates as "dd/mm/yyyy".
 
+// One of the digits 0 to 9 (not the other scripts' digits that QChar::isDigit takes).
+inline bool isAsciiDigit(QChar c) {
+  return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
 // `value` with exactly `decimals` digits after "," (none and no "," for 0 or less), rounded half
 // away from zero on the value's decimal text of 15 significant digits (so 1.005 with 2 decimals is
 // "1,01", as the host's formatter gives it), with "." thousands grouping when asked. A value that
