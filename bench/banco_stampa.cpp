@@ -4,6 +4,8 @@
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
 #include "shell/globali.h"
+#include "shell/impostazioni.h"
+#include "shell/login.h"
 
 #include <QDate>
 #include <QDir>
@@ -97,6 +99,15 @@ bool Fallita_Per_Errori(benchmark::State& state, const std::map<QString, int>& m
     return true;
   }
   return false;
+}
+
+QString Cartella_Comandi_Sql(support::AmbienteProva& prova) {
+  shell::globali(prova.ambiente()).Diritti_Utente = shell::Diritti_Completi();
+  const QString cartella = prova.cartella() + QStringLiteral("/sql/");
+  QDir().mkpath(cartella);
+  shell::Scrive_Ini(prova.ambiente(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"), cartella,
+                    shell::File_Ini_Locale(prova.ambiente()));
+  return cartella;
 }
 
 bool Fallita_Per_Errori(benchmark::State& state, const support::ScriptedHost& host) {

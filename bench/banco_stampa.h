@@ -2,6 +2,7 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "support/ambiente_prova.h"
 #include "support/scripted_host.h"
 #include "voved/ambiente_demo.h"
 #include "voved/demo.h"
@@ -52,6 +53,23 @@ Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
 bool Fallita_Per_Errori(benchmark::State& state, const std::map<QString, int>& messaggi);
 // The same over the boxes `host` has shown so far.
 bool Fallita_Per_Errori(benchmark::State& state, const support::ScriptedHost& host);
+
+// A host that answers Yes to every question and OK to every other box, counting the texts shown, for
+// a run that asks nothing the benchmark must choose (check them with Fallita_Per_Errori).
+class HostSiOk : public support::ScriptedHost {
+ public:
+  int messageBox(const QString& testo, int style, const QString&) override {
+    ++testi[testo];
+    const int bottoni = style & 7;
+    return bottoni == platform::mb::YesNo || bottoni == platform::mb::YesNoCancel ? platform::mb::Yes
+                                                                                  : platform::mb::Ok;
+  }
+  std::map<QString, int> testi;
+};
+
+// The SQL command tool's ground on `prova`: every right given, its command folder made under the
+// test's folder and set in the local settings; gives that folder, with its closing slash.
+QString Cartella_Comandi_Sql(support::AmbienteProva& prova);
 
 // The payroll of a large school, written by the database itself (see stampa_stipendi_bench.cpp):
 // 3,000 employees with ten years of monthly pay summaries up to `ultimoAnno`, with withholding rows,

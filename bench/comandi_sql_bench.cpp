@@ -29,11 +29,7 @@ void ComandiSql10000(benchmark::State& state) {
     return pulsanti == platform::mb::YesNo || pulsanti == platform::mb::YesNoCancel ? platform::mb::Yes
                                                                                      : platform::mb::Ok;
   });
-  shell::globali(prova.ambiente()).Diritti_Utente = shell::Diritti_Completi();
-  const QString cartella = prova.cartella() + QStringLiteral("/sql/");
-  QDir().mkpath(cartella);
-  shell::Scrive_Ini(prova.ambiente(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"), cartella,
-                    shell::File_Ini_Locale(prova.ambiente()));
+  const QString cartella = bench::Cartella_Comandi_Sql(prova);
   auto& db = prova.ambiente().connessione();
   db.execute(QStringLiteral("CREATE TABLE banco_cmd (id INTEGER, testo TEXT)"));
   QByteArray comandi;

@@ -13,22 +13,10 @@
 
 namespace {
 
-// Yes to the run's questions, OK to its end message.
-class HostSidiSilenzioso : public support::ScriptedHost {
- public:
-  int messageBox(const QString& testo, int style, const QString&) override {
-    ++testi[testo];
-    const int bottoni = style & 7;
-    return bottoni == platform::mb::YesNo || bottoni == platform::mb::YesNoCancel ? platform::mb::Yes
-                                                                                   : platform::mb::Ok;
-  }
-  std::map<QString, int> testi;
-};
-
 // The SIDI export of one inventory of 33,000 goods against a plain read of the same rows of
 // tb_mag_inv in the same run. The aim is at most 2.
 void ExportInventarioSidi(benchmark::State& state) {
-  HostSidiSilenzioso host;
+  bench::HostSiOk host;
   bench::BancoStampa banco(host, 1);
   platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();

@@ -391,24 +391,11 @@ void CurricoliScambio100MB(benchmark::State& state) {
   setAlunni100MB(state, exchange::students::File_Curricoli);
 }
 
-// Counts the texts of the boxes shown, answers OK (Yes to a question): a benchmark that met an error
-// box fails.
-class HostLettureGrandi : public support::ScriptedHost {
- public:
-  int messageBox(const QString& testo, int style, const QString&) override {
-    ++testi[testo];
-    const int bottoni = style & 7;
-    return bottoni == platform::mb::YesNo || bottoni == platform::mb::YesNoCancel ? platform::mb::Yes
-                                                                                  : platform::mb::Ok;
-  }
-  std::map<QString, int> testi;
-};
-
 // "Importa" of an exchange file (layout "2", as "Esporta" writes it) of 100 MB into an empty
 // inventory: every line read, checked, decided and written, one item a line.
 void InventarioImporta100MB(benchmark::State& state) {
   namespace im = inventory::manutenzione;
-  HostLettureGrandi host;
+  bench::HostSiOk host;
   bench::BancoStampa banco(host, 1);
   const QString percorso = scriviRipetuto(
       banco.dir, QStringLiteral("Inv_grande.TXT"), {},
@@ -460,11 +447,7 @@ void ComandiSql100MB(benchmark::State& state) {
     return pulsanti == platform::mb::YesNo || pulsanti == platform::mb::YesNoCancel ? platform::mb::Yes
                                                                                     : platform::mb::Ok;
   });
-  shell::globali(prova.ambiente()).Diritti_Utente = shell::Diritti_Completi();
-  const QString cartella = prova.cartella() + QStringLiteral("/sql/");
-  QDir().mkpath(cartella);
-  shell::Scrive_Ini(prova.ambiente(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"), cartella,
-                    shell::File_Ini_Locale(prova.ambiente()));
+  const QString cartella = bench::Cartella_Comandi_Sql(prova);
   prova.ambiente().connessione().execute(
       QStringLiteral("CREATE TABLE banco_grande (id INTEGER, testo TEXT)"));
   QTemporaryDir vuota;
