@@ -312,6 +312,17 @@ class SuiteFixture : public ::testing::Test {
     return {templates, documents};
   }
 
+  // The IBAN calculator from the utilities menu, on a fresh home; gives its title.
+  QString openIbanCalculator() {
+    startAndSetPassword();
+    const QString calculator = QStringLiteral("Calcolo codici IBAN BBAN");
+    d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Calcolo Codici IBAN BBAN"));
+    logIn(kPassword);
+    d().waitForWindowGone(kLogin);
+    d().waitForWindow(calculator);
+    return calculator;
+  }
+
   // A budget document window from the menu: a fresh home has no document settings, so the window
   // asks for its folders and its word processor first, then for the printer. Gives the documents
   // folder.
@@ -5045,12 +5056,7 @@ TEST_P(SuiteOnScreen, TheXmlCleanerWritesTheCleanedCopy) {
 // employees' batch, which fills the demo's employee without IBAN parts and cleans at its question
 // the account written with separators.
 TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHandAndRunsTheBatch) {
-  startAndSetPassword();
-  const QString calculator = QStringLiteral("Calcolo codici IBAN BBAN");
-  d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Calcolo Codici IBAN BBAN"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
-  d().waitForWindow(calculator);
+  const QString calculator = openIbanCalculator();
   d().click(calculator, kText, QStringLiteral("Paese"));
   d().type(QStringLiteral("it"));
   d().click(calculator, kText, QStringLiteral("ABI"));
@@ -5093,12 +5099,7 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHandAndRunsTheBatch) {
 // typed: by Tab alone the person passes the empty boxes without a word and reaches the button, whose
 // run names what is missing; a part typed as 0 is refused as its box is left.
 TEST_P(SuiteOnScreen, TheIbanCalculatorsEmptyBoxesArePassedByTabAndTheRunNamesThem) {
-  startAndSetPassword();
-  const QString calculator = QStringLiteral("Calcolo codici IBAN BBAN");
-  d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Calcolo Codici IBAN BBAN"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
-  d().waitForWindow(calculator);
+  const QString calculator = openIbanCalculator();
   const auto focusedIn = [&calculator](const Tree& t, const QStringList& roles, const QString& name) {
     const int box = t.find(t.window(calculator), roles, name);
     return t.messageBox() < 0 && box >= 0 && t.nodes()[std::size_t(box)].focused;
