@@ -322,4 +322,13 @@ bool Righe_Senza_Anno(platform::Ambiente& ambiente, const QString& tabella, cons
   return senza;
 }
 
+double Numero_Con_Virgola(const QString& testo) {
+  QString t = testo.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+  return v;
+}
+
 }  // namespace payroll

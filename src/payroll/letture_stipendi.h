@@ -41,6 +41,10 @@ void Numera_Ritenute(const QList<Voce_Catalogo>& catalogo, Elenco_Ritenute& list
 // The message naming the withholdings that cannot be chosen; empty when there are none.
 QString Testo_Ritenute_Escluse(const QStringList& esclusi);
 
+// A figure of a payroll column, written with "," or "." as the decimal mark, as a number: error 13
+// (type mismatch) when it is none (Null or other text).
+double Numero_Con_Virgola(const QString& testo);
+
 // The columns `colonne` of the first row of `tabella` whose `chiave` is `valore`, through the run's
 // memory (see output::Memo_Letture::leggi). `colonne` is a list the caller keeps for the whole
 // program: inside a run a read that found its row is given again by that list and the value.

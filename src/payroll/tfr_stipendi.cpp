@@ -27,16 +27,6 @@ bool totalizzato(int codice) {
 const char* const kImporti[] = {"fdc_triv_sti", "fdc_triv_iis", "fdc_triv_t_sti", "fdc_triv_t_iis",
                                 "fdc_triv_altro"};
 
-// A column as a number for the totals: Null or not a number is an error.
-double comeNumero(const QString& testo) {
-  QString t = testo.trimmed();
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
-  return v;
-}
-
 QString importo(const QVariant& v) {
   return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 2);
 }
@@ -222,7 +212,7 @@ void RigaDiStampa_da_TFR(const Contesto_Sezioni& cs, QString& Riga) {
         }
         if (totalizzato(codice)) {
           try {
-            const double numero = comeNumero(valore);
+            const double numero = Numero_Con_Virgola(valore);
             cs.Totali_Parziali[std::size_t(codice)] += numero;
             if (codice >= 10 && codice <= 14) somma += numero;
           } catch (const std::exception& e) {

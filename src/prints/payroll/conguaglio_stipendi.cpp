@@ -3,6 +3,7 @@
 // periods behind the row, cut by the absences that cut the pay.
 
 #include "output/memo_letture.h"
+#include "payroll/letture_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
@@ -30,16 +31,6 @@ const QString kLeggi = QStringLiteral("Leggi_Periodi_Servizio");
 // A month "01" to "12" (or any whole number) as a number; `ok` false, and 0, when it is not one.
 int numeroMese(const QString& testo, bool& ok) {
   return testo.trimmed().toInt(&ok);
-}
-
-// A number written with "," as the decimal mark; error 13 (type mismatch) when it is not one.
-double numero(const QString& testo) {
-  QString t = testo.trimmed();
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
-  return v;
 }
 
 double numeroDi(const QVariant& v) {
@@ -366,8 +357,8 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
       I = incremento->second;
     } else {
       try {
-        I = numero(P[4].mid(q * 6, 6));
-        if (dopo) I += numero(P[5].mid(q * 6, 6));
+        I = ::payroll::Numero_Con_Virgola(P[4].mid(q * 6, 6));
+        if (dopo) I += ::payroll::Numero_Con_Virgola(P[5].mid(q * 6, 6));
         // A figure that cannot be read is told on every row that asks for it.
         if (parametri != nullptr) parametri->incrementi.emplace(std::pair{q, dopo}, I);
       } catch (const platform::Errore& e) {
@@ -417,7 +408,7 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
           // An absence not in the catalogue cuts nothing (its message has been shown).
           if (!testo.isEmpty()) {
             try {
-              perc = numero(testo);
+              perc = ::payroll::Numero_Con_Virgola(testo);
               if (parametri != nullptr) parametri->percentuali.insert(p.assenza, perc);
             } catch (const platform::Errore& e) {
               shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
