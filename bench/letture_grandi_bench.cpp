@@ -26,7 +26,7 @@
 #include "support/ambiente_prova.h"
 #include "textbooks/lettore_aie.h"
 #include "tools/sql_commands/qvcmdsql.h"
-#include "tools/xml_cleaner/pulizia_xml.h"
+#include "tools/xml_cleaner/ctrl_xml.h"
 
 #include "platform/errors/errore.h"
 #include "platform/text/codec.h"
@@ -512,9 +512,15 @@ void Timbrature100MB(benchmark::State& state) {
   if (bench::Fallita_Per_Errori(state, testi)) return;
 }
 
-// The XML cleaner on a UTF-8 source of 100 MB with accented letters on every line, its copy
-// written to the disk.
+// The XML cleaner on a UTF-8 source of 100 MB with accented letters on every line, through the
+// window's own routine (read with its progress, cleaned, the copy written and put in place).
 void PuliziaXml100MB(benchmark::State& state) {
+  support::AmbienteProva prova;
+  std::map<QString, int> testi;
+  prova.host().answerAnyMessage([&testi](const support::ScriptedHost::Message& m) {
+    ++testi[m.text];
+    return platform::mb::Ok;
+  });
   QTemporaryDir dir;
   const QString percorso = scriviRipetuto(
       dir, QStringLiteral("grande.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<righe>\r\n",
@@ -524,20 +530,14 @@ void PuliziaXml100MB(benchmark::State& state) {
       },
       kByteGrandi);
   const QString copia = dir.filePath(QStringLiteral("_grande.xml"));
+  auto form = std::make_unique<tools::Ctrl_Xml>(prova.ambiente());
+  tools::Ctrl_Xml& f = *form;
+  prova.host().showForm(std::move(form));
   misura(state, percorso, [&] {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("cannot open the file");
-    const tools::Sorgente_Xml sorgente = tools::Leggi_Sorgente_Xml(f.readAll());
-    if (sorgente.rigaNonValida != 0) return QStringLiteral("not valid UTF-8");
-    QFile uscita(copia);
-    if (!uscita.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      return QStringLiteral("cannot write the copy");
-    qint32 conta = 0;
-    tools::Scrivi_Copia_Pulita_Xml(
-        sorgente, tools::Caratteri_Non_Ammessi_Iniziali, conta,
-        [&uscita](QByteArrayView pezzo) { uscita.write(pezzo.data(), pezzo.size()); });
-    return conta > 0 ? QString() : QStringLiteral("nothing replaced");
+    f.Ctrl_File_Origine(dir.path() + QLatin1Char('/'), QStringLiteral("grande.xml"));
+    return QFile(copia).size() > kByteGrandi / 2 ? QString() : QStringLiteral("no copy written");
   });
+  if (bench::Fallita_Per_Errori(state, testi)) return;
 }
 
 }  // namespace

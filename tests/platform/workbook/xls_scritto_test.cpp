@@ -1,0 +1,87 @@
+// The tests' own .xls writer against the suite's reader: what it writes reads back cell for cell, a
+// small workbook (whose stream lies in the container's mini stream) and a large one (whose sector
+// table needs more than the header's own list, with texts that run across several records).
+
+#include "platform/workbook/xls_reader.h"
+#include "support/scrittura_xls.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::workbook::Cell;
+using platform::workbook::Row;
+
+// The rows the reader should give for `righe`: every row as wide as the widest, empty cells empty.
+QList<Row> attese(const QList<QStringList>& righe) {
+  qsizetype colonne = 0;
+  qsizetype ultima = -1;
+  for (qsizetype r = 0; r < righe.size(); ++r)
+    for (qsizetype c = 0; c < righe.at(r).size(); ++c)
+      if (!righe.at(r).at(c).isEmpty()) {
+        colonne = std::max(colonne, c + 1);
+        ultima = r;
+      }
+  QList<Row> rows;
+  for (qsizetype r = 0; r <= ultima; ++r) {
+    Row row;
+    for (qsizetype c = 0; c < colonne; ++c) {
+      const QString t = c < righe.at(r).size() ? righe.at(r).at(c) : QString();
+      row.append(t.isEmpty() ? Cell() : Cell::text(t));
+    }
+    rows.append(row);
+  }
+  return rows;
+}
+
+void confronta(const QList<Row>& lette, const QList<Row>& previste) {
+  ASSERT_EQ(lette.size(), previste.size());
+  for (qsizetype r = 0; r < lette.size(); ++r) {
+    ASSERT_EQ(lette.at(r).size(), previste.at(r).size()) << "row " << r;
+    for (qsizetype c = 0; c < lette.at(r).size(); ++c)
+      ASSERT_EQ(lette.at(r).at(c), previste.at(r).at(c))
+          << "row " << r << " column " << c << ": " << lette.at(r).at(c).toText().toStdString();
+  }
+}
+
+TEST(XlsScritto, UnaCartellaPiccolaSiRileggeCellaPerCella) {
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QStringLiteral("piccola.xls"));
+  const QList<QStringList> righe = {
+      {QStringLiteral("Codice Fiscale"), QStringLiteral("Cognome"), QStringLiteral("Città")},
+      {QStringLiteral("RSSMRA17C05G478A"), QStringLiteral("D'AMICO"), QStringLiteral("Forlì")},
+      {},
+      {QString(), QStringLiteral("Perché ‘sì’ €"), QString()},
+      {QStringLiteral("00123")},
+  };
+  ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Alunni"), righe));
+  const platform::workbook::NamedSheet foglio = platform::workbook::readXlsFirstSheetNamed(percorso);
+  EXPECT_EQ(foglio.name, QStringLiteral("Alunni"));
+  confronta(foglio.rows, attese(righe));
+
+  // A sheet with nothing in it.
+  ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Vuoto"), QList<QStringList>{}));
+  EXPECT_TRUE(platform::workbook::readXlsFirstSheet(percorso).isEmpty());
+}
+
+TEST(XlsScritto, UnaCartellaGrandeSiRileggeCellaPerCella) {
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QStringLiteral("grande.xls"));
+  // About 9 MB: more FAT sectors than the header lists; texts of up to 6,000 characters, some with
+  // characters beyond Latin-1, cross the 8 kB records at every kind of place. (The reader's library
+  // takes a text across two records at most: a text of more than about 16,000 characters, which
+  // the offices' downloads never hold, is not read.)
+  QList<QStringList> righe;
+  for (int r = 0; r < 1200; ++r) {
+    const QString lungo = QString(1 + (r * 7919) % 6000, QChar(u'a' + r % 26));
+    const QString largo = QString(1 + (r * 104729) % 1500, r % 3 == 0 ? QChar(u'€') : QChar(u'è'));
+    righe.append({QString::number(r), lungo, r % 5 == 0 ? QString() : largo, QStringLiteral("Z") + lungo});
+  }
+  ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Foglio grande"), righe));
+  ASSERT_GT(QFileInfo(percorso).size(), 109ll * 128 * 512);
+  confronta(platform::workbook::readXlsFirstSheet(percorso), attese(righe));
+}
+
+}  // namespace
