@@ -9,6 +9,8 @@
 #include "exchange/scrutiny/file_scrutinio.h"
 #include "exchange/scrutiny/importa_registro.h"
 #include "exchange/scrutiny/liste.h"
+#include "exchange/sidi_students/importa_sidi.h"
+#include "exchange/sidi_students/liste_scuole_classi.h"
 #include "exchange/staff/esportazione.h"
 #include "exchange/staff/lettura.h"
 #include "exchange/staff/tracciati.h"
@@ -24,6 +26,7 @@
 #include "shell/impostazioni.h"
 #include "shell/login.h"
 #include "support/ambiente_prova.h"
+#include "support/scrittura_xls.h"
 #include "textbooks/lettore_aie.h"
 #include "tools/sql_commands/qvcmdsql.h"
 #include "tools/xml_cleaner/ctrl_xml.h"
@@ -39,6 +42,7 @@
 
 #include <benchmark/benchmark.h>
 #include <mimalloc.h>
+#include <sys/resource.h>
 
 #include <functional>
 #include <map>
@@ -540,6 +544,116 @@ void PuliziaXml100MB(benchmark::State& state) {
   if (bench::Fallita_Per_Errori(state, testi)) return;
 }
 
+// The most memory (bytes) any child process of this one that has ended took at its peak.
+qint64 piccoFigli() {
+  rusage uso{};
+  return getrusage(RUSAGE_CHILDREN, &uso) == 0 ? qint64(uso.ru_maxrss) * 1024 : -1;
+}
+
+// The SIDI import of a full "Alunni Iscritti" workbook (65,535 new students enrolled in the first
+// year of the lower secondary school, one a row, in the columns of the SIDI download), whose
+// unchecked columns "Indirizzo" and "Tempo Scuola" hold long texts, every one different, `ripetizioni`
+// times a sentence of 52 characters: 11 make about 100 MB, 7 about 70 MB. The workbook is read by the
+// reader's own process: its peak is counted beside this process's, against the file's size.
+void alunniSidiGrande(benchmark::State& state, int ripetizioni) {
+  namespace ss = exchange::sidi_students;
+  bench::HostSiOk host;
+  bench::BancoStampa banco(host, 1);
+  const QStringList intestazione = {QStringLiteral("Progressivo"),
+                                    QStringLiteral("Codice Scuola"),
+                                    QStringLiteral("Anno Scolastico"),
+                                    QStringLiteral("Anno Corso"),
+                                    QStringLiteral("Indirizzo"),
+                                    QStringLiteral("Tempo Scuola"),
+                                    QStringLiteral("Codice Fiscale"),
+                                    QStringLiteral("Cognome"),
+                                    QStringLiteral("Nome"),
+                                    QStringLiteral("Sesso"),
+                                    QStringLiteral("Comune Nascita"),
+                                    QStringLiteral("Data Nascita"),
+                                    QStringLiteral("Cittadinanza"),
+                                    QStringLiteral("Comune Residenza"),
+                                    QStringLiteral("Provincia Residenza"),
+                                    QStringLiteral("Indirizzo Residenza"),
+                                    QStringLiteral("CAP")};
+  constexpr int kRighe = support::Righe_Xls_Massime;
+  const QString lungo =
+      QStringLiteral("SCUOLA SECONDARIA DI PRIMO GRADO - CORSO ORDINARIO ").repeated(ripetizioni);
+  const QString percorso = banco.dir.filePath(QStringLiteral("Alunni_Iscritti_grande.xls"));
+  const bool scritto =
+      support::Scrivi_Xls(percorso, QStringLiteral("Alunni"), kRighe, [&](int r) -> QStringList {
+        if (r == 0) return intestazione;
+        const QString n = QString::number(r);
+        return {n,
+                QStringLiteral("PGMM812011"),
+                QStringLiteral("2024"),
+                QStringLiteral("1"),
+                n + QLatin1Char(' ') + lungo,
+                n + QStringLiteral(" ORE SETTIMANALI ") + lungo,
+                QStringLiteral("STUD%1A").arg(r, 11, 10, QLatin1Char('0')),
+                QStringLiteral("COGNOME%1").arg(r, 5, 10, QLatin1Char('0')),
+                QStringLiteral("NOME%1").arg(r, 5, 10, QLatin1Char('0')),
+                r % 2 == 0 ? QStringLiteral("M") : QStringLiteral("F"),
+                QStringLiteral("0001"),
+                QStringLiteral("%1/%2/2013")
+                    .arg(r % 28 + 1, 2, 10, QLatin1Char('0'))
+                    .arg(r % 12 + 1, 2, 10, QLatin1Char('0')),
+                QString(),
+                QStringLiteral("0001"),
+                QStringLiteral("PG"),
+                QStringLiteral("VIA ROMA %1").arg(r),
+                QStringLiteral("06121")};
+      });
+  if (!scritto) {
+    state.SkipWithError("the workbook could not be written");
+    return;
+  }
+  QString classe;
+  for (const QString& voce : ss::Leggi_Classi_Scuola(banco.ambiente, QStringLiteral("0005"),
+                                                     QStringLiteral("2024"), QStringLiteral("2025")))
+    if (voce.startsWith(QStringLiteral("1A ")) && classe.isEmpty()) classe = voce;
+  ss::Scelte_Sidi scelte;
+  scelte.scuola = QStringLiteral("0005");
+  scelte.vociScuole = ss::Leggi_Scuole_Istituto(banco.ambiente, scelte.scuola).voci;
+  scelte.annoSc1 = QStringLiteral("2024");
+  scelte.annoSc2 = QStringLiteral("2025");
+  scelte.voceClasse = classe;
+  scelte.dataIscrizione = QStringLiteral("12/09/2024");
+  scelte.titolo = QStringLiteral("IMPORT ALUNNI DA SIDI");
+  const qint64 figliPrima = piccoFigli();
+  ss::Esito_Sidi esito;
+  misura(state, percorso, [&] {
+    esito = ss::Importa_Sidi(banco.ambiente, scelte, percorso, QStringLiteral("Alunni_Iscritti_grande.xls"));
+    if (esito.eseguita && esito.importati == kRighe - 1) return QString();
+    QString motivo = QStringLiteral("%1 students imported").arg(esito.importati);
+    for (const auto& [testo, volte] : host.testi) motivo += QStringLiteral(" | ") + testo.left(300);
+    return motivo;
+  });
+  if (state.error_occurred() || bench::Fallita_Per_Errori(state, host.testi)) return;
+  for (const auto& [testo, volte] : host.testi)
+    if (testo.startsWith(QStringLiteral("Il file")) || testo.startsWith(QStringLiteral("Attenzione"))) {
+      state.SkipWithError(qPrintable(QStringLiteral("refused: ") + testo));
+      return;
+    }
+  const qint64 figli = piccoFigli();
+  const qint64 byte = QFile(percorso).size();
+  state.counters["studenti"] = esito.importati;
+  // The reader's process is the only child of the run; the peak of an earlier one would show as no
+  // rise, and then the figure is only a bound.
+  state.counters["MB_lettore"] = double(figli) / (1024 * 1024);
+  state.counters["lettore_misurato"] = figli > figliPrima ? 1 : 0;
+  const double padre = state.counters["MB_picco"];
+  state.counters["volte_il_file_con_lettore"] = (padre * 1024 * 1024 + double(figli)) / double(byte);
+}
+
+void AlunniSidi100MB(benchmark::State& state) {
+  alunniSidiGrande(state, 11);
+}
+// The largest of these workbooks that the reader's process reads within its limits.
+void AlunniSidi70MB(benchmark::State& state) {
+  alunniSidiGrande(state, 7);
+}
+
 }  // namespace
 
 BENCHMARK(RigheDiTesto100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -557,3 +671,5 @@ BENCHMARK(InventarioImporta100MB)->Unit(benchmark::kMillisecond)->Iterations(1)-
 BENCHMARK(ComandiSql100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Timbrature100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(PuliziaXml100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AlunniSidi100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AlunniSidi70MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -1,6 +1,7 @@
 #include "support/scrittura_xls.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 #include <cstdint>
@@ -76,9 +77,10 @@ void caratteri(QByteArray& b, const QString& testo, qsizetype da, qsizetype quan
 // then begins with the flags byte again.
 class Tabella_Stringhe {
  public:
-  Tabella_Stringhe(QByteArray& flusso, std::uint32_t quante) : flusso_(flusso) {
-    u32(corrente_, quante);
-    u32(corrente_, quante);
+  explicit Tabella_Stringhe(QByteArray& flusso) : flusso_(flusso) {
+    // How many cells refer to the table and how many texts it holds: set by fine().
+    u32(corrente_, 0);
+    u32(corrente_, 0);
   }
   void aggiungi(const QString& testo) {
     const bool alti = conCaratteriAlti(testo);
@@ -100,12 +102,15 @@ class Tabella_Stringhe {
       fatti += k;
     }
   }
-  void fine() {
+  void fine(std::uint32_t celle, std::uint32_t testi) {
     if (!corrente_.isEmpty()) chiudi();
+    poni32(flusso_, inizio_, celle);
+    poni32(flusso_, inizio_ + 4, testi);
   }
 
  private:
   void chiudi() {
+    if (primo_) inizio_ = flusso_.size() + 4;
     record(flusso_, primo_ ? kSst : kContinue, corrente_);
     primo_ = false;
     corrente_.clear();
@@ -113,23 +118,16 @@ class Tabella_Stringhe {
   QByteArray& flusso_;
   QByteArray corrente_;
   bool primo_ = true;
+  qsizetype inizio_ = 0;
 };
+
+// Texts of up to this many characters are put in the table once and shared by every cell that holds
+// them, as a spreadsheet does; a longer one is put in again for each cell (a sheet's long texts are
+// seldom the same, and the writer then keeps no copy of them).
+constexpr qsizetype kTestoCondiviso = 64;
 
 QByteArray flussoWorkbook(const QString& foglio, int righe, const Riga_Xls& riga) {
   righe = std::clamp(righe, 0, Righe_Xls_Massime);
-  // First pass: the strings, and the sheet's extent.
-  std::uint32_t celle = 0;
-  int ultimaRiga = -1;
-  int colonne = 0;
-  for (int r = 0; r < righe; ++r) {
-    const QStringList testi = riga(r);
-    for (qsizetype c = 0; c < std::min<qsizetype>(testi.size(), Colonne_Xls_Massime); ++c) {
-      if (testi.at(c).isEmpty()) continue;
-      ++celle;
-      ultimaRiga = r;
-      colonne = std::max(colonne, int(c) + 1);
-    }
-  }
   QByteArray flusso;
   record(flusso, kBof, bof(0x0005));
   {
@@ -151,14 +149,37 @@ QByteArray flussoWorkbook(const QString& foglio, int righe, const Riga_Xls& riga
     posizioneFoglio = flusso.size() + 4;
     record(flusso, kBoundsheet, d);
   }
+  // First pass: the table of the texts, the one of each cell in order, and the sheet's extent.
+  std::vector<std::uint32_t> indici;
+  int ultimaRiga = -1;
+  int colonne = 0;
   {
-    Tabella_Stringhe sst(flusso, celle);
+    Tabella_Stringhe sst(flusso);
+    QHash<QString, std::uint32_t> condivisi;
+    std::uint32_t testi = 0;
     for (int r = 0; r < righe; ++r) {
-      const QStringList testi = riga(r);
-      for (qsizetype c = 0; c < std::min<qsizetype>(testi.size(), Colonne_Xls_Massime); ++c)
-        if (!testi.at(c).isEmpty()) sst.aggiungi(testi.at(c));
+      const QStringList t = riga(r);
+      for (qsizetype c = 0; c < std::min<qsizetype>(t.size(), Colonne_Xls_Massime); ++c) {
+        const QString& testo = t.at(c);
+        if (testo.isEmpty()) continue;
+        ultimaRiga = r;
+        colonne = std::max(colonne, int(c) + 1);
+        if (testo.size() <= kTestoCondiviso) {
+          const auto dove = condivisi.constFind(testo);
+          if (dove != condivisi.cend()) {
+            indici.push_back(*dove);
+            continue;
+          }
+          condivisi.insert(testo, testi);
+          indici.push_back(testi);
+        } else {
+          indici.push_back(testi);
+        }
+        sst.aggiungi(testo);
+        ++testi;
+      }
     }
-    sst.fine();
+    sst.fine(std::uint32_t(indici.size()), testi);
   }
   record(flusso, kEof, {});
 
@@ -174,7 +195,7 @@ QByteArray flussoWorkbook(const QString& foglio, int righe, const Riga_Xls& riga
     record(flusso, kDimension, d);
   }
   // Second pass: the rows, a block of 32 at a time (their ROW records, then their cells).
-  std::uint32_t indice = 0;
+  std::size_t cella = 0;
   for (int blocco = 0; blocco <= ultimaRiga; blocco += 32) {
     const int fineBlocco = std::min(ultimaRiga + 1, blocco + 32);
     std::vector<QStringList> testi;
@@ -207,7 +228,7 @@ QByteArray flussoWorkbook(const QString& foglio, int righe, const Riga_Xls& riga
         u16(d, unsigned(r));
         u16(d, unsigned(c));
         u16(d, 0x000F);  // the default cell format
-        u32(d, indice++);
+        u32(d, indici[cella++]);
         record(flusso, kLabelSst, d);
       }
     }

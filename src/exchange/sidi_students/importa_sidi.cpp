@@ -45,9 +45,13 @@ constexpr int kLargCodiceStato = 4;
 constexpr int kLargComuneIdPredefinita = 4;
 
 // One row decided for writing.
+// A decided row keeps what the deciding changed in it; the rest is read again from the sheet when
+// the student is written (a full sheet of rows of two hundred cells would take far more than the
+// workbook).
 struct Alunno_Deciso {
-  Riga_Sidi riga;
   long riga_foglio = 0;
+  QString nascita;  // the municipality of birth, that of a state's for one born abroad
+  QString stato;    // the state of birth, Italy's for one born in a municipality
   bool trasferito = false;
   QString idAlunno;      // a moved student's id
   QString scuolaAlunno;  // and the school he was at when decided
@@ -141,8 +145,8 @@ class Corsa_Sidi {
   bool decidi();
   std::optional<platform::Errore> scrivi();
 
-  Riga_Sidi rigaBuffer(int r) const;
-  bool vuota(int r) const;
+  Riga_Sidi rigaBuffer(const platform::workbook::Row& celle) const;
+  bool vuota(const platform::workbook::Row& celle) const;
   int larghezzaCodice(int colonna) const;
   QString intestazioneColonna(int colonna) const;
   bool rifiutaCella(long riga, int colonna, const QString& motivo);
@@ -159,7 +163,9 @@ class Corsa_Sidi {
   QString nomeFile_;
   QString percorso_;  // native, named by the refusal of a workbook of another structure
   QString foglio_;
-  QList<platform::workbook::Row> righe_;
+  // The sheet held as the reader's text; a row's cells are made when the run reaches it.
+  platform::workbook::HeldSheet righe_;
+  platform::workbook::Row intestazione_;
   int colonne_ = 0;
   int c_ = Pcf_Iscritti;
   int larghezzaComuni_ = kLargComuneIdPredefinita;
@@ -169,7 +175,6 @@ class Corsa_Sidi {
   Parti_Classe classe_;
   QSet<QString> accettati_;
   QSet<QString> codiciPresenti_;  // the tax codes of tb_alu_alunni when the deciding began, in capitals
-  // A decided row is large (two hundred cells): a deque grows without moving those already in it.
   std::deque<Alunno_Deciso> decisi_;
   Esito_Sidi esito_;
 };
@@ -207,9 +212,9 @@ Esito_Sidi Corsa_Sidi::esegui(const QString& percorso) {
 
 bool Corsa_Sidi::leggi(const QString& percorso) {
   try {
-    platform::workbook::NamedSheet foglio = platform::workbook::readXlsFirstSheetNamed(percorso);
-    foglio_ = foglio.name;
-    righe_ = std::move(foglio.rows);
+    righe_ = platform::workbook::readXlsFirstSheetHeld(percorso);
+    foglio_ = righe_.name();
+    if (righe_.rowCount() > 0) intestazione_ = righe_.row(0);
   } catch (const platform::Errore& e) {
     informaSidi(ambiente_, s_,
                 QStringLiteral("Il file ") + percorso_ +
@@ -224,8 +229,8 @@ bool Corsa_Sidi::leggi(const QString& percorso) {
 }
 
 QString Corsa_Sidi::intestazioneColonna(int colonna) const {
-  if (righe_.isEmpty() || colonna < 1 || colonna > righe_.front().size()) return QString();
-  return righe_.front().at(colonna - 1).toText().trimmed();
+  if (colonna < 1 || colonna > intestazione_.size()) return QString();
+  return intestazione_.at(colonna - 1).toText().trimmed();
 }
 
 int Corsa_Sidi::larghezzaCodice(int colonna) const {
@@ -235,16 +240,14 @@ int Corsa_Sidi::larghezzaCodice(int colonna) const {
   return 0;
 }
 
-Riga_Sidi Corsa_Sidi::rigaBuffer(int r) const {
+Riga_Sidi Corsa_Sidi::rigaBuffer(const platform::workbook::Row& celle) const {
   Riga_Sidi riga;
-  const platform::workbook::Row& celle = righe_.at(r);
   for (int col = 1; col <= colonne_ && col <= celle.size(); ++col)
     riga[std::size_t(col)] = Testo_Cella_Sidi(celle.at(col - 1), larghezzaCodice(col));
   return riga;
 }
 
-bool Corsa_Sidi::vuota(int r) const {
-  const platform::workbook::Row& celle = righe_.at(r);
+bool Corsa_Sidi::vuota(const platform::workbook::Row& celle) const {
   for (int col = 1; col <= colonne_ && col <= celle.size(); ++col)
     if (!celle.at(col - 1).toText().trimmed().isEmpty()) return false;
   return true;
@@ -252,15 +255,15 @@ bool Corsa_Sidi::vuota(int r) const {
 
 bool Corsa_Sidi::intestazione() {
   // The columns are the heading cells up to the first empty one.
-  const platform::workbook::Row intest = righe_.isEmpty() ? platform::workbook::Row() : righe_.front();
+  const platform::workbook::Row& intest = intestazione_;
   const auto testoIntestazione = [&intest](int colonna) {
     return colonna >= 1 && colonna <= intest.size() ? intest.at(colonna - 1).toText() : QString();
   };
   colonne_ = 0;
   while (colonne_ < Colonne_Sidi_Massime && !testoIntestazione(colonne_ + 1).isEmpty()) ++colonne_;
-  for (int r = 1; r < righe_.size(); ++r)
-    if (!vuota(r)) {
-      primaDati_ = r;
+  for (qsizetype r = 1; r < righe_.rowCount(); ++r)
+    if (!vuota(righe_.row(r))) {
+      primaDati_ = int(r);
       break;
     }
 
@@ -277,7 +280,7 @@ bool Corsa_Sidi::intestazione() {
     return true;
   }
   if (primaDati_ < 0) return true;  // a heading alone: nothing to import
-  const QString ordine = Testo_Cella_Sidi(righe_.at(primaDati_).value(1)).mid(2, 2);
+  const QString ordine = Testo_Cella_Sidi(righe_.row(primaDati_).value(1)).mid(2, 2);
   if (ordine == QLatin1String("AA")) {
     informaSidi(ambiente_, s_,
                 QStringLiteral("Attenzione, il file selezionato è riferito ad una scuola dell'infanzia. "
@@ -323,15 +326,15 @@ bool Corsa_Sidi::fermata(int fase, qsizetype fatte, qsizetype tutte) {
 
 bool Corsa_Sidi::controlla() {
   const int sezione = c_ == 9 ? 5 : 6;
-  for (int r = 1; r < righe_.size(); ++r) {
-    if (fermata(0, r, righe_.size())) return false;
-    if (vuota(r)) continue;
-    const Riga_Sidi riga = rigaBuffer(r);
+  for (qsizetype r = 1; r < righe_.rowCount(); ++r) {
+    if (fermata(0, r, righe_.rowCount())) return false;
+    const platform::workbook::Row celle = righe_.row(r);
+    if (vuota(celle)) continue;
+    const Riga_Sidi riga = rigaBuffer(celle);
     if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) continue;
     const long numero = r + 1;
     const auto colonna = [&riga](int col) -> const QString& { return riga[std::size_t(col)]; };
-    const auto cella = [this, r](int col) {
-      const platform::workbook::Row& celle = righe_.at(r);
+    const auto cella = [this, &celle](int col) {
       return col <= colonne_ && col <= celle.size() ? celle.at(col - 1) : Cell();
     };
     if (!iscritti() && colonna(sezione).size() > kLargSezione)
@@ -498,8 +501,8 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
     s_.pannello((iscritti() ? QStringLiteral("Esame Studente <") : QStringLiteral("Esame Studente: <")) +
                 nome + QLatin1Char('>'));
   accettati_.insert(cf.toUpper());
-  // The row is the decided student's now: moved, not copied (two hundred cells).
-  d.riga = std::move(riga);
+  d.nascita = nascita;
+  d.stato = stato;
   if (d.trasferito)
     ++esito_.trasferiti;
   else
@@ -519,10 +522,11 @@ bool Corsa_Sidi::decidi() {
     codiciPresenti_.clear();
     Q_UNUSED(e);
   }
-  for (int r = 1; r < righe_.size(); ++r) {
-    if (fermata(1, r, righe_.size())) return true;
-    if (vuota(r)) continue;
-    Riga_Sidi riga = rigaBuffer(r);
+  for (qsizetype r = 1; r < righe_.rowCount(); ++r) {
+    if (fermata(1, r, righe_.rowCount())) return true;
+    const platform::workbook::Row celle = righe_.row(r);
+    if (vuota(celle)) continue;
+    Riga_Sidi riga = rigaBuffer(celle);
     const bool prima = r == primaDati_;
     if (prima && !iscritti() && !primaRiga(riga)) return true;
     const int salta = Filtra_Alunni(ambiente_, s_, riga, c_, s_.pilotata);
@@ -571,7 +575,9 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
     for (std::size_t k = 0; k < decisi_.size(); ++k) {
       if (fermata(2, qsizetype(k), qsizetype(decisi_.size()))) throw Scrittura_Sidi_Fermata{};
       const Alunno_Deciso& d = decisi_[k];
-      const Riga_Sidi& r = d.riga;
+      Riga_Sidi r = rigaBuffer(righe_.row(d.riga_foglio - 1));
+      r[std::size_t(c + 4)] = d.nascita;
+      r[std::size_t(c + 6)] = d.stato;
       const auto col = [&r](int n) -> const QString& { return r[std::size_t(n)]; };
       QString id;
       if (d.trasferito) {
@@ -616,7 +622,7 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
         se(true, "fs_alu_no_comp", QStringLiteral("0"));
         se(true, "fs_alu_st_civ", QStringLiteral("0"));
         QStringList segnaposto;
-        for (qsizetype k = 0; k < colonne.size(); ++k) segnaposto << QStringLiteral("?");
+        for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
         db.execute(QStringLiteral("INSERT INTO tb_alu_alunni (") + colonne.join(QStringLiteral(", ")) +
                        QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) +
                        QLatin1Char(')'),

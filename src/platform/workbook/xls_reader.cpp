@@ -61,7 +61,7 @@ Cell dateCell(int type, const QString& text) {
 }
 
 // A cell as the reader's process hands it back: its kind letter and the library's value as text.
-std::optional<Cell> toCell(char kind, const QByteArray& text) {
+std::optional<Cell> toCell(char kind, QByteArrayView text) {
   bool ok = true;
   switch (kind) {
     case 'i': {
@@ -77,6 +77,21 @@ std::optional<Cell> toCell(char kind, const QByteArray& text) {
     case 'T': return dateCell(FREEXL_CELL_DATETIME, QString::fromUtf8(text));
     case 'H': return dateCell(FREEXL_CELL_TIME, QString::fromUtf8(text));
     default: return std::nullopt;
+  }
+}
+
+// Whether toCell() makes a cell of `text`, without making it: a text or a date always does (a date
+// the library wrote wrong stays its text), a number when it is one.
+bool validCell(char kind, QByteArrayView text) {
+  bool ok = true;
+  switch (kind) {
+    case 'i': static_cast<void>(text.toInt(&ok)); return ok;
+    case 'd': static_cast<void>(text.toDouble(&ok)); return ok;
+    case 't':
+    case 'D':
+    case 'T':
+    case 'H': return true;
+    default: return false;
   }
 }
 
@@ -165,6 +180,9 @@ QByteArray runReader(const QString& path, qint64 fileBytes, const ReadErrors& er
   const qint64 most = qint64(limits::maxOutputBytes(quint64(fileBytes)));
   const QDeadlineTimer deadline(within.waitMilliseconds);
   QByteArray out;
+  // The text of a sheet is about as long as its file: room for twice that is asked at once, so that
+  // a large sheet is not copied as it grows (room not written takes no memory).
+  out.reserve(qsizetype(qMin<qint64>(most, 2 * fileBytes + (qint64(1) << 20))));
   const auto stop = [&reader, &errors, &path](const QString& why) {
     reader.kill();
     reader.waitForFinished();
@@ -189,15 +207,17 @@ QByteArray runReader(const QString& path, qint64 fileBytes, const ReadErrors& er
 // Reads what the reader's process wrote (see xls_child/main.cpp), trusting none of it.
 class SheetText {
  public:
-  explicit SheetText(const QByteArray& text) : text_(text) {}
+  explicit SheetText(const QByteArray& text, qsizetype at = 0) : text_(text), at_(at) {}
 
   bool literal(const char* expected) {
     const qsizetype n = qsizetype(qstrlen(expected));
-    if (text_.size() - at_ < n || text_.mid(at_, n) != expected) return false;
+    if (text_.size() - at_ < n || QByteArrayView(text_).sliced(at_, n) != QByteArrayView(expected, n))
+      return false;
     at_ += n;
     return true;
   }
   bool atEnd() const { return at_ == text_.size(); }
+  qsizetype position() const { return at_; }
   char peek() const { return at_ < text_.size() ? text_.at(at_) : '\0'; }
   char take() { return at_ < text_.size() ? text_.at(at_++) : '\0'; }
   // Digits up to `end`, an optional "-" before them.
@@ -205,16 +225,16 @@ class SheetText {
     const qsizetype stop = text_.indexOf(end, at_);
     if (stop < 0 || stop - at_ > 19 || stop == at_) return std::nullopt;
     bool ok = false;
-    const qint64 n = text_.mid(at_, stop - at_).toLongLong(&ok);
+    const qint64 n = QByteArrayView(text_).sliced(at_, stop - at_).toLongLong(&ok);
     if (!ok) return std::nullopt;
     at_ = stop + 1;
     return n;
   }
   // "<length>:<bytes>"
-  std::optional<QByteArray> field() {
+  std::optional<QByteArrayView> field() {
     const std::optional<qint64> n = number(':');
     if (!n || *n < 0 || *n > text_.size() - at_) return std::nullopt;
-    const QByteArray bytes = text_.mid(at_, qsizetype(*n));
+    const QByteArrayView bytes = QByteArrayView(text_).sliced(at_, qsizetype(*n));
     at_ += qsizetype(*n);
     return bytes;
   }
@@ -224,14 +244,20 @@ class SheetText {
   qsizetype at_ = 0;
 };
 
-QList<Row> readFirstSheet(const QString& path, const ReadErrors& errors, QString* sheetName,
-                          const XlsReaderLimits& within = {}) {
+// The most rows the format holds: what is reserved ahead for a sheet's rows is never more.
+constexpr qsizetype kFormatRows = 65'536;
+
+}  // namespace
+
+HeldSheet holdSheet(const QString& path, bool reasonOnly, const XlsReaderLimits& within) {
+  const ReadErrors errors{.reasonOnly = reasonOnly};
   const QFileInfo info(path);
   if (!info.exists()) throw errors.notFound(path);
   if (info.isDir() || !info.isReadable()) throw errors.denied(path);
 
-  const QByteArray out = runReader(path, info.size(), errors, within);
-  SheetText text(out);
+  HeldSheet sheet;
+  sheet.text_ = runReader(path, info.size(), errors, within);
+  SheetText text(sheet.text_);
   if (!text.literal("BRXLS 1\n")) throw errors.invalid(path, garbled());
   const auto refused = [&]() -> Errore {
     const std::optional<qint64> code = text.number('\n');
@@ -247,9 +273,9 @@ QList<Row> readFirstSheet(const QString& path, const ReadErrors& errors, QString
   }
   if (text.peek() == 'N') {
     text.take();
-    const std::optional<QByteArray> name = text.field();
+    const std::optional<QByteArrayView> name = text.field();
     if (!name) throw errors.invalid(path, garbled());
-    if (sheetName) *sheetName = QString::fromUtf8(*name);
+    sheet.name_ = QString::fromUtf8(*name);
   }
   if (text.peek() == 'X') {
     text.take();
@@ -264,36 +290,32 @@ QList<Row> readFirstSheet(const QString& path, const ReadErrors& errors, QString
   // What the sheet claims is checked against what the file can hold before anything is reserved.
   if (quint64(*rowCount) * qMax<quint64>(quint64(*columnCount), 1) > limits::maxCells(quint64(info.size())))
     throw errors.invalid(path, reason(limits::kTooManyCells));
+  sheet.rowCount_ = qsizetype(*rowCount);
+  sheet.columns_ = qsizetype(*columnCount);
 
-  QList<Row> rows;
-  rows.reserve(qsizetype(*rowCount));
-  Row row;
-  row.reserve(qsizetype(*columnCount));
-  const qint64 cells = *rowCount * *columnCount;
-  const auto put = [&](const Cell& cell) {
-    row.append(cell);
-    if (row.size() == *columnCount) {
-      rows.append(std::move(row));
-      row = Row();
-      row.reserve(qsizetype(*columnCount));
-    }
+  const qint64 columns = *columnCount;
+  const qint64 cells = *rowCount * columns;
+  if (columns > 0) sheet.starts_.reserve(std::size_t(qMin<qint64>(*rowCount, kFormatRows)));
+  // The rows whose first cell is among the `n` cells from `first` on, which the item at `at` holds.
+  const auto mark = [&](qsizetype at, qint64 first, qint64 n) {
+    for (qint64 r = (first + columns - 1) / columns; r * columns < first + n; ++r)
+      sheet.starts_.push_back({at, r * columns - first});
   };
   qint64 done = 0;
   while (done < cells) {
+    const qsizetype at = text.position();
     const char kind = text.take();
     if (kind == '_') {
       const std::optional<qint64> n = text.number(':');
       if (!n || *n <= 0 || *n > cells - done) throw errors.invalid(path, garbled());
-      for (qint64 i = 0; i < *n; ++i) put(Cell());
+      mark(at, done, *n);
       done += *n;
       continue;
     }
     if (kind == 'X') throw refused();
-    const std::optional<QByteArray> value = text.field();
-    if (!value) throw errors.invalid(path, garbled());
-    const std::optional<Cell> cell = toCell(kind, *value);
-    if (!cell) throw errors.invalid(path, garbled());
-    put(*cell);
+    const std::optional<QByteArrayView> value = text.field();
+    if (!value || !validCell(kind, *value)) throw errors.invalid(path, garbled());
+    mark(at, done, 1);
     ++done;
   }
   if (text.peek() == 'X') {
@@ -301,26 +323,65 @@ QList<Row> readFirstSheet(const QString& path, const ReadErrors& errors, QString
     throw refused();
   }
   if (!text.literal("Z\n") || !text.atEnd()) throw errors.invalid(path, garbled());
+  return sheet;
+}
+
+Row HeldSheet::row(qsizetype r) const {
+  Row cells;
+  if (r < 0 || r >= rowCount_ || columns_ == 0 || std::size_t(r) >= starts_.size()) return cells;
+  cells.reserve(columns_);
+  SheetText text(text_, starts_[std::size_t(r)].at);
+  qint64 skip = starts_[std::size_t(r)].skip;
+  while (cells.size() < columns_) {
+    const char kind = text.take();
+    if (kind == '_') {
+      const qint64 n = text.number(':').value_or(0);
+      for (qint64 i = skip; i < n && cells.size() < columns_; ++i) cells.append(Cell());
+      if (n <= 0) break;
+    } else {
+      const std::optional<QByteArrayView> value = text.field();
+      const std::optional<Cell> cell = value ? toCell(kind, *value) : std::nullopt;
+      if (!cell) break;
+      cells.append(*cell);
+    }
+    skip = 0;
+  }
+  // Checked when read: a row is never short, but were it so it still has its width.
+  while (cells.size() < columns_) cells.append(Cell());
+  return cells;
+}
+
+namespace {
+
+QList<Row> readFirstSheet(const QString& path, bool reasonOnly, QString* sheetName,
+                          const XlsReaderLimits& within = {}) {
+  const HeldSheet sheet = holdSheet(path, reasonOnly, within);
+  if (sheetName) *sheetName = sheet.name();
+  QList<Row> rows;
+  rows.reserve(qMin(sheet.rowCount(), kFormatRows));
   // A sheet with rows of no columns still has its rows.
-  if (*columnCount == 0)
-    for (qint64 r = 0; r < *rowCount; ++r) rows.append(Row());
+  for (qsizetype r = 0; r < sheet.rowCount(); ++r) rows.append(sheet.row(r));
   return rows;
 }
 
 }  // namespace
 
 QList<Row> readXlsFirstSheet(const QString& path) {
-  return readFirstSheet(path, ReadErrors{}, nullptr);
+  return readFirstSheet(path, false, nullptr);
 }
 
 QList<Row> readXlsFirstSheetWithin(const QString& path, const XlsReaderLimits& within) {
-  return readFirstSheet(path, ReadErrors{}, nullptr, within);
+  return readFirstSheet(path, false, nullptr, within);
 }
 
 NamedSheet readXlsFirstSheetNamed(const QString& path) {
   NamedSheet sheet;
-  sheet.rows = readFirstSheet(path, ReadErrors{.reasonOnly = true}, &sheet.name);
+  sheet.rows = readFirstSheet(path, true, &sheet.name);
   return sheet;
+}
+
+HeldSheet readXlsFirstSheetHeld(const QString& path) {
+  return holdSheet(path, true, {});
 }
 
 }  // namespace platform::workbook

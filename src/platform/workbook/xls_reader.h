@@ -3,8 +3,11 @@
 #include "platform/workbook/cell.h"
 #include "platform/workbook/xls_limits.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <vector>
 
 namespace platform::workbook {
 
@@ -38,5 +41,35 @@ struct NamedSheet {
 // numbers, but the description of each is the reason alone ("file non trovato", "formato non
 // riconosciuto", "è protetto da password", ...), for the caller to put in its own sentence.
 NamedSheet readXlsFirstSheetNamed(const QString& path);
+
+// A sheet held as the text the reader's process handed back, each row's cells made when asked: a
+// large sheet takes about its text's size once, where rows of cells take several times it (a cell is
+// a value of its own, a text two bytes a character). All of it was checked when it was read, so a row
+// is always there to make. Rows and cells as readXlsFirstSheet() gives them.
+class HeldSheet {
+ public:
+  const QString& name() const { return name_; }
+  qsizetype rowCount() const { return rowCount_; }
+  qsizetype columnCount() const { return columns_; }
+  // Row `r` (from 0, below rowCount()).
+  Row row(qsizetype r) const;
+
+ private:
+  friend HeldSheet holdSheet(const QString& path, bool reasonOnly, const XlsReaderLimits& within);
+  // Where a row's first cell is: the item of the text that holds it, and how many empty cells of
+  // that item (a run of them) belong to the rows before.
+  struct Start {
+    qsizetype at = 0;
+    qint64 skip = 0;
+  };
+  QByteArray text_;
+  std::vector<Start> starts_;
+  qsizetype rowCount_ = 0;
+  qsizetype columns_ = 0;
+  QString name_;
+};
+
+// The first sheet of the workbook at `path`, held; the errors of readXlsFirstSheetNamed().
+HeldSheet readXlsFirstSheetHeld(const QString& path);
 
 }  // namespace platform::workbook

@@ -60,7 +60,8 @@ constexpr qint64 kPassoPulizia = qint64(1) << 20;
 // The bytes of `file`, read a megabyte at a time; false on a read error.
 bool leggiSorgenteXml(QFile& file, QByteArray& dati, Avanzamento_Pulizia& avanzamento) {
   dati.clear();
-  dati.reserve(std::max<qint64>(0, file.size()));
+  // Room for the whole file and the last step's read, which finds its end: no copy as it grows.
+  dati.reserve(std::max<qint64>(0, file.size()) + kPassoPulizia);
   for (;;) {
     const qsizetype prima = dati.size();
     dati.resize(prima + kPassoPulizia);

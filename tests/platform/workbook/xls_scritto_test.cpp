@@ -1,6 +1,6 @@
-// The tests' own .xls writer against the suite's reader: what it writes reads back cell for cell, a
-// small workbook (whose stream lies in the container's mini stream) and a large one (whose sector
-// table needs more than the header's own list, with texts that run across several records).
+// The tests' own .xls writer against the suite's reader: what it writes reads back cell for cell, as
+// rows or as a held sheet, a small workbook (whose stream lies in the container's mini stream) and a large
+// one (whose sector table needs more than the header's own list, with texts that run across several records).
 
 #include "platform/workbook/xls_reader.h"
 #include "support/scrittura_xls.h"
@@ -60,6 +60,13 @@ TEST(XlsScritto, UnaCartellaPiccolaSiRileggeCellaPerCella) {
   const platform::workbook::NamedSheet foglio = platform::workbook::readXlsFirstSheetNamed(percorso);
   EXPECT_EQ(foglio.name, QStringLiteral("Alunni"));
   confronta(foglio.rows, attese(righe));
+  // Held as the reader's text, the same rows, made when asked, in any order.
+  const platform::workbook::HeldSheet tenuto = platform::workbook::readXlsFirstSheetHeld(percorso);
+  EXPECT_EQ(tenuto.name(), QStringLiteral("Alunni"));
+  EXPECT_EQ(tenuto.columnCount(), 3);
+  QList<Row> lette(tenuto.rowCount());
+  for (qsizetype r = tenuto.rowCount() - 1; r >= 0; --r) lette[r] = tenuto.row(r);
+  confronta(lette, attese(righe));
 
   // A sheet with nothing in it.
   ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Vuoto"), QList<QStringList>{}));
@@ -81,7 +88,12 @@ TEST(XlsScritto, UnaCartellaGrandeSiRileggeCellaPerCella) {
   }
   ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Foglio grande"), righe));
   ASSERT_GT(QFileInfo(percorso).size(), 109ll * 128 * 512);
-  confronta(platform::workbook::readXlsFirstSheet(percorso), attese(righe));
+  const QList<Row> previste = attese(righe);
+  confronta(platform::workbook::readXlsFirstSheet(percorso), previste);
+  const platform::workbook::HeldSheet tenuto = platform::workbook::readXlsFirstSheetHeld(percorso);
+  ASSERT_EQ(tenuto.rowCount(), previste.size());
+  for (const qsizetype r : {qsizetype(0), qsizetype(599), tenuto.rowCount() - 1})
+    EXPECT_EQ(tenuto.row(r), previste.at(r));
 }
 
 }  // namespace
