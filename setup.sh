@@ -46,7 +46,7 @@ build_suite() {
     targets=()
   fi
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$type -DBRONDAL_BENCH=ON \
-    -DBRONDAL_TEST_SLOTS=$([ "$1" = test ] && echo 2 || echo 1)
+    -DBRONDAL_TEST_SLOTS=$([ "$1" = test ] && echo 2 || echo 1) -DBRONDAL_ASAN_SLOTS=$((2 * jobs))
   cmake --build "$build" -j "$jobs" "${targets[@]}"
 }
 
@@ -69,6 +69,10 @@ case "$mode" in
     # forced to the disk (eatmydata): what a test reads back is the same, and waiting for the disk
     # at every commit of the database and every saved settings file is most of a test's time.
     eatmydata ctest --test-dir "$build" --output-on-failure -j $((2 * jobs))
+    # Then the readers' tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+    # build of their own (build/asan), two slots a core. Not through eatmydata: the sanitizers' runtime
+    # must be the first library a test program loads.
+    cmake --build "$build" --target test_lettori_asan
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -7,7 +7,14 @@ if(BRONDAL_SANITIZE)
 endif()
 cmake_host_system_information(RESULT brondal_cores QUERY NUMBER_OF_LOGICAL_CORES)
 set(BRONDAL_ASAN_DIR ${PROJECT_BINARY_DIR}/asan)
-math(EXPR brondal_asan_slots "2 * ${brondal_cores}")
+# The tests' slots, two a core as the main tests have them; setup.sh gives the cores it may use (a
+# machine's count is not what a process held to some of them may use).
+set(BRONDAL_ASAN_SLOTS "" CACHE STRING "ctest slots of test_lettori_asan (empty: two a core of the machine)")
+if(BRONDAL_ASAN_SLOTS)
+  set(brondal_asan_slots ${BRONDAL_ASAN_SLOTS})
+else()
+  math(EXPR brondal_asan_slots "2 * ${brondal_cores}")
+endif()
 add_custom_target(test_lettori_asan
   COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${BRONDAL_ASAN_DIR} -G ${CMAKE_GENERATOR}
           -DCMAKE_BUILD_TYPE=CI -DBRONDAL_SANITIZE=ON -DBRONDAL_BENCH=OFF -DBRONDAL_TEST_SLOTS=2
