@@ -7,6 +7,7 @@
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/text/italian.h"
+#include "platform/text/value.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
@@ -227,6 +228,8 @@ bool Generazione_Tfr::Genera_Dipendente(const Dipendente_Tfr& dipendente,
                                         const std::vector<Segmento_Tfr>& segmenti, Giorni_Malattia Gg_a,
                                         const std::vector<int>& risposte) {
   dipendente_ = dipendente;
+  // The questions are over once the rows are written.
+  domande_.reset();
   try {
     tabelle_.Dipendente(dipendente.id);
   } catch (const std::exception& e) {
@@ -250,8 +253,10 @@ void Generazione_Tfr::leggiEsistenti(const std::vector<Segmento_Tfr>& segmenti) 
   if (leggiRigheDipendente(segmenti)) lottoEsistenti_ = lotto_;
 }
 
-bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti) {
-  esistenti_.clear();
+namespace {
+
+// The first and last years of the segments (not empty).
+std::pair<QString, QString> anniSegmenti(const std::vector<Segmento_Tfr>& segmenti) {
   QString primo = segmenti.front().Dt_I.right(4);
   QString ultimo = primo;
   for (const Segmento_Tfr& s : segmenti) {
@@ -259,6 +264,14 @@ bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segm
     if (anno < primo) primo = anno;
     if (anno > ultimo) ultimo = anno;
   }
+  return {primo, ultimo};
+}
+
+}  // namespace
+
+bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti) {
+  esistenti_.clear();
+  const auto [primo, ultimo] = anniSegmenti(segmenti);
   try {
     platform::db::Recordset rs = ambiente_.connessione().query(
         QStringLiteral(
@@ -283,6 +296,59 @@ bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segm
   }
 }
 
+const QHash<QString, Generazione_Tfr::Righe_Mese>* Generazione_Tfr::righeDaChiedere(
+    const std::vector<Segmento_Tfr>& segmenti) {
+  const auto [primo, ultimo] = anniSegmenti(segmenti);
+  if (!domande_ || primo < domande_->primo || ultimo > domande_->ultimo) {
+    const output::Confronto_Colonne confronto =
+        output::Confronto_Delle_Chiavi(ambiente_, QStringLiteral("tb_sti_tfr_triv"), {"fs_triv_cnl_idk"});
+    Esistenti_Scuola letti;
+    bool lette = confronto.confronto != output::Confronto_Chiave::Nessuno && confronto.intere == 0;
+    if (lette) {
+      letti.primo = domande_ ? std::min(primo, domande_->primo) : primo;
+      letti.ultimo = domande_ ? std::max(ultimo, domande_->ultimo) : ultimo;
+      letti.piega = confronto.confronto == output::Confronto_Chiave::Piegato;
+      try {
+        platform::db::Recordset rs = ambiente_.connessione().query(
+            QStringLiteral(
+                "SELECT fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, fs_triv_prog, fd_triv_ini, "
+                "fd_triv_end "
+                "FROM tb_sti_tfr_triv WHERE fs_triv_istl_k = ? AND fs_triv_row_i = 'U' AND fs_triv_id = "
+                "'0001' "
+                "AND fs_triv_annok >= ? AND fs_triv_annok <= ? ORDER BY fs_triv_cnl_idk, fs_triv_annok, "
+                "fs_triv_mesek, fs_triv_prog"),
+            {Sc_Elab_, letti.primo, letti.ultimo});
+        QString dipendente;
+        QHash<QString, Righe_Mese>* suoi = nullptr;
+        for (; !rs.eof(); rs.moveNext()) {
+          const QString id = rs.valueAt(0).toString();
+          if (!suoi || id != dipendente) {
+            dipendente = id;
+            suoi = &letti.righe[letti.piega ? platform::text::foldAscii(id) : id];
+          }
+          Riga_Esistente r;
+          r.prog = rs.valueAt(3).toString();
+          r.numero = r.prog.trimmed().toInt();
+          r.inizio = testoDataTabella(rs.valueAt(4));
+          r.fine = testoDataTabella(rs.valueAt(5));
+          (*suoi)[rs.valueAt(1).toString() + rs.valueAt(2).toString()].append(std::move(r));
+        }
+      } catch (const std::exception&) {
+        lette = false;
+      }
+    }
+    if (!lette) {
+      domande_.reset();
+      return leggiRigheDipendente(segmenti) ? &esistenti_ : nullptr;
+    }
+    domande_ = std::move(letti);
+  }
+  static const QHash<QString, Righe_Mese> nessuna;
+  const auto suoi =
+      domande_->righe.constFind(domande_->piega ? platform::text::foldAscii(dipendente_.id) : dipendente_.id);
+  return suoi == domande_->righe.constEnd() ? &nessuna : &*suoi;
+}
+
 Generazione_Tfr::Righe_Mese* Generazione_Tfr::righeMese(const QString& aa, const QString& mm) {
   if (!lottoEsistenti_ || !letturaValida(*lottoEsistenti_)) return nullptr;
   return &esistenti_[aa + mm];
@@ -303,7 +369,8 @@ std::vector<int> Generazione_Tfr::Chiedi_Esistenti(const Dipendente_Tfr& dipende
   if (opzioni_.Simula || opzioni_.Aggiorna || segmenti.empty()) return risposte;
   dipendente_ = dipendente;
   lottoEsistenti_.reset();
-  if (!leggiRigheDipendente(segmenti)) return risposte;
+  const QHash<QString, Righe_Mese>* righe = righeDaChiedere(segmenti);
+  if (!righe) return risposte;
   // A period is found stored when a row of the table has it, or when an earlier segment of his has
   // the same one (two services over the same days): that segment's row is written first.
   std::vector<std::size_t> stored;
@@ -314,8 +381,8 @@ std::vector<int> Generazione_Tfr::Chiedi_Esistenti(const Dipendente_Tfr& dipende
     bool trovato = periodi.contains(periodo);
     periodi.insert(periodo);
     if (!trovato) {
-      const auto mese = esistenti_.constFind(s.Dt_I.right(4) + s.Dt_I.mid(3, 2));
-      if (mese == esistenti_.constEnd()) continue;
+      const auto mese = righe->constFind(s.Dt_I.right(4) + s.Dt_I.mid(3, 2));
+      if (mese == righe->constEnd()) continue;
       for (const Riga_Esistente& r : *mese)
         if (r.inizio == s.Dt_I && r.fine == s.Dt_F) {
           trovato = true;

@@ -145,6 +145,11 @@ class Generazione_Tfr {
   Righe_Mese* righeMese(const QString& aa, const QString& mm);
   // The employee's stored rows of the segments' years into esistenti_; false when they could not be read.
   bool leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti);
+  // For the questions, before the run writes: the employee's stored rows of the segments' years out
+  // of one read of the paying school's rows of those years for every employee, where that read
+  // finds an employee's rows as his own read does (see Confronto_Delle_Chiavi); else his own read
+  // into esistenti_. Null when they could not be read.
+  const QHash<QString, Righe_Mese>* righeDaChiedere(const std::vector<Segmento_Tfr>& segmenti);
   int chiediAggiornamento(const Segmento_Tfr& s);
   void nonScritta(const Segmento_Tfr& s);
   bool aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI, double Iis,
@@ -165,6 +170,15 @@ class Generazione_Tfr {
   // the chunk that read them.
   QHash<QString, Righe_Mese> esistenti_;
   std::optional<int> lottoEsistenti_;
+  // The school's stored rows read for the questions: the years read, and the rows by employee (his
+  // id as the table compares it) and by year and month.
+  struct Esistenti_Scuola {
+    QString primo;
+    QString ultimo;
+    bool piega = false;
+    QHash<QString, QHash<QString, Righe_Mese>> righe;
+  };
+  std::optional<Esistenti_Scuola> domande_;
   // The answers already given for the employee's segments (0: none asked).
   std::vector<int> risposte_;
   // The INSERT of a new row, prepared once for the run's rows.
