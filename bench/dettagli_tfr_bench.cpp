@@ -66,20 +66,24 @@ Righe_Scritte Leggi_Righe_Scritte(platform::db::Connessione& c, qint64 ultimoId)
 }
 
 // A table built as the detail table (its columns, key and indexes, from its own DDL) under another
-// name, in the same database, so that its inserts and commit cost what the run's do.
-void Crea_Copia_Tabella(platform::db::Connessione& c, const QString& copia) {
+// name, in the same database, holding the rows the detail table held before the run (ids up to
+// `ultimoId`): its inserts and commit cost what the run's do, on indexes of the same size.
+void Crea_Copia_Tabella(platform::db::Connessione& c, const QString& copia, qint64 ultimoId) {
   auto rs =
       c.query(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = 'tb_sti_tfr_triv' AND sql "
                              "IS NOT NULL ORDER BY type = 'index', name"));
   for (; !rs.eof(); rs.moveNext())
     c.execute(rs.text(QStringLiteral("sql"))
                   .replace(QStringLiteral("tb_sti_tfr_triv"), copia, Qt::CaseInsensitive));
+  c.execute(QStringLiteral("INSERT INTO ") + copia +
+                QStringLiteral(" SELECT * FROM tb_sti_tfr_triv WHERE fi_triv_id <= ? ORDER BY rowid"),
+            {ultimoId});
 }
 
 // A generation (not a simulation) of one school year for every employee of a large school to the
 // preview, against the plain read of the same services, absences and pay rows plus the plain write
 // of the rows the run stored: the same columns and values, one prepared INSERT for each row, into a
-// table built as the detail table, in one transaction for the run. The aim: at most 2. Printed
+// table built as the detail table with its rows, in one transaction for the run. The aim: at most 2. Printed
 // beside it, the ratio against the plain reads plus as many 3-column INSERTs into a table without
 // indexes. A run that meets an error box is not measured: the benchmark fails.
 void GenerazioneDettagliTfr(benchmark::State& state) {
@@ -135,7 +139,7 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
     sempliceCpu += bench::Cpu_Ms() - cpu;
 
     // The plain write of the same rows.
-    Crea_Copia_Tabella(c, QStringLiteral("banco_tfr_triv"));
+    Crea_Copia_Tabella(c, QStringLiteral("banco_tfr_triv"), ultimoId);
     t.restart();
     cpu = bench::Cpu_Ms();
     {

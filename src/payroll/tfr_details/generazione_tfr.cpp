@@ -172,18 +172,19 @@ QVariantList valoriNuovaRiga(platform::Ambiente& ambiente, const QString& dipend
   return r;
 }
 
-// The amounts of a row (Aggiorna_Rec_Tfr), each rounded to its column's decimals.
+// The amounts of a row (Aggiorna_Rec_Tfr), each rounded to its column's decimals; fdc_triv_rdpcia
+// only with `Incl_Ria` (else 0).
 struct Importi_Tfr {
   double sti, iis, t_sti, t_iis, rdpcia;
 };
 
-Importi_Tfr importiTfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C,
-                       const QString& Srv_Util) {
+Importi_Tfr importiTfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C, const QString& Srv_Util,
+                       bool Incl_Ria) {
   const double eff = Giorni_Effettivi(Srv_Util, ggp_C_Eff);
   return {platform::text::roundDecimal(eff * STI / ggm_C, 2),
           platform::text::roundDecimal(eff * Iis / ggm_C, 2),
           platform::text::roundDecimal(STI / 360 * eff, 2), platform::text::roundDecimal(Iis / 360 * eff, 2),
-          platform::text::roundDecimal(eff * Ria / ggm_C, 2)};
+          Incl_Ria ? platform::text::roundDecimal(eff * Ria / ggm_C, 2) : 0.0};
 }
 
 }  // namespace
@@ -200,7 +201,7 @@ QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipenden
 
 QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C,
                              const QString& Srv_Util, bool Incl_Ria) {
-  const Importi_Tfr i = importiTfr(STI, Iis, Ria, ggp_C_Eff, ggm_C, Srv_Util);
+  const Importi_Tfr i = importiTfr(STI, Iis, Ria, ggp_C_Eff, ggm_C, Srv_Util, Incl_Ria);
   QVariantMap importi;
   importi[QStringLiteral("fdc_triv_sti")] = i.sti;
   importi[QStringLiteral("fdc_triv_iis")] = i.iis;
@@ -584,7 +585,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
       const Schema_Riga_Tfr& schema = schemaRiga();
       QVariantList valori = valoriNuovaRiga(ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
       if (Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")) {
-        const Importi_Tfr importi = importiTfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util);
+        const Importi_Tfr importi = importiTfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
         QVariant* v = valori.data();
         v[schema.sti] = importi.sti;
         v[schema.iis] = importi.iis;
