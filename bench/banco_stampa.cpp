@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <ctime>
+
 namespace bench {
 
 namespace {
@@ -47,6 +49,12 @@ BancoStampa::BancoStampa(platform::Host& host, const voved::OpzioniDemo& opzioni
   QDir().mkpath(temp);
   platform::ini::writeString(shell::File_Ini_Condiviso(ambiente), QStringLiteral("AMBIENTE"),
                              QStringLiteral("PATH_FILE_TEMP"), temp);
+}
+
+double Cpu_Ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 qint64 Lettura_Semplice(platform::db::Connessione& c, const QString& sql, const QVariantList& valori) {

@@ -29,6 +29,9 @@ struct BancoStampa {
   platform::Ambiente ambiente;
 };
 
+// The process's CPU time in milliseconds: on a shared machine it swings less than the clock.
+double Cpu_Ms();
+
 // Every column of every row of `sql` read as text, the floor of any print of those rows; returns the
 // number of rows.
 qint64 Lettura_Semplice(platform::db::Connessione& c, const QString& sql, const QVariantList& valori = {});

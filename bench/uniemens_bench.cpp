@@ -11,7 +11,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <ctime>
 #include <map>
 
 namespace {
@@ -76,13 +75,6 @@ void generaMese(platform::db::Connessione& c) {
   c.commitTrans();
 }
 
-// The process's CPU time: on a shared machine it swings less than the clock.
-double Cpu_Ms() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 struct Tempo {
   double ms = 0;
   double cpu = 0;
@@ -136,7 +128,7 @@ Tempo Archiviazione_Sqlite(platform::db::Connessione& c, const QString& file, in
   }
   QElapsedTimer t;
   t.start();
-  const double cpuPrima = Cpu_Ms();
+  const double cpuPrima = bench::Cpu_Ms();
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   // One statement for each count of fields an employee has, prepared once.
   std::map<qsizetype, sqlite3_stmt*> istruzioni;
@@ -158,7 +150,7 @@ Tempo Archiviazione_Sqlite(platform::db::Connessione& c, const QString& file, in
   for (const auto& [righe, stmt] : istruzioni) sqlite3_finalize(stmt);
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   tempo.ms = double(t.nsecsElapsed()) / 1e6;
-  tempo.cpu = Cpu_Ms() - cpuPrima;
+  tempo.cpu = bench::Cpu_Ms() - cpuPrima;
   sqlite3_exec(db, "DROP TABLE banco_st_mod_eme", nullptr, nullptr, nullptr);
   sqlite3_close(db);
   return tempo;
@@ -212,7 +204,7 @@ void UniEmensIndividuale(benchmark::State& state) {
     benchmark::DoNotOptimize(letti);
     lettura = double(t.nsecsElapsed()) / 1e6;
     t.restart();
-    const double cpuPrima = Cpu_Ms();
+    const double cpuPrima = bench::Cpu_Ms();
     // The scan runs inside one run of the lookup memory, as the window's OK opens it.
     output::Memo_Letture::Corsa corsa(ambiente);
     returns::monthly::Tabella_Totali_DM10 totali{};
@@ -236,7 +228,7 @@ void UniEmensIndividuale(benchmark::State& state) {
     }
     w.Scrivi_Files_Emens(returns::monthly::Record_Chiusura, 0, {});
     scrittura = double(t.nsecsElapsed()) / 1e6;
-    cpu = Cpu_Ms() - cpuPrima;
+    cpu = bench::Cpu_Ms() - cpuPrima;
   }
   int campi = 0;
   const Tempo semplice = Archiviazione_Sqlite(c, banco.demo.fileDatabase, campi);

@@ -88,10 +88,12 @@ void Leggi_Assenze(platform::Ambiente& ambiente, const QString& dipendente, cons
                    QStringList& Assenze, Giorni_Malattia& Gg_a) {
   std::vector<Riga_Assenza> righe;
   try {
-    // Inside a run every employee's absences are read once.
+    // Inside a run every employee's absences are read once, only the columns read here.
     std::optional<platform::db::Recordset> tutte = output::Righe_Della_Corsa(
         ambiente,
-        QStringLiteral("SELECT fs_assdip_dip_id, * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, "
+        QStringLiteral("SELECT fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen, "
+                       "fs_assdip_tot_ass, fi_assdip_gg1, fi_assdip_gg2, fi_assdip_gg3, fn_assdip_perc1, "
+                       "fn_assdip_perc2, fn_assdip_perc3 FROM tb_per_assdip ORDER BY fs_assdip_dip_id, "
                        "fd_assdip_dt_ini, fs_assdip_assen"),
         QStringLiteral("tb_per_assdip"), {"fs_assdip_dip_id"}, {dipendente});
     platform::db::Recordset rs =

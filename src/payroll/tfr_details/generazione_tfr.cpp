@@ -7,6 +7,7 @@
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/text/italian.h"
+#include "platform/text/value.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
@@ -54,11 +55,21 @@ int Giorni_Effettivi(const QString& Ser_Util, int ggp_C_Eff) {
   return ggp_C_Eff >= 15 ? 30 : ggp_C_Eff;
 }
 
-QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipendente, const Segmento_Tfr& s,
-                           const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
-                           const QString& Prog_s) {
-  // The columns every new row sets alike, made once: each row starts from a copy of them.
-  static const QVariantMap fisse = [] {
+namespace {
+
+// The columns of a new row, in the order they are written, with the values every new row sets alike
+// and the places of those each row sets.
+struct Schema_Riga_Tfr {
+  QStringList colonne;
+  QVariantList fisse;
+  qsizetype cnl_idk, annok, mesek, istl_k, prog, ini, end, gg, sgg, ore, sore, liv_id, sc_id, ser_utl, inter,
+      ass_wa, ass_tfr, ass, sti, iis, t_sti, t_iis, rdpcia;
+  // Where each of the listing's columns is.
+  std::array<qsizetype, std::size(Colonne_Prospetto_Tfr)> prospetto{};
+};
+
+const Schema_Riga_Tfr& schemaRiga() {
+  static const Schema_Riga_Tfr schema = [] {
     QVariantMap f;
     f[QStringLiteral("fs_triv_id")] = QStringLiteral("0001");
     f[QStringLiteral("fs_triv_row_i")] = QStringLiteral("U");
@@ -77,54 +88,126 @@ QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipenden
     f[QStringLiteral("fs_triv_anno_lt")] = QStringLiteral("");
     f[QStringLiteral("fs_triv_mese_lt")] = QStringLiteral("12");
     f[QStringLiteral("fs_triv_tip_rap")] = QStringLiteral("0000");
-    return f;
+    // The columns each row sets.
+    for (const char* c :
+         {"fs_triv_cnl_idk", "fs_triv_annok", "fs_triv_mesek", "fs_triv_istl_k", "fs_triv_prog",
+          "fd_triv_ini", "fd_triv_end", "fi_triv_gg", "fi_triv_sgg", "fdc_triv_ore", "fdc_triv_sore",
+          "fs_triv_liv_id", "fs_triv_sc_id", "fs_triv_ser_utl", "fs_triv_inter", "fs_triv_ASS_WA",
+          "fs_triv_ass_tfr", "fs_triv_ass"})
+      f[QString::fromLatin1(c)] = QVariant();
+    Schema_Riga_Tfr r;
+    r.colonne = f.keys();
+    r.fisse = f.values();
+    const auto posto = [&r](const char* c) { return r.colonne.indexOf(QString::fromLatin1(c)); };
+    r.cnl_idk = posto("fs_triv_cnl_idk");
+    r.annok = posto("fs_triv_annok");
+    r.mesek = posto("fs_triv_mesek");
+    r.istl_k = posto("fs_triv_istl_k");
+    r.prog = posto("fs_triv_prog");
+    r.ini = posto("fd_triv_ini");
+    r.end = posto("fd_triv_end");
+    r.gg = posto("fi_triv_gg");
+    r.sgg = posto("fi_triv_sgg");
+    r.ore = posto("fdc_triv_ore");
+    r.sore = posto("fdc_triv_sore");
+    r.liv_id = posto("fs_triv_liv_id");
+    r.sc_id = posto("fs_triv_sc_id");
+    r.ser_utl = posto("fs_triv_ser_utl");
+    r.inter = posto("fs_triv_inter");
+    r.ass_wa = posto("fs_triv_ASS_WA");
+    r.ass_tfr = posto("fs_triv_ass_tfr");
+    r.ass = posto("fs_triv_ass");
+    r.sti = posto("fdc_triv_sti");
+    r.iis = posto("fdc_triv_iis");
+    r.t_sti = posto("fdc_triv_t_sti");
+    r.t_iis = posto("fdc_triv_t_iis");
+    r.rdpcia = posto("fdc_triv_rdpcia");
+    for (std::size_t i = 0; i < r.prospetto.size(); ++i) r.prospetto[i] = posto(Colonne_Prospetto_Tfr[i]);
+    return r;
   }();
-  QVariantMap r = fisse;
+  return schema;
+}
+
+// A text as it is written: a null text binds as Null, and the host's readers expect empty text in
+// every text column.
+QVariant testoScritto(const QString& testo) {
+  return testo.isNull() ? QVariant(QStringLiteral("")) : QVariant(testo);
+}
+
+// The values of a new row in the order of schemaRiga(), amounts at zero.
+QVariantList valoriNuovaRiga(platform::Ambiente& ambiente, const QString& dipendente, const Segmento_Tfr& s,
+                             const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
+                             const QString& Prog_s) {
+  const Schema_Riga_Tfr& c = schemaRiga();
+  QVariantList r = c.fisse;
+  QVariant* v = r.data();
   const QString anno = s.Dt_I.right(4);
-  r[QStringLiteral("fs_triv_cnl_idk")] = dipendente;
-  r[QStringLiteral("fs_triv_annok")] = anno;
-  r[QStringLiteral("fs_triv_mesek")] = s.Dt_I.mid(3, 2);
-  r[QStringLiteral("fs_triv_istl_k")] = Sc_Elab;
-  r[QStringLiteral("fs_triv_prog")] = Prog_s;
-  r[QStringLiteral("fd_triv_ini")] = dataGenerazione(s.Dt_I);
-  r[QStringLiteral("fd_triv_end")] = dataGenerazione(s.Dt_F);
-  r[QStringLiteral("fi_triv_gg")] = s.ggp;
-  r[QStringLiteral("fi_triv_sgg")] = s.GG_M;
+  v[c.cnl_idk] = testoScritto(dipendente);
+  v[c.annok] = testoScritto(anno);
+  v[c.mesek] = testoScritto(s.Dt_I.mid(3, 2));
+  v[c.istl_k] = testoScritto(Sc_Elab);
+  v[c.prog] = testoScritto(Prog_s);
+  v[c.ini] = dataGenerazione(s.Dt_I);
+  v[c.end] = dataGenerazione(s.Dt_F);
+  v[c.gg] = s.ggp;
+  v[c.sgg] = s.GG_M;
   // Without a qualification there are no reference hours: both are stored as 0.
-  r[QStringLiteral("fdc_triv_ore")] = paga.Ore_Rif ? platform::text::roundDecimal(paga.Ore, 2) : 0.0;
-  r[QStringLiteral("fdc_triv_sore")] = double(paga.Ore_Rif.value_or(0));
-  r[QStringLiteral("fs_triv_liv_id")] = s.Serv.mid(10, 10).trimmed();
-  r[QStringLiteral("fs_triv_sc_id")] = s.Serv.left(10).trimmed();
-  r[QStringLiteral("fs_triv_ser_utl")] = Ser_Util;
-  r[QStringLiteral("fs_triv_inter")] = s.Ser_Inter;
-  r[QStringLiteral("fs_triv_ASS_WA")] = s.Cod_Ass;
+  v[c.ore] = paga.Ore_Rif ? platform::text::roundDecimal(paga.Ore, 2) : 0.0;
+  v[c.sore] = double(paga.Ore_Rif.value_or(0));
+  v[c.liv_id] = testoScritto(s.Serv.mid(10, 10).trimmed());
+  v[c.sc_id] = testoScritto(s.Serv.left(10).trimmed());
+  v[c.ser_utl] = testoScritto(Ser_Util);
+  v[c.inter] = testoScritto(s.Ser_Inter);
+  v[c.ass_wa] = testoScritto(s.Cod_Ass);
   if (s.Cod_Ass.isEmpty()) {
-    r[QStringLiteral("fs_triv_ass_tfr")] = QStringLiteral("0");
-    r[QStringLiteral("fs_triv_ass")] = QStringLiteral("0000");
+    v[c.ass_tfr] = QStringLiteral("0");
+    v[c.ass] = QStringLiteral("0000");
   } else {
     QString tfr;
     QString ass;
     Leggi_Id_Assenza_Tfr(ambiente, anno, QStringLiteral("01"), s.Cod_Ass, tfr, ass);
-    r[QStringLiteral("fs_triv_ass_tfr")] = tfr;
-    r[QStringLiteral("fs_triv_ass")] = ass;
+    v[c.ass_tfr] = testoScritto(tfr);
+    v[c.ass] = testoScritto(ass);
   }
-  // A null text binds as Null: the host's readers expect empty text in every text column.
-  for (auto it = r.begin(); it != r.end(); ++it)
-    if (it.value().typeId() == QMetaType::QString && it.value().toString().isNull())
-      it.value() = QStringLiteral("");
+  return r;
+}
+
+// The amounts of a row (Aggiorna_Rec_Tfr), each rounded to its column's decimals; fdc_triv_rdpcia
+// only with `Incl_Ria` (else 0).
+struct Importi_Tfr {
+  double sti, iis, t_sti, t_iis, rdpcia;
+};
+
+Importi_Tfr importiTfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C, const QString& Srv_Util,
+                       bool Incl_Ria) {
+  const double eff = Giorni_Effettivi(Srv_Util, ggp_C_Eff);
+  return {platform::text::roundDecimal(eff * STI / ggm_C, 2),
+          platform::text::roundDecimal(eff * Iis / ggm_C, 2),
+          platform::text::roundDecimal(STI / 360 * eff, 2), platform::text::roundDecimal(Iis / 360 * eff, 2),
+          Incl_Ria ? platform::text::roundDecimal(eff * Ria / ggm_C, 2) : 0.0};
+}
+
+}  // namespace
+
+QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipendente, const Segmento_Tfr& s,
+                           const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
+                           const QString& Prog_s) {
+  const QStringList& colonne = schemaRiga().colonne;
+  const QVariantList valori = valoriNuovaRiga(ambiente, dipendente, s, paga, Ser_Util, Sc_Elab, Prog_s);
+  QVariantMap r;
+  for (qsizetype i = 0; i < colonne.size(); ++i) r.insert(colonne.at(i), valori.at(i));
   return r;
 }
 
 QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C,
                              const QString& Srv_Util, bool Incl_Ria) {
-  const double eff = Giorni_Effettivi(Srv_Util, ggp_C_Eff);
+  const Importi_Tfr i = importiTfr(STI, Iis, Ria, ggp_C_Eff, ggm_C, Srv_Util, Incl_Ria);
   QVariantMap importi;
-  importi[QStringLiteral("fdc_triv_sti")] = platform::text::roundDecimal(eff * STI / ggm_C, 2);
-  importi[QStringLiteral("fdc_triv_iis")] = platform::text::roundDecimal(eff * Iis / ggm_C, 2);
-  importi[QStringLiteral("fdc_triv_t_sti")] = platform::text::roundDecimal(STI / 360 * eff, 2);
-  importi[QStringLiteral("fdc_triv_t_iis")] = platform::text::roundDecimal(Iis / 360 * eff, 2);
-  if (Incl_Ria)
-    importi[QStringLiteral("fdc_triv_rdpcia")] = platform::text::roundDecimal(eff * Ria / ggm_C, 2);
+  importi[QStringLiteral("fdc_triv_sti")] = i.sti;
+  importi[QStringLiteral("fdc_triv_iis")] = i.iis;
+  importi[QStringLiteral("fdc_triv_t_sti")] = i.t_sti;
+  importi[QStringLiteral("fdc_triv_t_iis")] = i.t_iis;
+  if (Incl_Ria) importi[QStringLiteral("fdc_triv_rdpcia")] = i.rdpcia;
   return importi;
 }
 
@@ -146,6 +229,8 @@ bool Generazione_Tfr::Genera_Dipendente(const Dipendente_Tfr& dipendente,
                                         const std::vector<Segmento_Tfr>& segmenti, Giorni_Malattia Gg_a,
                                         const std::vector<int>& risposte) {
   dipendente_ = dipendente;
+  // The questions are over once the rows are written.
+  domande_.reset();
   try {
     tabelle_.Dipendente(dipendente.id);
   } catch (const std::exception& e) {
@@ -169,8 +254,10 @@ void Generazione_Tfr::leggiEsistenti(const std::vector<Segmento_Tfr>& segmenti) 
   if (leggiRigheDipendente(segmenti)) lottoEsistenti_ = lotto_;
 }
 
-bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti) {
-  esistenti_.clear();
+namespace {
+
+// The first and last years of the segments (not empty).
+std::pair<QString, QString> anniSegmenti(const std::vector<Segmento_Tfr>& segmenti) {
   QString primo = segmenti.front().Dt_I.right(4);
   QString ultimo = primo;
   for (const Segmento_Tfr& s : segmenti) {
@@ -178,6 +265,14 @@ bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segm
     if (anno < primo) primo = anno;
     if (anno > ultimo) ultimo = anno;
   }
+  return {primo, ultimo};
+}
+
+}  // namespace
+
+bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti) {
+  esistenti_.clear();
+  const auto [primo, ultimo] = anniSegmenti(segmenti);
   try {
     platform::db::Recordset rs = ambiente_.connessione().query(
         QStringLiteral(
@@ -202,6 +297,59 @@ bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segm
   }
 }
 
+const QHash<QString, Generazione_Tfr::Righe_Mese>* Generazione_Tfr::righeDaChiedere(
+    const std::vector<Segmento_Tfr>& segmenti) {
+  const auto [primo, ultimo] = anniSegmenti(segmenti);
+  if (!domande_ || primo < domande_->primo || ultimo > domande_->ultimo) {
+    const output::Confronto_Colonne confronto =
+        output::Confronto_Delle_Chiavi(ambiente_, QStringLiteral("tb_sti_tfr_triv"), {"fs_triv_cnl_idk"});
+    Esistenti_Scuola letti;
+    bool lette = confronto.confronto != output::Confronto_Chiave::Nessuno && confronto.intere == 0;
+    if (lette) {
+      letti.primo = domande_ ? std::min(primo, domande_->primo) : primo;
+      letti.ultimo = domande_ ? std::max(ultimo, domande_->ultimo) : ultimo;
+      letti.piega = confronto.confronto == output::Confronto_Chiave::Piegato;
+      try {
+        platform::db::Recordset rs = ambiente_.connessione().query(
+            QStringLiteral(
+                "SELECT fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, fs_triv_prog, fd_triv_ini, "
+                "fd_triv_end "
+                "FROM tb_sti_tfr_triv WHERE fs_triv_istl_k = ? AND fs_triv_row_i = 'U' AND fs_triv_id = "
+                "'0001' "
+                "AND fs_triv_annok >= ? AND fs_triv_annok <= ? ORDER BY fs_triv_cnl_idk, fs_triv_annok, "
+                "fs_triv_mesek, fs_triv_prog"),
+            {Sc_Elab_, letti.primo, letti.ultimo});
+        QString dipendente;
+        QHash<QString, Righe_Mese>* suoi = nullptr;
+        for (; !rs.eof(); rs.moveNext()) {
+          const QString id = rs.valueAt(0).toString();
+          if (!suoi || id != dipendente) {
+            dipendente = id;
+            suoi = &letti.righe[letti.piega ? platform::text::foldAscii(id) : id];
+          }
+          Riga_Esistente r;
+          r.prog = rs.valueAt(3).toString();
+          r.numero = r.prog.trimmed().toInt();
+          r.inizio = testoDataTabella(rs.valueAt(4));
+          r.fine = testoDataTabella(rs.valueAt(5));
+          (*suoi)[rs.valueAt(1).toString() + rs.valueAt(2).toString()].append(std::move(r));
+        }
+      } catch (const std::exception&) {
+        lette = false;
+      }
+    }
+    if (!lette) {
+      domande_.reset();
+      return leggiRigheDipendente(segmenti) ? &esistenti_ : nullptr;
+    }
+    domande_ = std::move(letti);
+  }
+  static const QHash<QString, Righe_Mese> nessuna;
+  const auto suoi =
+      domande_->righe.constFind(domande_->piega ? platform::text::foldAscii(dipendente_.id) : dipendente_.id);
+  return suoi == domande_->righe.constEnd() ? &nessuna : &*suoi;
+}
+
 Generazione_Tfr::Righe_Mese* Generazione_Tfr::righeMese(const QString& aa, const QString& mm) {
   if (!lottoEsistenti_ || !letturaValida(*lottoEsistenti_)) return nullptr;
   return &esistenti_[aa + mm];
@@ -222,7 +370,8 @@ std::vector<int> Generazione_Tfr::Chiedi_Esistenti(const Dipendente_Tfr& dipende
   if (opzioni_.Simula || opzioni_.Aggiorna || segmenti.empty()) return risposte;
   dipendente_ = dipendente;
   lottoEsistenti_.reset();
-  if (!leggiRigheDipendente(segmenti)) return risposte;
+  const QHash<QString, Righe_Mese>* righe = righeDaChiedere(segmenti);
+  if (!righe) return risposte;
   // A period is found stored when a row of the table has it, or when an earlier segment of his has
   // the same one (two services over the same days): that segment's row is written first.
   std::vector<std::size_t> stored;
@@ -233,8 +382,8 @@ std::vector<int> Generazione_Tfr::Chiedi_Esistenti(const Dipendente_Tfr& dipende
     bool trovato = periodi.contains(periodo);
     periodi.insert(periodo);
     if (!trovato) {
-      const auto mese = esistenti_.constFind(s.Dt_I.right(4) + s.Dt_I.mid(3, 2));
-      if (mese == esistenti_.constEnd()) continue;
+      const auto mese = righe->constFind(s.Dt_I.right(4) + s.Dt_I.mid(3, 2));
+      if (mese == righe->constEnd()) continue;
       for (const Riga_Esistente& r : *mese)
         if (r.inizio == s.Dt_I && r.fine == s.Dt_F) {
           trovato = true;
@@ -393,7 +542,7 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, std::size_t indice, 
     return true;
   }
   if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero, mese || letturaValida(lottoLettura),
-                   mese, linea.Riga)) {
+                   mese, linea.Valori)) {
     nonScritta(s);
     return true;
   }
@@ -411,7 +560,7 @@ void Generazione_Tfr::nonScritta(const Segmento_Tfr& s) {
 
 bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
                                   double STI, double Iis, double Ria, int ggp_C_Eff, int& numero,
-                                  bool numeroLetto, Righe_Mese* mese, QVariantMap& scritta) {
+                                  bool numeroLetto, Righe_Mese* mese, Valori_Prospetto& scritta) {
   const QString aa = s.Dt_I.right(4);
   const QString mm = s.Dt_I.mid(3, 2);
   platform::db::Connessione& c = ambiente_.connessione();
@@ -433,11 +582,16 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
       pieno = true;
     } else {
       const QString Prog_s = progressivoTfr(numero);
-      QVariantMap r = Nuova_Riga_Tfr(ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
+      const Schema_Riga_Tfr& schema = schemaRiga();
+      QVariantList valori = valoriNuovaRiga(ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
       if (Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")) {
-        const QVariantMap importi =
-            Importi_Riga_Tfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
-        for (auto it = importi.cbegin(); it != importi.cend(); ++it) r[it.key()] = it.value();
+        const Importi_Tfr importi = importiTfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
+        QVariant* v = valori.data();
+        v[schema.sti] = importi.sti;
+        v[schema.iis] = importi.iis;
+        v[schema.t_sti] = importi.t_sti;
+        v[schema.t_iis] = importi.t_iis;
+        if (opzioni_.Incl_Ria) v[schema.rdpcia] = importi.rdpcia;
       }
       if (!ultimoId_ || !letturaValida(lotto_)) {
         rs = c.query(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
@@ -445,26 +599,15 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
         rs.close();
       }
       const qint64 id = *ultimoId_ + 1;
-      r[QStringLiteral("fi_triv_id")] = id;
-      // The statement is made again only when the row's columns change: they are the same on every row.
-      bool stesseColonne = colonneInsert_.size() == r.size();
-      QVariantList valori;
-      valori.reserve(r.size());
-      qsizetype i = 0;
-      for (auto it = r.cbegin(); it != r.cend(); ++it, ++i) {
-        if (stesseColonne && colonneInsert_.at(i) != it.key()) stesseColonne = false;
-        valori << it.value();
-      }
-      if (!stesseColonne) {
-        colonneInsert_ = r.keys();
+      valori << id;
+      // Every new row sets the same columns: the statement is made once for the run.
+      if (!inserisci_.isValid()) {
         QStringList segni;
-        for (qsizetype k = 0; k < colonneInsert_.size(); ++k) segni << QStringLiteral("?");
-        sqlInsert_ = QStringLiteral("INSERT INTO tb_sti_tfr_triv (") +
-                     colonneInsert_.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                     segni.join(QStringLiteral(", ")) + QLatin1Char(')');
-        inserisci_ = platform::db::Comando();
+        for (qsizetype k = 0; k < valori.size(); ++k) segni << QStringLiteral("?");
+        inserisci_ = c.prepare(
+            QStringLiteral("INSERT INTO tb_sti_tfr_triv (") + schema.colonne.join(QStringLiteral(", ")) +
+            QStringLiteral(", fi_triv_id) VALUES (") + segni.join(QStringLiteral(", ")) + QLatin1Char(')'));
       }
-      if (!inserisci_.isValid()) inserisci_ = c.prepare(sqlInsert_);
       const auto giaScritto = [&Prog_s] {
         return platform::Errore(
             platform::codici::VincoloViolato,
@@ -495,7 +638,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
       scope.commit();
       ultimoId_ = id;
       if (mese) mese->insert(posto, Riga_Esistente{Prog_s, numero, s.Dt_I, s.Dt_F});
-      scritta = std::move(r);
+      for (std::size_t k = 0; k < scritta.size(); ++k) scritta[k] = valori.at(schema.prospetto[k]);
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("New_Rec_Tfr"), e);

@@ -14,7 +14,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <array>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -32,9 +34,17 @@ struct Opzioni_Tfr {
   bool Riduci_CIA = false;
 };
 
+// The columns of a row that the listing's cells show, in the order of Valori_Prospetto.
+inline constexpr const char* Colonne_Prospetto_Tfr[] = {
+    "fs_triv_annok",  "fs_triv_mesek",  "fd_triv_ini",     "fd_triv_end",     "fi_triv_gg",   "fi_triv_sgg",
+    "fdc_triv_ore",   "fdc_triv_sore",  "fs_triv_liv_id",  "fs_triv_sc_id",   "fdc_triv_sti", "fdc_triv_iis",
+    "fdc_triv_t_sti", "fdc_triv_t_iis", "fdc_triv_rdpcia", "fs_triv_ser_utl", "fs_triv_inter"};
+// A row's values of those columns; an invalid value where the row has none.
+using Valori_Prospetto = std::array<QVariant, std::size(Colonne_Prospetto_Tfr)>;
+
 // What the listing gets of one row handled: the amounts computed, the row's key and, in a
-// simulation, the row as built; outside one, a new row as it was stored (`Scritta`), and for a row
-// found stored nothing: the listing reads it as stored.
+// simulation, the row as built; outside one, a new row's listed values as it was stored
+// (`Scritta`), and for a row found stored nothing: the listing reads it as stored.
 struct Riga_Prospetto {
   double STI = 0;
   double Iis = 0;
@@ -52,9 +62,11 @@ struct Riga_Prospetto {
   QString Tpr = QStringLiteral("U");
   QString Pro;
   int G_m = 0;
+  // In a simulation: the row as built.
   QVariantMap Riga;
-  // Riga holds the values just stored for the row.
+  // Valori holds the values just stored for the row.
   bool Scritta = false;
+  Valori_Prospetto Valori;
 };
 
 struct Dipendente_Tfr {
@@ -125,7 +137,7 @@ class Generazione_Tfr {
   // alone (the number is then checked against the table once the row is written).
   bool scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util, double STI,
                    double Iis, double Ria, int ggp_C_Eff, int& numero, bool numeroLetto, Righe_Mese* mese,
-                   QVariantMap& scritta);
+                   Valori_Prospetto& scritta);
   // Inside a chunk that holds the write lock: the employee's stored rows of the segments' years, read
   // once for him.
   void leggiEsistenti(const std::vector<Segmento_Tfr>& segmenti);
@@ -133,6 +145,11 @@ class Generazione_Tfr {
   Righe_Mese* righeMese(const QString& aa, const QString& mm);
   // The employee's stored rows of the segments' years into esistenti_; false when they could not be read.
   bool leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti);
+  // For the questions, before the run writes: the employee's stored rows of the segments' years out
+  // of one read of the paying school's rows of those years for every employee, where that read
+  // finds an employee's rows as his own read does (see Confronto_Delle_Chiavi); else his own read
+  // into esistenti_. Null when they could not be read.
+  const QHash<QString, Righe_Mese>* righeDaChiedere(const std::vector<Segmento_Tfr>& segmenti);
   int chiediAggiornamento(const Segmento_Tfr& s);
   void nonScritta(const Segmento_Tfr& s);
   bool aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI, double Iis,
@@ -153,11 +170,17 @@ class Generazione_Tfr {
   // the chunk that read them.
   QHash<QString, Righe_Mese> esistenti_;
   std::optional<int> lottoEsistenti_;
+  // The school's stored rows read for the questions: the years read, and the rows by employee (his
+  // id as the table compares it) and by year and month.
+  struct Esistenti_Scuola {
+    QString primo;
+    QString ultimo;
+    bool piega = false;
+    QHash<QString, QHash<QString, Righe_Mese>> righe;
+  };
+  std::optional<Esistenti_Scuola> domande_;
   // The answers already given for the employee's segments (0: none asked).
   std::vector<int> risposte_;
-  // The columns of the last new row and its INSERT statement.
-  QStringList colonneInsert_;
-  QString sqlInsert_;
   // The INSERT of a new row, prepared once for the run's rows.
   platform::db::Comando inserisci_;
 };

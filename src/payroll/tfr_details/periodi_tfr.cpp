@@ -145,8 +145,12 @@ QStringList Leggi_Servizi(platform::Ambiente& ambiente, const QString& dipendent
                           const Intervallo_Tfr& intervallo, bool No_Cnt, const QStringList& scuoleIstituto) {
   if (std::optional<platform::db::Recordset> tutti = output::Righe_Della_Corsa(
           ambiente,
-          QStringLiteral("SELECT fs_scol_dip_id, * FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini, "
-                         "fs_scol_prog"),
+          // Only the columns the periods are made of (after the key, one never Null): a run reads every
+          // service of the school at once.
+          QStringLiteral(
+              "SELECT fs_scol_dip_id, fs_scol_prog, fd_scol_ini, fd_scol_end, fs_scol_sc_serv, "
+              "fs_scol_liv, fs_scol_cat, fs_scol_doc_ata, fs_scol_catted, fn_scol_ore_cont, "
+              "fn_scol_ore_comp FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini, fs_scol_prog"),
           QStringLiteral("tb_per_scol"), {"fs_scol_dip_id"}, {dipendente}))
     return serviziDi(std::move(*tutti), intervallo, No_Cnt, scuoleIstituto);
   return Leggi_Servizi(ambiente.connessione(), dipendente, intervallo, No_Cnt, scuoleIstituto);

@@ -14,6 +14,8 @@
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 
+#include <vector>
+
 namespace payroll::tfr_details {
 
 namespace {
@@ -49,20 +51,60 @@ QString siNoTfr(const QString& flag) {
   return {};
 }
 
-// A value of the row as text; a missing column is the database's 3265.
-QString valoreRiga(const QVariantMap& riga, const char* colonna, bool data = false) {
-  const auto it = riga.constFind(QString::fromLatin1(colonna));
-  if (it == riga.constEnd()) throw platform::Errore(platform::codici::ElementoNonTrovato);
-  if (it->isNull() || !it->isValid()) return {};
-  if (data) return shell::Data_Da_Valore(*it);
-  return platform::text::valueToText(*it);
+// The listing's columns in print order, with their kind.
+struct Cella_Tfr {
+  int codice;
+  int tipo;
+};
+
+const std::vector<Cella_Tfr>& celleTfr() {
+  static const std::vector<Cella_Tfr> celle = [] {
+    std::vector<Cella_Tfr> c;
+    for (int i = 0; i + 1 < Campi_Prospetto_Tfr.size(); i += 2) {
+      const int codice = Campi_Prospetto_Tfr.mid(i, 2).toInt();
+      const Colonna_Tfr* colonna = colonnaTfr(codice);
+      c.push_back({codice, colonna ? colonna->tipo : 0});
+    }
+    return c;
+  }();
+  return celle;
+}
+
+// Where a column is among Colonne_Prospetto_Tfr.
+enum Campo_Tfr {
+  kAnnok,
+  kMesek,
+  kIni,
+  kEnd,
+  kGg,
+  kSgg,
+  kOre,
+  kSore,
+  kLivId,
+  kScId,
+  kSti,
+  kIis,
+  kTSti,
+  kTIis,
+  kRdpcia,
+  kSerUtl,
+  kInter,
+};
+
+// A value of the row as text; a column the row lacks reads as empty.
+QString valoreRiga(const Valori_Prospetto& riga, Campo_Tfr colonna, bool data = false) {
+  const QVariant& v = riga[std::size_t(colonna)];
+  if (v.isNull() || !v.isValid()) return {};
+  if (data) return shell::Data_Da_Valore(v);
+  return platform::text::valueToText(v);
 }
 
 // The columns of a stored row that the listing's cells read (see Riga_Di).
-const QString kColonneProspettoTfr = QStringLiteral(
-    "fs_triv_annok, fs_triv_mesek, fd_triv_ini, fd_triv_end, fi_triv_gg, fi_triv_sgg, fdc_triv_ore, "
-    "fdc_triv_sore, fs_triv_liv_id, fs_triv_sc_id, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, "
-    "fdc_triv_t_iis, fdc_triv_rdpcia, fs_triv_ser_utl, fs_triv_inter");
+const QString kColonneProspettoTfr = [] {
+  QStringList c;
+  for (const char* nome : Colonne_Prospetto_Tfr) c << QString::fromLatin1(nome);
+  return c.join(QStringLiteral(", "));
+}();
 
 QString importoSimulato(double valore) {
   return shell::Str(valore).trimmed();
@@ -150,24 +192,23 @@ void Prospetto_Tfr::Inizia_Dipendente(const QString& Nominativo) {
     Righe_Intestazione[4] = Righe_Intestazione[4].left(Pos_Dip) + QLatin1Char(' ') + Nominativo;
 }
 
-QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga) {
+QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const Valori_Prospetto& riga) {
   QString linea = Br;
-  for (int i = 0; i + 1 < Campi_Prospetto_Tfr.size(); i += 2) {
-    const int codice = Campi_Prospetto_Tfr.mid(i, 2).toInt();
-    const Colonna_Tfr* c = colonnaTfr(codice);
+  for (const Cella_Tfr& cella : celleTfr()) {
+    const int codice = cella.codice;
     QString valore;
     try {
       switch (codice) {
-        case 17: valore = valoreRiga(riga, "fs_triv_annok"); break;
-        case 0: valore = valoreRiga(riga, "fs_triv_mesek"); break;
-        case 3: valore = valoreRiga(riga, "fd_triv_ini", true); break;
-        case 4: valore = valoreRiga(riga, "fd_triv_end", true); break;
-        case 5: valore = valoreRiga(riga, "fi_triv_gg"); break;
-        case 20: valore = valoreRiga(riga, "fi_triv_sgg"); break;
-        case 6: valore = valoreRiga(riga, "fdc_triv_ore"); break;
-        case 21: valore = valoreRiga(riga, "fdc_triv_sore"); break;
+        case 17: valore = valoreRiga(riga, kAnnok); break;
+        case 0: valore = valoreRiga(riga, kMesek); break;
+        case 3: valore = valoreRiga(riga, kIni, true); break;
+        case 4: valore = valoreRiga(riga, kEnd, true); break;
+        case 5: valore = valoreRiga(riga, kGg); break;
+        case 20: valore = valoreRiga(riga, kSgg); break;
+        case 6: valore = valoreRiga(riga, kOre); break;
+        case 21: valore = valoreRiga(riga, kSore); break;
         case 8: {
-          const QString livello = valoreRiga(riga, "fs_triv_liv_id");
+          const QString livello = valoreRiga(riga, kLivId);
           // A service without a qualification has no description to look up.
           if (livello.trimmed().isEmpty()) break;
           try {
@@ -180,24 +221,16 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga)
           }
           break;
         }
-        case 9: valore = valoreRiga(riga, "fs_triv_sc_id"); break;
-        case 10:
-          valore = r.Simula ? importoSimulato(r.ggp * r.STI / r.ggM) : valoreRiga(riga, "fdc_triv_sti");
-          break;
-        case 11:
-          valore = r.Simula ? importoSimulato(r.ggp * r.Iis / r.ggM) : valoreRiga(riga, "fdc_triv_iis");
-          break;
-        case 12:
-          valore = r.Simula ? importoSimulato(r.STI / 360 * r.ggp) : valoreRiga(riga, "fdc_triv_t_sti");
-          break;
-        case 13:
-          valore = r.Simula ? importoSimulato(r.Iis / 360 * r.ggp) : valoreRiga(riga, "fdc_triv_t_iis");
-          break;
+        case 9: valore = valoreRiga(riga, kScId); break;
+        case 10: valore = r.Simula ? importoSimulato(r.ggp * r.STI / r.ggM) : valoreRiga(riga, kSti); break;
+        case 11: valore = r.Simula ? importoSimulato(r.ggp * r.Iis / r.ggM) : valoreRiga(riga, kIis); break;
+        case 12: valore = r.Simula ? importoSimulato(r.STI / 360 * r.ggp) : valoreRiga(riga, kTSti); break;
+        case 13: valore = r.Simula ? importoSimulato(r.Iis / 360 * r.ggp) : valoreRiga(riga, kTIis); break;
         case 14:
-          valore = r.Simula ? importoSimulato(r.ggp * r.Ria / r.ggM) : valoreRiga(riga, "fdc_triv_rdpcia");
+          valore = r.Simula ? importoSimulato(r.ggp * r.Ria / r.ggM) : valoreRiga(riga, kRdpcia);
           break;
-        case 18: valore = siNoTfr(valoreRiga(riga, "fs_triv_ser_utl")); break;
-        case 19: valore = siNoTfr(valoreRiga(riga, "fs_triv_inter")); break;
+        case 18: valore = siNoTfr(valoreRiga(riga, kSerUtl)); break;
+        case 19: valore = siNoTfr(valoreRiga(riga, kInter)); break;
         case 23: valore = importoSimulato(r.G_m); break;
         default: break;
       }
@@ -213,18 +246,27 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga)
                 shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
             platform::mb::Critical);
     }
-    const int tipo = c ? c->tipo : 0;
-    linea += output::FormattaStringa(ambiente_, valore, tipo, Lunghezze_Area_1[std::size_t(codice)]) + Br;
+    linea += output::FormattaStringa(ambiente_, valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
+    linea += Br;
   }
   return linea;
 }
 
 void Prospetto_Tfr::RigaDiStampa_da_TFR(const Riga_Prospetto& r) {
   StampatoQualcosa = 1;
-  QVariantMap riga = r.Riga;
-  // A row found stored is read as it is now; a new one was just stored with these values.
-  if (!r.Simula && !r.Scritta) {
-    riga.clear();
+  // A new row was just stored with these values; in a simulation the row is as built; a row found
+  // stored is read as it is now.
+  if (r.Scritta && !r.Simula) {
+    Stampa_Riga(Riga_Di(r, r.Valori));
+    return;
+  }
+  Valori_Prospetto riga;
+  if (r.Simula) {
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+      const auto it = r.Riga.constFind(QString::fromLatin1(Colonne_Prospetto_Tfr[i]));
+      if (it != r.Riga.constEnd()) riga[i] = *it;
+    }
+  } else {
     try {
       platform::db::Recordset rs = ambiente_.connessione().query(
           QStringLiteral("SELECT ") + kColonneProspettoTfr +
@@ -234,7 +276,8 @@ void Prospetto_Tfr::RigaDiStampa_da_TFR(const Riga_Prospetto& r) {
                   "fs_triv_prog = ?"),
           {r.Dip, r.aa, r.mm, r.Scuola_Elab, r.id, r.Tpr, r.Pro});
       if (!rs.eof())
-        for (int i = 0; i < rs.fieldCount(); ++i) riga[rs.fieldName(i)] = rs.value(i);
+        for (std::size_t i = 0; i < riga.size() && int(i) < rs.fieldCount(); ++i)
+          riga[i] = rs.valueAt(int(i));
     } catch (const std::exception&) {
       // The cells that cannot be read stay empty.
     }

@@ -58,7 +58,7 @@ class Prospetto_Tfr {
   // The line of one row handled (read back from the table outside a simulation), then printed.
   void RigaDiStampa_da_TFR(const Riga_Prospetto& r);
   // The line of a row's values, without printing it.
-  QString Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga);
+  QString Riga_Di(const Riga_Prospetto& r, const Valori_Prospetto& riga);
 
   void Stampa_Riga(QString riga);
 

@@ -111,6 +111,63 @@ Decimal decimalOf(double value, int significant) {
   return d;
 }
 
+bool roundedValue(double value, int decimals, double& result) {
+  constexpr int kSignificant = 15;
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude < std::numeric_limits<double>::min()) return false;
+  char buffer[40];
+  const auto conversion =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  Cifre_Scientifiche c;
+  if (conversion.ec != std::errc() || !cifreScientifiche(buffer, conversion.ptr, c)) return false;
+  char* digits = c.digits;
+  int count = c.count;
+  while (count > 1 && digits[count - 1] == '0') --count;
+  if (count > kSignificant) return false;
+  // value = 0.<digits> * 10^exponent, as decimalOf gives it.
+  int exponent = c.exponent + 1;
+  const int keep = exponent + std::max(0, decimals);
+  // Nothing to round: the shortest digits read back as the value itself.
+  if (keep >= count) {
+    result = value;
+    return true;
+  }
+  if (keep < 0) {
+    result = 0.0;
+    return true;
+  }
+  // As rounded(): half away from zero on the digits, a carry through the nines.
+  int n = keep;
+  if (digits[keep] >= '5') {
+    int i = n - 1;
+    while (i >= 0 && digits[i] == '9') --i;
+    if (i < 0) {
+      digits[0] = '1';
+      n = 1;
+      ++exponent;
+    } else {
+      ++digits[i];
+      n = i + 1;
+    }
+  }
+  while (n > 0 && digits[n - 1] == '0') --n;
+  if (n == 0) {
+    result = 0.0;
+    return true;
+  }
+  // <digits> * 10^(exponent - n), read as the standard conversion reads a number.
+  char text[48];
+  char* p = text;
+  if (value < 0) *p++ = '-';
+  for (int i = 0; i < n; ++i) *p++ = digits[i];
+  *p++ = 'e';
+  p = std::to_chars(p, text + sizeof text, exponent - n).ptr;
+  double letto = 0;
+  if (std::from_chars(text, p, letto).ec != std::errc()) return false;
+  result = letto == 0.0 ? 0.0 : letto;
+  return true;
+}
+
 Decimal rounded(Decimal d, int decimals) {
   const qsizetype keep = qsizetype(d.exponent) + decimals;
   if (keep >= d.digits.size()) return d;

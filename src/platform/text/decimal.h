@@ -21,6 +21,11 @@ Decimal decimalOf(double value, int significant);
 // `d` rounded to `decimals` places (0 or more), half away from zero on its digits.
 Decimal rounded(Decimal d, int decimals);
 
+// The double of rounded(decimalOf(value, 15), decimals) read back from its digits, for the finite
+// normal values whose shortest digits are 15 or fewer (nearly every amount), made without a text;
+// false for the others, which take that longer way.
+bool roundedValue(double value, int decimals, double& result);
+
 // Plain positional text with `decimalMark`, exactly `decimals` places (-1: as many as the digits
 // need) and, unless `groupMark` is null, groups of three in the integer part. Zero has no sign.
 QString plainText(const Decimal& d, int decimals, QChar decimalMark, QChar groupMark = QChar());

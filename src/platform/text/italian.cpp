@@ -53,6 +53,8 @@ QString formatNumber(double value, int decimals, bool grouping) {
 }
 
 double roundDecimal(double value, int decimals) {
+  if (value == 0.0) return 0.0;
+  if (double result = 0; detail::roundedValue(value, decimals, result)) return result;
   const QString text = detail::plainText(roundedDecimal(value, decimals), -1, QLatin1Char('.'));
   const std::string ascii = text.toStdString();
   double result = 0;

@@ -257,6 +257,47 @@ TEST_F(FinestraTfr, LeDomandeSuiPeriodiGiaScrittiPrimaDelleScritture) {
   EXPECT_FALSE(db().inTransaction());
 }
 
+// The questions find each employee's stored periods of the paying school, his code in any capitals
+// as the table compares it, and none of another school.
+TEST_F(FinestraTfr, LeDomandeTrovanoIPeriodiDiOgniDipendenteDellaScuola) {
+  SCSTGTFR& f = apri();
+  const QString pagante = f.Scuola_Sel.text().right(10);
+  const auto riga = [&](const QString& dip, const QString& scuola, const QString& da, const QString& a) {
+    db().execute(
+        QStringLiteral(
+            "INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, "
+            "fs_triv_istl_k, fs_triv_id, fs_triv_row_i, fs_triv_prog, fd_triv_ini, fd_triv_end, "
+            "fdc_triv_sti) VALUES ((SELECT COALESCE(MAX(fi_triv_id), 0) + 1 FROM tb_sti_tfr_triv), ?, "
+            "?, ?, ?, '0001', 'U', '0001', ?, ?, 11)"),
+        {dip, da.right(4), da.mid(3, 2), scuola, prova_tfr::giorno(da), prova_tfr::giorno(a)});
+  };
+  riga(Dip, pagante, QStringLiteral("01/02/2012"), QStringLiteral("29/02/2012"));
+  riga(QStringLiteral("9t0002"), pagante, QStringLiteral("01/12/2011"), QStringLiteral("31/12/2011"));
+  riga(QStringLiteral("9T0002"), QStringLiteral("ALTRA"), QStringLiteral("01/11/2011"),
+       QStringLiteral("30/11/2011"));
+  selezioni(f);
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerMessage(mb::Yes, kConferma);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
+  host().answerMessage(mb::No, QStringLiteral("ZZTFRDUE PROVA esiste già un servizio, dal 01/12/2011"));
+  host().answerMessage(mb::No, QStringLiteral("ZZTFRUNO PROVA esiste già un servizio, dal 01/02/2012"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  const int prima = righeTfr();
+  ASSERT_TRUE(f.CmdOk.click());
+  QStringList domande;
+  for (const auto& m : host().messages())
+    if (m.title == QLatin1String("Servizio Esistente"))
+      domande << m.text.section(QStringLiteral(" su "), 0, 0);
+  EXPECT_EQ(
+      domande,
+      (QStringList{
+          QStringLiteral("Per il Sig. ZZTFRDUE PROVA esiste già un servizio, dal 01/12/2011 al 31/12/2011"),
+          QStringLiteral(
+              "Per il Sig. ZZTFRUNO PROVA esiste già un servizio, dal 01/02/2012 al 29/02/2012")}));
+  // ZZTFRDUE: October in three periods (an absence) and November; ZZTFRUNO: January and March.
+  EXPECT_EQ(righeTfr(), prima + 6);
+}
+
 TEST_F(FinestraTfr, SimulazioneInAnteprima) {
   SCSTGTFR& f = apri();
   selezioni(f);

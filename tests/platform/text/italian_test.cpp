@@ -9,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +92,47 @@ TEST(RoundDecimal, RoundsAsTheFormatterDoes) {
     EXPECT_EQ(roundDecimal(c.value, c.decimals), c.expected) << c.value;
   }
   EXPECT_FALSE(std::signbit(roundDecimal(-0.004, 2))) << "never -0";
+}
+
+// The rounded double is the one its rounded digits read back as, for every kind of value: whole
+// amounts, cents, halves and nines that carry, tiny, huge, negative, and values of 16 or 17 digits.
+TEST(RoundDecimal, IsTheValueOfItsRoundedDigits) {
+  std::mt19937_64 caso(20241229);
+  std::vector<double> valori{1.005,
+                             -2.675,
+                             0.5,
+                             9.995,
+                             99.995,
+                             999999.995,
+                             0.0049,
+                             1e15 + 0.3,
+                             123456789012.345,
+                             5e-324,
+                             2.2250738585072014e-308,
+                             1e300,
+                             -1e-5,
+                             0.1 + 0.2,
+                             1.0 / 3.0,
+                             4503599627370497.0};
+  std::uniform_int_distribution<int> cents(-10000000, 10000000);
+  std::uniform_real_distribution<double> amount(-1e7, 1e7);
+  std::uniform_int_distribution<int> exp10(-12, 18);
+  for (int i = 0; i < 3000; ++i) {
+    valori.push_back(cents(caso) / 100.0);
+    valori.push_back(cents(caso) / 1000.0 + 0.005);
+    valori.push_back(amount(caso));
+    valori.push_back(amount(caso) * std::pow(10.0, exp10(caso)));
+    valori.push_back(std::bit_cast<double>(caso() & 0x7FEFFFFFFFFFFFFFULL));
+  }
+  for (const double v : valori)
+    for (int decimali = 0; decimali <= 6; ++decimali) {
+      const std::string testo = roundedNumberText(v, decimali, QLatin1Char('.')).toStdString();
+      double atteso = 0;
+      std::from_chars(testo.data(), testo.data() + testo.size(), atteso);
+      if (atteso == 0.0) atteso = 0.0;
+      const double dato = roundDecimal(v, decimali);
+      ASSERT_EQ(std::bit_cast<quint64>(dato), std::bit_cast<quint64>(atteso)) << v << " " << decimali;
+    }
 }
 
 // The text of a rounded value is the text of the rounded double, whatever the value.
