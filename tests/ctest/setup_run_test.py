@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""`./setup.sh run` builds the program alone and starts it; `./setup.sh test` builds everything.
+"""`./setup.sh run` builds the program alone and starts it; `./setup.sh test` builds everything, runs
+the tests, then the readers' tests built with the sanitizers.
 
 The script runs with stand-ins for the commands it calls (cmake, ctest, dpkg-query, eatmydata), which
 write down what they were asked, and a stand-in program in the build folder. Then the build graph of
@@ -67,10 +68,17 @@ def main():
 
     calls = run_setup(source, "test")
     builds = [c for c in calls if c[:2] == ["cmake", "--build"]]
-    if len(builds) != 1 or "--target" in builds[0]:
+    if not builds or "--target" in builds[0]:
         faults.append(f"test: the build must build every target, it asked {builds}")
-    if not any(c[0] == "ctest" for c in calls):
+    tests = [i for i, c in enumerate(calls) if c[0] == "ctest"]
+    if not tests:
         faults.append("test: ran no test")
+    # After the tests, the readers' tests built and run with the sanitizers: their target alone, once.
+    sanitized = [i for i, c in enumerate(calls)
+                 if c[:2] == ["cmake", "--build"] and c[-2:] == ["--target", "test_lettori_asan"]]
+    if len(builds) != 2 or len(sanitized) != 1 or not tests or sanitized[0] < tests[-1]:
+        faults.append("test: the sanitized readers' tests must be built and run once after the tests, "
+                      f"the calls were {calls}")
 
     # The program's own build graph, in the real build folder: no file under tests/ or bench/.
     if ninja and os.path.exists(os.path.join(build, "build.ninja")):

@@ -246,7 +246,7 @@ TEST_F(PuliziaXml, UnDiscoPienoNonLasciaMezzaCopia) {
 // A large source shows the reading and the writing go; stopped at any point, neither a copy nor a
 // temporary file is left, the source is as it was, and the person is told no copy was written.
 TEST_F(PuliziaXml, UnaPuliziaInterrottaNonLasciaCopia) {
-  // About 3 MB: three steps of reading, three of writing. One case per encoding's way of writing.
+  // About 3 MB, a few steps of reading and of writing. One case per encoding's way of writing.
   struct Caso {
     const char* nome;
     QByteArray riga;
@@ -254,16 +254,35 @@ TEST_F(PuliziaXml, UnaPuliziaInterrottaNonLasciaCopia) {
   const Caso casi[] = {{"byte", "<voce>Citt\xE0 di Forl\xEC (netto) 30\xB0</voce>\r\n"},
                        {"utf8", "<voce>Citt\xC3\xA0 di Forl\xC3\xAC (netto) 30\xC2\xB0</voce>\r\n"}};
   for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
     const QByteArray sorgente = caso.riga.repeated(3 * (1 << 20) / int(caso.riga.size()) + 1);
     scriviFileXml(percorso(QStringLiteral("g.xml")), sorgente);
     Ctrl_Xml& f = apri();
-    // Stopped while reading, while writing, at the last step.
-    for (const int passo : {1, 2, 4, 6}) {
-      SCOPED_TRACE(std::string(caso.nome) + " step " + std::to_string(passo));
+    // Not stopped, the whole copy; the bar moves at each step and reaches its end.
+    const std::size_t inizio = host().work().size();
+    pulisci(f, QStringLiteral("g.xml"));
+    EXPECT_TRUE(host().messages().back().text.startsWith(QStringLiteral("Il file corretto")));
+    qint32 conta = 0;
+    EXPECT_EQ(leggiFileXml(percorso(QStringLiteral("_g.xml"))),
+              tools::Copia_Pulita_Xml(tools::Leggi_Sorgente_Xml(sorgente),
+                                      tools::Caratteri_Non_Ammessi_Iniziali, conta));
+    EXPECT_GT(conta, 0);
+    int passi = 0;
+    for (std::size_t i = inizio; i < host().work().size(); ++i)
+      if (host().work()[i].kind == support::ScriptedHost::WorkEvent::Kind::Progress) ++passi;
+    ASSERT_GE(passi, 6);
+    const auto* fine = host().lastProgress(inizio);
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->value, fine->maximum);
+    EXPECT_EQ(fine->text, QStringLiteral("Pulizia del file <") + cartella + QStringLiteral("/g.xml>"));
+    ASSERT_TRUE(QFile::remove(percorso(QStringLiteral("_g.xml"))));
+    // Stopped at the first step (reading), halfway, the step before the last and the last (the copy
+    // whole in its temporary file, not yet in place).
+    for (const int passo : {1, passi / 2, passi - 1, passi}) {
+      SCOPED_TRACE("step " + std::to_string(passo) + " of " + std::to_string(passi));
       const std::size_t da = host().messages().size();
-      const std::size_t lavoro = host().work().size();
       host().stopWorkAtProgress(passo);
-      pulisci(f, QStringLiteral("g.xml"));
+      ASSERT_TRUE(f.Cmd_Ok.click());
       const auto nuovi = dopo(da);
       ASSERT_EQ(nuovi.size(), 1u);
       EXPECT_EQ(nuovi[0].text, QStringLiteral("Pulizia interrotta: nessuna copia è stata scritta."));
@@ -272,25 +291,9 @@ TEST_F(PuliziaXml, UnaPuliziaInterrottaNonLasciaCopia) {
       EXPECT_EQ(fileCartella(), QStringList{QStringLiteral("g.xml")});
       EXPECT_EQ(leggiFileXml(percorso(QStringLiteral("g.xml"))), sorgente);
       EXPECT_EQ(host().workDepth(), 0);
-      const auto* ultimo = host().lastProgress(lavoro);
-      ASSERT_NE(ultimo, nullptr);
-      EXPECT_EQ(ultimo->text, QStringLiteral("Pulizia del file <") + cartella + QStringLiteral("/g.xml>"));
     }
-    // Not stopped, the whole copy; the bar reaches its end.
     host().stopWorkAtProgress(0);
-    const std::size_t lavoro = host().work().size();
-    ASSERT_TRUE(f.Cmd_Ok.click());
-    EXPECT_TRUE(host().messages().back().text.startsWith(QStringLiteral("Il file corretto")));
-    qint32 conta = 0;
-    EXPECT_EQ(leggiFileXml(percorso(QStringLiteral("_g.xml"))),
-              tools::Copia_Pulita_Xml(tools::Leggi_Sorgente_Xml(sorgente),
-                                      tools::Caratteri_Non_Ammessi_Iniziali, conta));
-    EXPECT_GT(conta, 0);
-    const auto* ultimo = host().lastProgress(lavoro);
-    ASSERT_NE(ultimo, nullptr);
-    EXPECT_EQ(ultimo->value, ultimo->maximum);
     host().closeForm(f);
-    QFile::remove(percorso(QStringLiteral("_g.xml")));
   }
 }
 
