@@ -664,11 +664,8 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
       for (qint64 i = 0; i < vuote; ++i) pagina.append(vuoto);
       if (!scriviRecord(*s.File_Video, pagina))
         throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
-      FrmVideo* video = anteprima(env).finestra();
-      for (qint64 i = 0; i < vuote; ++i) {
-        ++s.Record_Video;
-        video->Accoda_Record(vuoto);
-      }
+      s.Record_Video += vuote;
+      anteprima(env).finestra()->Accoda_Record(pagina);
       break;
     }
     default: break;

@@ -42,8 +42,8 @@ class FrmVideo : public platform::Form {
   FrmVideo(platform::Ambiente& ambiente, Segue_Corsa, const QString& previewFile, QByteArray scritti,
            int lunghezzaRecord, const QString& nomeProposto = {});
 
-  // While the run goes on: the next record written; all the records written so far, after a wider
-  // line has widened them to `lunghezzaRecord` characters.
+  // While the run goes on: the next records written (one, or a page's blank ones at once); all the
+  // records written so far, after a wider line has widened them to `lunghezzaRecord` characters.
   void Accoda_Record(QByteArrayView record);
   void Riprendi_Records(const QByteArray& scritti, int lunghezzaRecord);
   // The run has closed its file, of records of `lunghezzaRecord` characters: it is read whole and

@@ -108,9 +108,14 @@ void Leggi_Assenze(platform::Ambiente& ambiente, const QString& dipendente, cons
       r.Fine = rs.value(QStringLiteral("fd_assdip_dt_end"));
       r.Tipo = rs.text(QStringLiteral("fs_assdip_assen"));
       r.Totale = rs.text(QStringLiteral("fs_assdip_tot_ass"));
+      static const QString giorni[] = {QStringLiteral("fi_assdip_gg1"), QStringLiteral("fi_assdip_gg2"),
+                                       QStringLiteral("fi_assdip_gg3")};
+      static const QString percentuali[] = {QStringLiteral("fn_assdip_perc1"),
+                                            QStringLiteral("fn_assdip_perc2"),
+                                            QStringLiteral("fn_assdip_perc3")};
       for (std::size_t i = 0; i < 3; ++i) {
-        r.Giorni[i] = rs.value(QStringLiteral("fi_assdip_gg%1").arg(i + 1)).toInt();
-        r.Percentuali[i] = rs.value(QStringLiteral("fn_assdip_perc%1").arg(i + 1)).toDouble();
+        r.Giorni[i] = rs.value(giorni[i]).toInt();
+        r.Percentuali[i] = rs.value(percentuali[i]).toDouble();
       }
       righe.push_back(r);
     }

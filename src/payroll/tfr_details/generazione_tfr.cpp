@@ -313,11 +313,9 @@ const QHash<QString, Generazione_Tfr::Righe_Mese>* Generazione_Tfr::righeDaChied
         platform::db::Recordset rs = ambiente_.connessione().query(
             QStringLiteral(
                 "SELECT fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, fs_triv_prog, fd_triv_ini, "
-                "fd_triv_end "
-                "FROM tb_sti_tfr_triv WHERE fs_triv_istl_k = ? AND fs_triv_row_i = 'U' AND fs_triv_id = "
-                "'0001' "
-                "AND fs_triv_annok >= ? AND fs_triv_annok <= ? ORDER BY fs_triv_cnl_idk, fs_triv_annok, "
-                "fs_triv_mesek, fs_triv_prog"),
+                "fd_triv_end FROM tb_sti_tfr_triv WHERE fs_triv_istl_k = ? AND fs_triv_row_i = 'U' "
+                "AND fs_triv_id = '0001' AND fs_triv_annok >= ? AND fs_triv_annok <= ? ORDER BY "
+                "fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, fs_triv_prog"),
             {Sc_Elab_, letti.primo, letti.ultimo});
         QString dipendente;
         QHash<QString, Righe_Mese>* suoi = nullptr;

@@ -194,6 +194,7 @@ void Prospetto_Tfr::Inizia_Dipendente(const QString& Nominativo) {
 
 QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const Valori_Prospetto& riga) {
   QString linea = Br;
+  linea.reserve(output::dispositivo(ambiente_).Larghezza_Stampa + 2);
   for (const Cella_Tfr& cella : celleTfr()) {
     const int codice = cella.codice;
     QString valore;
@@ -246,7 +247,7 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const Valori_Prospetto& 
                 shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
             platform::mb::Critical);
     }
-    linea += output::FormattaStringa(ambiente_, valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
+    output::Aggiungi_Cella(ambiente_, linea, valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
     linea += Br;
   }
   return linea;

@@ -111,6 +111,38 @@ Decimal decimalOf(double value, int significant) {
   return d;
 }
 
+bool shortPlainText(double value, QChar decimalMark, QString& text) {
+  constexpr int kSignificant = 15;
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude < std::numeric_limits<double>::min()) return false;
+  char buffer[40];
+  const auto conversion =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  Cifre_Scientifiche c;
+  if (conversion.ec != std::errc() || !cifreScientifiche(buffer, conversion.ptr, c)) return false;
+  int count = c.count;
+  while (count > 1 && c.digits[count - 1] == '0') --count;
+  if (count > kSignificant) return false;
+  // value = 0.<digits> * 10^exponent: the integer part is the first `exponent` digits (zeros past
+  // them), the fraction the rest (zeros before them when the exponent is negative).
+  const int exponent = c.exponent + 1;
+  QChar out[kSignificant + 330];
+  int n = 0;
+  if (value < 0) out[n++] = QLatin1Char('-');
+  if (exponent <= 0) {
+    out[n++] = QLatin1Char('0');
+  } else {
+    for (int i = 0; i < exponent; ++i) out[n++] = QLatin1Char(i < count ? c.digits[i] : '0');
+  }
+  if (count > exponent) {
+    out[n++] = decimalMark;
+    for (int i = exponent; i < 0; ++i) out[n++] = QLatin1Char('0');
+    for (int i = std::max(exponent, 0); i < count; ++i) out[n++] = QLatin1Char(c.digits[i]);
+  }
+  text = QString(out, n);
+  return true;
+}
+
 bool roundedValue(double value, int decimals, double& result) {
   constexpr int kSignificant = 15;
   const double magnitude = std::fabs(value);

@@ -26,6 +26,10 @@ Decimal rounded(Decimal d, int decimals);
 // false for the others, which take that longer way.
 bool roundedValue(double value, int decimals, double& result);
 
+// plainText(decimalOf(value, 15), -1, decimalMark) for the finite normal values whose shortest digits
+// are 15 or fewer, made straight from those digits; false for the others.
+bool shortPlainText(double value, QChar decimalMark, QString& text);
+
 // Plain positional text with `decimalMark`, exactly `decimals` places (-1: as many as the digits
 // need) and, unless `groupMark` is null, groups of three in the integer part. Zero has no sign.
 QString plainText(const Decimal& d, int decimals, QChar decimalMark, QChar groupMark = QChar());

@@ -21,6 +21,7 @@ QString numberText(double v, int significant) {
   // A whole number of up to 15 digits is its digits: most amounts a listing writes are whole.
   if (significant == 15 && v != 0 && std::fabs(v) < 1e15 && v == std::trunc(v))
     return QString::number(qint64(v));
+  if (QString text; significant == 15 && detail::shortPlainText(v, QLatin1Char(','), text)) return text;
   return detail::plainText(detail::decimalOf(v, significant), -1, QLatin1Char(','));
 }
 

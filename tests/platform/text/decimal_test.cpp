@@ -1,5 +1,7 @@
 #include "platform/text/decimal.h"
 
+#include "../common/qt_print.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -90,6 +92,35 @@ TEST(DecimalOf, CarriesAndNearHalvesAsQtsFormatter) {
       0.1234567890123455,  7.0000000000000005e-3, 4.9999999999999996e-1, 2.5000000000000004,
       1.9999999999999998,  3.0517578125e-05,      1099511627776.5,       562949953421312.5};
   expectSameAsQtAtEveryPrecision(values);
+}
+
+// The plain text made straight from the shortest digits is the one made from decimalOf, for amounts,
+// whole numbers, tiny and huge values and random bits; the others it declines.
+TEST(ShortPlainText, IsThePlainTextOfTheDigits) {
+  std::mt19937_64 caso(1229);
+  std::vector<double> valori{
+      0.005, 1234.56, 1e15,   123456789012345.0, 1e-300, 2.2250738585072014e-308, 1e308, 0.1 + 0.2,
+      100.0, 1.5,     5e-324, 4503599627370497.0};
+  std::uniform_int_distribution<int> cents(-100000000, 100000000);
+  std::uniform_int_distribution<int> exp10(-20, 25);
+  for (int i = 0; i < 3000; ++i) {
+    valori.push_back(cents(caso) / 100.0);
+    valori.push_back(cents(caso) * std::pow(10.0, exp10(caso)));
+    valori.push_back(fromBits(caso() & 0x7FEFFFFFFFFFFFFFULL));
+  }
+  int fatti = 0;
+  for (const double base : valori)
+    for (const double v : {base, -base}) {
+      QString testo;
+      if (!platform::text::detail::shortPlainText(v, QLatin1Char(','), testo)) continue;
+      ++fatti;
+      ASSERT_EQ(testo, platform::text::detail::plainText(decimalOf(v, 15), -1, QLatin1Char(',')))
+          << QString::number(v, 'g', 17).toStdString();
+    }
+  EXPECT_GT(fatti, 6000);
+  QString testo;
+  EXPECT_FALSE(platform::text::detail::shortPlainText(0.1 + 0.2, QLatin1Char(','), testo)) << "17 digits";
+  EXPECT_FALSE(platform::text::detail::shortPlainText(5e-324, QLatin1Char(','), testo)) << "subnormal";
 }
 
 }  // namespace
