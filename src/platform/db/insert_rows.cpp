@@ -1,12 +1,16 @@
 #include "platform/db/insert_rows.h"
 
 #include "platform/db/db_errors.h"
+#include "platform/db/tabelle.h"
 #include "platform/errors/errore.h"
 
+#include <QHash>
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
+#include <unordered_map>
 
 namespace platform::db {
 
@@ -175,6 +179,139 @@ int insertRowsOneAfterAnother(Connessione& connessione, const QString& table, co
                               const QVariantList& values) {
   return insertRowsOf(connessione, table, fixedColumns, fixedValues, columns,
                       FlatRows{values, columns.size()});
+}
+
+struct RowInserter::Plan {
+  QStringList names;       // the names of the values of its rows
+  QList<qsizetype> place;  // for each value, its column; -1 for a column of the fixed values
+  qsizetype columns = 0;   // the row's own columns, before the fixed ones
+  Comando statement;
+
+  bool sameNames(const Values& values) const {
+    if (values.size() != names.size()) return false;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+      const QString& n = values.at(i).first;
+      // The names are nearly always the very texts of the row before.
+      if (n.constData() != names.at(i).constData() && n != names.at(i)) return false;
+    }
+    return true;
+  }
+};
+
+struct RowInserter::Impl {
+  Connessione& connessione;
+  QString table;
+  QStringList fixedColumns;
+  QVariantList fixedValues;
+  std::unordered_map<QString, Plan> plans;  // by the names of the values, joined
+  Plan* plan = nullptr;
+  QVariantList params;  // of the row being written: its own values, then the fixed ones
+  // On SQLite, the table's columns without a default value in the table's order, found by their
+  // names in capitals: a row that leaves one out stores Null there, as a Null bound to it stores.
+  // Every statement names those that rows have given so far (bound Null where the row gives none),
+  // so that rows whose columns differ only among them share one statement, prepared once.
+  bool nullableRead = false;
+  QStringList withoutDefault;
+  QHash<QString, qsizetype> withoutDefaultAt;
+  QList<bool> given;  // for each of withoutDefault, whether a row has given it
+
+  void readColumns() {
+    nullableRead = true;
+    const std::optional<StrutturaTabella> struttura = strutturaTabella(connessione, table);
+    if (!struttura) return;
+    for (const QString& name : struttura->senzaPredefinito) {
+      if (!plainColumn(name)) continue;
+      const QString key = name.toUpper();
+      if (withoutDefaultAt.contains(key) || fixedColumns.contains(name, Qt::CaseInsensitive)) continue;
+      withoutDefaultAt.insert(key, withoutDefault.size());
+      withoutDefault << name;
+    }
+    given.fill(false, withoutDefault.size());
+  }
+
+  void choose(const Values& values) {
+    QStringList names;
+    names.reserve(values.size());
+    for (const auto& v : values) names << v.first;
+    const QString key = names.join(QLatin1Char(','));
+    auto it = plans.find(key);
+    if (it == plans.end()) {
+      if (!nullableRead) readColumns();
+      Plan p;
+      p.names = names;
+      // The columns without a default that any row has given so far first, in the table's order,
+      // then the row's others.
+      for (const QString& n : names)
+        if (const qsizetype k = withoutDefaultAt.value(n.toUpper(), -1); k >= 0) given[k] = true;
+      QStringList columns;
+      QList<qsizetype> atColumn(withoutDefault.size(), -1);
+      for (qsizetype k = 0; k < withoutDefault.size(); ++k)
+        if (given[k]) {
+          atColumn[k] = columns.size();
+          columns << withoutDefault[k];
+        }
+      // The others by their names in capitals: the engines match names without regard to case.
+      QHash<QString, qsizetype> others;
+      for (const QString& n : names) {
+        if (!plainColumn(n))
+          throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di colonna non valido: '%1'").arg(n));
+        if (fixedColumns.contains(n, Qt::CaseInsensitive)) {
+          p.place << -1;
+          continue;
+        }
+        const QString key = n.toUpper();
+        const qsizetype k = withoutDefaultAt.value(key, -1);
+        qsizetype at = k >= 0 ? atColumn[k] : others.value(key, -1);
+        if (at < 0) {
+          at = columns.size();
+          others.insert(key, at);
+          columns << n;
+        }
+        p.place << at;
+      }
+      if (columns.isEmpty() && fixedColumns.isEmpty())
+        throw Errore(codici::ErroriNelComando, QStringLiteral("Nessuna colonna da inserire"));
+      p.columns = columns.size();
+      p.statement =
+          connessione.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                              (columns + fixedColumns).join(QStringLiteral(", ")) +
+                              QStringLiteral(") VALUES ") + marks(columns.size() + fixedColumns.size()));
+      it = plans.emplace(key, std::move(p)).first;
+    }
+    plan = &it->second;
+    // A column the row gives no value is bound Null.
+    params.clear();
+    params.resize(plan->columns);
+    params += fixedValues;
+  }
+};
+
+RowInserter::RowInserter(Connessione& connessione, const QString& table, const Values& fixed)
+    : d(std::make_unique<Impl>(Impl{connessione, table, {}, {}, {}, nullptr, {}})) {
+  if (!plainName(table))
+    throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di tabella non valido: '%1'").arg(table));
+  for (const auto& v : fixed) {
+    if (!plainColumn(v.first))
+      throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di colonna non valido: '%1'").arg(v.first));
+    const auto same = [&](const QString& c) { return c.compare(v.first, Qt::CaseInsensitive) == 0; };
+    const auto at = std::find_if(d->fixedColumns.cbegin(), d->fixedColumns.cend(), same);
+    if (at != d->fixedColumns.cend()) {
+      d->fixedValues[at - d->fixedColumns.cbegin()] = v.second;
+      continue;
+    }
+    d->fixedColumns << v.first;
+    d->fixedValues << v.second;
+  }
+}
+
+RowInserter::~RowInserter() = default;
+
+int RowInserter::insert(const Values& values) {
+  if (!d->plan || !d->plan->sameNames(values)) d->choose(values);
+  const Plan& p = *d->plan;
+  for (qsizetype i = 0; i < values.size(); ++i)
+    if (const qsizetype at = p.place.at(i); at >= 0) d->params[at] = values.at(i).second;
+  return d->plan->statement.execute(d->params);
 }
 
 }  // namespace platform::db
