@@ -181,42 +181,47 @@ int insertRowsOneAfterAnother(Connessione& connessione, const QString& table, co
                       FlatRows{values, columns.size()});
 }
 
+// The statement of the rows that give the columns `others` (those with a default, or that the
+// table does not list) besides any of the columns without a default met so far.
 struct RowInserter::Plan {
-  QStringList names;       // the names of the values of its rows
-  QList<qsizetype> place;  // for each value, its column; -1 for a column of the fixed values
-  qsizetype columns = 0;   // the row's own columns, before the fixed ones
+  QString key;                         // the others' names in capitals, joined
+  QHash<QString, qsizetype> othersAt;  // by name in capitals: its column
+  qsizetype columns = 0;               // the row's columns, before the fixed ones
   Comando statement;
-
-  bool sameNames(const Values& values) const {
-    if (values.size() != names.size()) return false;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-      const QString& n = values.at(i).first;
-      // The names are nearly always the very texts of the row before.
-      if (n.constData() != names.at(i).constData() && n != names.at(i)) return false;
-    }
-    return true;
-  }
 };
 
 struct RowInserter::Impl {
+  Impl(Connessione& c, const QString& t) : connessione(c), table(t) {}
+
   Connessione& connessione;
   QString table;
   QStringList fixedColumns;
   QVariantList fixedValues;
-  std::unordered_map<QString, Plan> plans;  // by the names of the values, joined
-  Plan* plan = nullptr;
-  QVariantList params;  // of the row being written: its own values, then the fixed ones
   // On SQLite, the table's columns without a default value in the table's order, found by their
   // names in capitals: a row that leaves one out stores Null there, as a Null bound to it stores.
-  // Every statement names those that rows have given so far (bound Null where the row gives none),
+  // Every statement names those that rows have given so far (bound Null where a row gives none),
   // so that rows whose columns differ only among them share one statement, prepared once.
-  bool nullableRead = false;
+  bool columnsRead = false;
   QStringList withoutDefault;
   QHash<QString, qsizetype> withoutDefaultAt;
-  QList<bool> given;  // for each of withoutDefault, whether a row has given it
+  QList<qsizetype> atColumn;  // for each of withoutDefault, its column; -1 until a row gives it
+  qsizetype shared = 0;       // how many of them rows have given
+  // The names met, as given: what each is (-2 a fixed column, -1 another, k the k-th without a
+  // default) and its capitals.
+  struct Name {
+    qsizetype kind;
+    QString upper;
+  };
+  std::unordered_map<QString, Name> names;  // its entries stay where they are
+  std::unordered_map<QString, Plan> plans;  // by key; made again when `shared` grows
+  Plan* plan = nullptr;
+  QVariantList params;       // of the row being written: its own values, then the fixed ones
+  QList<qsizetype> filled;   // the columns the row before gave
+  QList<const Name*> kinds;  // of the values of the row being written
+  QStringList lastNames;     // the names they were found for
 
   void readColumns() {
-    nullableRead = true;
+    columnsRead = true;
     const std::optional<StrutturaTabella> struttura = strutturaTabella(connessione, table);
     if (!struttura) return;
     for (const QString& name : struttura->senzaPredefinito) {
@@ -226,49 +231,54 @@ struct RowInserter::Impl {
       withoutDefaultAt.insert(key, withoutDefault.size());
       withoutDefault << name;
     }
-    given.fill(false, withoutDefault.size());
+    atColumn.fill(-1, withoutDefault.size());
   }
 
+  const Name& nameOf(const QString& n) {
+    if (const auto it = names.find(n); it != names.end()) return it->second;
+    if (!plainColumn(n))
+      throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di colonna non valido: '%1'").arg(n));
+    Name name{-1, n.toUpper()};
+    if (fixedColumns.contains(n, Qt::CaseInsensitive))
+      name.kind = -2;
+    else
+      name.kind = withoutDefaultAt.value(name.upper, -1);
+    return names.emplace(n, std::move(name)).first->second;
+  }
+
+  // The plan of the row whose values are of `kinds`.
   void choose(const Values& values) {
-    QStringList names;
-    names.reserve(values.size());
-    for (const auto& v : values) names << v.first;
-    const QString key = names.join(QLatin1Char(','));
+    // A column without a default that no row gave before joins the statements, in the table's order.
+    bool grown = false;
+    for (const Name* k : std::as_const(kinds))
+      if (k->kind >= 0 && atColumn[k->kind] < 0) {
+        atColumn[k->kind] = 0;
+        grown = true;
+      }
+    if (grown) {
+      shared = 0;
+      for (qsizetype& at : atColumn)
+        if (at >= 0) at = shared++;
+      plans.clear();
+      plan = nullptr;
+    }
+    QStringList others;
+    for (qsizetype i = 0; i < values.size(); ++i)
+      if (kinds[i]->kind == -1 && !others.contains(kinds[i]->upper)) others << kinds[i]->upper;
+    const QString key = others.join(QLatin1Char(','));
+    if (plan && !grown && plan->key == key) return;
     auto it = plans.find(key);
     if (it == plans.end()) {
-      if (!nullableRead) readColumns();
       Plan p;
-      p.names = names;
-      // The columns without a default that any row has given so far first, in the table's order,
-      // then the row's others.
-      for (const QString& n : names)
-        if (const qsizetype k = withoutDefaultAt.value(n.toUpper(), -1); k >= 0) given[k] = true;
+      p.key = key;
       QStringList columns;
-      QList<qsizetype> atColumn(withoutDefault.size(), -1);
       for (qsizetype k = 0; k < withoutDefault.size(); ++k)
-        if (given[k]) {
-          atColumn[k] = columns.size();
-          columns << withoutDefault[k];
+        if (atColumn[k] >= 0) columns << withoutDefault[k];
+      for (qsizetype i = 0; i < values.size(); ++i)
+        if (kinds[i]->kind == -1 && !p.othersAt.contains(kinds[i]->upper)) {
+          p.othersAt.insert(kinds[i]->upper, columns.size());
+          columns << values[i].first;
         }
-      // The others by their names in capitals: the engines match names without regard to case.
-      QHash<QString, qsizetype> others;
-      for (const QString& n : names) {
-        if (!plainColumn(n))
-          throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di colonna non valido: '%1'").arg(n));
-        if (fixedColumns.contains(n, Qt::CaseInsensitive)) {
-          p.place << -1;
-          continue;
-        }
-        const QString key = n.toUpper();
-        const qsizetype k = withoutDefaultAt.value(key, -1);
-        qsizetype at = k >= 0 ? atColumn[k] : others.value(key, -1);
-        if (at < 0) {
-          at = columns.size();
-          others.insert(key, at);
-          columns << n;
-        }
-        p.place << at;
-      }
       if (columns.isEmpty() && fixedColumns.isEmpty())
         throw Errore(codici::ErroriNelComando, QStringLiteral("Nessuna colonna da inserire"));
       p.columns = columns.size();
@@ -283,11 +293,12 @@ struct RowInserter::Impl {
     params.clear();
     params.resize(plan->columns);
     params += fixedValues;
+    filled.clear();
   }
 };
 
 RowInserter::RowInserter(Connessione& connessione, const QString& table, const Values& fixed)
-    : d(std::make_unique<Impl>(Impl{connessione, table, {}, {}, {}, nullptr, {}})) {
+    : d(std::make_unique<Impl>(connessione, table)) {
   if (!plainName(table))
     throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di tabella non valido: '%1'").arg(table));
   for (const auto& v : fixed) {
@@ -307,11 +318,35 @@ RowInserter::RowInserter(Connessione& connessione, const QString& table, const V
 RowInserter::~RowInserter() = default;
 
 int RowInserter::insert(const Values& values) {
-  if (!d->plan || !d->plan->sameNames(values)) d->choose(values);
-  const Plan& p = *d->plan;
-  for (qsizetype i = 0; i < values.size(); ++i)
-    if (const qsizetype at = p.place.at(i); at >= 0) d->params[at] = values.at(i).second;
-  return d->plan->statement.execute(d->params);
+  Impl& m = *d;
+  if (!m.columnsRead) m.readColumns();
+  m.kinds.resize(values.size());
+  m.lastNames.resize(values.size());
+  bool other = false;
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const QString& name = values[i].first;
+    // The names are nearly always the very texts of the row before (kept here, so not another's).
+    QString& last = m.lastNames[i];
+    if (name.constData() != last.constData() || name.size() != last.size() || !m.kinds[i]) {
+      m.kinds[i] = &m.nameOf(name);
+      last = name;
+    }
+    const Impl::Name& n = *m.kinds[i];
+    other = other || n.kind == -1 || (n.kind >= 0 && m.atColumn[n.kind] < 0);
+  }
+  // Rows of the columns without a default met so far alone keep the plan they share.
+  if (!m.plan || other || !m.plan->key.isEmpty()) m.choose(values);
+  Plan& p = *m.plan;
+  for (const qsizetype at : std::as_const(m.filled)) m.params[at] = QVariant();
+  m.filled.clear();
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const Impl::Name& n = *m.kinds[i];
+    if (n.kind == -2) continue;
+    const qsizetype at = n.kind >= 0 ? m.atColumn[n.kind] : p.othersAt.value(n.upper);
+    m.params[at] = values[i].second;
+    m.filled << at;
+  }
+  return p.statement.execute(m.params);
 }
 
 }  // namespace platform::db
