@@ -2,6 +2,7 @@
 
 #include "exchange/nuovi_id.h"
 #include "exchange/registro_segnalazioni.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -13,9 +14,17 @@ namespace exchange {
 
 namespace {
 
-QString primoValoreLuogo(platform::db::Connessione& db, const QString& sql, const QString& valore) {
-  platform::db::Recordset rs = db.query(sql, {valore});
-  return rs.eof() ? QString() : platform::text::valueToText(rs.value(0));
+// Column `colonna` of the first row of `tabella` whose `chiave` is `valore`, "" without one. Read
+// through the run's memory: an import's deciding writes no place, and asks of the same ones for
+// many people.
+QString primoValoreLuogo(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
+                         const QString& valore, const QString& colonna) {
+  const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+      ambiente.connessione(), tabella, {chiave}, {valore}, {colonna}, true, true);
+  if (l.completa()) return l.testo(0);
+  // A read that fails otherwise than for a missing row fails here, as the query would.
+  if (l.numeroErrore(0) != platform::codici::NessunRecordCorrente) l.valore(0);
+  return QString();
 }
 
 }  // namespace
@@ -38,13 +47,13 @@ QString Luoghi::Testo_Frazione_Parziale(const QString& codice, const QString& pe
 }
 
 QString Luoghi::cercaComune(const QString& colonna, const QString& valore) const {
-  return primoValoreLuogo(ambiente_.connessione(),
-                          QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE %1 = ?").arg(colonna), valore);
+  return primoValoreLuogo(ambiente_, QStringLiteral("tb_usr_comuni"), colonna, valore,
+                          QStringLiteral("fs_comuni_id"));
 }
 
 QString Luoghi::cercaFrazione(const QString& colonna, const QString& valore) const {
-  return primoValoreLuogo(ambiente_.connessione(),
-                          QStringLiteral("SELECT fs_fraz_id FROM tb_usr_fraz WHERE %1 = ?").arg(colonna), valore);
+  return primoValoreLuogo(ambiente_, QStringLiteral("tb_usr_fraz"), colonna, valore,
+                          QStringLiteral("fs_fraz_id"));
 }
 
 const Luoghi::Pianificato* Luoghi::pianificato(bool frazione, const QString& chiave) const {
@@ -105,9 +114,11 @@ Esito_Luogo Luoghi::Verifica_Frazione(const QString& codice, const QString& pers
   if (!id.isEmpty()) return {A::Metti, id};
   {
     // The hamlet of that id here is the same only when its name is the file's.
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT fs_fraz_desc FROM tb_usr_fraz WHERE fs_fraz_id = ?"), {codice});
-    if (!rs.eof() && platform::text::valueToText(rs.value(0)) == nome) return {};
+    const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
+        ambiente_.connessione(), QStringLiteral("tb_usr_fraz"), {QStringLiteral("fs_fraz_id")}, {codice},
+        {QStringLiteral("fs_fraz_desc")}, true, true);
+    if (!l.completa() && l.numeroErrore(0) != platform::codici::NessunRecordCorrente) l.valore(0);
+    if (l.completa() && l.testo(0) == nome) return {};
   }
   const QString perNome = cercaFrazione(QStringLiteral("fs_fraz_desc"), nome);
   if (!perNome.isEmpty()) return {A::Metti, perNome};

@@ -7,6 +7,7 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/text/italian.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 
@@ -34,7 +35,7 @@ namespace {
 
 QString dataEsportata(const QVariant& v) {
   const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : platform::text::valueToText(v);
+  return d.isValid() ? platform::text::textOfDate(d) : platform::text::valueToText(v);
 }
 
 // The text of one column of the layout, or an empty text with the field error box.
@@ -45,11 +46,12 @@ class Scrittore_Riga {
 
   // The column's value; nothing (after the box) when it is missing or Null and `obbligatorio`.
   std::optional<QVariant> leggi(int campo, const QString& colonna, bool obbligatorio) {
-    if (!rs_.hasField(colonna)) {
+    const int indice = rs_.fieldIndex(colonna);
+    if (indice < 0) {
       errore(campo, platform::codici::ElementoNonTrovato);
       return std::nullopt;
     }
-    const QVariant v = rs_.value(colonna);
+    const QVariant& v = rs_.valueAt(indice);
     if (v.isNull()) {
       if (obbligatorio) errore(campo, platform::codici::UsoNonValidoNull);
       return std::nullopt;

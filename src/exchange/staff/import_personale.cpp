@@ -19,7 +19,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 
 namespace exchange::staff {
 
@@ -308,10 +307,11 @@ class Decisore {
   }
 
   bool servizio(Dipendente_Deciso& dd, const Riga_Personale& r, const QString& nome) {
-    Servizio_Deciso sd{&r, r.valori()};
-    const QVariant inizio = Valore_Di(sd.valori, QStringLiteral("fd_scol_ini"));
-    const QVariant fine = Valore_Di(sd.valori, QStringLiteral("fd_scol_end"));
-    const QString scuola = testoDi(Valore_Di(sd.valori, QStringLiteral("fs_scol_sc_serv")));
+    Servizio_Deciso sd{&r, r.valore(QStringLiteral("fd_scol_ini")), r.valore(QStringLiteral("fd_scol_end")),
+                       testoDi(r.valore(QStringLiteral("fs_scol_sc_serv")))};
+    const QVariant& inizio = sd.inizio;
+    const QVariant& fine = sd.fine;
+    const QString& scuola = sd.scuola;
     sd.doppioneNelDb = !dd.nuovo && letture_.servizioPresente(dd.id, inizio, fine, scuola);
     bool doppione = sd.doppioneNelDb;
     for (const Dipendente_Deciso* altro : decisiPer(dd))
@@ -319,11 +319,12 @@ class Decisore {
         doppione = doppione || stessoServizio(s, inizio, fine, scuola);
     for (const Servizio_Deciso& s : dd.servizi)
       doppione = doppione || stessoServizio(s, inizio, fine, scuola);
-    const QString dal = dataIso(inizio);
-    const QString al = dataIso(fine);
+    // The dates as the texts give them, only for a text.
+    const auto dal = [&] { return dataIso(inizio); };
+    const auto al = [&] { return dataIso(fine); };
     if (doppione) {
-      const QString domanda = QStringLiteral("Il servizio di <") + nome + QStringLiteral("> dal <") + dal +
-                              QStringLiteral("> al <") + al + QStringLiteral("> sulla sede <") + scuola +
+      const QString domanda = QStringLiteral("Il servizio di <") + nome + QStringLiteral("> dal <") + dal() +
+                              QStringLiteral("> al <") + al() + QStringLiteral("> sulla sede <") + scuola +
                               QStringLiteral("> è già presente nella scheda dei servizi.") + shell::ACapo +
                               QStringLiteral("Confermi L'importazione ?");
       const int risposta = host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo sul Servizio"));
@@ -332,10 +333,12 @@ class Decisore {
       d_.registro.risposta(domanda);
     }
     if (!d_.scuole.contains(scuola) && !codicePresente(QStringLiteral("tb_usr_scuole"), QStringLiteral("fs_scuole_id"), scuola)) {
-      avvisa(QStringLiteral("Attenzione!!, il codice Scuola <") + scuola + QStringLiteral("> sul servizio di <") + nome +
-             QStringLiteral("> dal <") + dal + QStringLiteral("> al <") + al +
-             QStringLiteral("> Non Esiste ed è stato caricato parzialmente . Verificarlo in <File, Archivi Comuni, "
-                            "Istituzioni Scolastiche>"));
+      avvisa(QStringLiteral("Attenzione!!, il codice Scuola <") + scuola +
+             QStringLiteral("> sul servizio di <") + nome + QStringLiteral("> dal <") + dal() +
+             QStringLiteral("> al <") + al() +
+             QStringLiteral(
+                 "> Non Esiste ed è stato caricato parzialmente . Verificarlo in <File, Archivi Comuni, "
+                 "Istituzioni Scolastiche>"));
       d_.scuole << scuola;
     }
     dd.servizi << sd;
@@ -344,9 +347,9 @@ class Decisore {
 
   static bool stessoServizio(const Servizio_Deciso& s, const QVariant& inizio, const QVariant& fine,
                              const QString& scuola) {
-    if (dataDi(Valore_Di(s.valori, QStringLiteral("fd_scol_ini"))) != dataDi(inizio)) return false;
-    if (testoDi(Valore_Di(s.valori, QStringLiteral("fs_scol_sc_serv"))) != scuola) return false;
-    return fine.isNull() || dataDi(Valore_Di(s.valori, QStringLiteral("fd_scol_end"))) == dataDi(fine);
+    if (dataDi(s.inizio) != dataDi(inizio)) return false;
+    if (s.scuola != scuola) return false;
+    return fine.isNull() || dataDi(s.fine) == dataDi(fine);
   }
 
   // The employees decided before under the same id (a tax code twice in the file).
@@ -358,30 +361,29 @@ class Decisore {
   }
 
   bool assenza(Dipendente_Deciso& dd, const Riga_Personale& r, const QString& nome) {
-    QList<Valore_Colonna> valori = r.valori();
-    const QVariant inizio = Valore_Di(valori, QStringLiteral("fd_assdip_dt_ini"));
-    const QVariant fine = Valore_Di(valori, QStringLiteral("fd_assdip_dt_end"));
+    const QVariant inizio = r.valore(QStringLiteral("fd_assdip_dt_ini"));
+    const QVariant fine = r.valore(QStringLiteral("fd_assdip_dt_end"));
     bool doppione = !dd.nuovo && letture_.assenzaPresente(dd.id, inizio, fine);
     const auto stessa = [&](const Assenza_Decisa& a) {
-      return dataDi(Valore_Di(a.valori, QStringLiteral("fd_assdip_dt_ini"))) == dataDi(inizio) &&
-             dataDi(Valore_Di(a.valori, QStringLiteral("fd_assdip_dt_end"))) == dataDi(fine);
+      return dataDi(a.inizio) == dataDi(inizio) && dataDi(a.fine) == dataDi(fine);
     };
     for (const Dipendente_Deciso* altro : decisiPer(dd))
       for (const Assenza_Decisa& a : altro->assenze) doppione = doppione || stessa(a);
     for (const Assenza_Decisa& a : dd.assenze) doppione = doppione || stessa(a);
-    const QString dal = dataIso(inizio);
-    const QString al = dataIso(fine);
+    // The dates as the texts give them, only for a text.
+    const auto dal = [&] { return dataIso(inizio); };
+    const auto al = [&] { return dataIso(fine); };
     if (doppione) {
-      const QString domanda = QStringLiteral("La assenza di <") + nome + QStringLiteral("> dal <") + dal +
-                              QStringLiteral("> al <") + al +
-                              QStringLiteral("> è già presente nella lista delle assenze e pertanto verrà scartata.") +
-                              shell::ACapo + QStringLiteral("Prosegui Nella Ricerca delle altre assenze ?");
+      const QString domanda =
+          QStringLiteral("La assenza di <") + nome + QStringLiteral("> dal <") + dal() +
+          QStringLiteral("> al <") + al() +
+          QStringLiteral("> è già presente nella lista delle assenze e pertanto verrà scartata.") +
+          shell::ACapo + QStringLiteral("Prosegui Nella Ricerca delle altre assenze ?");
       d_.registro.avviso(domanda);
       return host_.messageBox(domanda, mb::YesNo, QStringLiteral("Controllo sulla Assenza")) == mb::Yes;
     }
-    const QString codice = testoDi(Valore_Di(valori, QStringLiteral("fs_assdip_assen")));
-    const QVariant totale = Valore_Di(valori, QStringLiteral("fs_assdip_tot_ass"));
-    Assenza_Decisa ad{&r, std::move(valori), totale};
+    const QString codice = testoDi(r.valore(QStringLiteral("fs_assdip_assen")));
+    Assenza_Decisa ad{&r, inizio, fine, r.valore(QStringLiteral("fs_assdip_tot_ass"))};
     bool pianificato = false;
     for (const auto& t : d_.tipi)
       if (t.first == codice) pianificato = true;
@@ -391,9 +393,10 @@ class Decisore {
       if (tipo.completa()) {
         if (!tipo.valore(0).isNull()) ad.totaleAssenza = tipo.valore(0);
       } else {
-        avvisa(QStringLiteral("Attenzione!!, il codice <") + codice + QStringLiteral("> sulla assenza di <") + nome +
-               QStringLiteral("> dal <") + dal + QStringLiteral("> al <") + al +
-               QStringLiteral("> Non Esiste. E' stata Caricata in <File, Tabelle, Tipologie Assenze>, Controllare"));
+        avvisa(QStringLiteral("Attenzione!!, il codice <") + codice + QStringLiteral("> sulla assenza di <") +
+               nome + QStringLiteral("> dal <") + dal() + QStringLiteral("> al <") + al() +
+               QStringLiteral(
+                   "> Non Esiste. E' stata Caricata in <File, Tabelle, Tipologie Assenze>, Controllare"));
         d_.tipi << qMakePair(codice, testoDi(ad.totaleAssenza));
       }
     }
@@ -456,99 +459,6 @@ void inserisci(Connessione& db, const QString& tabella, const QList<Valore_Colon
   db.execute(inserimento(tabella, colonne), dati);
 }
 
-// The rows of the employees, their services and their absences, written in statements of many
-// rows instead of one each. A row's columns are those of its values, a column given twice keeping
-// its last value, as inserisci() takes them; consecutive rows of a table with the same columns go
-// in one statement. A table may have values every row of it ends with (the fixed ones of a
-// service): they are bound once a statement. The tables are written in their order (employees
-// first), all of them whenever one is: no service is written before its employee.
-class Righe_A_Lotti {
- public:
-  static constexpr int kTabelle = 3;
-  Righe_A_Lotti(Connessione& db, const std::array<QString, kTabelle>& tabelle) : db_(db) {
-    for (int t = 0; t < kTabelle; ++t) lotti_[t].tabella = tabelle[t];
-  }
-  // The values every row of `tabella` ends with.
-  void fissi(int tabella, const QList<Valore_Colonna>& valori) {
-    Lotto& l = lotti_[tabella];
-    for (const Valore_Colonna& v : valori) {
-      const qsizetype gia = l.colonneFisse.indexOf(v.first);
-      if (gia >= 0) {
-        l.valoriFissi[gia] = v.second;
-        continue;
-      }
-      l.colonneFisse << v.first;
-      l.valoriFissi << v.second;
-    }
-  }
-
-  void aggiungi(int tabella, const QList<Valore_Colonna>& valori) {
-    Lotto& l = lotti_[tabella];
-    if (!l.stesseColonne(valori)) {
-      if (!l.righe.isEmpty()) scrivi();
-      l.pianifica(valori);
-    }
-    QVariantList riga(l.colonne.size());
-    for (qsizetype i = 0; i < valori.size(); ++i)
-      if (const qsizetype p = l.posto.at(i); p >= 0) riga[p] = valori.at(i).second;
-    l.righe.append(std::move(riga));
-    if (l.righe.size() >= kRighe) scrivi();
-  }
-
-  void scrivi() {
-    for (Lotto& l : lotti_) {
-      if (l.righe.isEmpty()) continue;
-      platform::db::insertRows(db_, l.tabella, l.colonneFisse, l.valoriFissi, l.colonne, l.righe);
-      l.righe.clear();
-    }
-  }
-
- private:
-  static constexpr qsizetype kRighe = 200;
-
-  struct Lotto {
-    QString tabella;
-    QStringList nomi;        // the names of the values of the rows planned
-    QStringList colonne;     // the columns they give
-    QList<qsizetype> posto;  // for each value, its column
-    QList<QVariantList> righe;
-    QStringList colonneFisse;  // the values every row ends with: they come after its own
-    QVariantList valoriFissi;
-
-    bool stesseColonne(const QList<Valore_Colonna>& valori) const {
-      if (valori.size() != nomi.size()) return false;
-      for (qsizetype i = 0; i < valori.size(); ++i) {
-        const QString& n = valori.at(i).first;
-        // The names are nearly always the very texts of the row before.
-        if (n.constData() != nomi.at(i).constData() && n != nomi.at(i)) return false;
-      }
-      return true;
-    }
-    void pianifica(const QList<Valore_Colonna>& valori) {
-      nomi.clear();
-      colonne.clear();
-      posto.clear();
-      for (const Valore_Colonna& v : valori) {
-        nomi << v.first;
-        // A fixed value comes last, so it is the one the column keeps.
-        if (colonneFisse.contains(v.first)) {
-          posto << -1;
-          continue;
-        }
-        qsizetype gia = colonne.indexOf(v.first);
-        if (gia < 0) {
-          gia = colonne.size();
-          colonne << v.first;
-        }
-        posto << gia;
-      }
-    }
-  };
-
-  Connessione& db_;
-  std::array<Lotto, kTabelle> lotti_;
-};
-
 void verificaDecisioni(Connessione& db, const Import_Deciso& d) {
   Letture_Import l(db);
   // Read inside the writing's transaction, which holds the database until it ends.
@@ -570,14 +480,10 @@ void verificaDecisioni(Connessione& db, const Import_Deciso& d) {
       decisioneCambiata(QStringLiteral("il codice fiscale <%1> non è più del dipendente <%2>").arg(cf, dd.id));
     if (daQuestaCorsa) continue;
     for (const Servizio_Deciso& s : dd.servizi)
-      if (l.servizioPresente(dd.id, Valore_Di(s.valori, QStringLiteral("fd_scol_ini")),
-                             Valore_Di(s.valori, QStringLiteral("fd_scol_end")),
-                             testoDi(Valore_Di(s.valori, QStringLiteral("fs_scol_sc_serv")))) !=
-          s.doppioneNelDb)
+      if (l.servizioPresente(dd.id, s.inizio, s.fine, s.scuola) != s.doppioneNelDb)
         decisioneCambiata(QStringLiteral("i servizi del dipendente <%1> sono cambiati nel frattempo").arg(dd.id));
     for (const Assenza_Decisa& a : dd.assenze)
-      if (l.assenzaPresente(dd.id, Valore_Di(a.valori, QStringLiteral("fd_assdip_dt_ini")),
-                            Valore_Di(a.valori, QStringLiteral("fd_assdip_dt_end"))))
+      if (l.assenzaPresente(dd.id, a.inizio, a.fine))
         decisioneCambiata(QStringLiteral("le assenze del dipendente <%1> sono cambiate nel frattempo").arg(dd.id));
   }
   for (const Comune_Pianificato& c : d.comuni)
@@ -634,24 +540,27 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
     comuni = std::max(comuni, c.numero);
   }
   QHash<QString, long long> progressivi = ultimiProgressivi(db);
-  constexpr int dipendenti = 0, servizi = 1, assenze = 2;
-  Righe_A_Lotti lotti(
-      db, {QStringLiteral("tb_cnl_dip"), QStringLiteral("tb_per_scol"), QStringLiteral("tb_per_assdip")});
-  static const QList<Valore_Colonna> fissi = Colonne_Fisse_Servizio();
-  lotti.fissi(servizi, fissi);
+  // Each row written as it comes, by a statement prepared once for its columns (a column given
+  // twice keeps its last value); every service row ends with the fixed columns.
+  platform::db::RowInserter dipendenti(db, QStringLiteral("tb_cnl_dip"));
+  platform::db::RowInserter servizi(db, QStringLiteral("tb_per_scol"), Colonne_Fisse_Servizio());
+  platform::db::RowInserter assenze(db, QStringLiteral("tb_per_assdip"));
+  // The values of the row being written, the list kept from row to row.
+  QList<Valore_Colonna> v;
   for (const Dipendente_Deciso& dd : d.dipendenti) {
     if (avanti && !avanti(&dd - d.dipendenti.constData(), d.dipendenti.size())) throw Scrittura_Interrotta{};
     if (dd.nuovo) {
-      QList<Valore_Colonna> v{{QStringLiteral("fs_dip_id"), dd.id}};
-      lotti.aggiungi(dipendenti, v + dd.valori);
+      v.clear();
+      v << Valore_Colonna{QStringLiteral("fs_dip_id"), dd.id};
+      v += dd.valori;
+      dipendenti.insert(v);
     } else if (dd.scrivi) {
       // The employee overwritten may be one this run has just created.
-      lotti.scrivi();
       QStringList colonne;
       QVariantList dati;
-      for (const Valore_Colonna& v : dd.valori) {
-        colonne << v.first + QStringLiteral(" = ?");
-        dati << v.second;
+      for (const Valore_Colonna& c : dd.valori) {
+        colonne << c.first + QStringLiteral(" = ?");
+        dati << c.second;
       }
       dati << dd.id;
       if (db.execute(QStringLiteral("UPDATE tb_cnl_dip SET %1 WHERE fs_dip_id = ?").arg(colonne.join(QStringLiteral(", "))),
@@ -659,21 +568,24 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
         decisioneCambiata(QStringLiteral("il dipendente <%1> non è più presente").arg(dd.id));
     }
     // The employee's services are numbered on from his highest, read once for all: each one
-    // written is the next.
+    // written is the next. Each line's values are read here, once.
     long long& ultimo = progressivi[dd.id.toUpper()];
     for (const Servizio_Deciso& s : dd.servizi) {
-      const QString prog = QStringLiteral("%1").arg(++ultimo, 6, 10, QLatin1Char('0'));
-      QList<Valore_Colonna> v{{QStringLiteral("fs_scol_dip_id"), dd.id}, {QStringLiteral("fs_scol_prog"), prog}};
-      lotti.aggiungi(servizi, v + s.valori);
+      v.clear();
+      v << Valore_Colonna{QStringLiteral("fs_scol_dip_id"), dd.id}
+        << Valore_Colonna{QStringLiteral("fs_scol_prog"),
+                          QStringLiteral("%1").arg(++ultimo, 6, 10, QLatin1Char('0'))};
+      s.riga->aggiungiValori(v);
+      servizi.insert(v);
     }
     for (const Assenza_Decisa& a : dd.assenze) {
-      QList<Valore_Colonna> v{{QStringLiteral("fs_assdip_dip_id"), dd.id}};
-      v += a.valori;
+      v.clear();
+      v << Valore_Colonna{QStringLiteral("fs_assdip_dip_id"), dd.id};
+      a.riga->aggiungiValori(v);
       v << Valore_Colonna{QStringLiteral("fs_assdip_tot_ass"), a.totaleAssenza};
-      lotti.aggiungi(assenze, v);
+      assenze.insert(v);
     }
   }
-  lotti.scrivi();
   if (d.contatoreComuni && comuni > 0 && !Alza_Contatore(db, QStringLiteral("tb_usr_seq"), QStringLiteral("tb_usr_comuni"), comuni))
     decisioneCambiata(QStringLiteral("il contatore <tb_usr_comuni> di tb_usr_seq non esiste più"));
   if (d.contatoreDipendenti && !d.dipendenti.isEmpty() &&

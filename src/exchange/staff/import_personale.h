@@ -28,15 +28,20 @@ using Mappa_Comuni_Personale = QHash<QString, QString>;
 // The columns every service row written by the import gets besides its line's, with their values.
 QList<Valore_Colonna> Colonne_Fisse_Servizio();
 
+// A service or an absence keeps its line, whose values the writing reads once, and the values the
+// deciding compares.
 struct Servizio_Deciso {
   const Riga_Personale* riga = nullptr;
-  QList<Valore_Colonna> valori;  // of the line, read once when it was decided
+  QVariant inizio;             // fd_scol_ini
+  QVariant fine;               // fd_scol_end
+  QString scuola;              // fs_scol_sc_serv
   bool doppioneNelDb = false;  // a row of the database matched it when it was decided
 };
 
 struct Assenza_Decisa {
   const Riga_Personale* riga = nullptr;
-  QList<Valore_Colonna> valori;  // of the line, read once when it was decided
+  QVariant inizio;         // fd_assdip_dt_ini
+  QVariant fine;           // fd_assdip_dt_end
   QVariant totaleAssenza;  // the totals type stored
 };
 

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <charconv>
+
 namespace exchange::staff {
 
 QVariant Valore_Di(const QList<Valore_Colonna>& valori, const QString& colonna) {
@@ -99,47 +102,78 @@ void controllaRigaPersonale(const Lettore_Righe& lettore, const Tracciato_Person
   }
 }
 
-// The values of the current line of `lettore`, checked against `tracciato`; throws Rifiuto_Riga.
-QList<Valore_Colonna> valoriRigaPersonale(const Lettore_Righe& lettore,
-                                          const Tracciato_Personale& tracciato) {
+// The number of a decimal the check passed ("-", up to 15 digits, the separator and up to 6
+// digits), read as QString::toDouble reads it: both give the nearest double.
+double decimalePersonale(const QString& t) {
+  char cifre[32];
+  const qsizetype n = std::min<qsizetype>(t.size(), sizeof cifre);
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = t[i].unicode();
+    cifre[i] = c == u',' ? '.' : char(c);
+  }
+  double v = 0;
+  std::from_chars(cifre, cifre + n, v);
+  return v;
+}
+
+// The value field `c` stores from its text `t` (blanks around it removed), for a line the check
+// passed; not for Id_Origine, Iban and Anni, which store none or more than one column.
+QVariant valoreCampoPersonale(const Campo_Personale& c, const QString& t) {
+  switch (c.tipo) {
+    case Tipo_Campo::Testo:
+    case Tipo_Campo::Codice_Fiscale: return testoColonnaPersonale(t);
+    case Tipo_Campo::Data_Richiesta:
+    case Tipo_Campo::Data:
+      if (const auto d = platform::text::parseDate(t)) return *d;
+      return QVariant(QMetaType::fromType<QDate>());
+    case Tipo_Campo::Intero:
+      if (t.isEmpty()) return QVariant(QMetaType::fromType<long long>());
+      return t.toLongLong();
+    case Tipo_Campo::Valore_Numerico: return valoreNumericoPersonale(t);
+    case Tipo_Campo::Decimale_Punto:
+    case Tipo_Campo::Decimale_Virgola:
+      // The service file's empty hours and pay count 0; an absence's empty percentage is no value.
+      if (t.isEmpty())
+        return c.tipo == Tipo_Campo::Decimale_Punto ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
+      return decimalePersonale(t);
+    case Tipo_Campo::Id_Origine:
+    case Tipo_Campo::Iban:
+    case Tipo_Campo::Anni: break;
+  }
+  return {};
+}
+
+// The values of the current line of `lettore`, checked against `tracciato`, added to `valori`;
+// throws Rifiuto_Riga.
+void valoriRigaPersonale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato,
+                         QList<Valore_Colonna>& valori) {
   const int attesi = static_cast<int>(tracciato.campi.size());
   const Campi_Riga campi(lettore, Br, attesi, 0);
-  QList<Valore_Colonna> valori;
-  valori.reserve(attesi + 3);
+  valori.reserve(valori.size() + attesi + 3);
   const QStringList& colonne = Colonne_Del_Tracciato(tracciato);
   for (qsizetype indice = 0; indice < tracciato.campi.size(); ++indice) {
     const Campo_Personale& c = tracciato.campi.at(indice);
-    const QString& colonna = colonne.at(indice);
     const QString& t = campi.testo(c.posizione);
-    QVariant v;
     switch (c.tipo) {
       case Tipo_Campo::Id_Origine: continue;
-      case Tipo_Campo::Testo: v = testoColonnaPersonale(campi.testo(c.posizione, c.larghezza)); break;
-      case Tipo_Campo::Codice_Fiscale: v = testoColonnaPersonale(campi.codiceFiscale(c.posizione, c.larghezza)); break;
+      case Tipo_Campo::Testo: campi.testo(c.posizione, c.larghezza); break;
+      case Tipo_Campo::Codice_Fiscale: campi.codiceFiscale(c.posizione, c.larghezza); break;
       case Tipo_Campo::Data_Richiesta:
         if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(t));
         [[fallthrough]];
-      case Tipo_Campo::Data:
-        if (const auto d = campi.data(c.posizione)) v = *d;
-        else v = QVariant(QMetaType::fromType<QDate>());
-        break;
-      case Tipo_Campo::Intero:
-        if (const auto n = campi.numero(c.posizione)) v = *n;
-        else v = QVariant(QMetaType::fromType<long long>());
-        break;
-      case Tipo_Campo::Valore_Numerico: v = valoreNumericoPersonale(t); break;
+      case Tipo_Campo::Data: {
+        const std::optional<QDate> d = campi.data(c.posizione);
+        if (c.lettura == Lettura::Mai || (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty())) continue;
+        valori << Valore_Colonna{colonne.at(indice),
+                                 d ? QVariant(*d) : QVariant(QMetaType::fromType<QDate>())};
+        continue;
+      }
+      case Tipo_Campo::Intero: campi.numero(c.posizione); break;
+      case Tipo_Campo::Valore_Numerico: break;
       case Tipo_Campo::Decimale_Punto:
       case Tipo_Campo::Decimale_Virgola: {
         const QChar sep = c.tipo == Tipo_Campo::Decimale_Punto ? QLatin1Char('.') : QLatin1Char(',');
-        if (t.isEmpty()) {
-          // The service file's empty hours and pay count 0; an absence's empty percentage is no value.
-          v = sep == QLatin1Char('.') ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
-          break;
-        }
-        if (!decimaleValidoPersonale(t, sep)) lettore.rifiuta(c.posizione, Motivo_Numero(t));
-        QString n = t;
-        n.replace(QLatin1Char(','), QLatin1Char('.'));
-        v = n.toDouble();
+        if (!t.isEmpty() && !decimaleValidoPersonale(t, sep)) lettore.rifiuta(c.posizione, Motivo_Numero(t));
         break;
       }
       case Tipo_Campo::Iban: {
@@ -159,9 +193,8 @@ QList<Valore_Colonna> valoriRigaPersonale(const Lettore_Righe& lettore,
     }
     if (c.lettura == Lettura::Mai) continue;
     if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
-    valori << Valore_Colonna{colonna, v};
+    valori << Valore_Colonna{colonne.at(indice), valoreCampoPersonale(c, t)};
   }
-  return valori;
 }
 
 }  // namespace
@@ -180,8 +213,36 @@ QString Riga_Personale::campo(int pos) const {
 }
 
 QList<Valore_Colonna> Riga_Personale::valori() const {
+  QList<Valore_Colonna> v;
+  aggiungiValori(v);
+  return v;
+}
+
+void Riga_Personale::aggiungiValori(QList<Valore_Colonna>& valori) const {
   const Lettore_Righe lettore(testo, numero, Nome_File_Personale(file));
-  return valoriRigaPersonale(lettore, Tracciato_Del_File(file));
+  valoriRigaPersonale(lettore, Tracciato_Del_File(file), valori);
+}
+
+QVariant Riga_Personale::valore(const QString& colonna) const {
+  // Only the fields of that column are read and converted; the last one stored gives it.
+  const Tracciato_Personale& tracciato = Tracciato_Del_File(file);
+  const QStringList& colonne = Colonne_Del_Tracciato(tracciato);
+  QVariant v;
+  for (qsizetype indice = 0; indice < tracciato.campi.size(); ++indice) {
+    const Campo_Personale& c = tracciato.campi.at(indice);
+    if (c.tipo == Tipo_Campo::Iban || c.tipo == Tipo_Campo::Anni) {
+      // Columns of their own, from one field: the whole line is read for them.
+      const bool iban = c.tipo == Tipo_Campo::Iban;
+      for (int k = 0; k < (iban ? 3 : 2); ++k)
+        if (colonna == (iban ? Colonna_Iban(k) : Colonna_Anni(k))) return Valore_Di(valori(), colonna);
+      continue;
+    }
+    if (c.lettura == Lettura::Mai || colonne.at(indice) != colonna) continue;
+    const QString t = campo(c.posizione);
+    if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
+    v = valoreCampoPersonale(c, t);
+  }
+  return v;
 }
 
 namespace {

@@ -38,7 +38,10 @@ struct Riga_Personale {
   QString campo(int pos) const;
   // What the import stores, in the layout's order.
   QList<Valore_Colonna> valori() const;
-  QVariant valore(const QString& colonna) const { return Valore_Di(valori(), colonna); }
+  // The same, added to `valori` (a list kept from line to line keeps its room).
+  void aggiungiValori(QList<Valore_Colonna>& valori) const;
+  // What valori() gives `colonna` (Valore_Di), reading only the fields of that column.
+  QVariant valore(const QString& colonna) const;
 };
 
 // Checks the current line of `lettore` against `tracciato` and gives its values; throws

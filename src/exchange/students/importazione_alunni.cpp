@@ -15,6 +15,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/insert_rows.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
@@ -361,25 +362,30 @@ void Import_Alunni::scrivi(const Riferimenti_Curricolo& riferimenti) {
     host_.progress(int(scritte - 1), int(righe));
     if (platform::long_work::stopRequested(host_)) throw Scrittura_Interrotta_Alunni{};
   };
+  // Each row written as it comes, by a statement prepared once for its columns.
+  platform::db::RowInserter alunni(db, QStringLiteral("tb_alu_alunni"));
   for (const Colonne_Riga& c : piano_.nuovi) {
     avanti();
-    Inserisci_Riga(db, QStringLiteral("tb_alu_alunni"), c);
+    alunni.insert(c.valori());
   }
   for (const auto& [id, c] : piano_.aggiornati) {
     avanti();
     Aggiorna_Riga(db, QStringLiteral("tb_alu_alunni"), c, QStringLiteral("fs_alu_id"), id);
   }
+  platform::db::RowInserter tutori(db, QStringLiteral("tb_alu_tut"));
   for (const Colonne_Riga& c : piano_.tutori) {
     avanti();
-    Inserisci_Riga(db, QStringLiteral("tb_alu_tut"), c);
+    tutori.insert(c.valori());
   }
+  platform::db::RowInserter legami(db, QStringLiteral("tb_alu_fam"));
   for (const Colonne_Riga& c : piano_.legami) {
     avanti();
-    Inserisci_Riga(db, QStringLiteral("tb_alu_fam"), c);
+    legami.insert(c.valori());
   }
+  platform::db::RowInserter curricoli(db, QStringLiteral("tb_alu_sit"));
   for (const Colonne_Riga& c : piano_.curricoli) {
     avanti();
-    Inserisci_Riga(db, QStringLiteral("tb_alu_sit"), c);
+    curricoli.insert(c.valori());
   }
   if (studentiTrattati_)
     Alza_Contatore(db, QStringLiteral("tb_alu_seq"), QStringLiteral("tb_alu_alunni"),

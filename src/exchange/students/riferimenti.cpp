@@ -137,8 +137,7 @@ QString Riferimenti_Curricolo::Scuola_Provenienza(const QString& valore, const Q
 }
 
 bool Riferimenti_Curricolo::Classe_Presente(const QString& scuola, const QString& anno, const QString& classe) {
-  for (const Classe_Pianificata& c : classi_)
-    if (chiaveClasseCurricolo(c.scuola, c.anno, c.classe) == chiaveClasseCurricolo(scuola, anno, classe)) return true;
+  if (chiaviClassi_.contains(chiaveClasseCurricolo(scuola, anno, classe))) return true;
   return !primoValore(QStringLiteral("SELECT fs_classi_id FROM tb_alu_classi WHERE fs_classi_sc_id = ? AND "
                                      "fs_classi_as = ? AND fs_classi_id = ?"),
                       {scuola, anno, classe})
@@ -174,6 +173,7 @@ void Riferimenti_Curricolo::Pianifica_Classe(const QString& scuola, const QStrin
   const std::optional<QString> progressivo = progressiviClassi_->prossimo();
   if (!progressivo) throw Rifiuto_Import{progressiviClassi_->rifiuto()};
   classi_.append({scuola, anno, classe, corso, annoCorso, sezione, *progressivo});
+  chiaviClassi_.insert(chiaveClasseCurricolo(scuola, anno, classe));
 }
 
 bool Riferimenti_Curricolo::Anno_Presente(const QString& idAlunno, const QString& scuola, const QString& anno) {

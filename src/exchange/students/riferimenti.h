@@ -130,6 +130,7 @@ class Riferimenti_Curricolo {
   QHash<QString, QString> corsiPianificati_;  // id -> description
   QStringList corsiOrdine_;
   QList<Classe_Pianificata> classi_;
+  QSet<QString> chiaviClassi_;  // school, year and class of each of classi_
   std::unique_ptr<Id_Progressivo> progressiviClassi_;
   // Per student and school: the years and the highest progressive planned.
   QHash<QString, QSet<QString>> anniPianificati_;

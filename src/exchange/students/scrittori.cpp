@@ -76,9 +76,21 @@ QString colonnaLuogo(platform::Ambiente& ambiente, const QString& tabella, const
   return l.completa() ? l.testo(0) : QString();
 }
 
-QString comune(platform::Ambiente& ambiente, const QString& id, const char* colonna) {
-  return colonnaLuogo(ambiente, QStringLiteral("tb_usr_comuni"), QStringLiteral("fs_comuni_id"), id,
-                      QString::fromLatin1(colonna));
+// The cadastral code, the name and the province of a municipality, each "" when the id has no row
+// or the column is Null; read once for the three.
+struct Comune_Scritto {
+  QString codice, nome, provincia;
+};
+
+Comune_Scritto comune(platform::Ambiente& ambiente, const QString& id) {
+  if (id.isEmpty()) return {};
+  static const QStringList colonne{QStringLiteral("fs_comuni_codcat"), QStringLiteral("fs_comuni_desc"),
+                                   QStringLiteral("fs_comuni_pr")};
+  const output::Lettura_Codice l =
+      output::memo_letture(ambiente).leggi(ambiente.connessione(), QStringLiteral("tb_usr_comuni"),
+                                           {QStringLiteral("fs_comuni_id")}, {id}, colonne, true, true);
+  const auto testo = [&l](int k) { return l.numeroErrore(k) == 0 ? l.testo(k) : QString(); };
+  return {testo(0), testo(1), testo(2)};
 }
 
 QString frazione(platform::Ambiente& ambiente, const QString& id) {
@@ -168,8 +180,9 @@ QString Riga_Alunno(platform::Ambiente& ambiente, const platform::db::Recordset&
   r.colonna(5, alu, QStringLiteral("fs_alu_sex"), M::Obbligato);
   const QString nascita = testoColonna(alu, QStringLiteral("fs_alu_cn_id"));
   r.colonna(7, alu, QStringLiteral("fs_alu_cn_id"), M::Facoltativo);
-  r.metti(8, comune(ambiente, nascita, "fs_comuni_codcat"));
-  r.metti(9, comune(ambiente, nascita, "fs_comuni_desc"));
+  const Comune_Scritto comuneNascita = comune(ambiente, nascita);
+  r.metti(8, comuneNascita.codice);
+  r.metti(9, comuneNascita.nome);
   r.data(10, alu, QStringLiteral("fd_alu_dtn"), M::Obbligato);
   // An optional value of VOVED's: a Null citizenship or living status is written empty.
   r.colonna(11, alu, QStringLiteral("fs_alu_citt_id"), M::Facoltativo);
@@ -177,10 +190,11 @@ QString Riga_Alunno(platform::Ambiente& ambiente, const platform::db::Recordset&
                                                            : testoColonna(alu, QStringLiteral("fs_alu_st_civ")));
   const QString residenza = testoColonna(alu, QStringLiteral("fs_alu_com_id"));
   r.colonna(13, alu, QStringLiteral("fs_alu_com_id"), M::Facoltativo);
-  r.metti(14, comune(ambiente, residenza, "fs_comuni_codcat"));
-  r.metti(15, comune(ambiente, residenza, "fs_comuni_desc"));
+  const Comune_Scritto comuneResidenza = comune(ambiente, residenza);
+  r.metti(14, comuneResidenza.codice);
+  r.metti(15, comuneResidenza.nome);
   r.colonna(16, alu, QStringLiteral("fs_alu_cap"), M::Facoltativo);
-  r.metti(17, comune(ambiente, residenza, "fs_comuni_pr"));
+  r.metti(17, comuneResidenza.provincia);
   r.colonna(18, alu, QStringLiteral("fs_alu_indi"), M::Facoltativo);
   r.colonna(19, alu, QStringLiteral("fs_alu_fraz_id"), M::Facoltativo);
   r.metti(20, frazione(ambiente, testoColonna(alu, QStringLiteral("fs_alu_fraz_id"))));
@@ -222,10 +236,9 @@ QStringList Righe_Tutori(platform::Ambiente& ambiente, const QString& idAlunno, 
                                   ? QStringLiteral("9")
                                   : testoColonna(fam, QStringLiteral("fi_fam_gr_par"));
     QString dati = parentela;
-    for (const char* flag : {"fs_fam_flg_pp", "fs_fam_flg_dom", "fs_fam_com"}) {
-      const QString nome = QString::fromLatin1(flag);
-      dati += fam.isNull(nome) ? QStringLiteral("0") : testoColonna(fam, nome);
-    }
+    static const QString flag[3] = {QStringLiteral("fs_fam_flg_pp"), QStringLiteral("fs_fam_flg_dom"),
+                                    QStringLiteral("fs_fam_com")};
+    for (const QString& nome : flag) dati += fam.isNull(nome) ? QStringLiteral("0") : testoColonna(fam, nome);
     int posto = altri;
     if (parentela == QLatin1String("0") || parentela == QLatin1String("1") || parentela == QLatin1String("2"))
       posto = parentela.toInt();
@@ -250,14 +263,16 @@ QStringList Righe_Tutori(platform::Ambiente& ambiente, const QString& idAlunno, 
     r.colonna(4, tut, QStringLiteral("fs_tut_sex"), M::Facoltativo);
     const QString nascita = testoColonna(tut, QStringLiteral("fs_tut_cn_id"));
     r.colonna(5, tut, QStringLiteral("fs_tut_cn_id"), M::Facoltativo);
-    r.metti(6, comune(ambiente, nascita, "fs_comuni_codcat"));
-    r.metti(7, comune(ambiente, nascita, "fs_comuni_desc"));
+    const Comune_Scritto comuneNascita = comune(ambiente, nascita);
+    r.metti(6, comuneNascita.codice);
+    r.metti(7, comuneNascita.nome);
     r.data(8, tut, QStringLiteral("fd_tut_dtn"), M::Facoltativo);
     r.colonna(9, tut, QStringLiteral("fs_tut_citt_id"), M::Facoltativo);
     const QString residenza = testoColonna(tut, QStringLiteral("fs_tut_com_id"));
     r.colonna(10, tut, QStringLiteral("fs_tut_com_id"), M::Facoltativo);
-    r.metti(11, comune(ambiente, residenza, "fs_comuni_codcat"));
-    r.metti(12, comune(ambiente, residenza, "fs_comuni_desc"));
+    const Comune_Scritto comuneResidenza = comune(ambiente, residenza);
+    r.metti(11, comuneResidenza.codice);
+    r.metti(12, comuneResidenza.nome);
     r.colonna(13, tut, QStringLiteral("fs_tut_indi"), M::Facoltativo);
     r.colonna(14, tut, QStringLiteral("fs_tut_fraz_id"), M::Facoltativo);
     r.metti(15, frazione(ambiente, testoColonna(tut, QStringLiteral("fs_tut_fraz_id"))));
@@ -322,7 +337,11 @@ QStringList Righe_Curricolo(platform::Ambiente& ambiente, const QString& idAlunn
     r.colonna(38, sit, QStringLiteral("fi_sit_ore_set"), M::Facoltativo);
     r.colonna(39, sit, QStringLiteral("fs_sit_mtra1_id"), M::Facoltativo);
     r.colonna(40, sit, QStringLiteral("fs_sit_mtra2_id"), M::Facoltativo);
-    for (int i = 1; i <= 8; ++i) r.colonna(40 + i, sit, QStringLiteral("fs_sit_att%1").arg(i), M::Facoltativo);
+    static const std::array<QString, 8> attivita = {
+        QStringLiteral("fs_sit_att1"), QStringLiteral("fs_sit_att2"), QStringLiteral("fs_sit_att3"),
+        QStringLiteral("fs_sit_att4"), QStringLiteral("fs_sit_att5"), QStringLiteral("fs_sit_att6"),
+        QStringLiteral("fs_sit_att7"), QStringLiteral("fs_sit_att8")};
+    for (int i = 1; i <= 8; ++i) r.colonna(40 + i, sit, attivita[i - 1], M::Facoltativo);
     r.metti(49, colonnaLuogo(ambiente, QStringLiteral("tb_alu_cso"), QStringLiteral("fs_cso_id"),
                              testoColonna(sit, QStringLiteral("fs_sit_cso_id")), QStringLiteral("fs_cso_desc")));
     righe << r.riga(50, sostituiti);

@@ -4,6 +4,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/recordset_impl.h"
 
+#include <QDate>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -234,6 +235,13 @@ sqlite3* sqliteHandleOf(const QSqlDatabase& db) {
   return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+// A date of a year of four digits, which bindAsDriver() writes itself as boundValue would.
+bool plainDate(const QVariant& value) {
+  if (value.typeId() != QMetaType::QDate) return false;
+  const QDate d = *static_cast<const QDate*>(value.constData());
+  return d.isValid() && d.year() >= 1 && d.year() <= 9999;
+}
+
 // Whether `value` (already made fit for SQLite) is bound the way below; any other kind goes through
 // the driver.
 bool directlyBindable(const QVariant& value) {
@@ -254,6 +262,7 @@ bool directlyBindable(const QVariant& value) {
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Float: return true;
+    case QMetaType::QDate: return plainDate(value);
     default: return false;
   }
 }
@@ -282,14 +291,14 @@ const QVariantList& boundValues(const QVariantList& params, bool sqliteEngine, Q
   for (const QVariant& p : params) {
     const int type = p.typeId();
     if ((type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) &&
-        !p.isNull()) {
+        !p.isNull() && !plainDate(p)) {
       convert = true;
       break;
     }
   }
   if (!convert) return params;
   converted.reserve(params.size());
-  for (const QVariant& p : params) converted << boundValue(p, sqliteEngine);
+  for (const QVariant& p : params) converted << (plainDate(p) ? p : boundValue(p, sqliteEngine));
   return converted;
 }
 
@@ -348,6 +357,23 @@ int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, Text
     case QMetaType::Double: return sqlite3_bind_double(statement, index, value.toDouble());
     case QMetaType::UInt:
     case QMetaType::LongLong: return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::QDate: {
+      // "yyyy-MM-dd", the text boundValue gives a date (one of four digits: the others are given
+      // as that text already), without making it.
+      int y = 0, m = 0, d = 0;
+      static_cast<const QDate*>(value.constData())->getDate(&y, &m, &d);
+      const char text[10] = {char('0' + y / 1000),
+                             char('0' + y / 100 % 10),
+                             char('0' + y / 10 % 10),
+                             char('0' + y % 10),
+                             '-',
+                             char('0' + m / 10),
+                             char('0' + m % 10),
+                             '-',
+                             char('0' + d / 10),
+                             char('0' + d % 10)};
+      return sqlite3_bind_text(statement, index, text, 10, SQLITE_TRANSIENT);
+    }
     default: {
       const QString text = value.toString();
       return sqlite3_bind_text16(statement, index, text.unicode(), int(text.size() * sizeof(QChar)),

@@ -1,12 +1,16 @@
 #include "platform/db/insert_rows.h"
 
 #include "platform/db/db_errors.h"
+#include "platform/db/tabelle.h"
 #include "platform/errors/errore.h"
 
+#include <QHash>
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
+#include <unordered_map>
 
 namespace platform::db {
 
@@ -175,6 +179,174 @@ int insertRowsOneAfterAnother(Connessione& connessione, const QString& table, co
                               const QVariantList& values) {
   return insertRowsOf(connessione, table, fixedColumns, fixedValues, columns,
                       FlatRows{values, columns.size()});
+}
+
+// The statement of the rows that give the columns `others` (those with a default, or that the
+// table does not list) besides any of the columns without a default met so far.
+struct RowInserter::Plan {
+  QString key;                         // the others' names in capitals, joined
+  QHash<QString, qsizetype> othersAt;  // by name in capitals: its column
+  qsizetype columns = 0;               // the row's columns, before the fixed ones
+  Comando statement;
+};
+
+struct RowInserter::Impl {
+  Impl(Connessione& c, const QString& t) : connessione(c), table(t) {}
+
+  Connessione& connessione;
+  QString table;
+  QStringList fixedColumns;
+  QVariantList fixedValues;
+  // On SQLite, the table's columns without a default value in the table's order, found by their
+  // names in capitals: a row that leaves one out stores Null there, as a Null bound to it stores.
+  // Every statement names those that rows have given so far (bound Null where a row gives none),
+  // so that rows whose columns differ only among them share one statement, prepared once.
+  bool columnsRead = false;
+  QStringList withoutDefault;
+  QHash<QString, qsizetype> withoutDefaultAt;
+  QList<qsizetype> atColumn;  // for each of withoutDefault, its column; -1 until a row gives it
+  qsizetype shared = 0;       // how many of them rows have given
+  // The names met, as given: what each is (-2 a fixed column, -1 another, k the k-th without a
+  // default) and its capitals.
+  struct Name {
+    qsizetype kind;
+    QString upper;
+  };
+  std::unordered_map<QString, Name> names;  // its entries stay where they are
+  std::unordered_map<QString, Plan> plans;  // by key; made again when `shared` grows
+  Plan* plan = nullptr;
+  QVariantList params;       // of the row being written: its own values, then the fixed ones
+  QList<qsizetype> filled;   // the columns the row before gave
+  QList<const Name*> kinds;  // of the values of the row being written
+  QStringList lastNames;     // the names they were found for
+
+  void readColumns() {
+    columnsRead = true;
+    const std::optional<StrutturaTabella> struttura = strutturaTabella(connessione, table);
+    if (!struttura) return;
+    for (const QString& name : struttura->senzaPredefinito) {
+      if (!plainColumn(name)) continue;
+      const QString key = name.toUpper();
+      if (withoutDefaultAt.contains(key) || fixedColumns.contains(name, Qt::CaseInsensitive)) continue;
+      withoutDefaultAt.insert(key, withoutDefault.size());
+      withoutDefault << name;
+    }
+    atColumn.fill(-1, withoutDefault.size());
+  }
+
+  const Name& nameOf(const QString& n) {
+    if (const auto it = names.find(n); it != names.end()) return it->second;
+    if (!plainColumn(n))
+      throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di colonna non valido: '%1'").arg(n));
+    Name name{-1, n.toUpper()};
+    if (fixedColumns.contains(n, Qt::CaseInsensitive))
+      name.kind = -2;
+    else
+      name.kind = withoutDefaultAt.value(name.upper, -1);
+    return names.emplace(n, std::move(name)).first->second;
+  }
+
+  // The plan of the row whose values are of `kinds`.
+  void choose(const Values& values) {
+    // A column without a default that no row gave before joins the statements, in the table's order.
+    bool grown = false;
+    for (const Name* k : std::as_const(kinds))
+      if (k->kind >= 0 && atColumn[k->kind] < 0) {
+        atColumn[k->kind] = 0;
+        grown = true;
+      }
+    if (grown) {
+      shared = 0;
+      for (qsizetype& at : atColumn)
+        if (at >= 0) at = shared++;
+      plans.clear();
+      plan = nullptr;
+    }
+    QStringList others;
+    for (qsizetype i = 0; i < values.size(); ++i)
+      if (kinds[i]->kind == -1 && !others.contains(kinds[i]->upper)) others << kinds[i]->upper;
+    const QString key = others.join(QLatin1Char(','));
+    if (plan && !grown && plan->key == key) return;
+    auto it = plans.find(key);
+    if (it == plans.end()) {
+      Plan p;
+      p.key = key;
+      QStringList columns;
+      for (qsizetype k = 0; k < withoutDefault.size(); ++k)
+        if (atColumn[k] >= 0) columns << withoutDefault[k];
+      for (qsizetype i = 0; i < values.size(); ++i)
+        if (kinds[i]->kind == -1 && !p.othersAt.contains(kinds[i]->upper)) {
+          p.othersAt.insert(kinds[i]->upper, columns.size());
+          columns << values[i].first;
+        }
+      if (columns.isEmpty() && fixedColumns.isEmpty())
+        throw Errore(codici::ErroriNelComando, QStringLiteral("Nessuna colonna da inserire"));
+      p.columns = columns.size();
+      p.statement =
+          connessione.prepare(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                              (columns + fixedColumns).join(QStringLiteral(", ")) +
+                              QStringLiteral(") VALUES ") + marks(columns.size() + fixedColumns.size()));
+      it = plans.emplace(key, std::move(p)).first;
+    }
+    plan = &it->second;
+    // A column the row gives no value is bound Null.
+    params.clear();
+    params.resize(plan->columns);
+    params += fixedValues;
+    filled.clear();
+  }
+};
+
+RowInserter::RowInserter(Connessione& connessione, const QString& table, const Values& fixed)
+    : d(std::make_unique<Impl>(connessione, table)) {
+  if (!plainName(table))
+    throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di tabella non valido: '%1'").arg(table));
+  for (const auto& v : fixed) {
+    if (!plainColumn(v.first))
+      throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di colonna non valido: '%1'").arg(v.first));
+    const auto same = [&](const QString& c) { return c.compare(v.first, Qt::CaseInsensitive) == 0; };
+    const auto at = std::find_if(d->fixedColumns.cbegin(), d->fixedColumns.cend(), same);
+    if (at != d->fixedColumns.cend()) {
+      d->fixedValues[at - d->fixedColumns.cbegin()] = v.second;
+      continue;
+    }
+    d->fixedColumns << v.first;
+    d->fixedValues << v.second;
+  }
+}
+
+RowInserter::~RowInserter() = default;
+
+int RowInserter::insert(const Values& values) {
+  Impl& m = *d;
+  if (!m.columnsRead) m.readColumns();
+  m.kinds.resize(values.size());
+  m.lastNames.resize(values.size());
+  bool other = false;
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const QString& name = values[i].first;
+    // The names are nearly always the very texts of the row before (kept here, so not another's).
+    QString& last = m.lastNames[i];
+    if (name.constData() != last.constData() || name.size() != last.size() || !m.kinds[i]) {
+      m.kinds[i] = &m.nameOf(name);
+      last = name;
+    }
+    const Impl::Name& n = *m.kinds[i];
+    other = other || n.kind == -1 || (n.kind >= 0 && m.atColumn[n.kind] < 0);
+  }
+  // Rows of the columns without a default met so far alone keep the plan they share.
+  if (!m.plan || other || !m.plan->key.isEmpty()) m.choose(values);
+  Plan& p = *m.plan;
+  for (const qsizetype at : std::as_const(m.filled)) m.params[at] = QVariant();
+  m.filled.clear();
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const Impl::Name& n = *m.kinds[i];
+    if (n.kind == -2) continue;
+    const qsizetype at = n.kind >= 0 ? m.atColumn[n.kind] : p.othersAt.value(n.upper);
+    m.params[at] = values[i].second;
+    m.filled << at;
+  }
+  return p.statement.execute(m.params);
 }
 
 }  // namespace platform::db

@@ -28,13 +28,16 @@ std::optional<StrutturaTabella> strutturaTabella(Connessione& connessione, const
   if (connessione.isSqliteEngine()) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT name, pk FROM pragma_table_info(?) ORDER BY cid"))) return std::nullopt;
+    if (!q.prepare(
+            QStringLiteral("SELECT name, pk, dflt_value IS NULL FROM pragma_table_info(?) ORDER BY cid")))
+      return std::nullopt;
     q.addBindValue(tabella);
     if (!q.exec()) return std::nullopt;
     QList<std::pair<int, QString>> chiave;
     while (q.next()) {
       struttura.colonne << q.value(0).toString();
       if (const int pk = q.value(1).toInt(); pk > 0) chiave.append({pk, q.value(0).toString()});
+      if (q.value(2).toInt() != 0) struttura.senzaPredefinito << q.value(0).toString();
     }
     std::sort(chiave.begin(), chiave.end());
     for (const auto& k : chiave) struttura.chiavePrimaria << k.second;

@@ -19,6 +19,9 @@ bool tabellaPresente(Connessione& connessione, const QString& tabella);
 struct StrutturaTabella {
   QStringList colonne;
   QStringList chiavePrimaria;
+  // On SQLite, the columns without a default value, in their order: a row inserted without one of
+  // them holds Null there. Empty on another engine, which does not tell.
+  QStringList senzaPredefinito;
   // Without regard to case, as the engines match names.
   bool haColonna(const QString& colonna) const { return colonne.contains(colonna, Qt::CaseInsensitive); }
 };

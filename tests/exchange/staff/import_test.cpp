@@ -9,6 +9,7 @@
 #include "prova_personale.h"
 #include "support/mutazioni.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -299,6 +300,84 @@ TEST(SetPersonale, IlBloccoDiUnDipendenteComeLaRicercaRigaPerRiga) {
   EXPECT_EQ(set.blocco(File_Servizi, "7"), (QList<int>{0, 1}));
   EXPECT_EQ(set.blocco(File_Assenze, "3"), (QList<int>{0}));
   EXPECT_TRUE(set.blocco(File_Servizi, "9").isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A line of `file` with the given fields (the others empty), each followed by the separator.
+Riga_Personale rigaDi(int file, const QMap<int, QString>& campi) {
+  QStringList f(Tracciato_Del_File(file).campi.size());
+  for (auto it = campi.cbegin(); it != campi.cend(); ++it) f[it.key()] = it.value();
+  Riga_Personale r;
+  r.numero = 1;
+  r.file = file;
+  r.testo = f.join(Br) + Br;
+  return r;
+}
+
+// The value of one column, read from the fields of that column alone, is the one the whole line's
+// values give it: for every column of each layout, over lines with optional fields empty and given,
+// a column carried twice, blanks around the fields, and decimals as QString::toDouble reads them.
+TEST(RigaPersonale, IlValoreDiUnaColonnaEQuelloDiTuttiIValori) {
+  const QList<Riga_Personale> righe{
+      rigaDi(File_Anagrafe, {{0, "BNCNNA70C45G478X"},
+                             {1, "7"},
+                             {2, " BIANCHI "},
+                             {9, "05/03/1970"},
+                             {35, "IT-60-X0542811101000000123456"}}),
+      rigaDi(File_Anagrafe, {{0, "VRDLCU80A01G478Y"}, {8, "luca@example.it"}, {14, "0003"}}),
+      rigaDi(File_Servizi, {{0, "7"},
+                            {1, "01/09/2010"},
+                            {5, "18.5"},
+                            {6, "-0.125"},
+                            {7, "12"},
+                            {9, "PGIC81200X"},
+                            {10, "N01"},
+                            {12, "01"},
+                            {20, "2010/2011"},
+                            {23, "123456789012345.123456"},
+                            {24, "0.1"},
+                            {27, "3 mesi"},
+                            {28, "N02"},
+                            {36, "02"}}),
+      rigaDi(File_Servizi,
+             {{0, "7"}, {1, "01/09/2011"}, {2, "30/06/2012"}, {10, "N01"}, {20, "2011"}, {24, "7"}}),
+      rigaDi(File_Assenze, {{0, "7"},
+                            {1, "01/10/2010"},
+                            {2, "03/10/2010"},
+                            {3, "TST1"},
+                            {4, "3"},
+                            {5, "12,5"},
+                            {7, "-0,000001"},
+                            {10, "4"},
+                            {20, "T1"}}),
+      rigaDi(File_Assenze, {{0, "7"}, {1, "01/11/2010"}}),
+  };
+  for (const Riga_Personale& r : righe) {
+    const QList<Valore_Colonna> valori = r.valori();
+    QStringList colonne = Colonne_Del_Tracciato(Tracciato_Del_File(r.file));
+    for (int k = 0; k < 3; ++k) colonne << Colonna_Iban(k);
+    for (int k = 0; k < 2; ++k) colonne << Colonna_Anni(k);
+    for (const QString& c : colonne) {
+      const QVariant atteso = Valore_Di(valori, c);
+      const QVariant letto = r.valore(c);
+      EXPECT_EQ(letto, atteso) << qPrintable(r.testo) << " " << qPrintable(c);
+      EXPECT_EQ(letto.metaType(), atteso.metaType()) << qPrintable(c);
+      EXPECT_EQ(letto.isNull(), atteso.isNull()) << qPrintable(c);
+    }
+  }
+  const QList<Valore_Colonna> servizio = righe.at(2).valori();
+  for (const auto& [colonna, testo] :
+       QList<QPair<QString, QString>>{{"fn_scol_ore_cont", "18.5"},
+                                      {"fn_scol_ore_comp", "-0.125"},
+                                      {"fn_scol_stip_l", "123456789012345.123456"},
+                                      {"fn_scol_iis_l", "0.1"}})
+    EXPECT_EQ(Valore_Di(servizio, colonna).toDouble(), testo.toDouble()) << qPrintable(colonna);
+  EXPECT_EQ(Valore_Di(righe.at(4).valori(), "fn_assdip_perc2").toDouble(), -0.000001);
+  EXPECT_EQ(Valore_Di(servizio, "fs_scol_cat"), QVariant(QStringLiteral("N02")));
+  EXPECT_EQ(Valore_Di(righe.at(3).valori(), "fs_scol_cat"), QVariant(QStringLiteral("N01")));
 }
 
 }  // namespace

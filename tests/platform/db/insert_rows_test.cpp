@@ -195,6 +195,90 @@ TEST_P(InsertRowsTest, OnlyPlainNamesAreTaken) {
   }
 }
 
+// Rows whose columns change from row to row: each stored as its own single-row insert stores it. A
+// column left out keeps the table's default, or is Null without one; a column given twice keeps
+// its last value; a shared value keeps its column over a row's own. A name that is no plain name
+// is refused before anything is written; a row that breaks the key fails, and the caller's scope
+// undoes the rows before it.
+TEST_P(InsertRowsTest, RowsOfChangingColumnsAreStoredAsSingleInsertsStoreThem) {
+  db_.execute(
+      QStringLiteral("CREATE TABLE varie (k integer NOT NULL, a varchar(10), b varchar(10) DEFAULT 'x', "
+                     "c double, d date, e varchar(10), PRIMARY KEY (k))"));
+  using Valori = platform::db::RowInserter::Values;
+  const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c"),
+                d = QStringLiteral("d");
+  const QList<Valori> righe{
+      {{QStringLiteral("k"), 1}, {a, QStringLiteral("A1")}, {b, QStringLiteral("B1")}, {c, 1.5}},
+      {{QStringLiteral("k"), 2}, {a, QStringLiteral("A2")}},
+      {{QStringLiteral("k"), 3}, {c, 3.25}, {d, QDate(2024, 2, 3)}},
+      {{QStringLiteral("k"), 4}, {a, QString()}, {b, QString()}, {a, QStringLiteral("dopo")}},
+      {{QStringLiteral("k"), 5}, {a, QStringLiteral("A5")}},
+      {{QStringLiteral("k"), 6}, {QStringLiteral("E"), QStringLiteral("propria")}, {a, QStringLiteral("")}},
+      {{QStringLiteral("k"), 7}, {b, QStringLiteral("B7")}, {c, 7.0}, {a, QStringLiteral("A7")}},
+  };
+  {
+    platform::db::RowInserter righeVarie(db_, QStringLiteral("varie"),
+                                         {{QStringLiteral("e"), QStringLiteral("fissa")}});
+    for (const Valori& r : righe) EXPECT_EQ(righeVarie.insert(r), 1);
+  }
+  // The same rows, each by a statement of its own.
+  for (const Valori& r : righe) {
+    QStringList nomi, segni;
+    QVariantList valori;
+    for (const auto& [nome, valore] : r) {
+      if (nome.compare(QStringLiteral("e"), Qt::CaseInsensitive) == 0) continue;
+      if (const qsizetype gia = nomi.indexOf(nome); gia >= 0) {
+        valori[gia] = valore;
+        continue;
+      }
+      nomi << nome;
+      segni << QStringLiteral("?");
+      valori << valore;
+    }
+    valori[0] = valori[0].toInt() + 100;
+    db_.execute(QStringLiteral("INSERT INTO varie (%1, e) VALUES (%2, 'fissa')")
+                    .arg(nomi.join(QStringLiteral(", ")), segni.join(QStringLiteral(", "))),
+                valori);
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM varie")), QVariant(qlonglong(14)));
+  EXPECT_EQ(
+      scalar(QStringLiteral("SELECT COUNT(*) FROM varie x JOIN varie y ON y.k = x.k + 100 WHERE x.a IS y.a "
+                            "AND x.b IS y.b AND x.c IS y.c AND x.d IS y.d AND x.e IS y.e")),
+      QVariant(qlonglong(7)));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT b FROM varie WHERE k = 2")), QVariant(QStringLiteral("x")));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM varie WHERE k = 2 AND c IS NULL AND d IS NULL")),
+            QVariant(qlonglong(1)));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT a FROM varie WHERE k = 4")), QVariant(QStringLiteral("dopo")));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM varie WHERE k = 4 AND b IS NULL")),
+            QVariant(qlonglong(1)));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM varie WHERE e = 'fissa'")), QVariant(qlonglong(14)));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT d FROM varie WHERE k = 3")), QVariant(QDate(2024, 2, 3)));
+
+  const auto errore = [&](const QString& tabella, const Valori& riga) {
+    return dbtest::errorOf([&] {
+      platform::db::RowInserter r(db_, tabella);
+      r.insert(riga);
+    });
+  };
+  EXPECT_EQ(errore(QStringLiteral("varie\n"), {{QStringLiteral("k"), 20}}), codici::ErroriNelComando);
+  EXPECT_EQ(
+      errore(QStringLiteral("varie"), {{QStringLiteral("k"), 20}, {QStringLiteral("a) VALUES (1); --"), 1}}),
+      codici::ErroriNelComando);
+  EXPECT_EQ(errore(QStringLiteral("varie"), {}), codici::ErroriNelComando);
+  {
+    platform::db::TransactionScope scope(db_);
+    EXPECT_EQ(dbtest::errorOf([&] {
+                platform::db::RowInserter r(db_, QStringLiteral("varie"));
+                r.insert({{QStringLiteral("k"), 30}, {a, QStringLiteral("prima")}});
+                r.insert({{QStringLiteral("k"), 31}});
+                r.insert({{QStringLiteral("k"), 1}, {b, QStringLiteral("doppia")}});
+              }),
+              codici::VincoloViolato);
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM varie WHERE k >= 20 AND k < 100")),
+            QVariant(qlonglong(0)));
+}
+
 BRONDAL_DB_BACKENDS(InsertRowsTest);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "db_fixture.h"
 
+#include "platform/db/value_kinds.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -98,6 +100,31 @@ TEST_P(TypesTest, DatesAreStoredAsSortableText) {
   EXPECT_EQ(rs.value(QStringLiteral("testo")).toString(), QStringLiteral("2024-01-05"));
   rs.moveNext();
   EXPECT_EQ(rs.value(QStringLiteral("testo")).toString(), QStringLiteral("2024-01-05 10:11:12"));
+}
+
+// A date is stored as the text boundValue gives it, whatever its year, by a statement run many
+// times, a single one, or next to a value the driver binds; a null date is Null.
+TEST_P(TypesTest, EveryDateIsStoredAsItsBoundText) {
+  const QList<QDate> date{QDate(1, 1, 5),      QDate(999, 12, 31), QDate(1000, 1, 1), QDate(2024, 2, 29),
+                          QDate(9999, 12, 31), QDate(10000, 1, 5), QDate(-44, 3, 15), QDate()};
+  platform::db::Comando comando = db_.prepare(QStringLiteral("INSERT INTO tipi (id, d) VALUES (?, ?)"));
+  for (int i = 0; i < date.size(); ++i) {
+    comando.execute({i, date[i]});
+    db_.execute(QStringLiteral("INSERT INTO tipi (id, d) VALUES (?, ?)"), {100 + i, date[i]});
+    db_.execute(QStringLiteral("INSERT INTO tipi (id, d, g) VALUES (?, ?, ?)"),
+                {200 + i, date[i], QDateTime(QDate(2024, 1, 5), QTime(10, 11, 12))});
+  }
+  for (int i = 0; i < date.size(); ++i) {
+    const QVariant atteso = platform::db::boundValue(QVariant(date[i]), true);
+    for (int base : {0, 100, 200}) {
+      const QVariant letto = scalar(QStringLiteral("SELECT d || '' FROM tipi WHERE id = ?"), {base + i});
+      if (date[i].isNull())
+        EXPECT_TRUE(letto.isNull()) << i;
+      else
+        EXPECT_EQ(letto.toString(), atteso.toString()) << i << " " << base;
+    }
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT d FROM tipi WHERE id = 3")).toDate(), QDate(2024, 2, 29));
 }
 
 TEST_P(TypesTest, DatesComeBackAsDatesAndAsItalianText) {
