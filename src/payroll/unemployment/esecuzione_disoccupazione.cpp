@@ -51,7 +51,7 @@ void QVSTSTDS::EsaminaRecord() {
       platform::db::Recordset assenze = Assenze_Dipendente(ambiente_, d.id);
       Leggi_Assenze_Dip(ambiente_, Calendario_Anno, assenze, Parametri.Codici_Assenze, periodo, false, Br, elenco);
       if (servizi.Fl_Ata == 0) Crea_Giorni_Chiusura(Calendario_Anno, Parametri.Periodi_Sospensione);
-      platform::db::Recordset voci = Voci_Dipendente(ambiente_, d.id);
+      platform::db::Recordset voci = Voci_Dipendente(ambiente_, d.id, Anno_Lav);
       const Retribuzioni_Percepite retribuzioni =
           Esamina_Retrib_Percepite(voci, Anno_Lav, meseTesto, Parametri.Strutture_Escluse);
       Stampa_ModDL86_88bis(Dip, servizi, retribuzioni);
@@ -187,7 +187,7 @@ void QVSTSTDS::EsaminaRecord_DS22() {
         Leggi_Assenze_Dip(ambiente_, Calendario_Anno, assenze, Parametri.Codici_Assenze, periodo, true, Br,
                           stato.Elenco_Assenze);
         Tratta_Servizi_X_DS22(stato, Calendario_Anno, servizi.NrFile, An);
-        platform::db::Recordset voci = Voci_Dipendente(ambiente_, d.id);
+        platform::db::Recordset voci = Voci_Dipendente(ambiente_, d.id, Anno_Lav);
         const Retribuzioni_Percepite retribuzioni = Esamina_Retrib_Percepite(
             voci, Anno_Lav, QString::number(mese).rightJustified(2, QLatin1Char('0')), Parametri.Strutture_Escluse);
         Elabora_Anno(stato, Calendario_Anno, retribuzioni, Parametri.Codici_Voci, tariffe, Anno_Lav, annoScelto, Br,

@@ -4,6 +4,8 @@
 #include "platform/errors/errore.h"
 #include "shell/numeri.h"
 
+#include <algorithm>
+
 namespace payroll::unemployment {
 
 namespace {
@@ -23,6 +25,13 @@ QString cellaImporto(double importo, int larghezza) {
 
 // The amount as it enters a total: rounded to cents.
 double inCentesimi(double importo) { return shell::Arrotonda_Due_Decimali(importo); }
+
+// (testo + "  ").left(2) appended in place: a day's cell of the table, for every day of every month.
+void appendiCella(QString& riga, const QString& testo) {
+  const qsizetype n = std::min<qsizetype>(testo.size(), 2);
+  riga.append(testo.constData(), n);
+  for (qsizetype i = n; i < 2; ++i) riga.append(QLatin1Char(' '));
+}
 
 }  // namespace
 
@@ -61,6 +70,7 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const 
     double RL = 0, RN = 0;
     const int L = c.Giorni_Mese(m);
     QString riga = QStringLiteral("|") + (Nomi_Mesi[m - 1] + QString(7, QLatin1Char(' '))).left(8) + QStringLiteral("|");
+    riga.reserve(riga.size() + 31 * 3 + 40);
     for (int g = 1; g <= 31; ++g) {
       QString& codice = c.Giorni_Mesi[m][g];
       const QString& dettaglio = c.Dettaglio_Giorni_Mesi[m][g];
@@ -96,7 +106,8 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const 
       } else {
         mostra = codice;
       }
-      riga += (mostra + QStringLiteral("  ")).left(2) + QLatin1Char('|');
+      appendiCella(riga, mostra);
+      riga += QLatin1Char('|');
     }
     if (m == 2 && L == GL + GN && !c.Dettaglio_Giorni_Mesi[2][L].isEmpty()) {
       for (int g = L + 1; g <= 30; ++g) {
