@@ -46,11 +46,18 @@ QString Importo_Modello(double importo, int larghezza) {
                                 decimali);
 }
 
-Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const std::array<QString, 11>& Codici_Voci,
-                          Tariffe& t, const QString& anno, const QString& Br, bool Incl_Ria,
+Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r,
+                          const std::array<QString, 11>& Codici_Voci, Tariffe& t, const QString& anno,
+                          const QString& Br, bool Incl_Ria,
                           const std::function<void(const platform::Errore&)>& errore) {
-  Quadro_E e;
   Paga_Giornaliera_Anno paga(t, anno, Incl_Ria);
+  return Prepara_Quadro_E(c, r, Codici_Voci, paga, Br, errore);
+}
+
+Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r,
+                          const std::array<QString, 11>& Codici_Voci, Paga_Giornaliera_Anno& paga,
+                          const QString& Br, const std::function<void(const platform::Errore&)>& errore) {
+  Quadro_E e;
   const auto giornaliera = [&](int mese, const QString& cella) {
     try {
       return paga(mese, cella);
