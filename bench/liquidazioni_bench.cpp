@@ -5,6 +5,7 @@
 #include "payroll/liquidations/qvstexli.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -128,20 +129,39 @@ void ProspettoLiquidazioniConFileSidi(benchmark::State& state) {
   form.St_Totali.setValue(1);
   form.dstampa(1).click();
 
+  // The floor: the plain read of the year's summaries that the loop reads, as the prospect without
+  // its parts has, and of what the withholding columns and the SIDI file take of the month: its
+  // withholding rows and its settlements. The summaries' read alone is timed too, for the ratio
+  // this benchmark printed before.
+  double riepiloghiMs = 0;
   const bench::Tempi tempi = bench::Misura_Stampa(
       state, host,
       [&] {
+        QElapsedTimer t;
+        t.start();
         benchmark::DoNotOptimize(bench::Lettura_Semplice(
             c, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}));
+        riepiloghiMs += double(t.nsecsElapsed()) / 1e6;
+        benchmark::DoNotOptimize(bench::Lettura_Semplice(
+            c, QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_anno = ? AND fs_rtir_mese = '03'"),
+            {anno}));
+        benchmark::DoNotOptimize(bench::Lettura_Semplice(
+            c, QStringLiteral("SELECT * FROM tb_sti_rsp_mas WHERE fs_rsp_anno = ? AND fs_rsp_mese = '03'"),
+            {anno}));
       },
       [&] { form.CmdOk.click(); });
   if (tempi.fallita) return;
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
   if (bench::Fallita_Per_Errori(state, host.messaggi)) return;
+  riepiloghiMs /= double(state.iterations());
+  const double rapportoRiepiloghi = riepiloghiMs > 0 ? tempi.stampa_ms / riepiloghiMs : 0;
+  state.counters["rapporto_riepiloghi"] = rapportoRiepiloghi;
   std::printf(
-      "Prospetto con file SIDI e registro: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
-      tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
+      "Prospetto con file SIDI e registro: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= "
+      "2); "
+      "contro la sola lettura dei riepiloghi (%.0f ms): %.2f\n",
+      tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto, riepiloghiMs, rapportoRiepiloghi);
 }
 BENCHMARK(ProspettoLiquidazioniConFileSidi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -315,7 +315,8 @@ bool chiaveNumerica(const QVariant& v) {
 std::optional<platform::db::Recordset> Righe_Della_Corsa(platform::Ambiente& ambiente, const QString& sql,
                                                          const QString& tabella,
                                                          std::initializer_list<const char*> colonne,
-                                                         const QVariantList& chiave) {
+                                                         const QVariantList& chiave,
+                                                         const QVariantList& valori) {
   Memo_Letture& memo = memo_letture(ambiente);
   if (!memo.attivo()) return std::nullopt;
   const Confronto_Colonne risposta = Confronto_Delle_Chiavi(ambiente, tabella, colonne);
@@ -327,8 +328,12 @@ std::optional<platform::db::Recordset> Righe_Della_Corsa(platform::Ambiente& amb
     // finds together.
     if (chiave[i].isNull() || platform::text::valueToText(chiave[i]).isEmpty()) return std::nullopt;
   }
+  // The memory knows a read by the texts of its parameters, where Null and "" are one.
+  for (const QVariant& v : valori)
+    if (v.isNull()) return std::nullopt;
   const bool piega = risposta.confronto == Confronto_Chiave::Piegato;
-  const Righe_Per_Chiave* righe = memo.righe(ambiente.connessione(), sql, {}, 0, int(colonne.size()), piega);
+  const Righe_Per_Chiave* righe =
+      memo.righe(ambiente.connessione(), sql, valori, 0, int(colonne.size()), piega);
   if (!righe) return std::nullopt;
   QString testo = Righe_Per_Chiave::Chiave(chiave);
   if (piega) testo = platform::text::foldAscii(testo);

@@ -251,10 +251,12 @@ std::optional<Lettura_Codice> Dalla_Lettura_Di_Tutti(platform::Ambiente& ambient
 // columns of integer affinity or of text compared by its characters or without case (the key then
 // folded); never through ODBC, whose database may compare otherwise (trailing blanks, its own
 // collations). Outside a run, or where the memory cannot answer, no value: the caller reads the
-// owner's rows itself.
+// owner's rows itself. `valori` are the parameters of `sql` (a month, a year that narrows the read):
+// each set of them is its own read, kept for the run.
 std::optional<platform::db::Recordset> Righe_Della_Corsa(platform::Ambiente& ambiente, const QString& sql,
                                                          const QString& tabella,
                                                          std::initializer_list<const char*> colonne,
-                                                         const QVariantList& chiave);
+                                                         const QVariantList& chiave,
+                                                         const QVariantList& valori = {});
 
 }  // namespace output

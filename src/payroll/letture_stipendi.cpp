@@ -37,8 +37,7 @@ const QString kDipendentiCorsa =
 // (none, or his rows came apart) is read on its own, as outside a run.
 output::Lettura_Codice leggiDipendente(platform::Ambiente& ambiente, const QString& id,
                                        const QStringList& colonne) {
-  if (std::optional<output::Lettura_Codice> letta = output::Dalla_Lettura_Di_Tutti(
-          ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id", kDipendentiCorsa, id, colonne))
+  if (std::optional<output::Lettura_Codice> letta = Dipendente_Della_Corsa(ambiente, id, colonne))
     return std::move(*letta);
   return Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonne);
 }
@@ -55,6 +54,12 @@ void richiediRighe(const platform::db::Recordset& rs) {
 }
 
 }  // namespace
+
+std::optional<output::Lettura_Codice> Dipendente_Della_Corsa(platform::Ambiente& ambiente, const QString& id,
+                                                             const QStringList& colonne) {
+  return output::Dalla_Lettura_Di_Tutti(ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id", kDipendentiCorsa,
+                                        id, colonne);
+}
 
 output::Lettura_Codice Leggi_Codice_Corsa(platform::Ambiente& ambiente, const QString& tabella,
                                           const QString& chiave, const QString& valore,

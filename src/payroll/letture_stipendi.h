@@ -55,6 +55,12 @@ output::Lettura_Codice Leggi_Codice_Corsa(platform::Ambiente& ambiente, const QS
 // The keyed lookups of VOVED's code tables. A key that is not there: as each one says; any other
 // failure shows the procedure's error message and leaves `testo` as it came.
 //
+// Inside a run on SQLite, where the employee's code compares without case: his columns `colonne`
+// out of the run's one read of every employee, as his own keyed read gives them. Nothing outside a
+// run, elsewhere, or for a code that read does not know: his own read answers then.
+std::optional<output::Lettura_Codice> Dipendente_Della_Corsa(platform::Ambiente& ambiente, const QString& id,
+                                                             const QStringList& colonne);
+
 // Tipo 0 "surname name", 1 tax code, 2 " -CF:...-Nato a:... il ...-Res. a:..." (with "- E_Mail:"
 // when the e-mail is not Null), any other "Nato a ... il dd/mm/yyyy".
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& testo, int tipo);

@@ -30,6 +30,9 @@ QString meseDueCifreSidi(int indice) {
 }
 
 QString valoreXmlSicuro(const QString& valore) {
+  if (!valore.contains(QLatin1Char('&')) && !valore.contains(QLatin1Char('<')) &&
+      !valore.contains(QLatin1Char('>')))
+    return valore;
   QString v = valore;
   v.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
   v.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
@@ -59,18 +62,21 @@ void Crea_Riga_XML(const QVSTEXLI& finestra, const QString& Cod_El, int Tp_El, i
                                                                      : returns::monthly::Tabella_Pre1996;
   const QString nome = finestra.Stato.Vocabolario.Nome(sezione, Cod_El);
   if (nome.isEmpty()) return;
-  QString tag;
+  const int unita = finestra.Modo_Esecuzione() == Modo_Spt ? 8 : 2;
+  const int rientro = std::max(Ind_El, 0) * unita;
+  // Written in place: the file has a line for every element of every amount.
+  const QString valore = Tp_El == 1 ? valoreXmlSicuro(Val_El) : QString();
+  Riga_El.reserve(rientro + 2 * nome.size() + valore.size() + 5);
+  Riga_El.fill(QLatin1Char(' '), rientro);
   switch (Tp_El) {
-    case 0: tag = QLatin1Char('<') + nome + QLatin1Char('>'); break;
+    case 0: Riga_El.append(QLatin1Char('<')).append(nome).append(QLatin1Char('>')); break;
     case 1:
-      tag = QLatin1Char('<') + nome + QLatin1Char('>') + valoreXmlSicuro(Val_El) + QStringLiteral("</") + nome +
-            QLatin1Char('>');
+      Riga_El.append(QLatin1Char('<')).append(nome).append(QLatin1Char('>')).append(valore);
+      Riga_El.append(QLatin1String("</")).append(nome).append(QLatin1Char('>'));
       break;
-    case 2: tag = QStringLiteral("</") + nome + QLatin1Char('>'); break;
+    case 2: Riga_El.append(QLatin1String("</")).append(nome).append(QLatin1Char('>')); break;
     default: break;
   }
-  const int unita = finestra.Modo_Esecuzione() == Modo_Spt ? 8 : 2;
-  Riga_El = QString(std::max(Ind_El, 0) * unita, QLatin1Char(' ')) + tag;
 }
 
 QString Importo_Xml_Sidi(const QString& importo) {

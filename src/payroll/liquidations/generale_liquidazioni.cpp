@@ -163,12 +163,25 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
         case 25: {
           tipo = 2;
           // The union withholding of the summary: its employee, the run's year, its month and structure.
-          const output::Lettura_Codice rs = output::memo_letture(ambiente_).leggi(
-              ambiente_.connessione(), QStringLiteral("tb_sti_rst_sind"),
-              {QStringLiteral("fs_rtsi_dip_id"), QStringLiteral("fs_rtsi_anno"),
-               QStringLiteral("fs_rtsi_mese"), QStringLiteral("fs_rtsi_strl_id")},
-              {testo("fs_rst_dip_id"), Anno_Sel.text(), testo("fs_rst_mese"), testo("fs_rst_strl_id")},
-              {QStringLiteral("fdc_rtsi_imp")}, true, true);
+          // Inside a run those of the month are read once, for all its summaries.
+          static const QStringList importo{QStringLiteral("fdc_rtsi_imp")};
+          const QString dipendente = testo("fs_rst_dip_id");
+          const QString mese = testo("fs_rst_mese");
+          const QString struttura = testo("fs_rst_strl_id");
+          std::optional<platform::db::Recordset> delMese = output::Righe_Della_Corsa(
+              ambiente_,
+              QStringLiteral(
+                  "SELECT fs_rtsi_dip_id, fs_rtsi_strl_id, * FROM tb_sti_rst_sind WHERE fs_rtsi_anno = ? "
+                  "AND fs_rtsi_mese = ? ORDER BY fs_rtsi_dip_id, fs_rtsi_strl_id"),
+              QStringLiteral("tb_sti_rst_sind"), {"fs_rtsi_dip_id", "fs_rtsi_strl_id"},
+              {dipendente, struttura}, {Anno_Sel.text(), mese});
+          const output::Lettura_Codice rs =
+              delMese ? output::Lettura_Codice(output::Leggi_Riga_Corrente(*delMese, importo))
+                      : output::memo_letture(ambiente_).leggi(
+                            ambiente_.connessione(), QStringLiteral("tb_sti_rst_sind"),
+                            {QStringLiteral("fs_rtsi_dip_id"), QStringLiteral("fs_rtsi_anno"),
+                             QStringLiteral("fs_rtsi_mese"), QStringLiteral("fs_rtsi_strl_id")},
+                            {dipendente, Anno_Sel.text(), mese, struttura}, importo, true, true);
           if (rs.completa()) {
             const QVariant v = rs.valore(0);
             if (!v.isNull()) valore = QString::number(v.toDouble(), 'f', 2);

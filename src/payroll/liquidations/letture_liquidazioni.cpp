@@ -1,6 +1,7 @@
 #include "payroll/liquidations/letture_liquidazioni.h"
 
 #include "output/memo_letture.h"
+#include "payroll/letture_stipendi.h"
 #include "payroll/liquidations/qvstexli.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
@@ -27,10 +28,11 @@ void letturaLiquidazioni(platform::Ambiente& ambiente, const QString& nomeSub, c
 }
 
 // The columns of the employee's read, the same for every kind so that one read serves them all.
-QStringList colonneDipendente() {
-  return {QStringLiteral("fs_dip_cogn"),     QStringLiteral("fs_dip_nome"),
-          QStringLiteral("fs_dip_cod_fisc"), QStringLiteral("fs_dip_doc_ata"),
-          QStringLiteral("fs_dip_estr_amm"), QStringLiteral("fs_dip_com_fis")};
+const QStringList& colonneDipendente() {
+  static const QStringList colonne{QStringLiteral("fs_dip_cogn"),     QStringLiteral("fs_dip_nome"),
+                                   QStringLiteral("fs_dip_cod_fisc"), QStringLiteral("fs_dip_doc_ata"),
+                                   QStringLiteral("fs_dip_estr_amm"), QStringLiteral("fs_dip_com_fis")};
+  return colonne;
 }
 
 // The region or municipality label of the current employee; false when there is none to count.
@@ -64,20 +66,28 @@ bool etichettaComuneSidi(QVSTEXLI& finestra, bool regione, QString& etichetta) {
 
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& descr, int tipo) {
   descr.clear();
+  const auto prendi = [&](const output::Lettura_Codice& rs) {
+    switch (tipo) {
+      case 0: descr = rs.testo(0).trimmed() + QLatin1Char(' ') + rs.testo(1).trimmed(); break;
+      case 1: descr = rs.testo(2).trimmed(); break;
+      case 2: descr = rs.testo(3); break;
+      case 3: descr = rs.testo(4); break;
+      case 4: descr = rs.testo(5); break;
+      default: rs.valore(0); break;
+    }
+  };
+  // Inside a run every employee is read once, with the payroll's other lookups of him.
+  if (const std::optional<output::Lettura_Codice> letta =
+          payroll::Dipendente_Della_Corsa(ambiente, id, colonneDipendente())) {
+    try {
+      prendi(*letta);
+    } catch (const platform::Errore& e) {
+      shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
+    }
+    return;
+  }
   letturaLiquidazioni(ambiente, QStringLiteral("Leggi_Id_Dipendente"), QStringLiteral("tb_cnl_dip"),
-                      QStringLiteral("fs_dip_id"), id, colonneDipendente(),
-                      [&](const output::Lettura_Codice& rs) {
-                        switch (tipo) {
-                          case 0:
-                            descr = rs.testo(0).trimmed() + QLatin1Char(' ') + rs.testo(1).trimmed();
-                            break;
-                          case 1: descr = rs.testo(2).trimmed(); break;
-                          case 2: descr = rs.testo(3); break;
-                          case 3: descr = rs.testo(4); break;
-                          case 4: descr = rs.testo(5); break;
-                          default: rs.valore(0); break;
-                        }
-                      });
+                      QStringLiteral("fs_dip_id"), id, colonneDipendente(), prendi);
 }
 
 void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& id, QString& descr) {

@@ -5,6 +5,7 @@
 #include "payroll/liquidations/ritenute_liquidazioni.h"
 #include "output/dispositivo.h"
 #include "output/formatta.h"
+#include "output/memo_letture.h"
 #include "output/scelta_campi.h"
 #include "payroll/liquidations/letture_liquidazioni.h"
 #include "payroll/liquidations/qvstexli.h"
@@ -65,12 +66,34 @@ QString Gruppo_Sidi_Ritenuta(int posizione, int campo) {
 std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString& id) {
   if (id.isEmpty()) return std::nullopt;
   const platform::db::Recordset& Gen = f.Stato.Gen;
-  platform::db::Recordset Irit = f.ambiente().connessione().query(
-      QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
-                     "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND fs_rtir_rit_id = ?"),
-      {Gen.value(QStringLiteral("fs_rst_dip_id")), Gen.value(QStringLiteral("fs_rst_anno")),
-       Gen.value(QStringLiteral("fs_rst_mese")), Gen.value(QStringLiteral("fs_rst_istl_id")),
-       Gen.value(QStringLiteral("fs_rst_strl_id")), id});
+  const QVariant dipendente = Gen.value(QStringLiteral("fs_rst_dip_id"));
+  const QVariant anno = Gen.value(QStringLiteral("fs_rst_anno"));
+  const QVariant mese = Gen.value(QStringLiteral("fs_rst_mese"));
+  const QVariant scuola = Gen.value(QStringLiteral("fs_rst_istl_id"));
+  const QVariant struttura = Gen.value(QStringLiteral("fs_rst_strl_id"));
+  // Inside a run the withholding rows of the month's summaries are read once, each summary's found
+  // by its key as its own read finds them: the table holds every year, so the month's summaries lead
+  // (CROSS JOIN keeps that order) and each finds its rows by the table's key.
+  std::optional<platform::db::Recordset> delMese = output::Righe_Della_Corsa(
+      f.ambiente(),
+      QStringLiteral(
+          "SELECT r.fs_rtir_dip_id, r.fs_rtir_ist_liq, r.fs_rtir_strl_id, r.fs_rtir_rit_id, r.* FROM "
+          "tb_sti_rst_mas m CROSS JOIN tb_sti_rst_irit r ON r.fs_rtir_dip_id = m.fs_rst_dip_id AND "
+          "r.fs_rtir_anno = m.fs_rst_anno AND r.fs_rtir_mese = m.fs_rst_mese AND r.fs_rtir_ist_liq = "
+          "m.fs_rst_istl_id AND r.fs_rtir_strl_id = m.fs_rst_strl_id WHERE m.fs_rst_anno = ?1 AND "
+          "m.fs_rst_mese = ?2 ORDER BY r.fs_rtir_dip_id, r.fs_rtir_ist_liq, r.fs_rtir_strl_id, "
+          "r.fs_rtir_rit_id"),
+      QStringLiteral("tb_sti_rst_irit"),
+      {"fs_rtir_dip_id", "fs_rtir_ist_liq", "fs_rtir_strl_id", "fs_rtir_rit_id"},
+      {dipendente, scuola, struttura, id}, {anno, mese});
+  platform::db::Recordset Irit =
+      delMese ? std::move(*delMese)
+              : f.ambiente().connessione().query(
+                    QStringLiteral(
+                        "SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
+                        "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND "
+                        "fs_rtir_rit_id = ?"),
+                    {dipendente, anno, mese, scuola, struttura, id});
   if (Irit.eof()) return std::nullopt;
   Riga_Ritenuta_Liq riga;
   for (const QString& colonna : payroll::Colonne_Ritenuta()) riga.insert(colonna, Irit.value(colonna));

@@ -84,14 +84,27 @@ void Legge_Id_Prima_Liquidazione(QVSTEXLI& finestra, int& Salta, QString& Cod_Li
   try {
     const platform::db::Recordset& Gen = finestra.Stato.Gen;
     if (Gen.eof()) return;
+    const QVariant dipendente = Gen.value(QStringLiteral("fs_rst_dip_id"));
+    const QVariant anno = Gen.value(QStringLiteral("fs_rst_anno"));
+    const QVariant mese = Gen.value(QStringLiteral("fs_rst_mese"));
+    const QVariant scuola = Gen.value(QStringLiteral("fs_rst_istl_id"));
+    const QVariant struttura = Gen.value(QStringLiteral("fs_rst_strl_id"));
     // The first settlement is the one of the lowest code, whatever order the rows were stored in.
-    platform::db::Recordset rs = finestra.ambiente().connessione().query(
-        QStringLiteral("SELECT fs_rsp_liq_id FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ? AND fs_rsp_anno = ? "
-                       "AND fs_rsp_mese = ? AND fs_rsp_istl_id = ? AND fs_rsp_strl_id = ? "
-                       "ORDER BY fs_rsp_liq_id, fi_rsp_id"),
-        {Gen.value(QStringLiteral("fs_rst_dip_id")), Gen.value(QStringLiteral("fs_rst_anno")),
-         Gen.value(QStringLiteral("fs_rst_mese")), Gen.value(QStringLiteral("fs_rst_istl_id")),
-         Gen.value(QStringLiteral("fs_rst_strl_id"))});
+    // Inside a run the settlements of the summary's month are read once, for all its summaries.
+    std::optional<platform::db::Recordset> delMese = output::Righe_Della_Corsa(
+        finestra.ambiente(),
+        QStringLiteral("SELECT fs_rsp_dip_id, fs_rsp_istl_id, fs_rsp_strl_id, fi_rsp_id, fs_rsp_liq_id FROM "
+                       "tb_sti_rsp_mas WHERE fs_rsp_anno = ? AND fs_rsp_mese = ? ORDER BY fs_rsp_dip_id, "
+                       "fs_rsp_istl_id, fs_rsp_strl_id, fs_rsp_liq_id, fi_rsp_id"),
+        QStringLiteral("tb_sti_rsp_mas"), {"fs_rsp_dip_id", "fs_rsp_istl_id", "fs_rsp_strl_id"},
+        {dipendente, scuola, struttura}, {anno, mese});
+    platform::db::Recordset rs =
+        delMese ? std::move(*delMese)
+                : finestra.ambiente().connessione().query(
+                      QStringLiteral("SELECT fs_rsp_liq_id FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ? AND "
+                                     "fs_rsp_anno = ? AND fs_rsp_mese = ? AND fs_rsp_istl_id = ? AND "
+                                     "fs_rsp_strl_id = ? ORDER BY fs_rsp_liq_id, fi_rsp_id"),
+                      {dipendente, anno, mese, scuola, struttura});
     if (rs.eof()) return;
     Cod_Liq = rs.text(QStringLiteral("fs_rsp_liq_id"));
     Salta = 0;

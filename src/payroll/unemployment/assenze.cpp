@@ -4,6 +4,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
@@ -79,8 +80,8 @@ void Leggi_Assenze_Dip(platform::Ambiente& ambiente, Calendario& c, platform::db
       QString ultimo = shell::Data_Da_Valore(assenze.value(QStringLiteral("fd_assdip_dt_end")));
       if (!Filtra_X_Data(primo, ultimo, p)) continue;
       const QString codice = Codice_Giorno_Assenza(assenze.text(QStringLiteral("fs_assdip_tot_ass")), codici, ds22);
-      const QDate da = QDate::fromString(primo, QStringLiteral("dd/MM/yyyy"));
-      const QDate a = QDate::fromString(ultimo, QStringLiteral("dd/MM/yyyy"));
+      const QDate da = platform::text::dateOfText(primo);
+      const QDate a = platform::text::dateOfText(ultimo);
       const int giorni = static_cast<int>(da.daysTo(a)) + 1;
       const std::array<int, 3> gg{assenze.value(QStringLiteral("fi_assdip_gg1")).toInt(),
                                   assenze.value(QStringLiteral("fi_assdip_gg2")).toInt(),

@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace payroll::unemployment {
 
 void QVSTSTDS::EsaminaRecord() {
@@ -25,6 +27,11 @@ void QVSTSTDS::EsaminaRecord() {
   std::array<bool, 6> giorniLavorati{};
   for (const int i : gg_p_time.indexes()) giorniLavorati[i] = gg_p_time(i).isTicked();
   Anno_Lav = Anno_Sel.text();
+  // A day's pay depends only on its month and detail cell in the run's year: computed once for all
+  // the employees, again should the choice of the individual pay change meanwhile.
+  Tariffe_Voved tariffe(ambiente_);
+  std::optional<Paga_Giornaliera_Anno> paga;
+  bool pagaConRia = false;
   for (; !Dip.eof(); Dip.moveNext()) {
     try {
       const Dipendente d{Dip.text(QStringLiteral("fs_dip_id")), Dip.text(QStringLiteral("fs_dip_cogn")),
@@ -51,10 +58,14 @@ void QVSTSTDS::EsaminaRecord() {
       platform::db::Recordset assenze = Assenze_Dipendente(ambiente_, d.id);
       Leggi_Assenze_Dip(ambiente_, Calendario_Anno, assenze, Parametri.Codici_Assenze, periodo, false, Br, elenco);
       if (servizi.Fl_Ata == 0) Crea_Giorni_Chiusura(Calendario_Anno, Parametri.Periodi_Sospensione);
-      platform::db::Recordset voci = Voci_Dipendente(ambiente_, d.id);
+      platform::db::Recordset voci = Voci_Dipendente(ambiente_, d.id, Anno_Lav);
       const Retribuzioni_Percepite retribuzioni =
           Esamina_Retrib_Percepite(voci, Anno_Lav, meseTesto, Parametri.Strutture_Escluse);
-      Stampa_ModDL86_88bis(Dip, servizi, retribuzioni);
+      if (!paga || pagaConRia != Incl_Ria.isTicked()) {
+        pagaConRia = Incl_Ria.isTicked();
+        paga.emplace(tariffe, Anno_Lav, pagaConRia);
+      }
+      Stampa_ModDL86_88bis(Dip, servizi, retribuzioni, *paga);
       StampatoQualcosa = 1;
       host().doEvents();
     } catch (const platform::Errore& e) {
@@ -65,7 +76,7 @@ void QVSTSTDS::EsaminaRecord() {
 }
 
 void QVSTSTDS::Stampa_ModDL86_88bis(const platform::db::Recordset& Dip, const Servizi_Anno& servizi,
-                                    const Retribuzioni_Percepite& retribuzioni) {
+                                    const Retribuzioni_Percepite& retribuzioni, Paga_Giornaliera_Anno& paga) {
   const auto segnala = [this](const platform::Errore& e) {
     if (e.numero() == 94) return;
     host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + QStringLiteral("Stampa_ModDL86_88bis") +
@@ -76,9 +87,8 @@ void QVSTSTDS::Stampa_ModDL86_88bis(const platform::db::Recordset& Dip, const Se
     output::Nuova_Pagina_Dispositivo(ambiente_);
   else
     Primst = 1;
-  Tariffe_Voved tariffe(ambiente_);
-  const Quadro_E quadro = Prepara_Quadro_E(Calendario_Anno, retribuzioni, Parametri.Codici_Voci, tariffe, Anno_Lav, Br,
-                                           Incl_Ria.isTicked(), segnala);
+  const Quadro_E quadro =
+      Prepara_Quadro_E(Calendario_Anno, retribuzioni, Parametri.Codici_Voci, paga, Br, segnala);
   Dati_DL86 dati;
   dati.anno = Anno_Sel.text();
   dati.Cod_Mec_Scuola = Cod_Mec_Scuola;
@@ -187,7 +197,7 @@ void QVSTSTDS::EsaminaRecord_DS22() {
         Leggi_Assenze_Dip(ambiente_, Calendario_Anno, assenze, Parametri.Codici_Assenze, periodo, true, Br,
                           stato.Elenco_Assenze);
         Tratta_Servizi_X_DS22(stato, Calendario_Anno, servizi.NrFile, An);
-        platform::db::Recordset voci = Voci_Dipendente(ambiente_, d.id);
+        platform::db::Recordset voci = Voci_Dipendente(ambiente_, d.id, Anno_Lav);
         const Retribuzioni_Percepite retribuzioni = Esamina_Retrib_Percepite(
             voci, Anno_Lav, QString::number(mese).rightJustified(2, QLatin1Char('0')), Parametri.Strutture_Escluse);
         Elabora_Anno(stato, Calendario_Anno, retribuzioni, Parametri.Codici_Voci, tariffe, Anno_Lav, annoScelto, Br,

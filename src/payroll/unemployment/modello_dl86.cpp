@@ -4,6 +4,8 @@
 #include "platform/errors/errore.h"
 #include "shell/numeri.h"
 
+#include <algorithm>
+
 namespace payroll::unemployment {
 
 namespace {
@@ -24,6 +26,13 @@ QString cellaImporto(double importo, int larghezza) {
 // The amount as it enters a total: rounded to cents.
 double inCentesimi(double importo) { return shell::Arrotonda_Due_Decimali(importo); }
 
+// (testo + "  ").left(2) appended in place: a day's cell of the table, for every day of every month.
+void appendiCella(QString& riga, const QString& testo) {
+  const qsizetype n = std::min<qsizetype>(testo.size(), 2);
+  riga.append(testo.constData(), n);
+  for (qsizetype i = n; i < 2; ++i) riga.append(QLatin1Char(' '));
+}
+
 }  // namespace
 
 const std::array<QString, 12> Nomi_Mesi{
@@ -37,11 +46,18 @@ QString Importo_Modello(double importo, int larghezza) {
                                 decimali);
 }
 
-Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const std::array<QString, 11>& Codici_Voci,
-                          Tariffe& t, const QString& anno, const QString& Br, bool Incl_Ria,
+Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r,
+                          const std::array<QString, 11>& Codici_Voci, Tariffe& t, const QString& anno,
+                          const QString& Br, bool Incl_Ria,
                           const std::function<void(const platform::Errore&)>& errore) {
-  Quadro_E e;
   Paga_Giornaliera_Anno paga(t, anno, Incl_Ria);
+  return Prepara_Quadro_E(c, r, Codici_Voci, paga, Br, errore);
+}
+
+Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r,
+                          const std::array<QString, 11>& Codici_Voci, Paga_Giornaliera_Anno& paga,
+                          const QString& Br, const std::function<void(const platform::Errore&)>& errore) {
+  Quadro_E e;
   const auto giornaliera = [&](int mese, const QString& cella) {
     try {
       return paga(mese, cella);
@@ -61,6 +77,7 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const 
     double RL = 0, RN = 0;
     const int L = c.Giorni_Mese(m);
     QString riga = QStringLiteral("|") + (Nomi_Mesi[m - 1] + QString(7, QLatin1Char(' '))).left(8) + QStringLiteral("|");
+    riga.reserve(riga.size() + 31 * 3 + 40);
     for (int g = 1; g <= 31; ++g) {
       QString& codice = c.Giorni_Mesi[m][g];
       const QString& dettaglio = c.Dettaglio_Giorni_Mesi[m][g];
@@ -96,7 +113,8 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const 
       } else {
         mostra = codice;
       }
-      riga += (mostra + QStringLiteral("  ")).left(2) + QLatin1Char('|');
+      appendiCella(riga, mostra);
+      riga += QLatin1Char('|');
     }
     if (m == 2 && L == GL + GN && !c.Dettaglio_Giorni_Mesi[2][L].isEmpty()) {
       for (int g = L + 1; g <= 30; ++g) {

@@ -45,6 +45,10 @@ struct Quadro_E {
 Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const std::array<QString, 11>& Codici_Voci,
                           Tariffe& t, const QString& anno, const QString& Br, bool Incl_Ria,
                           const std::function<void(const platform::Errore&)>& errore);
+// The same with the days' pay of `paga`, which a run keeps for all its employees of one year.
+Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r,
+                          const std::array<QString, 11>& Codici_Voci, Paga_Giornaliera_Anno& paga,
+                          const QString& Br, const std::function<void(const platform::Errore&)>& errore);
 
 // What the declaration prints of the employee.
 struct Anagrafica_Dichiarazione {

@@ -261,7 +261,7 @@ class QVSTSTDS : public platform::Form {
   Anagrafica_Dichiarazione anagrafica(const platform::db::Recordset& Dip);
   // The declaration of the employee of the current staff row.
   void Stampa_ModDL86_88bis(const platform::db::Recordset& Dip, const Servizi_Anno& servizi,
-                            const Retribuzioni_Percepite& retribuzioni);
+                            const Retribuzioni_Percepite& retribuzioni, Paga_Giornaliera_Anno& paga);
 
   platform::Ambiente& ambiente_;
   bool caricamento_ = false;

@@ -13,9 +13,11 @@ namespace payroll::unemployment {
 
 namespace {
 
-const QString kVociTutte = QStringLiteral(
-    "SELECT fs_rpvo_dip_id, * FROM tb_sti_rsp_voci ORDER BY fs_rpvo_dip_id, fs_rpvo_anno, fs_rpvo_mese, "
-    "fs_rpvo_voce_id, fi_rpvo_id");
+// The rows of one year, for all the employees: the table holds every year of them.
+const QString kVociAnno = QStringLiteral(
+    "SELECT fs_rpvo_dip_id, * FROM tb_sti_rsp_voci WHERE fs_rpvo_anno = ? ORDER BY fs_rpvo_dip_id, "
+    "fs_rpvo_anno, "
+    "fs_rpvo_mese, fs_rpvo_voce_id, fi_rpvo_id");
 const QString kVociUna = QStringLiteral(
     "SELECT * FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ? ORDER BY fs_rpvo_anno, fs_rpvo_mese, fs_rpvo_voce_id, "
     "fi_rpvo_id");
@@ -37,10 +39,11 @@ QString codiceQuattroCifre(int codice) { return QString::number(codice).rightJus
 
 }  // namespace
 
-platform::db::Recordset Voci_Dipendente(platform::Ambiente& ambiente, const QString& idDipendente) {
+platform::db::Recordset Voci_Dipendente(platform::Ambiente& ambiente, const QString& idDipendente,
+                                        const QString& anno) {
   output::Memo_Letture& memo = output::memo_letture(ambiente);
-  if (memo.attivo()) {
-    if (const output::Righe_Per_Chiave* tutte = memo.righe(ambiente.connessione(), kVociTutte)) {
+  if (memo.attivo() && !anno.isNull()) {
+    if (const output::Righe_Per_Chiave* tutte = memo.righe(ambiente.connessione(), kVociAnno, {anno})) {
       if (tutte->conosce(idDipendente) || !tutte->divise()) return tutte->righe(idDipendente);
     }
   }

@@ -34,8 +34,10 @@ Retribuzioni_Percepite Esamina_Retrib_Percepite(platform::db::Recordset& voci, c
                                                 const std::array<QString, 13>& Strutture_Escluse);
 
 // The employee's rows of tb_sti_rsp_voci in year, month and item order: from the run's memory when
-// a run is under way.
-platform::db::Recordset Voci_Dipendente(platform::Ambiente& ambiente, const QString& idDipendente);
+// a run is under way, which reads those of year `anno` (the only ones Esamina_Retrib_Percepite
+// takes) once for every employee; every year of his outside a run.
+platform::db::Recordset Voci_Dipendente(platform::Ambiente& ambiente, const QString& idDipendente,
+                                        const QString& anno);
 
 struct Retribuzione_Mensile {
   double Ret_Si_Lav = 0, Ret_No_Lav = 0, Tre_Si_Lav = 0, Tre_No_Lav = 0;

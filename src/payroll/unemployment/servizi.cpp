@@ -5,6 +5,7 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/text/italian.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -157,8 +158,8 @@ void Tratta_Servizi_Utili(Calendario& c, const QStringList& NrFile, const QStrin
                           const std::array<bool, 6>& giorniLavorati, const QString& codiceTesoro) {
   const int a = anno.toInt();
   for (const QString& e : NrFile) {
-    const QDate inizio = QDate::fromString(e.mid(40, 10), QStringLiteral("dd/MM/yyyy"));
-    const QDate fine = QDate::fromString(e.mid(50, 10), QStringLiteral("dd/MM/yyyy"));
+    const QDate inizio = platform::text::dateOfText(e.mid(40, 10));
+    const QDate fine = platform::text::dateOfText(e.mid(50, 10));
     if (!inizio.isValid() || !fine.isValid()) continue;
     const qint64 giorni = inizio.daysTo(fine) + 1;
     int mese = static_cast<int>(shell::Valore_Iniziale(e.mid(43, 2)));

@@ -119,6 +119,34 @@ TEST_F(MemoLetture, ASilentLookupKeepsAlsoWhatItDidNotFind) {
   EXPECT_EQ(silenziosa(QStringLiteral("B2")).testo(0), QStringLiteral("Secondo"));
 }
 
+TEST_F(MemoLetture, ARunReadNarrowedByItsParametersIsOneReadForEachSetOfThem) {
+  const QString sql =
+      QStringLiteral("SELECT persona, * FROM prova_righe WHERE progr = ? ORDER BY persona, progr");
+  const auto righe = [&](const char* persona, const QVariant& progr) {
+    return output::Righe_Della_Corsa(ambiente(), sql, QStringLiteral("prova_righe"), {"persona"},
+                                     {QString::fromLatin1(persona)}, {progr});
+  };
+  EXPECT_FALSE(righe("P1", 1).has_value());
+
+  const Memo_Letture::Corsa corsa(ambiente());
+  const int queryPrima = memo.queryEseguite();
+  // Each owner's rows of the read of those parameters, as his own read with them finds them; an
+  // owner with none there has none.
+  const struct {
+    const char* persona;
+    int progr;
+    QStringList attese;
+  } casi[] = {{"P1", 1, {"1=a"}}, {"P1", 2, {"2=b"}}, {"P3", 1, {"1="}}, {"P2", 1, {}}, {"P3", 2, {}}};
+  for (const auto& c : casi) {
+    std::optional<platform::db::Recordset> rs = righe(c.persona, c.progr);
+    ASSERT_TRUE(rs.has_value()) << c.persona << ' ' << c.progr;
+    EXPECT_EQ(valori(std::move(*rs)), c.attese) << c.persona << ' ' << c.progr;
+  }
+  EXPECT_EQ(memo.queryEseguite() - queryPrima, 2);
+  // A Null parameter is not told from "" by the memory: the owner is left to his own read.
+  EXPECT_FALSE(righe("P1", QVariant()).has_value());
+}
+
 TEST_F(MemoLetture, TheRowsOfEveryOwnerComeFromOneQueryPerRun) {
   EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe, {}, 1), nullptr);
 
