@@ -375,7 +375,7 @@ void Prepara_Sottotitolo_X_Dip(Stampa_Lista_CU& s, const QString& codice, const 
 }
 
 QString Riga_Di_Stampa_x_Dip(Stampa_Lista_CU& s, const Riga_Salvata_CU& r) {
-  const Testata_Lista_CU& t = r.testata.testata;
+  const Testata_Lista_CU& t = r.lista();
   const bool stipendi = s.f_.stipendi();
   return s.riga(QStringLiteral("Riga_Di_Stampa_x_Dip"), [&](int c) -> Cella_FI {
     switch (c) {
