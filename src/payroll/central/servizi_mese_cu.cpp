@@ -4,6 +4,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -46,6 +47,17 @@ QString Data_Mostrata_CU(const QString& otto) {
 }
 
 QDate Data_Da_Otto_CU(const QString& otto) {
+  // Eight digits making a valid date are that date: read here, without the format parser, for the
+  // dates of every service and absence. Anything else goes to the parser.
+  if (otto.size() == 8 && std::all_of(otto.cbegin(), otto.cend(), platform::text::isAsciiDigit)) {
+    const auto cifre = [&otto](int da, int quante) {
+      int n = 0;
+      for (int i = da; i < da + quante; ++i) n = n * 10 + (otto.at(i).unicode() - u'0');
+      return n;
+    };
+    const QDate data(cifre(0, 4), cifre(4, 2), cifre(6, 2));
+    if (data.isValid()) return data;
+  }
   return QDate::fromString(otto, QStringLiteral("yyyyMMdd"));
 }
 
