@@ -4,6 +4,7 @@
 #include "platform/workbook/xlsx_writer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace output {
 
@@ -43,6 +44,22 @@ qsizetype decimaliImporto(QStringView t) {
 bool intero(QStringView t) {
   t = senzaSegno(t);
   return soloCifre(t) && t.size() <= 15 && (t.size() == 1 || t.front() != QLatin1Char('0'));
+}
+
+// The value of a text that intero() accepts, made from its digits: exact, as up to 15 digits are.
+double valoreIntero(QStringView t) {
+  const bool negativo = t.startsWith(QLatin1Char('-'));
+  qint64 n = 0;
+  for (const QChar c : senzaSegno(t)) n = n * 10 + (c.unicode() - u'0');
+  return negativo ? -double(n) : double(n);
+}
+
+// The number format of an amount with `decimali` decimals: "#,##0.00" for two.
+QString formatoImporto(qsizetype decimali) {
+  static const QString piu_usati[] = {QStringLiteral("#,##0."), QStringLiteral("#,##0.0"),
+                                      QStringLiteral("#,##0.00"), QStringLiteral("#,##0.000")};
+  if (decimali < qsizetype(std::size(piu_usati))) return piu_usati[decimali];
+  return QStringLiteral("#,##0.") + QString(decimali, QLatin1Char('0'));
 }
 
 // A count the print fills with zeros on the left is still a count.
@@ -113,12 +130,10 @@ Cell Cella_Da_Testo(const QString& testo) {
   const QString t = testo.trimmed();
   if (t.isEmpty()) return Cell();
   if (const qsizetype decimali = decimaliImporto(t); decimali >= 0) {
-    if (const std::optional<double> valore = platform::text::parseNumber(t)) {
-      const QString formato = QStringLiteral("#,##0.") + QString(decimali, QLatin1Char('0'));
-      return Cell::number(*valore, formato);
-    }
+    if (const std::optional<double> valore = platform::text::parseNumber(t))
+      return Cell::number(*valore, formatoImporto(decimali));
   }
-  if (intero(t)) return Cell::number(t.toDouble());
+  if (intero(t)) return Cell::number(valoreIntero(t));
   if (const std::optional<QDate> data = platform::text::parseDate(t)) return Cell::date(*data);
   return Cell::text(t);
 }

@@ -153,22 +153,7 @@ void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, short& non_trovato, cons
 
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, short& salta, const QString& id, int tipo, QString& descr) {
   salta = 0;
-  // Inside a run, one read of every employee's names instead of a query each (see
-  // output::Dalla_Lettura_Di_Tutti); a code it does not know is read on its own.
-  static const QString tutti = QStringLiteral(
-      "SELECT lower(fs_dip_id), fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc FROM tb_cnl_dip ORDER BY "
-      "lower(fs_dip_id), rowid");
-  static const QStringList colonne{QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome"),
-                                   QStringLiteral("fs_dip_cod_fisc")};
   try {
-    if (const std::optional<output::Lettura_Codice> letta = output::Dalla_Lettura_Di_Tutti(
-            ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id", tutti, id, colonne)) {
-      if (tipo == 1)
-        descr = letta->testo(0).trimmed() + QLatin1Char(' ') + letta->testo(1).trimmed();
-      else if (tipo == 2)
-        descr = letta->testo(2);
-      return;
-    }
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc FROM tb_cnl_dip WHERE fs_dip_id = ?"), {id});
     if (rs.eof()) {

@@ -4,6 +4,7 @@
 #include "payroll/central/qvstgecu.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/tabelle.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/text/value.h"
@@ -11,6 +12,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 namespace payroll::cedolino_unico {
@@ -68,6 +70,22 @@ void righeSalvateDip(platform::db::Recordset& rs, const std::function<void(Riga_
   }
 }
 
+// What the run's one read of every saved row asks for: the fields a row is made of, when the table
+// has them all (the holiday pay of a supply-teacher row is a later column); otherwise every field,
+// and a missing one is told as a row's own read tells it.
+QString campiRigheDip(platform::db::Connessione& db) {
+  static const QStringList campi{QStringLiteral("prg_movimento"), QStringLiteral("fs_rig_dip_id"),
+                                 QStringLiteral("fs_rig_nota"), QStringLiteral("fdc_rig_importo")};
+  const std::optional<platform::db::StrutturaTabella> struttura =
+      platform::db::strutturaTabella(db, QStringLiteral("tb_sti_cu_rig_brondal"));
+  if (!struttura ||
+      !std::all_of(campi.cbegin(), campi.cend(), [&](const QString& c) { return struttura->haColonna(c); }))
+    return QStringLiteral("*");
+  const QString col6 = QStringLiteral("fdc_rig_num_col6");
+  return campi.join(QStringLiteral(", ")) +
+         (struttura->haColonna(col6) ? QStringLiteral(", ") + col6 : QString());
+}
+
 // The saved rows of every beneficiary, read once in a run (the prints and the list loading never
 // write them), by employee code in the order of their lists.
 struct Righe_Della_Corsa_CU {
@@ -90,7 +108,8 @@ std::vector<Riga_Salvata_CU>& righeSalvateDip(platform::Ambiente& ambiente, cons
   }
   if (!memo->lette) {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal ORDER BY prg_movimento, prg_riga"));
+        QStringLiteral("SELECT ") + campiRigheDip(ambiente.connessione()) +
+        QStringLiteral(" FROM tb_sti_cu_rig_brondal ORDER BY prg_movimento, prg_riga"));
     QHash<QString, std::vector<Riga_Salvata_CU>> righe;
     righeSalvateDip(rs, [&](Riga_Salvata_CU&& r) { righe[r.dip_id].push_back(std::move(r)); });
     memo->righe = std::move(righe);

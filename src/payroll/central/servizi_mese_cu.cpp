@@ -12,6 +12,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace payroll::cedolino_unico {
@@ -79,20 +80,34 @@ std::optional<int> Intero_Facoltativo(const QVariant& v) {
 namespace Riga_Periodo {
 
 QString Testo_Importo(double valore) {
-  return platform::text::valueToText(QVariant(shell::Arrotonda_Due_Decimali(valore)));
+  const double arrotondato = shell::Arrotonda_Due_Decimali(valore);
+  // Most amounts of a period are nought: its text is made once.
+  static const QString zero = platform::text::valueToText(QVariant(0.0));
+  if (arrotondato == 0 && !std::signbit(arrotondato)) return zero;
+  return platform::text::valueToText(QVariant(arrotondato));
 }
 
 QString Componi(const Nomina& n, const QString& inizio, const QString& fine, const Retribuzione_Periodo& r) {
   using namespace servizi_mese_detail;
   const QChar b = QLatin1Char('|');
-  QString ore = QString::number(r.ore, 'g', 15);
-  QString riga = b + Periodo_A_Sinistra(n.protocollo, 6) + b + Data_Mostrata_CU(n.data_nomina) + b +
-                 Periodo_A_Sinistra(n.qualifica, 2) + b + Data_Mostrata_CU(inizio) + b + Data_Mostrata_CU(fine) + b +
-                 Periodo_A_Destra(QString::number(r.giorni_pagati), 2) + b +
-                 Periodo_A_Destra(QString::number(r.giorni_ridotti), 2) + b + Periodo_A_Destra(ore, 5) + b +
-                 Periodo_A_Sinistra(n.cattedra.left(1), 1) + b;
+  QString riga;
+  riga.reserve(Lunghezza);
+  const auto campo = [&riga, b](const QString& testo) {
+    riga += testo;
+    riga += b;
+  };
+  riga += b;
+  campo(Periodo_A_Sinistra(n.protocollo, 6));
+  campo(Data_Mostrata_CU(n.data_nomina));
+  campo(Periodo_A_Sinistra(n.qualifica, 2));
+  campo(Data_Mostrata_CU(inizio));
+  campo(Data_Mostrata_CU(fine));
+  campo(Periodo_A_Destra(QString::number(r.giorni_pagati), 2));
+  campo(Periodo_A_Destra(QString::number(r.giorni_ridotti), 2));
+  campo(Periodo_A_Destra(QString::number(r.ore, 'g', 15), 5));
+  campo(Periodo_A_Sinistra(n.cattedra.left(1), 1));
   for (const double v : {r.stipendio, r.iis, r.ivc, r.tredicesima, r.assegno_familiare, r.ferie})
-    riga += Periodo_A_Destra(Testo_Importo(v), Lun_Importo) + b;
+    campo(Periodo_A_Destra(Testo_Importo(v), Lun_Importo));
   riga += Periodo_A_Destra(Testo_Importo(r.giorni_ferie), Lun_Giorni_Ferie);
   return riga;
 }

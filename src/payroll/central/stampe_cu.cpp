@@ -22,6 +22,7 @@
 #include <QList>
 #include <QMap>
 
+#include <algorithm>
 #include <functional>
 
 namespace payroll::cedolino_unico {
@@ -43,8 +44,15 @@ QList<int> coppieStampeCU(const QString& testo) {
 class Stampa_Lista_CU {
  public:
   Stampa_Lista_CU(QVSTGECU& f, Pagine_CU& p, bool stampante, int area)
-      : f_(f), p_(p), stampante_(stampante), codici_(coppieStampeCU(f.Array.Campi_In_Stampa[area])),
-        larghezze_(coppieStampeCU(f.Array.Lunghezze_Campi_Aree[area])) {}
+      : f_(f),
+        p_(p),
+        stampante_(stampante),
+        codici_(coppieStampeCU(f.Array.Campi_In_Stampa[area])),
+        larghezze_(coppieStampeCU(f.Array.Lunghezze_Campi_Aree[area])) {
+    // A column line's length, for the line to be made in one piece.
+    lunghezzaRiga_ = p_.Br.size() * (codici_.size() + 1);
+    for (qsizetype k = 0; k < codici_.size(); ++k) lunghezzaRiga_ += std::max(0, larghezze_.value(k));
+  }
 
   Selezioni_Stampa_FI selezioni() const {
     Selezioni_Stampa_FI s;
@@ -74,6 +82,7 @@ class Stampa_Lista_CU {
   // A cell that fails is told with its code and the builder's name, and takes its width blank.
   QString riga(const QString& sub, const std::function<Cella_FI(int)>& cella) const {
     QString riga = stampante_ ? p_.Br : QString();
+    riga.reserve(lunghezzaRiga_);
     for (qsizetype k = 0; k < codici_.size(); ++k) {
       const int w = larghezze_.value(k);
       Cella_FI c{QString(), T::Testo_Sinistra};
@@ -85,7 +94,8 @@ class Stampa_Lista_CU {
       }
       QString testo = output::FormattaStringa(f_.ambiente(), c.valore, c.tipo, w);
       if (testo.size() != w) testo = testo.leftJustified(w, QLatin1Char(' '), true);
-      riga += testo + p_.Br;
+      riga += testo;
+      riga += p_.Br;
     }
     return riga;
   }
@@ -135,6 +145,7 @@ class Stampa_Lista_CU {
   const bool stampante_;
   const QList<int> codici_;
   const QList<int> larghezze_;
+  qsizetype lunghezzaRiga_ = 0;
   // The compensation column of each code met in the run: the tables it comes from are not written.
   mutable QHash<QString, QString> compensi_;
 };
