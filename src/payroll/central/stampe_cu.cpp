@@ -92,9 +92,14 @@ class Stampa_Lista_CU {
         erroreCampo(codici_[k], sub, e);
         c = {QString(), T::Testo_Sinistra};
       }
-      QString testo = output::FormattaStringa(f_.ambiente(), c.valore, c.tipo, w);
-      if (testo.size() != w) testo = testo.leftJustified(w, QLatin1Char(' '), true);
-      riga += testo;
+      if (w > 0 && (c.tipo == T::Testo_Sinistra || c.tipo == T::Testo_Destra)) {
+        // A text cell goes straight into the line, as wide as FormattaStringa lays it.
+        output::Aggiungi_Cella(f_.ambiente(), riga, c.valore, c.tipo, w);
+      } else {
+        QString testo = output::FormattaStringa(f_.ambiente(), c.valore, c.tipo, w);
+        if (testo.size() != w) testo = testo.leftJustified(w, QLatin1Char(' '), true);
+        riga += testo;
+      }
       riga += p_.Br;
     }
     return riga;
