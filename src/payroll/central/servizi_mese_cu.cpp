@@ -92,23 +92,44 @@ QString Componi(const Nomina& n, const QString& inizio, const QString& fine, con
   const QChar b = QLatin1Char('|');
   QString riga;
   riga.reserve(Lunghezza);
-  const auto campo = [&riga, b](const QString& testo) {
-    riga += testo;
+  // Each field written straight into the line, as Periodo_A_Sinistra, Periodo_A_Destra and
+  // Data_Mostrata_CU lay it out, then the separator.
+  const auto sinistra = [&riga, b](QStringView testo, int larghezza) {
+    riga += testo.left(larghezza);
+    riga.resize(riga.size() + std::max<qsizetype>(0, larghezza - testo.size()), QLatin1Char(' '));
+    riga += b;
+  };
+  const auto destra = [&riga, b](QStringView testo, int larghezza) {
+    riga.resize(riga.size() + std::max<qsizetype>(0, larghezza - testo.size()), QLatin1Char(' '));
+    riga += testo.size() > larghezza ? testo.right(larghezza) : testo;
+    riga += b;
+  };
+  const auto data = [&riga, b](QStringView otto) {
+    if (otto.size() != 8) {
+      riga.resize(riga.size() + 10, QLatin1Char(' '));
+    } else {
+      riga += otto.mid(6, 2);
+      riga += QLatin1Char('/');
+      riga += otto.mid(4, 2);
+      riga += QLatin1Char('/');
+      riga += otto.left(4);
+    }
     riga += b;
   };
   riga += b;
-  campo(Periodo_A_Sinistra(n.protocollo, 6));
-  campo(Data_Mostrata_CU(n.data_nomina));
-  campo(Periodo_A_Sinistra(n.qualifica, 2));
-  campo(Data_Mostrata_CU(inizio));
-  campo(Data_Mostrata_CU(fine));
-  campo(Periodo_A_Destra(QString::number(r.giorni_pagati), 2));
-  campo(Periodo_A_Destra(QString::number(r.giorni_ridotti), 2));
-  campo(Periodo_A_Destra(QString::number(r.ore, 'g', 15), 5));
-  campo(Periodo_A_Sinistra(n.cattedra.left(1), 1));
+  sinistra(n.protocollo, 6);
+  data(n.data_nomina);
+  sinistra(n.qualifica, 2);
+  data(inizio);
+  data(fine);
+  destra(QString::number(r.giorni_pagati), 2);
+  destra(QString::number(r.giorni_ridotti), 2);
+  destra(QString::number(r.ore, 'g', 15), 5);
+  sinistra(QStringView(n.cattedra).left(1), 1);
   for (const double v : {r.stipendio, r.iis, r.ivc, r.tredicesima, r.assegno_familiare, r.ferie})
-    campo(Periodo_A_Destra(Testo_Importo(v), Lun_Importo));
-  riga += Periodo_A_Destra(Testo_Importo(r.giorni_ferie), Lun_Giorni_Ferie);
+    destra(Testo_Importo(v), Lun_Importo);
+  destra(Testo_Importo(r.giorni_ferie), Lun_Giorni_Ferie);
+  riga.chop(1);
   return riga;
 }
 
