@@ -4,6 +4,7 @@
 #include "platform/workbook/xlsx_writer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace output {
 
@@ -45,6 +46,22 @@ bool intero(QStringView t) {
   return soloCifre(t) && t.size() <= 15 && (t.size() == 1 || t.front() != QLatin1Char('0'));
 }
 
+// The value of a text that intero() accepts, made from its digits: exact, as up to 15 digits are.
+double valoreIntero(QStringView t) {
+  const bool negativo = t.startsWith(QLatin1Char('-'));
+  qint64 n = 0;
+  for (const QChar c : senzaSegno(t)) n = n * 10 + (c.unicode() - u'0');
+  return negativo ? -double(n) : double(n);
+}
+
+// The number format of an amount with `decimali` decimals: "#,##0.00" for two.
+QString formatoImporto(qsizetype decimali) {
+  static const QString piu_usati[] = {QStringLiteral("#,##0."), QStringLiteral("#,##0.0"),
+                                      QStringLiteral("#,##0.00"), QStringLiteral("#,##0.000")};
+  if (decimali < qsizetype(std::size(piu_usati))) return piu_usati[decimali];
+  return QStringLiteral("#,##0.") + QString(decimali, QLatin1Char('0'));
+}
+
 // A count the print fills with zeros on the left is still a count.
 bool interoConZeri(QStringView t) {
   t = senzaSegno(t);
@@ -54,38 +71,41 @@ bool interoConZeri(QStringView t) {
 // The width of "dd/mm/yyyy".
 constexpr int kCaratteriData = 10;
 
-Cell testo(const QString& campo) {
-  const QString t = campo.trimmed();
-  return t.isEmpty() ? Cell() : Cell::text(t);
+Cell testo(QStringView campo) {
+  const QStringView t = campo.trimmed();
+  return t.isEmpty() ? Cell() : Cell::text(t.toString());
 }
 
+// A cell by its look (see Cella_Da_Testo), the text trimmed.
+Cell cellaDaTesto(QStringView campo);
+
 // A cell of a column whose kind the print knows.
-Cell cellaDelTipo(const QString& campo, Tipo_Colonna tipo) {
+Cell cellaDelTipo(QStringView campo, Tipo_Colonna tipo) {
   switch (tipo) {
     case Tipo_Colonna::Testo: return testo(campo);
     case Tipo_Colonna::Numero: {
-      Cell cella = Cella_Da_Testo(campo);
+      Cell cella = cellaDaTesto(campo);
       if (cella.kind() == CellKind::Number || cella.isEmpty()) return cella;
-      const QString t = campo.trimmed();
+      const QString t = campo.trimmed().toString();
       if (interoConZeri(t)) return Cell::number(t.toDouble());
       return Cell::text(t);
     }
     case Tipo_Colonna::Data: {
-      const QString t = campo.trimmed();
+      const QString t = campo.trimmed().toString();
       if (t.isEmpty()) return Cell();
       if (const std::optional<QDate> data = platform::text::parseDate(t)) return Cell::date(*data);
       return Cell::text(t);
     }
     case Tipo_Colonna::Non_Noto: break;
   }
-  return Cella_Da_Testo(campo);
+  return cellaDaTesto(campo);
 }
 
 // The column titles: each cell holds a letter ("Prog", "Cap R", "Data di Nascita").
-bool rigaDiTitoli(const QStringList& campi) {
+bool rigaDiTitoli(const QList<QStringView>& campi) {
   bool qualcuno = false;
-  for (const QString& campo : campi) {
-    const QString t = campo.trimmed();
+  for (const QStringView campo : campi) {
+    const QStringView t = campo.trimmed();
     if (t.isEmpty()) continue;
     if (std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isLetter(); })) return false;
     qualcuno = true;
@@ -107,29 +127,32 @@ struct Valori_Colonna {
   qsizetype testi = 0;
 };
 
+Cell cellaDaTesto(QStringView campo) {
+  const QStringView vista = campo.trimmed();
+  if (vista.isEmpty()) return Cell();
+  if (const qsizetype decimali = decimaliImporto(vista); decimali >= 0) {
+    if (const std::optional<double> valore = platform::text::parseNumber(vista))
+      return Cell::number(*valore, formatoImporto(decimali));
+  }
+  if (intero(vista)) return Cell::number(valoreIntero(vista));
+  if (const std::optional<QDate> data = platform::text::parseDate(vista)) return Cell::date(*data);
+  return Cell::text(vista.toString());
+}
+
 }  // namespace
 
 Cell Cella_Da_Testo(const QString& testo) {
-  const QString t = testo.trimmed();
-  if (t.isEmpty()) return Cell();
-  if (const qsizetype decimali = decimaliImporto(t); decimali >= 0) {
-    if (const std::optional<double> valore = platform::text::parseNumber(t)) {
-      const QString formato = QStringLiteral("#,##0.") + QString(decimali, QLatin1Char('0'));
-      return Cell::number(*valore, formato);
-    }
-  }
-  if (intero(t)) return Cell::number(t.toDouble());
-  if (const std::optional<QDate> data = platform::text::parseDate(t)) return Cell::date(*data);
-  return Cell::text(t);
+  return cellaDaTesto(testo);
 }
 
 void Scrive_Cartella_Da_Righe(const QStringList& righe, const QList<Tipo_Colonna>& tipi,
                               const QString& fileXlsx) {
-  QList<QStringList> campi;
+  // The cells as parts of the lines, which outlive them.
+  QList<QList<QStringView>> campi;
   campi.reserve(righe.size());
   bool largheRighe = false;
   for (const QString& linea : righe) {
-    QStringList c = linea.split(QLatin1Char('\t'));
+    QList<QStringView> c = QStringView(linea).split(QLatin1Char('\t'));
     if (c.size() > 1 && c.last().isEmpty()) c.removeLast();
     largheRighe = largheRighe || c.size() > 1;
     campi.append(std::move(c));
@@ -149,7 +172,7 @@ void Scrive_Cartella_Da_Righe(const QStringList& righe, const QList<Tipo_Colonna
   QList<int> caratteri;
   QList<Valori_Colonna> valori;
   for (qsizetype i = 0; i < campi.size(); ++i) {
-    const QStringList& riga = campi.at(i);
+    const QList<QStringView>& riga = campi.at(i);
     const bool libera = largheRighe && riga.size() < 2;
     const bool diTitoli = titoli >= 0 && (i == titoli || riga == campi.at(titoli));
     if (riga.size() > caratteri.size()) {
@@ -159,7 +182,7 @@ void Scrive_Cartella_Da_Righe(const QStringList& righe, const QList<Tipo_Colonna
     Row r;
     r.reserve(riga.size());
     for (qsizetype c = 0; c < riga.size(); ++c) {
-      const QString& campo = riga.at(c);
+      const QStringView campo = riga.at(c);
       if (!libera) caratteri[c] = std::max(caratteri.at(c), int(campo.size()));
       if (libera || diTitoli) {
         r.append(testo(campo));

@@ -29,7 +29,7 @@ Contesto_Stipendi Contesto_Da_Finestra(QVSTGECU& f) {
 // The saved rows of the teacher's year walked through the holiday recount.
 void Ricalcolo_Ferie_Anno(QVSTGECU& f, const QString& codice, Totali_Ferie& totali) {
   Ricalcola_Ferie_Righe_Dip(f, codice, [&](short&, int, const Riga_Salvata_CU& riga, QString& coperti) {
-    Ciclo_x_Ricalcolo_Ferie(f, codice, riga.testata.testata.anno, riga.testata.testata.mese, riga.nota.value_or(QString()),
+    Ciclo_x_Ricalcolo_Ferie(f, codice, riga.lista().anno, riga.lista().mese, riga.nota.value_or(QString()),
                             riga.ferie_pagate, coperti, totali);
   });
 }

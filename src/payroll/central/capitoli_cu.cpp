@@ -10,17 +10,44 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <QHash>
+#include <QStringList>
+
 namespace payroll::cedolino_unico {
 
 double Numero_Da_Testo(const QString& testo) {
   return platform::text::parseNumber(testo).value_or(0.0);
 }
 
+namespace {
+
+// The chapters' availability read in a run, by year, chapter, plan and run mode: the list loading
+// asks for the same chapter after every employee, and no run writes the chapters.
+struct Disponibilita_Della_Corsa {
+  struct Letta {
+    short non_trovato = 0;
+    double disponibile = 0;
+  };
+  QHash<QStringList, Letta> lette;
+};
+
+}  // namespace
+
 void Leggi_Id_Testata_tb_sti_cu_fi_tes_brondal(platform::Ambiente& ambiente, const QString& anno,
                                                 const QString& capitolo, const QString& piano, const QString& area,
                                                 short& non_trovato, double& disponibile) {
   non_trovato = 0;
   disponibile = 0;
+  auto* memo = output::memo_letture(ambiente).dellaCorsa<Disponibilita_Della_Corsa>();
+  QStringList chiave;
+  if (memo) {
+    chiave = {anno, capitolo, piano, area};
+    if (const auto letta = memo->lette.constFind(chiave); letta != memo->lette.constEnd()) {
+      non_trovato = letta->non_trovato;
+      disponibile = letta->disponibile;
+      return;
+    }
+  }
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fdc_fi_tes_val_stanziato, fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal "
@@ -29,12 +56,12 @@ void Leggi_Id_Testata_tb_sti_cu_fi_tes_brondal(platform::Ambiente& ambiente, con
         {anno, capitolo, piano, area});
     if (rs.eof()) {
       non_trovato = 1;
-      return;
+    } else if (!rs.isNull(QStringLiteral("fdc_fi_tes_val_stanziato"))) {
+      disponibile = Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_stanziato")));
+      if (!rs.isNull(QStringLiteral("fdc_fi_tes_val_autorizzato")))
+        disponibile -= Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_autorizzato")));
     }
-    if (rs.isNull(QStringLiteral("fdc_fi_tes_val_stanziato"))) return;
-    disponibile = Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_stanziato")));
-    if (!rs.isNull(QStringLiteral("fdc_fi_tes_val_autorizzato")))
-      disponibile -= Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_autorizzato")));
+    if (memo) memo->lette.insert(chiave, {non_trovato, disponibile});
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Testata_tb_sti_cu_fi_tes_brondal"), e);
   }

@@ -22,6 +22,31 @@ void fuocoOpzioniCU(platform::Control& c) {
   if (c.isAvailable()) c.setFocus();
 }
 
+// The teacher's surname and name, as Leggi_Id_Dipendente gives them: inside the loading's run out
+// of one read of the names of every teacher with an appointment of the category (see
+// output::Dalla_Lettura_Di_Tutti), instead of a query each; a code that read does not know is read
+// on its own.
+void nomeSupplenteCU(platform::Ambiente& ambiente, short& non_trovato, const QString& codice, QString& nome) {
+  non_trovato = 0;
+  static const QString tutti =
+      QStringLiteral(
+          "SELECT lower(fs_dip_id), fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_id IN "
+          "(SELECT fs_scol_dip_id FROM tb_per_scol WHERE fs_scol_cat = '") +
+      Categoria_Supplenti_CU + QStringLiteral("') ORDER BY lower(fs_dip_id), rowid");
+  static const QStringList colonne{QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome")};
+  try {
+    if (const std::optional<output::Lettura_Codice> letta = output::Dalla_Lettura_Di_Tutti(
+            ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id", tutti, codice, colonne)) {
+      nome = letta->testo(0).trimmed() + QLatin1Char(' ') + letta->testo(1).trimmed();
+      return;
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
+    return;
+  }
+  Leggi_Id_Dipendente(ambiente, non_trovato, codice, 1, nome);
+}
+
 }  // namespace
 
 void Eventi_Stampa_CU(QVSTGECU& f) {
@@ -96,7 +121,7 @@ void Carica_Lista(QVSTGECU& f, short& salta) {
         f.R_Com0.setText(s.dipendente);
         short non_trovato = 0;
         QString nome;
-        Leggi_Id_Dipendente(ambiente, non_trovato, s.dipendente, 1, nome);
+        nomeSupplenteCU(ambiente, non_trovato, s.dipendente, nome);
         if (non_trovato == 1) continue;
         f.Des_Dip.setCaption(nome);
         if (calcola) calcola(f, salta, f.R_Com0.text());

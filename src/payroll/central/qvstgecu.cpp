@@ -659,7 +659,7 @@ void QVSTGECU::Calcola_Importo_Riga() {
 }
 
 void QVSTGECU::Calcola_Totale_Lista() {
-  Totale_Lista = Totale_Righe(Righe_Lista());
+  Totale_Lista = somma_lista_.totale(Righe_Lista());
   T_Sel22.setText(Testo_Totale(Totale_Lista));
   Verifica_Disponibilita_Capitolo();
 }

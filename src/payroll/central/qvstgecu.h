@@ -2,6 +2,7 @@
 
 #include "output/array_stampa.h"
 #include "payroll/central/parametri_cu.h"
+#include "payroll/central/riga_lista_cu.h"
 #include "platform/forms/form.h"
 
 #include <QString>
@@ -415,6 +416,8 @@ class QVSTGECU : public platform::Form {
   void informa(const QString& testo);
 
   Estensioni_QVSTGECU estensioni_;
+  // The sum of the list's amounts after each row the list loading adds.
+  Somma_Righe_CU somma_lista_;
 };
 
 }  // namespace payroll::cedolino_unico

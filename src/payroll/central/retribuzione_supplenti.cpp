@@ -4,6 +4,7 @@
 #include "payroll/central/capitoli_cu.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/text/italian.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
@@ -40,6 +41,27 @@ platform::db::Recordset Righe_Livello_Stipendi(platform::Ambiente& ambiente, con
 
 using retribuzione_supplenti_detail::Numero_Db_Stipendi;
 
+namespace {
+
+// A "yyyy-mm-dd" of ASCII digits that makes a valid date, read without the format parser (the dates
+// of every service and absence); an invalid date for anything else, which the parser then reads.
+QDate dataIsoCU(QStringView t) {
+  if (t.size() != 10 || t.at(4) != QLatin1Char('-') || t.at(7) != QLatin1Char('-')) return {};
+  int parti[3] = {0, 0, 0};
+  int k = 0;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    if (i == 4 || i == 7) {
+      ++k;
+      continue;
+    }
+    if (!platform::text::isAsciiDigit(t.at(i))) return {};
+    parti[k] = parti[k] * 10 + (t.at(i).unicode() - u'0');
+  }
+  return QDate(parti[0], parti[1], parti[2]);
+}
+
+}  // namespace
+
 QString Data_Otto_Cifre_CU(const QVariant& valore) {
   if (!valore.isValid() || valore.isNull()) return {};
   QDate d;
@@ -49,11 +71,20 @@ QString Data_Otto_Cifre_CU(const QVariant& valore) {
     d = valore.toDate();
   else {
     const QString t = valore.toString().trimmed();
-    d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    d = dataIsoCU(QStringView(t).left(10));
+    if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
   }
   if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return {};
-  return d.toString(QStringLiteral("yyyyMMdd"));
+  // "yyyyMMdd" of a four-digit year, written digit by digit.
+  QString otto(8, QLatin1Char('0'));
+  const auto cifre = [&otto](int da, int quante, int valore) {
+    for (int i = da + quante - 1; i >= da; --i, valore /= 10) otto[i] = QLatin1Char(char('0' + valore % 10));
+  };
+  cifre(0, 4, d.year());
+  cifre(4, 2, d.month());
+  cifre(6, 2, d.day());
+  return otto;
 }
 
 int Giorni_Del_Mese_CU(int anno, int mese) {

@@ -104,14 +104,35 @@ QString Calcola_Importo(const std::array<QString, 8>& quantita, const std::array
   return formattaNumero(somma, 9).trimmed();
 }
 
+namespace {
+
+void aggiungiImportoRiga(double& totale, const QString& riga) {
+  if (Riga_Lista_CU::Vuota(riga)) return;
+  const QString importo = riga.mid(Riga_Lista_CU::Pos_Importo, Riga_Lista_CU::Lun_Importo).trimmed();
+  if (!importo.isEmpty()) totale += Numero_Da_Testo(importo);
+}
+
+}  // namespace
+
 double Totale_Righe(const QStringList& righe) {
   double totale = 0;
-  for (const QString& riga : righe) {
-    if (Riga_Lista_CU::Vuota(riga)) continue;
-    const QString importo = riga.mid(Riga_Lista_CU::Pos_Importo, Riga_Lista_CU::Lun_Importo).trimmed();
-    if (!importo.isEmpty()) totale += Numero_Da_Testo(importo);
-  }
+  for (const QString& riga : righe) aggiungiImportoRiga(totale, riga);
   return shell::Arrotonda_Due_Decimali(totale);
+}
+
+double Somma_Righe_CU::totale(const QStringList& righe) {
+  qsizetype uguali = 0;
+  while (uguali < sommate_.size() && uguali < righe.size() && righe.at(uguali) == sommate_.at(uguali))
+    ++uguali;
+  if (uguali < sommate_.size()) {
+    sommate_.clear();
+    somma_ = 0;
+  }
+  for (qsizetype i = sommate_.size(); i < righe.size(); ++i) {
+    aggiungiImportoRiga(somma_, righe.at(i));
+    sommate_.append(righe.at(i));
+  }
+  return shell::Arrotonda_Due_Decimali(somma_);
 }
 
 QString Testo_Totale(double valore) {

@@ -73,6 +73,18 @@ QString Calcola_Importo(const std::array<QString, 8>& quantita, const std::array
 // The total of the lines that name a beneficiary.
 double Totale_Righe(const QStringList& righe);
 
+// Totale_Righe of a list that grows at its end, kept from one total to the next: the lines summed
+// before are only compared, the new ones read and added after them in the same order, so the total
+// is the one Totale_Righe gives. A line changed or gone sums the list again from its first.
+class Somma_Righe_CU {
+ public:
+  double totale(const QStringList& righe);
+
+ private:
+  QStringList sommate_;
+  double somma_ = 0;
+};
+
 // A total or an availability as the 12-character display fields show it; a number too wide for
 // them is written plain, never as asterisks.
 QString Testo_Totale(double valore);

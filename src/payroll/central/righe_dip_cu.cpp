@@ -4,12 +4,15 @@
 #include "payroll/central/qvstgecu.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/tabelle.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/text/value.h"
 #include "shell/messaggi.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 namespace payroll::cedolino_unico {
@@ -25,27 +28,62 @@ struct Testate_Della_Corsa_CU {
   QHash<long, Testata_Letta_CU> testate;
 };
 
-std::optional<Testata_Letta_CU> testataRigheDip(platform::Ambiente& ambiente, long numero) {
+// The header of list `numero`, none when it is not stored: out of the run's one read, or outside a
+// run read now into `propria`.
+const Testata_Letta_CU* testataRigheDip(platform::Ambiente& ambiente, long numero,
+                                        std::optional<Testata_Letta_CU>& propria) {
   Testate_Della_Corsa_CU* memo = output::memo_letture(ambiente).dellaCorsa<Testate_Della_Corsa_CU>();
-  if (!memo) return Leggi_Id_Testata_tb_sti_cu_tes_brondal(ambiente, numero);
+  if (!memo) {
+    propria = Leggi_Id_Testata_tb_sti_cu_tes_brondal(ambiente, numero);
+    return propria ? &*propria : nullptr;
+  }
   if (!memo->lette) {
     memo->testate = Leggi_Testate_tb_sti_cu_tes_brondal(ambiente);
     memo->lette = true;
   }
   const auto it = memo->testate.constFind(numero);
-  if (it == memo->testate.constEnd()) return std::nullopt;
-  return *it;
+  return it == memo->testate.constEnd() ? nullptr : &*it;
 }
 
-Riga_Salvata_CU rigaSalvataDip(const platform::db::Recordset& rs) {
-  Riga_Salvata_CU r;
-  r.numero = static_cast<long>(rs.value(QStringLiteral("prg_movimento")).toLongLong());
-  r.dip_id = rs.text(QStringLiteral("fs_rig_dip_id"));
-  if (!rs.isNull(QStringLiteral("fs_rig_nota"))) r.nota = rs.text(QStringLiteral("fs_rig_nota"));
-  r.importo = rs.isNull(QStringLiteral("fdc_rig_importo")) ? QString() : rs.text(QStringLiteral("fdc_rig_importo"));
+// The saved rows of `rs`, each in `riga` by the employee's code, in the order of the read. The
+// fields are found by name once for the whole read.
+void righeSalvateDip(platform::db::Recordset& rs, const std::function<void(Riga_Salvata_CU&& r)>& riga) {
+  const auto campo = [&rs](const char* nome) { return rs.fieldIndex(QString::fromLatin1(nome)); };
+  const int numero = campo("prg_movimento");
+  const int dip = campo("fs_rig_dip_id");
+  const int nota = campo("fs_rig_nota");
+  const int importo = campo("fdc_rig_importo");
+  const int col6 = campo("fdc_rig_num_col6");
+  const auto valore = [&rs](int indice, const char* nome) -> const QVariant& {
+    return rs.valueAt(indice, QString::fromLatin1(nome));
+  };
+  const auto nullo = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
+  for (; !rs.eof(); rs.moveNext()) {
+    Riga_Salvata_CU r;
+    r.numero = static_cast<long>(valore(numero, "prg_movimento").toLongLong());
+    r.dip_id = platform::text::valueToText(valore(dip, "fs_rig_dip_id"));
+    if (const QVariant& v = valore(nota, "fs_rig_nota"); !nullo(v)) r.nota = platform::text::valueToText(v);
+    if (const QVariant& v = valore(importo, "fdc_rig_importo"); !nullo(v))
+      r.importo = platform::text::valueToText(v);
+    if (col6 >= 0 && !nullo(rs.valueAt(col6))) r.ferie_pagate = platform::text::valueToText(rs.valueAt(col6));
+    riga(std::move(r));
+  }
+}
+
+// What the run's one read of every saved row asks for: the fields a row is made of, when the table
+// has them all (the holiday pay of a supply-teacher row is a later column); otherwise every field,
+// and a missing one is told as a row's own read tells it.
+QString campiRigheDip(platform::db::Connessione& db) {
+  static const QStringList campi{QStringLiteral("prg_movimento"), QStringLiteral("fs_rig_dip_id"),
+                                 QStringLiteral("fs_rig_nota"), QStringLiteral("fdc_rig_importo")};
+  const std::optional<platform::db::StrutturaTabella> struttura =
+      platform::db::strutturaTabella(db, QStringLiteral("tb_sti_cu_rig_brondal"));
+  if (!struttura ||
+      !std::all_of(campi.cbegin(), campi.cend(), [&](const QString& c) { return struttura->haColonna(c); }))
+    return QStringLiteral("*");
   const QString col6 = QStringLiteral("fdc_rig_num_col6");
-  if (rs.hasField(col6) && !rs.isNull(col6)) r.ferie_pagate = rs.text(col6);
-  return r;
+  return campi.join(QStringLiteral(", ")) +
+         (struttura->haColonna(col6) ? QStringLiteral(", ") + col6 : QString());
 }
 
 // The saved rows of every beneficiary, read once in a run (the prints and the list loading never
@@ -55,25 +93,30 @@ struct Righe_Della_Corsa_CU {
   QHash<QString, std::vector<Riga_Salvata_CU>> righe;
 };
 
-std::vector<Riga_Salvata_CU> righeSalvateDip(platform::Ambiente& ambiente, const QString& codice) {
+// The rows of `codice`: out of the run's one read of every row, or outside a run read now into
+// `proprie`.
+std::vector<Riga_Salvata_CU>& righeSalvateDip(platform::Ambiente& ambiente, const QString& codice,
+                                              std::vector<Riga_Salvata_CU>& proprie) {
   Righe_Della_Corsa_CU* memo = output::memo_letture(ambiente).dellaCorsa<Righe_Della_Corsa_CU>();
-  if (memo && memo->lette) return memo->righe.value(codice);
-  std::vector<Riga_Salvata_CU> righe;
-  if (memo) {
+  if (!memo) {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal ORDER BY prg_movimento, prg_riga"));
-    for (; !rs.eof(); rs.moveNext()) {
-      Riga_Salvata_CU r = rigaSalvataDip(rs);
-      memo->righe[r.dip_id].push_back(std::move(r));
-    }
-    memo->lette = true;
-    return memo->righe.value(codice);
+        QStringLiteral(
+            "SELECT * FROM tb_sti_cu_rig_brondal WHERE fs_rig_dip_id = ? ORDER BY prg_movimento, prg_riga"),
+        {codice});
+    righeSalvateDip(rs, [&](Riga_Salvata_CU&& r) { proprie.push_back(std::move(r)); });
+    return proprie;
   }
-  platform::db::Recordset rs = ambiente.connessione().query(
-      QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal WHERE fs_rig_dip_id = ? ORDER BY prg_movimento, prg_riga"),
-      {codice});
-  for (; !rs.eof(); rs.moveNext()) righe.push_back(rigaSalvataDip(rs));
-  return righe;
+  if (!memo->lette) {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT ") + campiRigheDip(ambiente.connessione()) +
+        QStringLiteral(" FROM tb_sti_cu_rig_brondal ORDER BY prg_movimento, prg_riga"));
+    QHash<QString, std::vector<Riga_Salvata_CU>> righe;
+    righeSalvateDip(rs, [&](Riga_Salvata_CU&& r) { righe[r.dip_id].push_back(std::move(r)); });
+    memo->righe = std::move(righe);
+    memo->lette = true;
+  }
+  const auto it = memo->righe.find(codice);
+  return it == memo->righe.end() ? proprie : *it;
 }
 
 }  // namespace
@@ -95,7 +138,7 @@ bool Selezione_Liste_CU::solo_non_codificati() const {
   return da_nome.startsWith(Non_Codificati_Righe_Dip) && a_nome.startsWith(Non_Codificati_Righe_Dip);
 }
 
-short Filtra_Testate_CU(const Selezione_Liste_CU& s, int solo_anno, const std::optional<Testata_Letta_CU>& testata) {
+short Filtra_Testate_CU(const Selezione_Liste_CU& s, int solo_anno, const Testata_Letta_CU* testata) {
   if (!testata) return 1;
   const Testata_Lista_CU& t = testata->testata;
   bool ok = false;
@@ -122,18 +165,20 @@ short Cerca_Righe_CU_del_Dip(QVSTGECU& f, const Selezione_Liste_CU& s, int solo_
                              const std::function<void(const Riga_Salvata_CU& riga, int n)>& riga) {
   platform::Ambiente& ambiente = f.ambiente();
   short salta = 0;
-  std::vector<Riga_Salvata_CU> righe;
+  std::vector<Riga_Salvata_CU> proprie;
+  std::vector<Riga_Salvata_CU>* righe = nullptr;
   try {
-    righe = righeSalvateDip(ambiente, Cod_Dip);
+    righe = &righeSalvateDip(ambiente, Cod_Dip, proprie);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Cerca_Righe_CU_del_Dip"), e);
     return salta;
   }
   int n = 0;
-  for (Riga_Salvata_CU& r : righe) {
-    std::optional<Testata_Letta_CU> testata;
+  std::optional<Testata_Letta_CU> propria;
+  for (Riga_Salvata_CU& r : *righe) {
+    const Testata_Letta_CU* testata = nullptr;
     try {
-      testata = testataRigheDip(ambiente, r.numero);
+      testata = testataRigheDip(ambiente, r.numero, propria);
       salta = Filtra_Testate_CU(s, solo_anno, testata);
     } catch (const platform::Errore& e) {
       salta = shell::Prosegui_Dopo_Errore_Filtro(ambiente, QStringLiteral("Filtra_Testate_CU"), e) ? 1 : 2;
@@ -146,9 +191,9 @@ short Cerca_Righe_CU_del_Dip(QVSTGECU& f, const Selezione_Liste_CU& s, int solo_
     }
     if (salta == 2) break;
     if (salta == 1) continue;
-    if (Fuori_Nomi_Non_Codificati(s, r.nota.value_or(QString()))) continue;
+    if (Fuori_Nomi_Non_Codificati(s, r.nota ? *r.nota : QString())) continue;
     ++n;
-    r.testata = std::move(*testata);
+    r.testata = testata;
     riga(r, n);
   }
   return salta;
@@ -173,13 +218,13 @@ short Ricalcola_Ferie_Righe_Dip(QVSTGECU& f, const QString& Cod_Dip, const Rical
     const QString& nota = *r.nota;
     if (nota.mid(22, 10).trimmed().isEmpty() && nota.mid(33, 10).trimmed().isEmpty()) return;
     bool ok = false;
-    const int m = r.testata.testata.mese.trimmed().toInt(&ok);
+    const int m = r.lista().mese.trimmed().toInt(&ok);
     const bool mese_valido = ok && m >= 1 && m <= 12;
     if (!mese_valido)
       shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Cerca_Righe_CU_del_Dip"),
                                platform::Errore(9, QStringLiteral("Indice non compreso nell'intervallo")));
     QString mappa = mese_valido ? mappe.value(m, vuota) : vuota;
-    if (r.testata.testata.mese.compare(f.T_Sel1.text()) >= 0)
+    if (r.lista().mese.compare(f.T_Sel1.text()) >= 0)
       f.host().messageBox(Messaggio_Periodo_Gia_Liquidato(f.Des_Dip.caption(), nota), platform::mb::Information,
                           f.caption());
     ricalcola(salta, n, r, mappa);

@@ -34,27 +34,31 @@ struct Riga_Salvata_CU {
   std::optional<QString> nota;  // nothing when the stored note is NULL
   QString importo;              // fdc_rig_importo as stored
   QVariant ferie_pagate;        // fdc_rig_num_col6: the holiday pay of a supply-teacher row, Null when never had
-  Testata_Letta_CU testata;
+  // The header of its list, as long as the walk that hands the row over goes on (shared by every row
+  // of that list: the run reads each header once).
+  const Testata_Letta_CU* testata = nullptr;
+  const Testata_Lista_CU& lista() const { return testata->testata; }
 };
 
 // The test of a list header against the run mode and the selection: 0 the row is taken, 1 it is
 // skipped (also when there is no header). With `solo_anno` not 0 only the run mode and the year
 // count.
-short Filtra_Testate_CU(const Selezione_Liste_CU& s, int solo_anno, const std::optional<Testata_Letta_CU>& testata);
+short Filtra_Testate_CU(const Selezione_Liste_CU& s, int solo_anno, const Testata_Letta_CU* testata);
 
 // The name range of the beneficiaries without employee record, when both ends begin with
 // "99999" and say more than that: true when the note falls outside it.
 bool Fuori_Nomi_Non_Codificati(const Selezione_Liste_CU& s, const QString& nota);
 
 // The rows of `Cod_Dip` (or "99999") in order of list number whose list passes the filter, handed
-// to `riga` with their count so far (from 1). The headers are read once per run of
-// output::Memo_Letture. An error reading a header asks whether to go on: No gives 2 and ends the
-// walk; otherwise the result is 0. Other errors are shown with the procedure's name and end the walk.
+// to `riga` with their count so far (from 1). The headers, and the rows of every beneficiary, are
+// read once per run of output::Memo_Letture. An error reading a header asks whether to go on: No gives 2 and
+// ends the walk; otherwise the result is 0. Other errors are shown with the procedure's name and end the
+// walk.
 short Cerca_Righe_CU_del_Dip(QVSTGECU& f, const Selezione_Liste_CU& s, int solo_anno, const QString& Cod_Dip,
                              const std::function<void(const Riga_Salvata_CU& riga, int n)>& riga);
 
 // What the holiday recount does with one saved period: `Salta` as the walk has it, the count of rows
-// taken, the period's row (its header in `riga.testata`) and the day map of its list month (31
+// taken, the period's row (its header in `riga.lista()`) and the day map of its list month (31
 // characters "0"/"1", in and out).
 using Ricalcolo_Periodo_CU = std::function<void(short& Salta, int n, const Riga_Salvata_CU& riga, QString& giorni_coperti)>;
 

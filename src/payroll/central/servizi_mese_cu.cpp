@@ -4,6 +4,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -11,6 +12,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace payroll::cedolino_unico {
@@ -46,6 +48,17 @@ QString Data_Mostrata_CU(const QString& otto) {
 }
 
 QDate Data_Da_Otto_CU(const QString& otto) {
+  // Eight digits making a valid date are that date: read here, without the format parser, for the
+  // dates of every service and absence. Anything else goes to the parser.
+  if (otto.size() == 8 && std::all_of(otto.cbegin(), otto.cend(), platform::text::isAsciiDigit)) {
+    const auto cifre = [&otto](int da, int quante) {
+      int n = 0;
+      for (int i = da; i < da + quante; ++i) n = n * 10 + (otto.at(i).unicode() - u'0');
+      return n;
+    };
+    const QDate data(cifre(0, 4), cifre(4, 2), cifre(6, 2));
+    if (data.isValid()) return data;
+  }
   return QDate::fromString(otto, QStringLiteral("yyyyMMdd"));
 }
 
@@ -67,21 +80,56 @@ std::optional<int> Intero_Facoltativo(const QVariant& v) {
 namespace Riga_Periodo {
 
 QString Testo_Importo(double valore) {
-  return platform::text::valueToText(QVariant(shell::Arrotonda_Due_Decimali(valore)));
+  const double arrotondato = shell::Arrotonda_Due_Decimali(valore);
+  // Most amounts of a period are nought: its text is made once.
+  static const QString zero = platform::text::valueToText(QVariant(0.0));
+  if (arrotondato == 0 && !std::signbit(arrotondato)) return zero;
+  return platform::text::valueToText(QVariant(arrotondato));
 }
 
 QString Componi(const Nomina& n, const QString& inizio, const QString& fine, const Retribuzione_Periodo& r) {
   using namespace servizi_mese_detail;
   const QChar b = QLatin1Char('|');
-  QString ore = QString::number(r.ore, 'g', 15);
-  QString riga = b + Periodo_A_Sinistra(n.protocollo, 6) + b + Data_Mostrata_CU(n.data_nomina) + b +
-                 Periodo_A_Sinistra(n.qualifica, 2) + b + Data_Mostrata_CU(inizio) + b + Data_Mostrata_CU(fine) + b +
-                 Periodo_A_Destra(QString::number(r.giorni_pagati), 2) + b +
-                 Periodo_A_Destra(QString::number(r.giorni_ridotti), 2) + b + Periodo_A_Destra(ore, 5) + b +
-                 Periodo_A_Sinistra(n.cattedra.left(1), 1) + b;
+  QString riga;
+  riga.reserve(Lunghezza);
+  // Each field written straight into the line, as Periodo_A_Sinistra, Periodo_A_Destra and
+  // Data_Mostrata_CU lay it out, then the separator.
+  const auto sinistra = [&riga, b](QStringView testo, int larghezza) {
+    riga += testo.left(larghezza);
+    riga.resize(riga.size() + std::max<qsizetype>(0, larghezza - testo.size()), QLatin1Char(' '));
+    riga += b;
+  };
+  const auto destra = [&riga, b](QStringView testo, int larghezza) {
+    riga.resize(riga.size() + std::max<qsizetype>(0, larghezza - testo.size()), QLatin1Char(' '));
+    riga += testo.size() > larghezza ? testo.right(larghezza) : testo;
+    riga += b;
+  };
+  const auto data = [&riga, b](QStringView otto) {
+    if (otto.size() != 8) {
+      riga.resize(riga.size() + 10, QLatin1Char(' '));
+    } else {
+      riga += otto.mid(6, 2);
+      riga += QLatin1Char('/');
+      riga += otto.mid(4, 2);
+      riga += QLatin1Char('/');
+      riga += otto.left(4);
+    }
+    riga += b;
+  };
+  riga += b;
+  sinistra(n.protocollo, 6);
+  data(n.data_nomina);
+  sinistra(n.qualifica, 2);
+  data(inizio);
+  data(fine);
+  destra(QString::number(r.giorni_pagati), 2);
+  destra(QString::number(r.giorni_ridotti), 2);
+  destra(QString::number(r.ore, 'g', 15), 5);
+  sinistra(QStringView(n.cattedra).left(1), 1);
   for (const double v : {r.stipendio, r.iis, r.ivc, r.tredicesima, r.assegno_familiare, r.ferie})
-    riga += Periodo_A_Destra(Testo_Importo(v), Lun_Importo) + b;
-  riga += Periodo_A_Destra(Testo_Importo(r.giorni_ferie), Lun_Giorni_Ferie);
+    destra(Testo_Importo(v), Lun_Importo);
+  destra(Testo_Importo(r.giorni_ferie), Lun_Giorni_Ferie);
+  riga.chop(1);
   return riga;
 }
 

@@ -22,6 +22,7 @@
 #include <QList>
 #include <QMap>
 
+#include <algorithm>
 #include <functional>
 
 namespace payroll::cedolino_unico {
@@ -43,8 +44,15 @@ QList<int> coppieStampeCU(const QString& testo) {
 class Stampa_Lista_CU {
  public:
   Stampa_Lista_CU(QVSTGECU& f, Pagine_CU& p, bool stampante, int area)
-      : f_(f), p_(p), stampante_(stampante), codici_(coppieStampeCU(f.Array.Campi_In_Stampa[area])),
-        larghezze_(coppieStampeCU(f.Array.Lunghezze_Campi_Aree[area])) {}
+      : f_(f),
+        p_(p),
+        stampante_(stampante),
+        codici_(coppieStampeCU(f.Array.Campi_In_Stampa[area])),
+        larghezze_(coppieStampeCU(f.Array.Lunghezze_Campi_Aree[area])) {
+    // A column line's length, for the line to be made in one piece.
+    lunghezzaRiga_ = p_.Br.size() * (codici_.size() + 1);
+    for (qsizetype k = 0; k < codici_.size(); ++k) lunghezzaRiga_ += std::max(0, larghezze_.value(k));
+  }
 
   Selezioni_Stampa_FI selezioni() const {
     Selezioni_Stampa_FI s;
@@ -74,6 +82,7 @@ class Stampa_Lista_CU {
   // A cell that fails is told with its code and the builder's name, and takes its width blank.
   QString riga(const QString& sub, const std::function<Cella_FI(int)>& cella) const {
     QString riga = stampante_ ? p_.Br : QString();
+    riga.reserve(lunghezzaRiga_);
     for (qsizetype k = 0; k < codici_.size(); ++k) {
       const int w = larghezze_.value(k);
       Cella_FI c{QString(), T::Testo_Sinistra};
@@ -83,9 +92,15 @@ class Stampa_Lista_CU {
         erroreCampo(codici_[k], sub, e);
         c = {QString(), T::Testo_Sinistra};
       }
-      QString testo = output::FormattaStringa(f_.ambiente(), c.valore, c.tipo, w);
-      if (testo.size() != w) testo = testo.leftJustified(w, QLatin1Char(' '), true);
-      riga += testo + p_.Br;
+      if (w > 0 && (c.tipo == T::Testo_Sinistra || c.tipo == T::Testo_Destra)) {
+        // A text cell goes straight into the line, as wide as FormattaStringa lays it.
+        output::Aggiungi_Cella(f_.ambiente(), riga, c.valore, c.tipo, w);
+      } else {
+        QString testo = output::FormattaStringa(f_.ambiente(), c.valore, c.tipo, w);
+        if (testo.size() != w) testo = testo.leftJustified(w, QLatin1Char(' '), true);
+        riga += testo;
+      }
+      riga += p_.Br;
     }
     return riga;
   }
@@ -135,6 +150,7 @@ class Stampa_Lista_CU {
   const bool stampante_;
   const QList<int> codici_;
   const QList<int> larghezze_;
+  qsizetype lunghezzaRiga_ = 0;
   // The compensation column of each code met in the run: the tables it comes from are not written.
   mutable QHash<QString, QString> compensi_;
 };
@@ -375,7 +391,7 @@ void Prepara_Sottotitolo_X_Dip(Stampa_Lista_CU& s, const QString& codice, const 
 }
 
 QString Riga_Di_Stampa_x_Dip(Stampa_Lista_CU& s, const Riga_Salvata_CU& r) {
-  const Testata_Lista_CU& t = r.testata.testata;
+  const Testata_Lista_CU& t = r.lista();
   const bool stipendi = s.f_.stipendi();
   return s.riga(QStringLiteral("Riga_Di_Stampa_x_Dip"), [&](int c) -> Cella_FI {
     switch (c) {

@@ -74,6 +74,7 @@ void Form::adopt(std::unique_ptr<Control> control) {
     throw Errore(
         platform::codici::ArgomentoNonValido,
         QStringLiteral("La cornice di %1 non appartiene al form %2").arg(control->displayName(), name_));
+  if (!statusPanel_) statusPanel_ = dynamic_cast<StatusPanel*>(control.get());
   order_.push_back(control.get());
   controls_.push_back(std::move(control));
 }
@@ -92,9 +93,7 @@ Control& Form::control(const QString& name, int index) const {
 }
 
 StatusPanel* Form::statusPanel() const {
-  for (Control* control : order_)
-    if (auto* panel = dynamic_cast<StatusPanel*>(control)) return panel;
-  return nullptr;
+  return statusPanel_;
 }
 
 QString Form::statusText() const {

@@ -192,6 +192,9 @@ class Form {
   int dispatching_ = 0;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> order_;
+  // The first status panel adopted: controls are only ever added, at the end of order_. Runs tell
+  // their progress there once per record.
+  StatusPanel* statusPanel_ = nullptr;
   Control* focused_ = nullptr;
   bool gotFocusFired_ = false;
   const Control* leaving_ = nullptr;

@@ -142,6 +142,31 @@ TEST(RigaListaCU, TotaleSaltaLeRigheCancellateEContaINonCodificati) {
   EXPECT_EQ(grande.trimmed(), QStringLiteral("123456789012,5"));
 }
 
+TEST(RigaListaCU, LaSommaCheProsegueDaLoStessoTotaleDiTutteLeRighe) {
+  QStringList lista;
+  for (int i = 1; i <= 40; ++i)
+    lista << R::Componi(riga(QString::number(i), QStringLiteral("N%1").arg(i),
+                             QStringLiteral("%1,1%2").arg(i * 7).arg(i % 10), QString::number(1000 + i)));
+  Somma_Righe_CU somma;
+  QStringList mostrate;
+  // The list grows row by row, as the loading adds them; then a row in the middle is changed, one is
+  // cancelled, one removed, and the list emptied: each total is the one of the whole list.
+  for (const QString& r : lista) {
+    mostrate << r;
+    EXPECT_EQ(somma.totale(mostrate), Totale_Righe(mostrate));
+  }
+  mostrate[12] = R::Componi(
+      riga(QStringLiteral("13"), QStringLiteral("X"), QStringLiteral("0,33"), QStringLiteral("1")));
+  EXPECT_EQ(somma.totale(mostrate), Totale_Righe(mostrate));
+  mostrate[5] = R::Cancella(mostrate[5]);
+  EXPECT_EQ(somma.totale(mostrate), Totale_Righe(mostrate));
+  mostrate.removeAt(20);
+  EXPECT_EQ(somma.totale(mostrate), Totale_Righe(mostrate));
+  mostrate << lista.first();
+  EXPECT_EQ(somma.totale(mostrate), Totale_Righe(mostrate));
+  EXPECT_EQ(somma.totale({}), 0);
+}
+
 TEST(RigaListaCU, NumeroDiRigaTagliatoATreCaratteri) {
   EXPECT_EQ(R::Numero_Nuova_Riga(0), QStringLiteral("1"));
   EXPECT_EQ(R::Numero_Nuova_Riga(998), QStringLiteral("999"));

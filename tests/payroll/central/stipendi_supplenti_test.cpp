@@ -12,6 +12,7 @@
 #include "support/mutazioni.h"
 
 #include <QDate>
+#include <QDateTime>
 
 #include <cmath>
 
@@ -128,6 +129,31 @@ TEST(Regola30Giorni, PeriodiDelMese) {
   EXPECT_EQ(Filtra_Servizi_Per_Data(QStringLiteral("20110101"), QStringLiteral("20110930"), QStringLiteral("2011"),
                                     QStringLiteral("10"), 31, inizio, fine),
             1);
+}
+
+TEST(Regola30Giorni, LeDateDeiServiziInOttoCifre) {
+  const struct {
+    QVariant valore;
+    const char* attesa;
+  } casi[] = {
+      {QDate(2024, 10, 1), "20241001"},
+      {QDateTime(QDate(1999, 2, 28), QTime(23, 59)), "19990228"},
+      {QStringLiteral("2024-10-01"), "20241001"},
+      {QStringLiteral(" 2024-10-01 12:30:00"), "20241001"},
+      {QStringLiteral("01/10/2024"), "20241001"},
+      {QStringLiteral("2024-02-30"), ""},
+      {QStringLiteral("2024-13-01"), ""},
+      {QStringLiteral("0999-01-01"), ""},
+      {QStringLiteral("2024/10/01"), ""},
+      {QStringLiteral("2024-1-01"), ""},
+      {QStringLiteral("abcd-ef-gh"), ""},
+      {QString(), ""},
+      {QVariant(), ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.valore.toString().toStdString());
+    EXPECT_EQ(payroll::cedolino_unico::Data_Otto_Cifre_CU(c.valore), QString::fromLatin1(c.attesa));
+  }
 }
 
 TEST(Regola30Giorni, OreDiRiferimento) {
