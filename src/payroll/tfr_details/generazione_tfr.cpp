@@ -564,7 +564,11 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
   platform::db::Connessione& c = ambiente_.connessione();
   bool pieno = false;
   try {
-    platform::db::TransactionScope scope(c);
+    // Inside a locked chunk the row's one write is its INSERT, and a statement that fails is undone by
+    // the engine alone, leaving the chunk's transaction as it was: a savepoint would only journal the
+    // row's pages a second time. Without the lock the row is checked after its INSERT, so it has one.
+    std::optional<platform::db::TransactionScope> scope;
+    if (!mese) scope.emplace(c);
     const QVariantList chiave = chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_);
     platform::db::Recordset rs;
     if (numeroLetto) {
@@ -633,7 +637,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
         rs.close();
         if (stessi > 1) throw giaScritto();
       }
-      scope.commit();
+      if (scope) scope->commit();
       ultimoId_ = id;
       if (mese) mese->insert(posto, Riga_Esistente{Prog_s, numero, s.Dt_I, s.Dt_F});
       for (std::size_t k = 0; k < scritta.size(); ++k) scritta[k] = valori.at(schema.prospetto[k]);
