@@ -1,5 +1,7 @@
 #include "banco_stampa.h"
 
+#include "exchange/sidi_students/importa_sidi.h"
+#include "exchange/sidi_students/liste_scuole_classi.h"
 #include "output/frm_video.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
@@ -116,6 +118,20 @@ QString Cartella_Comandi_Sql(support::AmbienteProva& prova) {
   shell::Scrive_Ini(prova.ambiente(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"), cartella,
                     shell::File_Ini_Locale(prova.ambiente()));
   return cartella;
+}
+
+exchange::sidi_students::Scelte_Sidi Scelte_Sidi_1A(platform::Ambiente& ambiente) {
+  namespace ss = exchange::sidi_students;
+  ss::Scelte_Sidi scelte;
+  scelte.scuola = QStringLiteral("0005");
+  scelte.vociScuole = ss::Leggi_Scuole_Istituto(ambiente, scelte.scuola).voci;
+  scelte.annoSc1 = QStringLiteral("2024");
+  scelte.annoSc2 = QStringLiteral("2025");
+  for (const QString& voce : ss::Leggi_Classi_Scuola(ambiente, scelte.scuola, scelte.annoSc1, scelte.annoSc2))
+    if (voce.startsWith(QStringLiteral("1A ")) && scelte.voceClasse.isEmpty()) scelte.voceClasse = voce;
+  scelte.dataIscrizione = QStringLiteral("12/09/2024");
+  scelte.titolo = QStringLiteral("IMPORT ALUNNI DA SIDI");
+  return scelte;
 }
 
 bool Fallita_Per_Errori(benchmark::State& state, const support::ScriptedHost& host) {

@@ -14,6 +14,10 @@
 #include <functional>
 #include <map>
 
+namespace exchange::sidi_students {
+struct Scelte_Sidi;
+}
+
 namespace bench {
 
 // A generated school of the given scale in a folder of its own, opened in an Ambiente on `host`,
@@ -73,6 +77,10 @@ class HostSiOk : public support::ScriptedHost {
 // The SQL command tool's ground on `prova`: every right given, its command folder made under the
 // test's folder and set in the local settings; gives that folder, with its closing slash.
 QString Cartella_Comandi_Sql(support::AmbienteProva& prova);
+
+// The choices of an import of students from SIDI into class 1A of the demo's school 0005, school
+// year 2024/25, enrolled on 12/09/2024.
+exchange::sidi_students::Scelte_Sidi Scelte_Sidi_1A(platform::Ambiente& ambiente);
 
 // The payroll of a large school, written by the database itself (see stampa_stipendi_bench.cpp):
 // 3,000 employees with ten years of monthly pay summaries up to `ultimoAnno`, with withholding rows,

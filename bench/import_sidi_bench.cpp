@@ -27,10 +27,7 @@ void ImportazioneSidi(benchmark::State& state) {
   bench::BancoStampa banco(host, 1);
   auto& c = banco.ambiente.connessione();
   namespace ss = exchange::sidi_students;
-  QString classe;
-  for (const QString& voce : ss::Leggi_Classi_Scuola(banco.ambiente, QStringLiteral("0005"),
-                                                     QStringLiteral("2024"), QStringLiteral("2025")))
-    if (voce.startsWith(QStringLiteral("1A ")) && classe.isEmpty()) classe = voce;
+  const ss::Scelte_Sidi scelte1A = bench::Scelte_Sidi_1A(banco.ambiente);
   double importazione = 0;
   double semplice = 0;
   int importati = 0;
@@ -81,14 +78,7 @@ void ImportazioneSidi(benchmark::State& state) {
       semplice = giro == 0 ? s : std::min(semplice, s);
 
       t.restart();
-      ss::Scelte_Sidi scelte;
-      scelte.scuola = QStringLiteral("0005");
-      scelte.vociScuole = ss::Leggi_Scuole_Istituto(banco.ambiente, scelte.scuola).voci;
-      scelte.annoSc1 = QStringLiteral("2024");
-      scelte.annoSc2 = QStringLiteral("2025");
-      scelte.voceClasse = classe;
-      scelte.dataIscrizione = QStringLiteral("12/09/2024");
-      scelte.titolo = QStringLiteral("IMPORT ALUNNI DA SIDI");
+      ss::Scelte_Sidi scelte = scelte1A;
       importati =
           ss::Importa_Sidi(banco.ambiente, scelte, kFileTremila, QStringLiteral("tremila.xls")).importati;
       const double i = double(t.nsecsElapsed()) / 1e6;

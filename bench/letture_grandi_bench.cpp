@@ -608,18 +608,7 @@ void alunniSidiGrande(benchmark::State& state, int ripetizioni) {
     state.SkipWithError("the workbook could not be written");
     return;
   }
-  QString classe;
-  for (const QString& voce : ss::Leggi_Classi_Scuola(banco.ambiente, QStringLiteral("0005"),
-                                                     QStringLiteral("2024"), QStringLiteral("2025")))
-    if (voce.startsWith(QStringLiteral("1A ")) && classe.isEmpty()) classe = voce;
-  ss::Scelte_Sidi scelte;
-  scelte.scuola = QStringLiteral("0005");
-  scelte.vociScuole = ss::Leggi_Scuole_Istituto(banco.ambiente, scelte.scuola).voci;
-  scelte.annoSc1 = QStringLiteral("2024");
-  scelte.annoSc2 = QStringLiteral("2025");
-  scelte.voceClasse = classe;
-  scelte.dataIscrizione = QStringLiteral("12/09/2024");
-  scelte.titolo = QStringLiteral("IMPORT ALUNNI DA SIDI");
+  ss::Scelte_Sidi scelte = bench::Scelte_Sidi_1A(banco.ambiente);
   const qint64 figliPrima = piccoFigli();
   ss::Esito_Sidi esito;
   misura(state, percorso, [&] {

@@ -35,19 +35,24 @@ bool cifreScientifiche(const char* buffer, const char* end, Cifre_Scientifiche& 
 // lies within half a unit of its last binary place of them, which is less than half a step of that
 // precision, so no other number of that precision is as near. (Not so for the subnormal values, whose
 // binary places are fewer.)
-bool shortestDigits(double magnitude, int significant, Decimal& d) {
-  if (significant < 1 || significant > 15 || magnitude < std::numeric_limits<double>::min()) return false;
+// The shortest digits of `magnitude` (positive, finite, normal), their trailing zeros cut, when
+// there are at most `significant` of them.
+bool cifreBrevi(double magnitude, int significant, Cifre_Scientifiche& c) {
+  if (significant < 1 || significant > 15 || !std::isfinite(magnitude) ||
+      magnitude < std::numeric_limits<double>::min())
+    return false;
   char buffer[40];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-  Cifre_Scientifiche c;
   if (result.ec != std::errc() || !cifreScientifiche(buffer, result.ptr, c)) return false;
-  char* digits = c.digits;
-  int count = c.count;
-  const int exponent = c.exponent;
-  while (count > 1 && digits[count - 1] == '0') --count;
-  if (count > significant) return false;
-  d.digits = QString::fromLatin1(digits, count);
-  d.exponent = exponent + 1;
+  while (c.count > 1 && c.digits[c.count - 1] == '0') --c.count;
+  return c.count <= significant;
+}
+
+bool shortestDigits(double magnitude, int significant, Decimal& d) {
+  Cifre_Scientifiche c;
+  if (!cifreBrevi(magnitude, significant, c)) return false;
+  d.digits = QString::fromLatin1(c.digits, c.count);
+  d.exponent = c.exponent + 1;
   return true;
 }
 
@@ -113,16 +118,9 @@ Decimal decimalOf(double value, int significant) {
 
 bool shortPlainText(double value, QChar decimalMark, QString& text) {
   constexpr int kSignificant = 15;
-  const double magnitude = std::fabs(value);
-  if (!std::isfinite(value) || magnitude < std::numeric_limits<double>::min()) return false;
-  char buffer[40];
-  const auto conversion =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   Cifre_Scientifiche c;
-  if (conversion.ec != std::errc() || !cifreScientifiche(buffer, conversion.ptr, c)) return false;
-  int count = c.count;
-  while (count > 1 && c.digits[count - 1] == '0') --count;
-  if (count > kSignificant) return false;
+  if (!cifreBrevi(std::fabs(value), kSignificant, c)) return false;
+  const int count = c.count;
   // value = 0.<digits> * 10^exponent: the integer part is the first `exponent` digits (zeros past
   // them), the fraction the rest (zeros before them when the exponent is negative).
   const int exponent = c.exponent + 1;
@@ -145,17 +143,10 @@ bool shortPlainText(double value, QChar decimalMark, QString& text) {
 
 bool roundedValue(double value, int decimals, double& result) {
   constexpr int kSignificant = 15;
-  const double magnitude = std::fabs(value);
-  if (!std::isfinite(value) || magnitude < std::numeric_limits<double>::min()) return false;
-  char buffer[40];
-  const auto conversion =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   Cifre_Scientifiche c;
-  if (conversion.ec != std::errc() || !cifreScientifiche(buffer, conversion.ptr, c)) return false;
+  if (!cifreBrevi(std::fabs(value), kSignificant, c)) return false;
   char* digits = c.digits;
-  int count = c.count;
-  while (count > 1 && digits[count - 1] == '0') --count;
-  if (count > kSignificant) return false;
+  const int count = c.count;
   // value = 0.<digits> * 10^exponent, as decimalOf gives it.
   int exponent = c.exponent + 1;
   const int keep = exponent + std::max(0, decimals);
