@@ -113,6 +113,7 @@ void DichiarazioniDL86(benchmark::State& state) {
   const qint64 dipendenti = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip")).value(0).toLongLong();
   // The best of the rounds, as the machine may be busy with other work.
   double letturaMs = 0;
+  double letturaTreMs = 0;
   double corsaMs = 0;
   qint64 righeLette = 0;
   qint64 byte = 0;
@@ -138,20 +139,36 @@ void DichiarazioniDL86(benchmark::State& state) {
         c, QStringLiteral("SELECT * FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini"));
     righeLette += bench::Lettura_Semplice(
         c, QStringLiteral("SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini"));
+    const double comuni = double(t.nsecsElapsed()) / 1e6;
+    // The run reads the pay items of its year only: the floor reads the same rows. The read of the
+    // three years' items, the floor this run was first measured against, is timed beside it.
+    t.restart();
     righeLette += bench::Lettura_Semplice(
-        c, QStringLiteral("SELECT * FROM tb_sti_rsp_voci ORDER BY fs_rpvo_dip_id, fs_rpvo_anno, fs_rpvo_mese"));
-    const double lettura = double(t.nsecsElapsed()) / 1e6;
+        c,
+        QStringLiteral(
+            "SELECT * FROM tb_sti_rsp_voci WHERE fs_rpvo_anno = ? ORDER BY fs_rpvo_dip_id, fs_rpvo_mese"),
+        {anno});
+    const double lettura = comuni + double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    bench::Lettura_Semplice(
+        c,
+        QStringLiteral("SELECT * FROM tb_sti_rsp_voci ORDER BY fs_rpvo_dip_id, fs_rpvo_anno, fs_rpvo_mese"));
+    const double letturaTre = comuni + double(t.nsecsElapsed()) / 1e6;
     if (letturaMs == 0 || lettura < letturaMs) letturaMs = lettura;
+    if (letturaTreMs == 0 || letturaTre < letturaTreMs) letturaTreMs = letturaTre;
   }
   const double rapporto = letturaMs > 0 ? corsaMs / letturaMs : 0;
   state.counters["dipendenti"] = double(dipendenti);
   state.counters["righe_lette"] = double(righeLette);
+  const double rapportoTre = letturaTreMs > 0 ? corsaMs / letturaTreMs : 0;
   state.counters["rapporto"] = rapporto;
+  state.counters["rapporto_tre_anni"] = rapportoTre;
   if (bench::Fallita_Per_Errori(state, host.testi)) return;
-  std::printf("DL 86/88 bis: %lld dipendenti, %lld righe lette, %lld byte scritti, rapporto %.2f (obiettivo <= 2), "
-              "%d messaggi\n",
-              static_cast<long long>(dipendenti), static_cast<long long>(righeLette), static_cast<long long>(byte),
-              rapporto, host.messaggi);
+  std::printf(
+      "DL 86/88 bis: %lld dipendenti, %lld righe lette, %lld byte scritti, rapporto %.2f (obiettivo <= 2), "
+      "contro la lettura delle voci dei tre anni %.2f, %d messaggi\n",
+      static_cast<long long>(dipendenti), static_cast<long long>(righeLette), static_cast<long long>(byte),
+      rapporto, rapportoTre, host.messaggi);
 }
 
 }  // namespace
