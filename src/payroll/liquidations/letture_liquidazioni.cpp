@@ -4,6 +4,7 @@
 #include "payroll/letture_stipendi.h"
 #include "payroll/liquidations/qvstexli.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "shell/messaggi.h"
 
@@ -63,6 +64,12 @@ bool etichettaComuneSidi(QVSTEXLI& finestra, bool regione, QString& etichetta) {
 }
 
 }  // namespace
+
+Chiave_Riepilogo Chiave_Del_Riepilogo(const platform::db::Recordset& Gen) {
+  return {Gen.value(QStringLiteral("fs_rst_dip_id")), Gen.value(QStringLiteral("fs_rst_anno")),
+          Gen.value(QStringLiteral("fs_rst_mese")), Gen.value(QStringLiteral("fs_rst_istl_id")),
+          Gen.value(QStringLiteral("fs_rst_strl_id"))};
+}
 
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& descr, int tipo) {
   descr.clear();

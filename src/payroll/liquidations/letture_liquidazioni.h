@@ -1,14 +1,28 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace platform {
 class Ambiente;
+namespace db {
+class Recordset;
 }
+}  // namespace platform
 
 namespace payroll::liquidations {
 
 class QVSTEXLI;
+
+// The key of the pay summary a recordset of tb_sti_rst_mas stands on, as its rows' reads bind it.
+struct Chiave_Riepilogo {
+  QVariant dipendente;
+  QVariant anno;
+  QVariant mese;
+  QVariant scuola;
+  QVariant struttura;
+};
+Chiave_Riepilogo Chiave_Del_Riepilogo(const platform::db::Recordset& Gen);
 
 // The one-row lookups of the liquidation window: each reads one row of a code table by its key and
 // gives one column as text. A key without a row shows the procedure's error message (but for the pay

@@ -65,12 +65,7 @@ QString Gruppo_Sidi_Ritenuta(int posizione, int campo) {
 
 std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString& id) {
   if (id.isEmpty()) return std::nullopt;
-  const platform::db::Recordset& Gen = f.Stato.Gen;
-  const QVariant dipendente = Gen.value(QStringLiteral("fs_rst_dip_id"));
-  const QVariant anno = Gen.value(QStringLiteral("fs_rst_anno"));
-  const QVariant mese = Gen.value(QStringLiteral("fs_rst_mese"));
-  const QVariant scuola = Gen.value(QStringLiteral("fs_rst_istl_id"));
-  const QVariant struttura = Gen.value(QStringLiteral("fs_rst_strl_id"));
+  const Chiave_Riepilogo k = Chiave_Del_Riepilogo(f.Stato.Gen);
   // Inside a run the withholding rows of the month's summaries are read once, each summary's found
   // by its key as its own read finds them: the table holds every year, so the month's summaries lead
   // (CROSS JOIN keeps that order) and each finds its rows by the table's key.
@@ -85,7 +80,7 @@ std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString&
           "r.fs_rtir_rit_id"),
       QStringLiteral("tb_sti_rst_irit"),
       {"fs_rtir_dip_id", "fs_rtir_ist_liq", "fs_rtir_strl_id", "fs_rtir_rit_id"},
-      {dipendente, scuola, struttura, id}, {anno, mese});
+      {k.dipendente, k.scuola, k.struttura, id}, {k.anno, k.mese});
   platform::db::Recordset Irit =
       delMese ? std::move(*delMese)
               : f.ambiente().connessione().query(
@@ -93,7 +88,7 @@ std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString&
                         "SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
                         "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND "
                         "fs_rtir_rit_id = ?"),
-                    {dipendente, anno, mese, scuola, struttura, id});
+                    {k.dipendente, k.anno, k.mese, k.scuola, k.struttura, id});
   if (Irit.eof()) return std::nullopt;
   Riga_Ritenuta_Liq riga;
   for (const QString& colonna : payroll::Colonne_Ritenuta()) riga.insert(colonna, Irit.value(colonna));

@@ -82,13 +82,8 @@ void Legge_Id_Prima_Liquidazione(QVSTEXLI& finestra, int& Salta, QString& Cod_Li
   Salta = 1;
   Cod_Liq.clear();
   try {
-    const platform::db::Recordset& Gen = finestra.Stato.Gen;
-    if (Gen.eof()) return;
-    const QVariant dipendente = Gen.value(QStringLiteral("fs_rst_dip_id"));
-    const QVariant anno = Gen.value(QStringLiteral("fs_rst_anno"));
-    const QVariant mese = Gen.value(QStringLiteral("fs_rst_mese"));
-    const QVariant scuola = Gen.value(QStringLiteral("fs_rst_istl_id"));
-    const QVariant struttura = Gen.value(QStringLiteral("fs_rst_strl_id"));
+    if (finestra.Stato.Gen.eof()) return;
+    const Chiave_Riepilogo k = Chiave_Del_Riepilogo(finestra.Stato.Gen);
     // The first settlement is the one of the lowest code, whatever order the rows were stored in.
     // Inside a run the settlements of the summary's month are read once, for all its summaries.
     std::optional<platform::db::Recordset> delMese = output::Righe_Della_Corsa(
@@ -97,14 +92,14 @@ void Legge_Id_Prima_Liquidazione(QVSTEXLI& finestra, int& Salta, QString& Cod_Li
                        "tb_sti_rsp_mas WHERE fs_rsp_anno = ? AND fs_rsp_mese = ? ORDER BY fs_rsp_dip_id, "
                        "fs_rsp_istl_id, fs_rsp_strl_id, fs_rsp_liq_id, fi_rsp_id"),
         QStringLiteral("tb_sti_rsp_mas"), {"fs_rsp_dip_id", "fs_rsp_istl_id", "fs_rsp_strl_id"},
-        {dipendente, scuola, struttura}, {anno, mese});
+        {k.dipendente, k.scuola, k.struttura}, {k.anno, k.mese});
     platform::db::Recordset rs =
         delMese ? std::move(*delMese)
                 : finestra.ambiente().connessione().query(
                       QStringLiteral("SELECT fs_rsp_liq_id FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ? AND "
                                      "fs_rsp_anno = ? AND fs_rsp_mese = ? AND fs_rsp_istl_id = ? AND "
                                      "fs_rsp_strl_id = ? ORDER BY fs_rsp_liq_id, fi_rsp_id"),
-                      {dipendente, anno, mese, scuola, struttura});
+                      {k.dipendente, k.anno, k.mese, k.scuola, k.struttura});
     if (rs.eof()) return;
     Cod_Liq = rs.text(QStringLiteral("fs_rsp_liq_id"));
     Salta = 0;
