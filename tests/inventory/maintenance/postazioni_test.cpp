@@ -184,7 +184,9 @@ TEST_F(Postazioni, AttendonoLaPostazioneCheTieneIlDatabase) {
     esegui(QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = fs_seq_next WHERE fs_seq_sc = ?"), {Sc1});
     figli.push_back(avvia(1, true, QStringLiteral("01"), 10000, false));
     figli.push_back(avvia(2, true, QStringLiteral("03"), 10000, false));
-    QThread::msleep(1500);
+    // Held well past the mark below: a workstation's clock starts only once its process is up,
+    // which on a loaded machine (or under the sanitizers) takes a good part of a second.
+    QThread::msleep(2500);
     blocco.commit();
   }
   for (int i = 0; i < 2; ++i) {
