@@ -270,6 +270,16 @@ std::pair<QString, QString> anniSegmenti(const std::vector<Segmento_Tfr>& segmen
 
 }  // namespace
 
+void Generazione_Tfr::aggiungiRigaEsistente(const platform::db::Recordset& rs, int da,
+                                            QHash<QString, Righe_Mese>& righe) {
+  Riga_Esistente r;
+  r.prog = rs.valueAt(da + 2).toString();
+  r.numero = r.prog.trimmed().toInt();
+  r.inizio = testoDataTabella(rs.valueAt(da + 3));
+  r.fine = testoDataTabella(rs.valueAt(da + 4));
+  righe[rs.valueAt(da).toString() + rs.valueAt(da + 1).toString()].append(std::move(r));
+}
+
 bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti) {
   esistenti_.clear();
   const auto [primo, ultimo] = anniSegmenti(segmenti);
@@ -281,14 +291,7 @@ bool Generazione_Tfr::leggiRigheDipendente(const std::vector<Segmento_Tfr>& segm
             "AND fs_triv_id = '0001' AND fs_triv_annok >= ? AND fs_triv_annok <= ? ORDER BY "
             "fs_triv_annok, fs_triv_mesek, fs_triv_prog"),
         {dipendente_.id, Sc_Elab_, primo, ultimo});
-    for (; !rs.eof(); rs.moveNext()) {
-      Riga_Esistente r;
-      r.prog = rs.valueAt(2).toString();
-      r.numero = r.prog.trimmed().toInt();
-      r.inizio = testoDataTabella(rs.valueAt(3));
-      r.fine = testoDataTabella(rs.valueAt(4));
-      esistenti_[rs.valueAt(0).toString() + rs.valueAt(1).toString()].append(std::move(r));
-    }
+    for (; !rs.eof(); rs.moveNext()) aggiungiRigaEsistente(rs, 0, esistenti_);
     return true;
   } catch (const std::exception&) {
     // Each month reads its own rows, and meets the error there.
@@ -325,12 +328,7 @@ const QHash<QString, Generazione_Tfr::Righe_Mese>* Generazione_Tfr::righeDaChied
             dipendente = id;
             suoi = &letti.righe[letti.piega ? platform::text::foldAscii(id) : id];
           }
-          Riga_Esistente r;
-          r.prog = rs.valueAt(3).toString();
-          r.numero = r.prog.trimmed().toInt();
-          r.inizio = testoDataTabella(rs.valueAt(4));
-          r.fine = testoDataTabella(rs.valueAt(5));
-          (*suoi)[rs.valueAt(1).toString() + rs.valueAt(2).toString()].append(std::move(r));
+          aggiungiRigaEsistente(rs, 1, *suoi);
         }
       } catch (const std::exception&) {
         lette = false;

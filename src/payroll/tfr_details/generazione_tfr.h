@@ -145,6 +145,10 @@ class Generazione_Tfr {
   Righe_Mese* righeMese(const QString& aa, const QString& mm);
   // The employee's stored rows of the segments' years into esistenti_; false when they could not be read.
   bool leggiRigheDipendente(const std::vector<Segmento_Tfr>& segmenti);
+  // Adds the stored row `rs` stands on to its month, reading from column `da` the year, the month,
+  // the number and the first and last day, as the reads of stored rows give them.
+  static void aggiungiRigaEsistente(const platform::db::Recordset& rs, int da,
+                                    QHash<QString, Righe_Mese>& righe);
   // For the questions, before the run writes: the employee's stored rows of the segments' years out
   // of one read of the paying school's rows of those years for every employee, where that read
   // finds an employee's rows as his own read does (see Confronto_Delle_Chiavi); else his own read
