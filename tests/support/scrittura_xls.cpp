@@ -285,7 +285,8 @@ QByteArray voceCartella(const QString& nome, unsigned tipo, std::uint32_t figlio
 
 // Hands the compound file holding `flusso` to `scrivi`, piece after piece (the stream itself is not
 // copied: a workbook of a hundred megabytes is written as it is).
-void compound(const QByteArray& flusso, const std::function<void(QByteArrayView)>& scrivi) {
+void compound(const QByteArray& flusso, const std::function<void(QByteArrayView)>& scrivi,
+              const QString& nomeFlusso = QStringLiteral("Workbook")) {
   const bool mini = flusso.size() < kSogliaMini;
   // The sectors in order: the stream (or the mini stream that holds it), the directory, the mini
   // FAT, then the FAT and the DIFAT sectors.
@@ -346,7 +347,7 @@ void compound(const QByteArray& flusso, const std::function<void(QByteArrayView)
   const std::uint32_t misuraMini =
       mini ? std::uint32_t(settoriPer(flusso.size(), kMiniSettore) * kMiniSettore) : 0;
   file += voceCartella(QStringLiteral("Root Entry"), 5, 1, mini ? 0 : kFineCatena, misuraMini);
-  file += voceCartella(QStringLiteral("Workbook"), 2, kNessuno, 0, std::uint32_t(flusso.size()));
+  file += voceCartella(nomeFlusso, 2, kNessuno, 0, std::uint32_t(flusso.size()));
   file += voceCartella(QString(), 0, kNessuno, 0, 0);
   file += voceCartella(QString(), 0, kNessuno, 0, 0);
   if (mini) {
@@ -386,6 +387,13 @@ bool Scrivi_Xls(const QString& percorso, const QString& foglio, int righe, const
     scritto = scritto && f.write(pezzo.data(), pezzo.size()) == pezzo.size();
   });
   return f.flush() && scritto;
+}
+
+QByteArray Compound_Xls(const QByteArray& flusso, const QString& nomeFlusso) {
+  QByteArray file;
+  compound(
+      flusso, [&file](QByteArrayView pezzo) { file += pezzo; }, nomeFlusso);
+  return file;
 }
 
 bool Scrivi_Xls(const QString& percorso, const QString& foglio, const QList<QStringList>& righe) {

@@ -22,11 +22,13 @@ using Riga_Xls = std::function<QStringList(int riga)>;
 
 // The bytes of a workbook whose first and only sheet, named `foglio`, has `righe` rows given by
 // `riga`. Each text is a cell of the shared string table (at most 65,535 characters each); a sheet
-// of more than Righe_Xls_Massime rows or Colonne_Xls_Massime columns is cut there. The suite's
-// reader (its library) takes at most about a million different texts in a workbook, and a text of
-// at most about 16,000 characters: a sheet meant to be read keeps within both.
+// of more than Righe_Xls_Massime rows or Colonne_Xls_Massime columns is cut there.
 QByteArray Cartella_Xls(const QString& foglio, int righe, const Riga_Xls& riga);
 QByteArray Cartella_Xls(const QString& foglio, const QList<QStringList>& righe);
+
+// The compound file that holds `flusso`, a workbook's records made one by one by a test, as the
+// stream `nomeFlusso` ("Workbook", or "Book" for the older workbooks).
+QByteArray Compound_Xls(const QByteArray& flusso, const QString& nomeFlusso = QStringLiteral("Workbook"));
 
 // The same written at `percorso`; false when the file cannot be written whole.
 bool Scrivi_Xls(const QString& percorso, const QString& foglio, int righe, const Riga_Xls& riga);

@@ -7,8 +7,8 @@
 
 namespace platform::workbook::xls_limits {
 
-// The reader's process is stopped beyond these: a damaged workbook that makes the library reserve
-// what the file claims, or loop, ends that process alone.
+// The reader's process is stopped beyond these: a damaged workbook that would make it reserve what
+// the file claims, or loop, ends that process alone.
 inline constexpr std::uint64_t kMemoryBytes = 512ull * 1024 * 1024;
 inline constexpr unsigned kCpuSeconds = 20;
 // The suite's own wait, beyond the processor time: a reader that waits on nothing but never ends.
@@ -27,10 +27,22 @@ constexpr std::uint64_t maxOutputBytes(std::uint64_t fileBytes) {
   return 32ull * 1024 * 1024 + 16 * fileBytes;
 }
 
-// The reader's own refusals, beside the library's error codes (which are negative).
+// Why the reader's process could not read a workbook ("X<code>" in what it hands back).
 inline constexpr int kPasswordProtected = 1001;
 inline constexpr int kNoSheets = 1002;
 inline constexpr int kTooManyCells = 1003;
 inline constexpr int kUnreadable = 1004;
+// Not a compound file, nor a workbook of a version the reader knows.
+inline constexpr int kNotRecognised = 1005;
+// A compound file without a "Workbook" (or "Book") stream.
+inline constexpr int kNoWorkbook = 1006;
+// A text that is not valid in its encoding, or a code page the reader cannot convert.
+inline constexpr int kCharacterSet = 1007;
+// The compound file or the records inside it do not hold together.
+inline constexpr int kDamaged = 1008;
+// The file ends before its first sheet does: a copy cut short.
+inline constexpr int kIncomplete = 1009;
+// The reader's process could not have the memory the sheet needs.
+inline constexpr int kOutOfMemory = 1010;
 
 }  // namespace platform::workbook::xls_limits

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include <freexl.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -29,27 +28,32 @@ Errore notAWorkbook(const QString& path, const QString& why) {
                 path);
 }
 
+QString tooMuch();
+
 QString reason(int code) {
   switch (code) {
-    case FREEXL_INVALID_CFBF_HEADER:
-    case FREEXL_CFBF_INVALID_SIGNATURE: return QStringLiteral("formato non riconosciuto");
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return QStringLiteral("non contiene una cartella di lavoro");
-    case FREEXL_INSUFFICIENT_MEMORY: return QStringLiteral("memoria insufficiente");
-    case FREEXL_UNSUPPORTED_CHARSET:
-    case FREEXL_INVALID_CHARACTER: return QStringLiteral("codifica dei caratteri non supportata");
+    case limits::kNotRecognised: return QStringLiteral("formato non riconosciuto");
+    case limits::kNoWorkbook: return QStringLiteral("non contiene una cartella di lavoro");
+    case limits::kOutOfMemory: return tooMuch();
+    case limits::kCharacterSet: return QStringLiteral("codifica dei caratteri non supportata");
     case limits::kPasswordProtected: return QStringLiteral("è protetto da password");
     case limits::kNoSheets: return QStringLiteral("non contiene fogli");
     case limits::kTooManyCells:
       return QStringLiteral("dichiara più celle di quante il file ne possa contenere");
+    case limits::kIncomplete: return QStringLiteral("è incompleto (il file finisce prima del foglio)");
+    case limits::kDamaged: return QStringLiteral("è danneggiato (la sua struttura non è valida)");
     default: return QStringLiteral("file danneggiato (codice %1)").arg(code);
   }
 }
 
-Cell dateCell(int type, const QString& text) {
-  if (type == FREEXL_CELL_DATE) {
+// The three kinds of a date the reader's process hands back.
+enum class DateKind { Date, DateTime, Time };
+
+Cell dateCell(DateKind type, const QString& text) {
+  if (type == DateKind::Date) {
     const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
     if (d.isValid()) return Cell::date(d);
-  } else if (type == FREEXL_CELL_DATETIME) {
+  } else if (type == DateKind::DateTime) {
     const QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (dt.isValid()) return Cell::dateTime(dt);
   } else {
@@ -60,7 +64,7 @@ Cell dateCell(int type, const QString& text) {
   return Cell::text(text);
 }
 
-// A cell as the reader's process hands it back: its kind letter and the library's value as text.
+// A cell as the reader's process hands it back: its kind letter and its value as text.
 std::optional<Cell> toCell(char kind, QByteArrayView text) {
   bool ok = true;
   switch (kind) {
@@ -73,15 +77,15 @@ std::optional<Cell> toCell(char kind, QByteArrayView text) {
       return ok ? std::optional<Cell>(Cell::number(d)) : std::nullopt;
     }
     case 't': return Cell::text(QString::fromUtf8(text));
-    case 'D': return dateCell(FREEXL_CELL_DATE, QString::fromUtf8(text));
-    case 'T': return dateCell(FREEXL_CELL_DATETIME, QString::fromUtf8(text));
-    case 'H': return dateCell(FREEXL_CELL_TIME, QString::fromUtf8(text));
+    case 'D': return dateCell(DateKind::Date, QString::fromUtf8(text));
+    case 'T': return dateCell(DateKind::DateTime, QString::fromUtf8(text));
+    case 'H': return dateCell(DateKind::Time, QString::fromUtf8(text));
     default: return std::nullopt;
   }
 }
 
 // Whether toCell() makes a cell of `text`, without making it: a text or a date always does (a date
-// the library wrote wrong stays its text), a number when it is one.
+// the reader wrote wrong stays its text), a number when it is one.
 bool validCell(char kind, QByteArrayView text) {
   bool ok = true;
   switch (kind) {
@@ -153,7 +157,7 @@ QString garbled() {
 QByteArray runReader(const QString& path, qint64 fileBytes, const ReadErrors& errors,
                      const XlsReaderLimits& within) {
   QProcess reader;
-  reader.setProgram(readerProgram());
+  reader.setProgram(within.program.isEmpty() ? readerProgram() : within.program);
   reader.setArguments({path});
   reader.setStandardInputFile(QProcess::nullDevice());
   reader.setStandardErrorFile(QProcess::nullDevice());
@@ -162,7 +166,9 @@ QByteArray runReader(const QString& path, qint64 fileBytes, const ReadErrors& er
   reader.setChildProcessModifier([memoryBytes, cpuSeconds] {
     // Only calls that are safe between fork and exec here.
     const rlimit memory{memoryBytes, memoryBytes};
-    const rlimit cpu{cpuSeconds, cpuSeconds};
+    // The hard limit a second later: at the soft one the process is told (SIGXCPU) and ends, where at
+    // the hard one it would be killed without a word that time was the reason.
+    const rlimit cpu{cpuSeconds, cpuSeconds + 1};
     const rlimit core{0, 0};
     setrlimit(RLIMIT_AS, &memory);
     setrlimit(RLIMIT_CPU, &cpu);
@@ -263,8 +269,6 @@ HeldSheet holdSheet(const QString& path, bool reasonOnly, const XlsReaderLimits&
     const std::optional<qint64> code = text.number('\n');
     if (!code || !text.atEnd()) return errors.invalid(path, garbled());
     if (*code == limits::kUnreadable) return errors.unreadable(path);
-    if (*code == FREEXL_FILE_NOT_FOUND) return errors.unreadable(path);
-    if (*code == FREEXL_INSUFFICIENT_MEMORY) return errors.invalid(path, tooMuch());
     return errors.invalid(path, reason(int(*code)));
   };
   if (text.peek() == 'X') {

@@ -15,10 +15,10 @@ namespace platform::workbook {
 // cells that keep their kind: a text stays text (codes keep their leading zeros), a number is a
 // number, a date (or a date with a time) is a date, a cell with nothing in it is empty. Every row
 // has as many cells as the sheet's widest row. Throws platform::Errore: 53 missing file, 75
-// unreadable file, 321 not an .xls workbook (or one protected by a password, or a damaged one).
-// The workbook is read by a process of its own (brondal-xls-reader) under limits of memory and time:
-// a damaged workbook that stops that process, or makes it exceed them, is refused with 321 ("Il file
-// <path> non è un foglio Excel leggibile: why.", the path between the angle brackets) and the suite
+// unreadable file, 321 not an .xls workbook (or one protected by a password, or a damaged one:
+// "Il file <path> non è un foglio Excel leggibile: why.", the path between the angle brackets).
+// The workbook is outside input, read by a process of its own (brondal-xls-reader) under limits of
+// memory and time: whatever a damaged workbook makes that process do, the suite refuses the file and
 // goes on.
 QList<Row> readXlsFirstSheet(const QString& path);
 
@@ -27,6 +27,9 @@ struct XlsReaderLimits {
   quint64 memoryBytes = xls_limits::kMemoryBytes;
   unsigned cpuSeconds = xls_limits::kCpuSeconds;
   int waitMilliseconds = xls_limits::kWaitMilliseconds;
+  // The reader's program: the suite's own when empty (the tests give one that fails in each of the
+  // ways a reader's process can).
+  QString program;
 };
 
 // readXlsFirstSheet() under other limits: for the tests that show what a limit hit gives.

@@ -1,5 +1,6 @@
-// A SIDI download damaged so that the .xls library stops on it, or reserves far more than the file
-// holds: the import refuses it with the reader's reason, the program goes on and nothing is written.
+// A damaged SIDI download (a sheet that claims far more than the file holds, records that no longer
+// hold together): the import refuses it with the reader's reason, the program goes on and nothing
+// is written.
 
 #include "prova_sidi.h"
 #include "support/mutazioni.h"
@@ -10,17 +11,18 @@ namespace {
 
 using namespace prova_sidi;
 
-TEST_F(ProvaSidi, ADownloadThatStopsTheLibraryIsRefusedAndNothingIsWritten) {
+TEST_F(ProvaSidi, ADamagedDownloadIsRefusedWithItsReasonAndNothingIsWritten) {
   QFile sano(fixture(QStringLiteral("iscritti.xls")));
   ASSERT_TRUE(sano.open(QIODevice::ReadOnly));
   const QByteArray dati = sano.readAll();
-  // Copies of a fixed seed: the first two stop the library, the third makes it reserve 150 MB.
+  // Copies of a fixed seed: two whose sheet claims more rows than the file holds (they once stopped
+  // the reading), one whose records no longer hold together.
   const struct {
     int numero;
     const char* perche;
-  } casi[] = {{1513, "è danneggiato (la lettura si è interrotta)"},
-              {4660, "è danneggiato (la lettura si è interrotta)"},
-              {2031, "dichiara più celle di quante il file ne possa contenere"}};
+  } casi[] = {{1513, "dichiara più celle di quante il file ne possa contenere"},
+              {4660, "dichiara più celle di quante il file ne possa contenere"},
+              {2031, "è danneggiato (la sua struttura non è valida)"}};
   const QString nome = QStringLiteral("scaricato.xls");
   const QString percorso = prova.cartella() + QLatin1Char('/') + nome;
   const Stato_Tabelle prima = stato();

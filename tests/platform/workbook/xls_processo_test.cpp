@@ -1,10 +1,12 @@
-// Damaged workbooks that stop the .xls library, or make it reserve what the file claims, made with
-// the mutation kit from a fixed seed: the library reads them in its own process, and the suite
-// refuses them with the file's name and goes on.
+// Workbooks are outside input, read by a process of their own: damaged copies of a fixed seed are
+// refused with the file's name and the reason, and whatever the reader's process does (stops on a
+// fault, takes all the memory it may, never ends, hands back what is not a sheet) the suite refuses
+// the file and goes on.
 
 #include "platform/errors/errore.h"
 #include "platform/workbook/xls_reader.h"
 #include "support/mutazioni.h"
+#include "support/scrittura_xls.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +17,8 @@
 namespace platform::workbook {
 namespace {
 
-// The seed the copies below were found with: each number names a copy that stops the library
-// (a wild free or a read past its buffers) or makes it reserve hundreds of megabytes.
+// The seed of the damaged copies below: each number names a copy that once stopped the reading
+// (a fault inside it, or hundreds of megabytes reserved for what the file claimed).
 constexpr quint32 kSeme = 20241104;
 
 QByteArray bytesDi(const QString& percorso) {
@@ -29,11 +31,11 @@ const QString kIscritti = QStringLiteral(BRONDAL_TEST_DATA "/students/sidi/iscri
 
 class XlsProcesso : public ::testing::Test {
  protected:
-  QString scrivi(const support::Mutazione& m) {
-    const QString percorso = dir_.filePath(QStringLiteral("alunni.xls"));
+  QString scrivi(const QByteArray& dati, const QString& nome = QStringLiteral("alunni.xls")) {
+    const QString percorso = dir_.filePath(nome);
     QFile f(percorso);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(m.dati);
+    f.write(dati);
     return percorso;
   }
   // The refusal's text; a copy that reads fails the test.
@@ -55,44 +57,79 @@ class XlsProcesso : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-TEST_F(XlsProcesso, CopiesThatStopTheLibraryAreRefused) {
+constexpr const char* kStruttura = "è danneggiato (la sua struttura non è valida)";
+constexpr const char* kCelle = "dichiara più celle di quante il file ne possa contenere";
+
+TEST_F(XlsProcesso, DamagedCopiesAreRefusedWithTheirReason) {
   const struct {
     const QString& sano;
     int numero;
-  } casi[] = {{kFixture, 3990},  {kFixture, 6141},  {kFixture, 8101},
-              {kIscritti, 1513}, {kIscritti, 4660}, {kIscritti, 4807}};
+    const char* perche;
+  } casi[] = {{kFixture, 3990, kStruttura}, {kFixture, 6141, kStruttura}, {kFixture, 8101, kCelle},
+              {kIscritti, 1513, kCelle},    {kIscritti, 4660, kCelle},    {kIscritti, 4807, kCelle},
+              {kFixture, 2106, kStruttura}};
   for (const auto& c : casi) {
     const support::Mutazione m = support::Byte_Cambiati(bytesDi(c.sano), kSeme, c.numero);
     SCOPED_TRACE(m.descrizione.toStdString());
-    const QString percorso = scrivi(m);
-    EXPECT_EQ(rifiuto(percorso).toStdString(),
-              attesa(percorso, "è danneggiato (la lettura si è interrotta)").toStdString());
+    const QString percorso = scrivi(m.dati);
+    EXPECT_EQ(rifiuto(percorso).toStdString(), attesa(percorso, c.perche).toStdString());
   }
-  // And the process goes on reading sound workbooks after them.
+  // And sound workbooks are read after them.
   EXPECT_EQ(readXlsFirstSheet(kFixture).size(), 3);
 }
 
-// The library reserves a cell for every place of the sheet that the damaged file claims: here
-// 300 to 400 MB for 5 kB files. The sheet is refused on the file's size, and a library that would
-// take more than its process may is stopped short of it.
-TEST_F(XlsProcesso, CopiesThatClaimMoreCellsThanTheFileHolds) {
-  const support::Mutazione copie[] = {
-      support::Mutatore(bytesDi(kFixture), support::Tipo_File::Binario, kSeme)(1838),
-      support::Byte_Cambiati(bytesDi(kFixture), kSeme, 2106),
-  };
-  for (const support::Mutazione& m : copie) {
-    SCOPED_TRACE(m.descrizione.toStdString());
-    const QString percorso = scrivi(m);
-    EXPECT_EQ(rifiuto(percorso).toStdString(),
-              attesa(percorso, "dichiara più celle di quante il file ne possa contenere").toStdString());
-    // Under less memory than it reserves the library fails on its own: refused all the same.
-    XlsReaderLimits stretti;
-    stretti.memoryBytes = 96ull * 1024 * 1024;
-    const QString stretto = rifiuto(percorso, stretti);
-    EXPECT_TRUE(stretto.startsWith(attesa(percorso, "").chopped(1))) << stretto.toStdString();
-    EXPECT_NE(stretto, attesa(percorso, "dichiara più celle di quante il file ne possa contenere"))
-        << "the library never got that far";
+// A sheet whose size says 16 million rows in a file of 5 kB: refused on the file's size before
+// anything is reserved for it, so the same under far less memory than the claim would take.
+TEST_F(XlsProcesso, ASheetThatClaimsMoreCellsThanTheFileHoldsIsRefusedBeforeAnythingIsReserved) {
+  QByteArray dati = bytesDi(kFixture);
+  // The sheet's DIMENSION record (type 0x0200, 14 bytes): its last row + 1 is the second 32-bit field.
+  const qsizetype dimensione = dati.indexOf(QByteArray("\x00\x02\x0E\x00", 4));
+  ASSERT_GT(dimensione, 0);
+  dati[dimensione + 4 + 4 + 2] = char(0xFF);
+  const QString percorso = scrivi(dati);
+  EXPECT_EQ(rifiuto(percorso).toStdString(), attesa(percorso, kCelle).toStdString());
+  XlsReaderLimits stretti;
+  stretti.memoryBytes = 64ull * 1024 * 1024;
+  EXPECT_EQ(rifiuto(percorso, stretti).toStdString(), attesa(percorso, kCelle).toStdString());
+}
+
+// A sound workbook that needs more memory than the reader's process is given: its own refusal, not
+// a fault.
+TEST_F(XlsProcesso, AWorkbookThatNeedsMoreMemoryThanTheReaderMayTakeIsRefused) {
+  const QString percorso = dir_.filePath(QStringLiteral("grande.xls"));
+  ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Alunni"), 12'000, [](int riga) {
+    QStringList celle;
+    for (int c = 0; c < 20; ++c) celle << QStringLiteral("R%1C%2 ALUNNO DI PROVA").arg(riga).arg(c);
+    return celle;
+  }));
+  XlsReaderLimits stretti;
+  stretti.memoryBytes = 16ull * 1024 * 1024;
+  EXPECT_EQ(rifiuto(percorso, stretti).toStdString(),
+            attesa(percorso, "la lettura richiede più memoria di quella concessa").toStdString());
+  // Under the usual limits it reads.
+  const QList<Row> righe = readXlsFirstSheet(percorso);
+  ASSERT_EQ(righe.size(), 12'000);
+  EXPECT_EQ(righe.last().last().toText(), QStringLiteral("R11999C19 ALUNNO DI PROVA"));
+}
+
+TEST_F(XlsProcesso, WhateverTheReadersProcessDoesTheFileIsRefused) {
+  const struct {
+    const char* nome;
+    const char* perche;
+  } casi[] = {{"crash.xls", "è danneggiato (la lettura si è interrotta)"},
+              {"memoria.xls", "è danneggiato (la lettura si è interrotta)"},
+              {"giro.xls", "la lettura ha superato il tempo concesso"},
+              {"rumore.xls", "è danneggiato (il contenuto letto non è valido)"}};
+  XlsReaderLimits guasto;
+  guasto.program = QStringLiteral(LETTORE_XLS_GUASTO);
+  guasto.memoryBytes = 64ull * 1024 * 1024;
+  guasto.cpuSeconds = 1;
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const QString percorso = scrivi(bytesDi(kFixture), QString::fromUtf8(c.nome));
+    EXPECT_EQ(rifiuto(percorso, guasto).toStdString(), attesa(percorso, c.perche).toStdString());
   }
+  EXPECT_EQ(readXlsFirstSheet(kFixture).size(), 3);
 }
 
 TEST_F(XlsProcesso, AReaderThatOutlastsItsWaitIsStopped) {

@@ -77,15 +77,16 @@ TEST(XlsScritto, UnaCartellaGrandeSiRileggeCellaPerCella) {
   QTemporaryDir dir;
   const QString percorso = dir.filePath(QStringLiteral("grande.xls"));
   // About 9 MB: more FAT sectors than the header lists; texts of up to 6,000 characters, some with
-  // characters beyond Latin-1, cross the 8 kB records at every kind of place. (The reader's library
-  // takes a text across two records at most: a text of more than about 16,000 characters, which
-  // the offices' downloads never hold, is not read.)
+  // characters beyond Latin-1, cross the 8 kB records at every kind of place, and the longest texts
+  // a cell holds go on over several records.
   QList<QStringList> righe;
   for (int r = 0; r < 1200; ++r) {
     const QString lungo = QString(1 + (r * 7919) % 6000, QChar(u'a' + r % 26));
     const QString largo = QString(1 + (r * 104729) % 1500, r % 3 == 0 ? QChar(u'€') : QChar(u'è'));
     righe.append({QString::number(r), lungo, r % 5 == 0 ? QString() : largo, QStringLiteral("Z") + lungo});
   }
+  righe.insert(600,
+               {QStringLiteral("lunghissimo"), QString(65'535, QChar(u'x')), QString(40'000, QChar(u'€'))});
   ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Foglio grande"), righe));
   ASSERT_GT(QFileInfo(percorso).size(), 109ll * 128 * 512);
   const QList<Row> previste = attese(righe);
