@@ -211,8 +211,13 @@ Esito_Sidi Corsa_Sidi::esegui(const QString& percorso) {
 }
 
 bool Corsa_Sidi::leggi(const QString& percorso) {
+  // Reading a large workbook takes its time too: it shows how far it is and may be stopped.
+  const auto guarda = [this](qint64 letti, qint64 tutti) {
+    ambiente_.host().progress(int(letti >> 10), int(qMax<qint64>(tutti >> 10, 1)));
+    return platform::long_work::stopRequested(ambiente_.host());
+  };
   try {
-    righe_ = platform::workbook::readXlsFirstSheetHeld(percorso);
+    righe_ = platform::workbook::readXlsFirstSheetHeld(percorso, guarda);
     foglio_ = righe_.name();
     if (righe_.rowCount() > 0) intestazione_ = righe_.row(0);
   } catch (const platform::Errore& e) {
@@ -223,6 +228,9 @@ bool Corsa_Sidi::leggi(const QString& percorso) {
                     QStringLiteral(
                         ". Se è stato scaricato da Sidi in un altro formato, aprirlo e salvarlo come .xls. "
                         "Impossibile proseguire."));
+    return false;
+  } catch (const platform::workbook::ReadingStopped&) {
+    informaSidi(ambiente_, s_, Testo_Sidi_Interrotto);
     return false;
   }
   return true;

@@ -155,12 +155,13 @@ QString garbled() {
 
 // Runs the reader's process on `path` under its limits and gives what it wrote, whole.
 QByteArray runReader(const QString& path, qint64 fileBytes, const ReadErrors& errors,
-                     const XlsReaderLimits& within) {
+                     const XlsReaderLimits& within, const ReadingWatch& watch) {
   QProcess reader;
   reader.setProgram(within.program.isEmpty() ? readerProgram() : within.program);
   reader.setArguments({path});
   reader.setStandardInputFile(QProcess::nullDevice());
-  reader.setStandardErrorFile(QProcess::nullDevice());
+  // Its standard error says how far it is; without a watch nobody asks.
+  if (!watch) reader.setStandardErrorFile(QProcess::nullDevice());
   const rlim_t memoryBytes = within.memoryBytes;
   const rlim_t cpuSeconds = within.cpuSeconds;
   reader.setChildProcessModifier([memoryBytes, cpuSeconds] {
@@ -194,19 +195,58 @@ QByteArray runReader(const QString& path, qint64 fileBytes, const ReadErrors& er
     reader.waitForFinished();
     return errors.invalid(path, why);
   };
+  // How far the reading is, from the last whole "P<done> <total>" line of its standard error; at the
+  // end, all of it, unless that was the last told.
+  QByteArray told;
+  qint64 total = 0;
+  bool wholeTold = false;
+  const auto tell = [&](bool atEnd) {
+    if (!watch) return;
+    told += reader.readAllStandardError();
+    qint64 done = -1;
+    const qsizetype end = told.lastIndexOf('\n');
+    if (end >= 0) {
+      const qsizetype start = told.lastIndexOf('P', end);
+      const QList<QByteArray> parts =
+          start >= 0 ? told.mid(start + 1, end - start - 1).split(' ') : QList<QByteArray>();
+      bool okDone = false, okTotal = false;
+      const qint64 d = parts.size() == 2 ? parts.at(0).toLongLong(&okDone) : 0;
+      const qint64 t = parts.size() == 2 ? parts.at(1).toLongLong(&okTotal) : 0;
+      if (okDone && okTotal && d >= 0 && t >= d) {
+        done = d;
+        total = qMax(total, t);
+      }
+      told.remove(0, end + 1);
+    }
+    if (told.size() > (1 << 16)) told.clear();
+    if (atEnd) {
+      if (wholeTold) return;
+      done = total = qMax<qint64>(total, 1);
+    }
+    if (done < 0) return;
+    wholeTold = done == total;
+    if (watch(done, total)) {
+      reader.kill();
+      reader.waitForFinished();
+      throw ReadingStopped{};
+    }
+  };
   // Waiting in slices, taking what the process wrote after each: what it holds is never more than
   // a slice's worth beyond the bound.
   while (reader.state() != QProcess::NotRunning) {
     if (deadline.hasExpired()) throw stop(tooLong());
-    reader.waitForFinished(int(qBound<qint64>(qint64(1), deadline.remainingTime(), qint64(200))));
+    reader.waitForFinished(
+        int(qBound<qint64>(qint64(1), deadline.remainingTime(), qint64(watch ? 100 : 200))));
     out += reader.readAllStandardOutput();
     if (out.size() > most) throw stop(tooMuch());
+    tell(false);
   }
   out += reader.readAllStandardOutput();
   if (out.size() > most) throw errors.invalid(path, tooMuch());
   if (reader.exitStatus() != QProcess::NormalExit)
     throw errors.invalid(path, reader.exitCode() == SIGXCPU ? tooLong() : crashed());
   if (reader.exitCode() != 0) throw errors.invalid(path, garbled());
+  tell(true);
   return out;
 }
 
@@ -255,14 +295,15 @@ constexpr qsizetype kFormatRows = 65'536;
 
 }  // namespace
 
-HeldSheet holdSheet(const QString& path, bool reasonOnly, const XlsReaderLimits& within) {
+HeldSheet holdSheet(const QString& path, bool reasonOnly, const XlsReaderLimits& within,
+                    const ReadingWatch& watch) {
   const ReadErrors errors{.reasonOnly = reasonOnly};
   const QFileInfo info(path);
   if (!info.exists()) throw errors.notFound(path);
   if (info.isDir() || !info.isReadable()) throw errors.denied(path);
 
   HeldSheet sheet;
-  sheet.text_ = runReader(path, info.size(), errors, within);
+  sheet.text_ = runReader(path, info.size(), errors, within, watch);
   SheetText text(sheet.text_);
   if (!text.literal("BRXLS 1\n")) throw errors.invalid(path, garbled());
   const auto refused = [&]() -> Errore {
@@ -359,7 +400,7 @@ namespace {
 
 QList<Row> readFirstSheet(const QString& path, bool reasonOnly, QString* sheetName,
                           const XlsReaderLimits& within = {}) {
-  const HeldSheet sheet = holdSheet(path, reasonOnly, within);
+  const HeldSheet sheet = holdSheet(path, reasonOnly, within, {});
   if (sheetName) *sheetName = sheet.name();
   QList<Row> rows;
   rows.reserve(qMin(sheet.rowCount(), kFormatRows));
@@ -384,8 +425,8 @@ NamedSheet readXlsFirstSheetNamed(const QString& path) {
   return sheet;
 }
 
-HeldSheet readXlsFirstSheetHeld(const QString& path) {
-  return holdSheet(path, true, {});
+HeldSheet readXlsFirstSheetHeld(const QString& path, const ReadingWatch& watch) {
+  return holdSheet(path, true, {}, watch);
 }
 
 }  // namespace platform::workbook

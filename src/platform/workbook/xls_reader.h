@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace platform::workbook {
@@ -45,6 +46,14 @@ struct NamedSheet {
 // riconosciuto", "è protetto da password", ...), for the caller to put in its own sentence.
 NamedSheet readXlsFirstSheetNamed(const QString& path);
 
+// What the reading of a workbook tells the one waiting for it: how many of the workbook's bytes
+// have been read, of how many, about every tenth of a second while more are (a megabyte at a time),
+// ending with all of them. Giving true stops the reading, which then throws ReadingStopped.
+using ReadingWatch = std::function<bool(qint64 done, qint64 total)>;
+
+// A reading stopped by its watch: nothing of the workbook was kept.
+struct ReadingStopped {};
+
 // A sheet held as the text the reader's process handed back, each row's cells made when asked: a
 // large sheet takes about its text's size once, where rows of cells take several times it (a cell is
 // a value of its own, a text two bytes a character). All of it was checked when it was read, so a row
@@ -58,7 +67,8 @@ class HeldSheet {
   Row row(qsizetype r) const;
 
  private:
-  friend HeldSheet holdSheet(const QString& path, bool reasonOnly, const XlsReaderLimits& within);
+  friend HeldSheet holdSheet(const QString& path, bool reasonOnly, const XlsReaderLimits& within,
+                             const ReadingWatch& watch);
   // Where a row's first cell is: the item of the text that holds it, and how many empty cells of
   // that item (a run of them) belong to the rows before.
   struct Start {
@@ -73,6 +83,6 @@ class HeldSheet {
 };
 
 // The first sheet of the workbook at `path`, held; the errors of readXlsFirstSheetNamed().
-HeldSheet readXlsFirstSheetHeld(const QString& path);
+HeldSheet readXlsFirstSheetHeld(const QString& path, const ReadingWatch& watch = {});
 
 }  // namespace platform::workbook

@@ -275,8 +275,9 @@ TEST_F(ImportaSidi, SurnameRangeAndThePilotQuestion) {
   }
 }
 
-// The person stops the long work while the rows are checked (the 3,000 students of the large
-// workbook), or while the students are written: nothing is kept.
+// The person stops the long work while the workbook is read, while the rows are checked (the 3,000
+// students of the large workbook), or while the students are written: nothing is kept. (The
+// reading of a workbook of less than a megabyte shows its progress once.)
 TEST_F(ImportaSidi, AStoppedRunKeepsNothing) {
   host().answerAnyMessage([](const auto& m) {
     const int pulsanti = m.style & 0x0F;
@@ -285,12 +286,14 @@ TEST_F(ImportaSidi, AStoppedRunKeepsNothing) {
   const struct {
     const char* file;
     const char* scuola;
-  } casi[] = {{"tremila.xls", "0005"}, {"iscritti.xls", "0003"}};
+    int progresso;
+  } casi[] = {{"tremila.xls", "0005", 1}, {"tremila.xls", "0005", 2}, {"iscritti.xls", "0003", 2}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.progresso);
     const Stato_Tabelle prima = stato();
     ss::Scelte_Sidi s = scelte(QString::fromLatin1(c.scuola));
-    host().stopWorkAtProgress(1);
+    host().stopWorkAtProgress(c.progresso);
     EXPECT_FALSE(importa(s, QString::fromLatin1(c.file)).eseguita);
     EXPECT_EQ(host().messages().back().text,
               QStringLiteral("Importazione interrotta: nessuno studente è stato importato."));

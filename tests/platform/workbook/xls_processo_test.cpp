@@ -132,6 +132,41 @@ TEST_F(XlsProcesso, WhateverTheReadersProcessDoesTheFileIsRefused) {
   EXPECT_EQ(readXlsFirstSheet(kFixture).size(), 3);
 }
 
+TEST_F(XlsProcesso, TheReadingTellsHowFarItIsAndCanBeStopped) {
+  // About 3 MB, read a megabyte at a time: told at least once, as far as all of it.
+  const QString percorso = dir_.filePath(QStringLiteral("alunni.xls"));
+  ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Alunni"), 3'000, [](int riga) {
+    QStringList celle;
+    for (int c = 0; c < 10; ++c)
+      celle << QStringLiteral("%1-%2 ").arg(riga).arg(c) + QString(80, QChar(u'x'));
+    return celle;
+  }));
+  std::vector<std::pair<qint64, qint64>> detti;
+  const HeldSheet foglio = readXlsFirstSheetHeld(percorso, [&detti](qint64 fatti, qint64 tutti) {
+    detti.emplace_back(fatti, tutti);
+    return false;
+  });
+  EXPECT_EQ(foglio.rowCount(), 3'000);
+  ASSERT_GE(detti.size(), 1u);
+  for (std::size_t i = 0; i < detti.size(); ++i) {
+    EXPECT_EQ(detti.at(i).second, detti.front().second);
+    if (i > 0) {
+      EXPECT_GT(detti.at(i).first, detti.at(i - 1).first);
+    }
+  }
+  EXPECT_EQ(detti.back().first, detti.back().second);
+  EXPECT_GT(detti.back().second, 2'500'000);
+
+  int volte = 0;
+  EXPECT_THROW(readXlsFirstSheetHeld(percorso,
+                                     [&volte](qint64, qint64) {
+                                       ++volte;
+                                       return true;
+                                     }),
+               ReadingStopped);
+  EXPECT_EQ(volte, 1);
+}
+
 TEST_F(XlsProcesso, AReaderThatOutlastsItsWaitIsStopped) {
   XlsReaderLimits subito;
   subito.waitMilliseconds = 0;

@@ -290,8 +290,15 @@ class Compound {
 // Reads a stream in order through its extents, a large piece of the file at a time.
 class StreamReader {
  public:
-  StreamReader(const InputFile& file, StreamPlace place)
-      : file_(file), extents_(std::move(place.extents)), broken_(place.broken), buffer_(kBuffer) {}
+  // `progress`, when given, is told how far the reading is after each piece: "P<read> <all>\n".
+  StreamReader(const InputFile& file, StreamPlace place, std::FILE* progress)
+      : file_(file),
+        extents_(std::move(place.extents)),
+        broken_(place.broken),
+        buffer_(kBuffer),
+        progress_(progress) {
+    for (const Extent& e : extents_) size_ += e.length;
+  }
 
   std::uint64_t position() const { return position_; }
 
@@ -329,6 +336,11 @@ class StreamReader {
     }
     // The bytes after a break in the stream's chain are lost: needing them is meeting the damage.
     if (filled_ == 0 && broken_) refuse(limits::kDamaged);
+    if (progress_ != nullptr && filled_ > 0) {
+      std::fprintf(progress_, "P%llu %llu\n", static_cast<unsigned long long>(position_ + filled_),
+                   static_cast<unsigned long long>(size_));
+      std::fflush(progress_);
+    }
     return filled_ > 0;
   }
 
@@ -336,6 +348,8 @@ class StreamReader {
   std::vector<Extent> extents_;
   bool broken_ = false;
   std::vector<unsigned char> buffer_;
+  std::FILE* progress_;
+  std::uint64_t size_ = 0;
   std::size_t at_ = 0, filled_ = 0;
   std::size_t extent_ = 0;
   std::uint64_t inExtent_ = 0;
@@ -718,13 +732,14 @@ void timeOfDay(double fraction, int& h, int& m, int& s) {
 // The workbook read: its globals (formats, shared texts), then its first sheet's cells.
 class Workbook {
  public:
-  Workbook(const InputFile& file, std::FILE* out) : file_(file), out_(out) {}
+  Workbook(const InputFile& file, std::FILE* out, std::FILE* progress)
+      : file_(file), out_(out), progress_(progress) {}
 
   void read() {
     Compound compound(file_);
     const StreamEntry stream = compound.find("Workbook", "Book");
     if (!stream.found) refuse(limits::kNoWorkbook);
-    StreamReader reader(file_, compound.place(stream));
+    StreamReader reader(file_, compound.place(stream), progress_);
     Records records(reader);
     readGlobals(records);
     findSheet(records);
@@ -1131,6 +1146,7 @@ class Workbook {
 
   const InputFile& file_;
   std::FILE* out_;
+  std::FILE* progress_;
   bool biff8_ = false;
   bool system1904_ = false;
   CodePage codePage_;
@@ -1152,14 +1168,14 @@ class Workbook {
 
 }  // namespace
 
-bool writeFirstSheet(const char* path, std::FILE* out) {
+bool writeFirstSheet(const char* path, std::FILE* out, std::FILE* progress) {
   std::fputs("BRXLS 1\n", out);
   // The sheet is written only once all of it was read: a refusal found on the way is the only thing
   // after the first line.
   int code = 0;
   try {
     const InputFile file(path);
-    Workbook(file, out).read();
+    Workbook(file, out, progress).read();
   } catch (const Refusal& r) {
     code = r.code;
   } catch (const std::bad_alloc&) {

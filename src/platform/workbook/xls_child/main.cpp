@@ -13,6 +13,7 @@
 //                             H time of day; the value as text
 //   "Z\n"                     the end: a sheet cut short has none
 // or, in place of what is left when the workbook cannot be read, "X<code>\n", a code of xls_limits.
+// On its standard error, as it reads: "P<bytes read> <bytes of the workbook>\n".
 
 #include "platform/workbook/xls_child/biff.h"
 
@@ -22,5 +23,5 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   static char buffer[1 << 16];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  return platform::workbook::biff::writeFirstSheet(argv[1], stdout) ? 0 : 3;
+  return platform::workbook::biff::writeFirstSheet(argv[1], stdout, stderr) ? 0 : 3;
 }
