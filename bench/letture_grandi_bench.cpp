@@ -638,7 +638,7 @@ void alunniSidiGrande(benchmark::State& state, int ripetizioni) {
 void AlunniSidi100MB(benchmark::State& state) {
   alunniSidiGrande(state, 11);
 }
-// The largest of these workbooks that the reader's process reads within its limits.
+// The same workbook at about 70 MB.
 void AlunniSidi70MB(benchmark::State& state) {
   alunniSidiGrande(state, 7);
 }

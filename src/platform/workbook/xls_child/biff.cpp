@@ -825,7 +825,7 @@ class Workbook {
     // A text takes at least three bytes of the file: a count beyond what the file can hold is damage,
     // refused before anything is reserved for it.
     if (count > file_.size() / 3 + 1) refuse(limits::kDamaged);
-    shared_.reserve(count);
+    shared_.reserve(std::min<std::uint32_t>(count, 1u << 16));
     Cursor cursor(records, 8);
     for (std::uint32_t i = 0; i < count; ++i) {
       if (!cursor.unicodeText(false, units_)) {
