@@ -48,11 +48,11 @@ QString Riga_Letta::scritto(int pos, const QString& altrimenti) const {
 }
 
 QStringList Riga_Letta::tuttiCampi() const {
-  return campi.isEmpty() ? Riga_Delimitata::dividi(testo, Br) : campi;
+  return campi.isEmpty() ? Riga_Delimitata::dividi(testo, Br) : campi.lista();
 }
 
 QStringList Riga_Letta::tuttiScritti() const {
-  return campi.isEmpty() ? Riga_Delimitata::dividiComeScritti(testo, Br) : scritti;
+  return campi.isEmpty() ? Riga_Delimitata::dividiComeScritti(testo, Br) : scritti.lista();
 }
 
 QString Testo_File_Necessario(const QString& nome) {

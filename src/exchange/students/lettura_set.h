@@ -11,17 +11,48 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 
 namespace exchange::students {
+
+// The fields of a line given as a list, behind one pointer: a line read from a file gives none and
+// takes no room for them (a large set holds a million lines, each once).
+class Campi_Dati {
+ public:
+  Campi_Dati() = default;
+  Campi_Dati(QStringList campi) {
+    if (!campi.isEmpty()) campi_ = std::make_unique<const QStringList>(std::move(campi));
+  }
+  Campi_Dati(std::initializer_list<QString> campi) : Campi_Dati(QStringList(campi)) {}
+  Campi_Dati(const Campi_Dati& altri)
+      : campi_(altri.campi_ ? std::make_unique<const QStringList>(*altri.campi_) : nullptr) {}
+  Campi_Dati(Campi_Dati&&) noexcept = default;
+  Campi_Dati& operator=(const Campi_Dati& altri) {
+    if (this != &altri) campi_ = altri.campi_ ? std::make_unique<const QStringList>(*altri.campi_) : nullptr;
+    return *this;
+  }
+  Campi_Dati& operator=(Campi_Dati&&) noexcept = default;
+
+  bool isEmpty() const { return !campi_; }
+  QString value(int pos) const { return campi_ ? campi_->value(pos) : QString(); }
+  QString value(int pos, const QString& altrimenti) const {
+    return campi_ ? campi_->value(pos, altrimenti) : altrimenti;
+  }
+  QStringList lista() const { return campi_ ? *campi_ : QStringList(); }
+
+ private:
+  std::unique_ptr<const QStringList> campi_;
+};
 
 // One line of a set. A line the check passed keeps only its text, shared with the reader's, so
 // that a large set is held once; its fields are read from it when asked for. A line made by hand
 // or by another reader gives its fields as lists instead.
 struct Riga_Letta {
-  long numero = 0;      // in its file, from 1
-  QStringList campi;    // when given: the fields of the layout, each without the blanks around it
-  QStringList scritti;  // when given: the same fields as the file writes them
-  QString testo;        // the line as the file holds it, read when `campi` is empty
+  long numero = 0;     // in its file, from 1
+  Campi_Dati campi;    // when given: the fields of the layout, each without the blanks around it
+  Campi_Dati scritti;  // when given: the same fields as the file writes them
+  QString testo;       // the line as the file holds it, read when `campi` is empty
 
   // Field `pos` (from 0) without the blanks around it; a null text beyond the line's fields.
   QString campo(int pos) const;

@@ -64,14 +64,14 @@ TEST_F(LettoriImport, StudenteNuovo) {
 TEST_F(LettoriImport, SovrascritturaDiUnoStudente) {
   Luoghi l = luoghi();
   Riga_Letta riga = set.alunni.at(0);
-  const QStringList scritti = riga.tuttiScritti();
-  riga.campi = riga.tuttiCampi();
-  riga.scritti = scritti;
-  for (QStringList* campi : {&riga.campi, &riga.scritti}) {
-    (*campi)[15] = QString();  // no postal code: always written, so cleared
-    (*campi)[20] = QString();  // no telephone: read only when present, so kept
-    (*campi)[6] = QString();   // no birth municipality: the row's own goes through the check
+  QStringList campi = riga.tuttiCampi(), scritti = riga.tuttiScritti();
+  for (QStringList* lista : {&campi, &scritti}) {
+    (*lista)[15] = QString();  // no postal code: always written, so cleared
+    (*lista)[20] = QString();  // no telephone: read only when present, so kept
+    (*lista)[6] = QString();   // no birth municipality: the row's own goes through the check
   }
+  riga.campi = campi;
+  riga.scritti = scritti;
   const QHash<QString, QVariant> esistente{{QStringLiteral("fs_alu_id"), QStringLiteral("00000007")},
                                            {QStringLiteral("fs_alu_cn_id"), QStringLiteral("0900")},
                                            {QStringLiteral("fs_alu_tel"), QStringLiteral("111")},
