@@ -137,6 +137,22 @@ constexpr unsigned kBof = 0x0809, kEof = 0x000A, kBoundSheet = 0x0085, kSst = 0x
                    kLabel = 0x0204, kLabelSst = 0x00FD, kBoolErr = 0x0205, kFormula = 0x0006,
                    kStringa = 0x0207, kDataMode = 0x0022, kFilePass = 0x002F, kCodePage = 0x0042;
 
+// The globals `g`, then the BOUNDSHEET of the one sheet (named by `nome` as the format writes it)
+// and the globals' EOF, then the sheet's records `foglio`: the BOUNDSHEET tells where they start.
+QByteArray conFoglio(Flusso g, const QByteArray& nome, const Flusso& foglio) {
+  QByteArray dati;
+  Flusso::u32(dati, 0);
+  Flusso::u16(dati, 0);
+  dati += nome;
+  const qsizetype posto = g.size() + 4;
+  g.record(kBoundSheet, dati);
+  g.record(kEof, {});
+  QByteArray flusso = g.bytes();
+  const quint32 inizio = quint32(flusso.size());
+  for (int i = 0; i < 4; ++i) flusso[posto + i] = char((inizio >> (8 * i)) & 0xFF);
+  return flusso + foglio.bytes();
+}
+
 // A workbook of the newer format: `globali` after the formats (xf 0 general; 1 a date; 2 a date
 // and time; 3 a time; 4 "dd/mm/yyyy", 5 "#,##0.00" of the workbook's own), the sheet "Alunni" with
 // `foglio` between its BOF and its EOF.
@@ -148,22 +164,11 @@ QByteArray cartella(const std::function<void(Flusso&)>& globali, const std::func
   g.record(kFormato, formato(165, QStringLiteral("#,##0.00")));
   for (const unsigned f : {0u, 14u, 22u, 20u, 164u, 165u}) g.record(kXf, xf(f));
   globali(g);
-  // BOUNDSHEET: where the sheet starts, filled once the globals' length is known.
-  QByteArray nome;
-  Flusso::u32(nome, 0);
-  Flusso::u16(nome, 0);
-  nome += Flusso::testo(QStringLiteral("Alunni"), true);
-  const qsizetype posto = g.size() + 4;
-  g.record(kBoundSheet, nome);
-  g.record(kEof, {});
-  QByteArray flusso = g.bytes();
-  const quint32 inizio = quint32(flusso.size());
-  for (int i = 0; i < 4; ++i) flusso[posto + i] = char((inizio >> (8 * i)) & 0xFF);
   Flusso s;
   s.record(kBof, bof(versione, 0x0010));
   foglio(s);
   s.record(kEof, {});
-  return flusso + s.bytes();
+  return conFoglio(g, Flusso::testo(QStringLiteral("Alunni"), true), s);
 }
 
 class XlsRecord : public ::testing::Test {
@@ -328,26 +333,17 @@ TEST_F(XlsRecord, AnOlderWorkbookReadsInItsCodePage) {
     QByteArray pagina;
     Flusso::u16(pagina, 1252);
     g.record(kCodePage, pagina);
-    QByteArray nome;
-    Flusso::u32(nome, 0);
-    Flusso::u16(nome, 0);
-    nome += QByteArray(
-        "\x06"
-        "Alunni",
-        7);
-    const qsizetype posto = g.size() + 4;
-    g.record(kBoundSheet, nome);
-    g.record(kEof, {});
-    QByteArray b = g.bytes();
-    const quint32 inizio = quint32(b.size());
-    for (int i = 0; i < 4; ++i) b[posto + i] = char((inizio >> (8 * i)) & 0xFF);
     Flusso s;
     s.record(kBof, bof(0x0500, 0x0010));
     s.record(kLabel, cella(0, 0, 0) + QByteArray("\x07\x00"
                                                  "Societ\xE0",
                                                  9));
     s.record(kEof, {});
-    return b + s.bytes();
+    return conFoglio(g,
+                     QByteArray("\x06"
+                                "Alunni",
+                                7),
+                     s);
   }();
   const NamedSheet foglio = readXlsFirstSheetNamed(scrivi(flusso, QStringLiteral("Book")));
   EXPECT_EQ(foglio.name, QStringLiteral("Alunni"));

@@ -784,39 +784,39 @@ class Workbook {
     }
   }
 
-  void readFormat(Records& records) {
-    const Record& r = records.current();
-    if (r.size < 3) refuse(limits::kDamaged);
-    const std::uint16_t index = le16(r.data);
+  // The short text from `at` in the current record (a format's, a sheet's name): in the newer
+  // workbooks a text of their own kind with a length of two bytes (or one, `lengthIsByte`), in the
+  // older ones a length of one byte and the characters in the workbook's code page.
+  std::string shortText(Records& records, std::size_t at, bool lengthIsByte) {
     std::string text;
     if (biff8_) {
-      Cursor cursor(records, 2);
-      if (!cursor.unicodeText(false, units_)) refuse(limits::kDamaged);
+      Cursor cursor(records, at);
+      if (!cursor.unicodeText(lengthIsByte, units_)) refuse(limits::kDamaged);
       appendUtf8(units_, text);
-    } else {
-      const std::size_t length = r.data[2];
-      if (3 + length > r.size) refuse(limits::kDamaged);
-      text.assign(reinterpret_cast<const char*>(r.data + 3), length);
+      return text;
     }
+    const Record& r = records.current();
+    if (at + 1 > r.size) refuse(limits::kDamaged);
+    const std::size_t length = r.data[at];
+    if (at + 1 + length > r.size) refuse(limits::kDamaged);
+    codePage_.append(r.data + at + 1, length, text);
+    text.resize(std::strlen(text.c_str()));
+    return text;
+  }
+
+  void readFormat(Records& records) {
+    if (records.current().size < 3) refuse(limits::kDamaged);
+    const std::uint16_t index = le16(records.current().data);
+    const std::string text = shortText(records, 2, false);
     if (formats_.empty()) formats_.assign(65536, Shown::Number);
     formats_[index] = shownBy(text);
   }
 
   void readSheetName(Records& records) {
-    const Record& r = records.current();
-    if (r.size < 7) refuse(limits::kDamaged);
-    sheetOffset_ = le32(r.data);
+    if (records.current().size < 7) refuse(limits::kDamaged);
+    sheetOffset_ = le32(records.current().data);
     hasSheet_ = true;
-    if (biff8_) {
-      Cursor cursor(records, 6);
-      if (!cursor.unicodeText(true, units_)) refuse(limits::kDamaged);
-      appendUtf8(units_, sheetName_);
-    } else {
-      const std::size_t length = r.data[6];
-      if (7 + length > r.size) refuse(limits::kDamaged);
-      codePage_.append(r.data + 7, length, sheetName_);
-      sheetName_.resize(std::strlen(sheetName_.c_str()));
-    }
+    sheetName_ = shortText(records, 6, true);
   }
 
   void readSharedTexts(Records& records) {
