@@ -118,7 +118,6 @@ void ManutenzioneInventario(benchmark::State& state) {
                }));
     }
 
-    const double inserimentoGenera = ms([&] { copiaSemplice(c, QStringLiteral("0003"), QStringLiteral("03")); });
     inventory::manutenzione::Selezioni_Copia sg;
     sg.genera = true;
     sg.scuole = {QStringLiteral("0001"), QStringLiteral("0001")};
@@ -139,9 +138,23 @@ void ManutenzioneInventario(benchmark::State& state) {
           c, 1, QStringLiteral("0001"), inventory::manutenzione::Contatore_Inventario(QStringLiteral("02")),
           numero);
     };
-    long contatore = 0;
+    // The best of a few rounds of "Genera" and of its floor as well, each round from the same start:
+    // the generated items and the floor's copy taken away, the destination's counter as it was.
+    const long contatoreIniziale = sg.leggiContatore();
+    double inserimentoGenera = 0, genera = 0;
     int generate = 0;
-    const double genera = ms([&] { inventory::manutenzione::Duplica_Genera_Inventario(ambiente, sg, contatore, generate); });
+    for (int giro = 0; giro < kGiri; ++giro) {
+      c.execute(
+          QStringLiteral("DELETE FROM tb_mag_inv WHERE (fs_inv_sc = '0001' AND fs_inv_quale = '02') OR "
+                         "(fs_inv_sc = '0003' AND fs_inv_quale = '03')"));
+      sg.scriviContatore(contatoreIniziale);
+      migliore(inserimentoGenera, giro,
+               ms([&] { copiaSemplice(c, QStringLiteral("0003"), QStringLiteral("03")); }));
+      long contatore = 0;
+      migliore(genera, giro, ms([&] {
+                 inventory::manutenzione::Duplica_Genera_Inventario(ambiente, sg, contatore, generate);
+               }));
+    }
     // The same rows stored one transaction per item, as "Genera" once stored them: what storing by
     // chunks saves.
     const double perBene = ms([&] { copiaSemplice(c, QStringLiteral("0003"), QStringLiteral("04"), true); });

@@ -278,7 +278,14 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
                  v("fs_inv_desc").toString());
 
     try {
-      platform::db::TransactionScope bene(c);
+      // An item copied within its school, its origin left as it is, has one write: its INSERT. Inside
+      // a chunk that holds SQLite's write lock a statement that fails is undone by the engine alone,
+      // leaving the chunk's transaction as it was, so the item needs no savepoint of its own (it
+      // would only journal the item's pages a second time). Any other item has one.
+      const bool unaScrittura = stessaScuola && !s.scaricaBeni && lotto.holdsChunks() &&
+                                c.backend() == platform::db::Backend::Sqlite && c.inTransaction();
+      std::optional<platform::db::TransactionScope> bene;
+      if (!unaScrittura) bene.emplace(c);
       long articolo = long(v("fn_inv_art_id").toLongLong());
       QVariant ubicazione = v("fi_inv_rep_id");
       if (!stessaScuola) {
@@ -357,7 +364,7 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
                                    "AND fs_inv_quale = ? AND fs_inv_sc_sn = 'S'"),
                     QVariantList{importo} + riga);
       }
-      bene.commit();
+      if (bene) bene->commit();
       ++PrRiga;
       if (s.genera) {
         nuovo = long(numeroFinale.toLongLong());
