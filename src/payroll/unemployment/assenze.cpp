@@ -5,6 +5,7 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/text/italian.h"
+#include "platform/text/value.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
@@ -16,10 +17,27 @@ namespace payroll::unemployment {
 
 namespace {
 
+// Every employee's absences at once, with only the columns Leggi_Assenze_Dip reads; after the key,
+// the key again as the rows' first field, which is never Null in an employee's row, as with "*".
 const QString kAssenzeTutte = QStringLiteral(
-    "SELECT fs_assdip_dip_id, * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini");
+    "SELECT fs_assdip_dip_id, fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen, "
+    "fs_assdip_tot_ass, fi_assdip_gg1, fn_assdip_perc1, fi_assdip_gg2, fn_assdip_perc2, fi_assdip_gg3, "
+    "fn_assdip_perc3 FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini");
 const QString kAssenzeUna =
     QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_ini");
+
+bool nulloAssenza(const QVariant& v) {
+  return !v.isValid() || v.isNull();
+}
+
+const QString kPrimoGiorno = QStringLiteral("fd_assdip_dt_ini");
+const QString kUltimoGiorno = QStringLiteral("fd_assdip_dt_end");
+const QString kTotale = QStringLiteral("fs_assdip_tot_ass");
+const QString kTipo = QStringLiteral("fs_assdip_assen");
+const std::array<QString, 3> kGiorni{QStringLiteral("fi_assdip_gg1"), QStringLiteral("fi_assdip_gg2"),
+                                     QStringLiteral("fi_assdip_gg3")};
+const std::array<QString, 3> kPercentuali{
+    QStringLiteral("fn_assdip_perc1"), QStringLiteral("fn_assdip_perc2"), QStringLiteral("fn_assdip_perc3")};
 
 }  // namespace
 
@@ -72,35 +90,52 @@ platform::db::Recordset Assenze_Dipendente(platform::Ambiente& ambiente, const Q
 void Leggi_Assenze_Dip(platform::Ambiente& ambiente, Calendario& c, platform::db::Recordset& assenze,
                        const std::array<QString, 27>& codici, const Periodo& p, bool ds22, const QString& Br,
                        QStringList& Elenco_Assenze) {
+  if (assenze.eof()) return;
+  // The fields' places, found once for the rows (a missing field is told where it is read), and the
+  // grid's month lengths.
+  const int campoPrimo = assenze.fieldIndex(kPrimoGiorno);
+  const int campoUltimo = assenze.fieldIndex(kUltimoGiorno);
+  const int campoTotale = assenze.fieldIndex(kTotale);
+  const int campoTipo = assenze.fieldIndex(kTipo);
+  std::array<int, 3> campiGiorni{};
+  std::array<int, 3> campiPercentuali{};
+  for (int i = 0; i < 3; ++i) {
+    campiGiorni[i] = assenze.fieldIndex(kGiorni[i]);
+    campiPercentuali[i] = assenze.fieldIndex(kPercentuali[i]);
+  }
+  std::array<int, 14> lunghezze{};
+  for (int m = 1; m <= 12; ++m) lunghezze[m] = c.Giorni_Mese(m);
   for (; !assenze.eof(); assenze.moveNext()) {
     try {
-      if (assenze.isNull(QStringLiteral("fd_assdip_dt_ini")) || assenze.isNull(QStringLiteral("fd_assdip_dt_end")))
-        continue;
-      QString primo = shell::Data_Da_Valore(assenze.value(QStringLiteral("fd_assdip_dt_ini")));
-      QString ultimo = shell::Data_Da_Valore(assenze.value(QStringLiteral("fd_assdip_dt_end")));
+      const QVariant& valorePrimo = assenze.valueAt(campoPrimo, kPrimoGiorno);
+      if (nulloAssenza(valorePrimo)) continue;
+      const QVariant& valoreUltimo = assenze.valueAt(campoUltimo, kUltimoGiorno);
+      if (nulloAssenza(valoreUltimo)) continue;
+      QString primo = shell::Data_Da_Valore(valorePrimo);
+      QString ultimo = shell::Data_Da_Valore(valoreUltimo);
       if (!Filtra_X_Data(primo, ultimo, p)) continue;
-      const QString codice = Codice_Giorno_Assenza(assenze.text(QStringLiteral("fs_assdip_tot_ass")), codici, ds22);
+      const QString codice = Codice_Giorno_Assenza(
+          platform::text::valueToText(assenze.valueAt(campoTotale, kTotale)), codici, ds22);
       const QDate da = platform::text::dateOfText(primo);
       const QDate a = platform::text::dateOfText(ultimo);
       const int giorni = static_cast<int>(da.daysTo(a)) + 1;
-      const std::array<int, 3> gg{assenze.value(QStringLiteral("fi_assdip_gg1")).toInt(),
-                                  assenze.value(QStringLiteral("fi_assdip_gg2")).toInt(),
-                                  assenze.value(QStringLiteral("fi_assdip_gg3")).toInt()};
-      const std::array<double, 3> perc{assenze.value(QStringLiteral("fn_assdip_perc1")).toDouble(),
-                                       assenze.value(QStringLiteral("fn_assdip_perc2")).toDouble(),
-                                       assenze.value(QStringLiteral("fn_assdip_perc3")).toDouble()};
+      std::array<int, 3> gg{};
+      for (int i = 0; i < 3; ++i) gg[i] = assenze.valueAt(campiGiorni[i], kGiorni[i]).toInt();
+      std::array<double, 3> perc{};
+      for (int i = 0; i < 3; ++i) perc[i] = assenze.valueAt(campiPercentuali[i], kPercentuali[i]).toDouble();
       int mese = da.month();
       int giorno = da.day() - 1;
       bool toccaCalendario = false;
       for (int k = 1; k <= giorni; ++k) {
         ++giorno;
-        if (giorno > c.Giorni_Mese(mese)) {
+        // The month is 1 to 12 here (13 only past December, where the days end).
+        if (giorno > lunghezze[mese]) {
           giorno = 1;
           ++mese;
         }
         if (mese > 12) break;
         QString& cella = c.Giorni_Mesi[mese][giorno];
-        const QString presente = cella.trimmed();
+        const QStringView presente = QStringView(cella).trimmed();
         if (!presente.isEmpty()) toccaCalendario = true;
         if (codice != QLatin1String("*") &&
             (presente == QLatin1String("SS") || (ds22 && presente == QLatin1String("PA"))))
@@ -111,7 +146,8 @@ void Leggi_Assenze_Dip(platform::Ambiente& ambiente, Calendario& c, platform::db
                       Percentuale_In_Cinque(Percentuale_Giorno(k, giorni, gg, perc));
       }
       if (ds22 && codice != QLatin1String("F ") && toccaCalendario) {
-        const QString descrizione = Leggi_Id_Tipo_Assenza(ambiente, assenze.text(QStringLiteral("fs_assdip_assen")));
+        const QString descrizione =
+            Leggi_Id_Tipo_Assenza(ambiente, platform::text::valueToText(assenze.valueAt(campoTipo, kTipo)));
         Elenco_Assenze << primo + Br + ultimo + Br + descrizione.leftJustified(16, QLatin1Char(' '), true) + Br;
       }
     } catch (const platform::Errore& e) {

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace payroll::unemployment {
 
 void Calendario::Svuota_Griglie() {
@@ -35,9 +37,15 @@ void Crea_Tot_Giorni_Mesi(Calendario& c, const QString& anno) {
 
 void Crea_Giorni_Mesi(Calendario& c, const QString& anno, int mese, const QList<Giorno_Festivo>& festivi) {
   const int a = anno.toInt();
-  for (int m = 1; m <= mese && m <= 12; ++m)
-    for (int g = 1; g <= c.Giorni_Mese(m) && g <= 31; ++g)
-      if (QDate(a, m, g).dayOfWeek() == Qt::Sunday) c.Giorni_Mesi[m][g] = QStringLiteral("**");
+  for (int m = 1; m <= mese && m <= 12; ++m) {
+    // The weekday of the first of the month, then a day after another: only the real days of the
+    // month (QDate(a, m, g) is not one past them) can be Sundays.
+    const QDate primo(a, m, 1);
+    if (!primo.isValid()) continue;
+    const int ultimo = std::min({c.Giorni_Mese(m), 31, primo.daysInMonth()});
+    for (int g = Qt::Sunday - primo.dayOfWeek() + 1; g <= ultimo; g += 7)
+      c.Giorni_Mesi[m][g] = QStringLiteral("**");
+  }
   for (const Giorno_Festivo& f : festivi) {
     const int m = f.mese.toInt();
     const int g = f.giorno.toInt();

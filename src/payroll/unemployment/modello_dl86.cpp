@@ -2,9 +2,12 @@
 
 #include "output/formatta.h"
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 #include "shell/numeri.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace payroll::unemployment {
 
@@ -17,7 +20,34 @@ const QString kLegenda2 =
 const QString kLegenda3 =
     QStringLiteral("[S ]=Sciopero         [**]=GG Festivo [--]=Sosp. Att.tà [GL]=Giorni Lav.  [GN]=GG Non Lavor.");
 
-QString treCifre(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }
+// QString::number(n).rightJustified(3, '0') appended in place.
+void appendiTreCifre(QString& riga, int n) {
+  char cifre[16];
+  const char* fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
+  for (qsizetype i = fine - cifre; i < 3; ++i) riga += QLatin1Char('0');
+  riga += QLatin1StringView(cifre, fine);
+}
+
+QString treCifre(int n) {
+  QString testo;
+  appendiTreCifre(testo, n);
+  return testo;
+}
+
+// The days of a month's cell: three blanks when the month has none.
+void appendiGiorni(QString& riga, int giorni, bool vuoto) {
+  if (vuoto)
+    riga += QLatin1StringView("   ");
+  else
+    appendiTreCifre(riga, giorni);
+}
+
+void appendiImporto(QString& riga, double importo, int larghezza) {
+  if (importo != 0)
+    riga += Importo_Modello(importo, larghezza);
+  else
+    riga.append(QString(larghezza, QLatin1Char(' ')));
+}
 
 QString cellaImporto(double importo, int larghezza) {
   return importo != 0 ? Importo_Modello(importo, larghezza) : QString(larghezza, QLatin1Char(' '));
@@ -26,11 +56,25 @@ QString cellaImporto(double importo, int larghezza) {
 // The amount as it enters a total: rounded to cents.
 double inCentesimi(double importo) { return shell::Arrotonda_Due_Decimali(importo); }
 
-// (testo + "  ").left(2) appended in place: a day's cell of the table, for every day of every month.
-void appendiCella(QString& riga, const QString& testo) {
+// (testo + "  ").left(2) and "|" written at `fine`: a day's cell of the table, for every day of
+// every month.
+QChar* scriviCella(QChar* fine, QStringView testo) {
   const qsizetype n = std::min<qsizetype>(testo.size(), 2);
-  riga.append(testo.constData(), n);
-  for (qsizetype i = n; i < 2; ++i) riga.append(QLatin1Char(' '));
+  for (qsizetype i = 0; i < 2; ++i) *fine++ = i < n ? testo[i] : QLatin1Char(' ');
+  *fine++ = QLatin1Char('|');
+  return fine;
+}
+
+// testo == "ab", for the day codes compared on every day.
+bool codiceDi(QStringView testo, char16_t a, char16_t b) {
+  return testo.size() == 2 && testo[0] == a && testo[1] == b;
+}
+
+// testo.trimmed(), at once for a code of two printable ASCII characters (nearly every one).
+QStringView senzaSpazi(QStringView testo) {
+  const auto stampabile = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; };
+  if (testo.isEmpty() || (testo.size() == 2 && stampabile(testo[0]) && stampabile(testo[1]))) return testo;
+  return testo.trimmed();
 }
 
 }  // namespace
@@ -41,6 +85,32 @@ const std::array<QString, 12> Nomi_Mesi{
     QStringLiteral("SETTEMBRE"), QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
 
 QString Importo_Modello(double importo, int larghezza) {
+  // The cell of the amount's text of 15 significant digits. Where that text has no exponent (zero,
+  // and the amounts from 0.0001 to fifteen nines) it is formatNumber's rounding of the same digits:
+  // grouped when it fits, plain when only that fits, "*" otherwise. Made without the text, whose
+  // digits of 15 are slow to give for a sum of daily pays.
+  const double grandezza = std::fabs(importo);
+  if (larghezza >= 4 && (importo == 0 || (grandezza >= 1e-4 && grandezza <= 999999999999999.0))) {
+    const QString semplice = platform::text::formatNumber(importo, 2, false);
+    // formatNumber(importo, 2, true) is the same with "." between the groups of three integer digits.
+    const qsizetype segno = semplice.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype intere = semplice.size() - segno - 3;
+    const qsizetype punti = (intere - 1) / 3;
+    if (semplice.size() + punti <= larghezza) {
+      QString cella(larghezza, QLatin1Char(' '));
+      QChar* fine = cella.data() + (larghezza - semplice.size() - punti);
+      const QChar* cifre = semplice.constData();
+      if (segno) *fine++ = *cifre++;
+      for (qsizetype i = 0; i < intere; ++i) {
+        if (i > 0 && (intere - i) % 3 == 0) *fine++ = QLatin1Char('.');
+        *fine++ = *cifre++;
+      }
+      for (int i = 0; i < 3; ++i) *fine++ = *cifre++;
+      return cella;
+    }
+    if (semplice.size() <= larghezza) return semplice.rightJustified(larghezza, QLatin1Char(' '));
+    return QString(larghezza, QLatin1Char('*'));
+  }
   int decimali = 0;
   return output::Formatta_Cella(QString::number(importo, 'g', 15), output::Tipi_FormattaStringa::Numero, larghezza,
                                 decimali);
@@ -66,35 +136,50 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r,
       return Retribuzione_Giornaliera{};
     }
   };
-  QString intestazione = QStringLiteral("|MESE    |");
-  for (int g = 1; g <= 31; ++g) intestazione += QString::number(g).rightJustified(2, QLatin1Char('0')) + Br;
-  intestazione += QStringLiteral("GL ") + Br + QStringLiteral("Re.Lorda") + Br + QStringLiteral("GN ") + Br +
-                  QStringLiteral("R.Lorda M") + Br;
+  e.righe.reserve(16);
+  QString intestazione;
+  intestazione.reserve(10 + 31 * (2 + Br.size()) + 4 * Br.size() + 24);
+  intestazione += QLatin1StringView("|MESE    |");
+  for (int g = 1; g <= 31; ++g) {
+    intestazione += QLatin1Char(char('0' + g / 10));
+    intestazione += QLatin1Char(char('0' + g % 10));
+    intestazione += Br;
+  }
+  intestazione += QLatin1StringView("GL ") + Br + QLatin1StringView("Re.Lorda") + Br +
+                  QLatin1StringView("GN ") + Br + QLatin1StringView("R.Lorda M") + Br;
   e.righe << intestazione;
   double T13L = 0, T13N = 0, totaleLorda = 0, totaleMese = 0;
   for (int m = 1; m <= 12; ++m) {
     int GL = 0, GN = 0;
     double RL = 0, RN = 0;
     const int L = c.Giorni_Mese(m);
-    QString riga = QStringLiteral("|") + (Nomi_Mesi[m - 1] + QString(7, QLatin1Char(' '))).left(8) + QStringLiteral("|");
-    riga.reserve(riga.size() + 31 * 3 + 40);
+    // "|", the month's name in 8, "|" and the 31 cells of 3 written in place, then the four counts
+    // and amounts.
+    std::array<QChar, 10 + 31 * 3> giorni;
+    QChar* fine = giorni.data();
+    *fine++ = QLatin1Char('|');
+    const QString& nome = Nomi_Mesi[m - 1];
+    for (qsizetype i = 0; i < 8; ++i) *fine++ = i < nome.size() ? nome[i] : QLatin1Char(' ');
+    *fine++ = QLatin1Char('|');
     for (int g = 1; g <= 31; ++g) {
       QString& codice = c.Giorni_Mesi[m][g];
       const QString& dettaglio = c.Dettaglio_Giorni_Mesi[m][g];
-      const QString pulito = codice.trimmed();
-      QString mostra;
-      if (pulito == QLatin1String("SS") && g <= L) {
-        mostra = QStringLiteral("XX");
+      // Looked at before the code is rewritten below, and no longer after.
+      const QStringView pulito = senzaSpazi(codice);
+      QStringView mostra;
+      if (codiceDi(pulito, u'S', u'S') && g <= L) {
+        mostra = u"XX";
         if (GL + GN < 30) ++GL;
         if (!dettaglio.isEmpty() && g <= 30) {
           const Retribuzione_Giornaliera d = giornaliera(m, dettaglio);
           RL += d.Stipendio;
           T13L += d.Tr_Ma;
         }
-      } else if (g <= L && (codice == QLatin1String("PA") || codice == QLatin1String("PT") ||
-                            codice == QLatin1String("--") || (pulito != QLatin1String("**") && !pulito.isEmpty()))) {
-        if (codice == QLatin1String("PA")) codice = QStringLiteral("**");
-        if (codice == QLatin1String("PT")) codice.clear();
+      } else if (g <= L &&
+                 (codiceDi(codice, u'P', u'A') || codiceDi(codice, u'P', u'T') ||
+                  codiceDi(codice, u'-', u'-') || (!codiceDi(pulito, u'*', u'*') && !pulito.isEmpty()))) {
+        if (codiceDi(codice, u'P', u'A')) codice = QStringLiteral("**");
+        if (codiceDi(codice, u'P', u'T')) codice.clear();
         bool contato = false;
         if (GL + GN < 30) {
           ++GN;
@@ -113,9 +198,11 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r,
       } else {
         mostra = codice;
       }
-      appendiCella(riga, mostra);
-      riga += QLatin1Char('|');
+      fine = scriviCella(fine, mostra);
     }
+    QString riga;
+    riga.reserve(giorni.size() + 40);
+    riga.append(giorni.data(), fine - giorni.data());
     if (m == 2 && L == GL + GN && !c.Dettaglio_Giorni_Mesi[2][L].isEmpty()) {
       for (int g = L + 1; g <= 30; ++g) {
         const Retribuzione_Giornaliera d = giornaliera(2, c.Dettaglio_Giorni_Mesi[2][L]);
@@ -124,7 +211,8 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r,
         ++GN;
       }
     }
-    riga += (GL + GN == 0 ? QStringLiteral("   ") : treCifre(GL)) + QLatin1Char('|');
+    appendiGiorni(riga, GL, GL + GN == 0);
+    riga += QLatin1Char('|');
     if (!r.Id_Voci_Retrib.isEmpty()) {
       const Retribuzione_Mensile mensile = Calcola_Retrib_Lorda_Mensile(r, m, Codici_Voci, GL, GN);
       RL += mensile.Ret_Si_Lav;
@@ -132,10 +220,13 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r,
       T13L += mensile.Tre_Si_Lav;
       T13N += mensile.Tre_No_Lav;
     }
-    riga += cellaImporto(RL, 8) + QLatin1Char('|');
+    appendiImporto(riga, RL, 8);
+    riga += QLatin1Char('|');
     if (RL != 0) totaleLorda += inCentesimi(RL);
-    riga += (GL + GN == 0 ? QStringLiteral("   ") : treCifre(GN)) + QLatin1Char('|');
-    riga += cellaImporto(RL + RN, 9) + QLatin1Char('|');
+    appendiGiorni(riga, GN, GL + GN == 0);
+    riga += QLatin1Char('|');
+    appendiImporto(riga, RL + RN, 9);
+    riga += QLatin1Char('|');
     if (RL + RN != 0) totaleMese += inCentesimi(RL + RN);
     e.giorniLavorati += GL;
     e.giorniNonLavorati += GN;
@@ -179,6 +270,7 @@ void Righe_Datore_E_Dipendente(Passi_Modello& p, const QString& Cod_Mec_Scuola, 
 
 Passi_Modello Righe_DL86_88bis(const Dati_DL86& d, const Quadro_E& e) {
   Passi_Modello p;
+  p.reserve(80 + e.righe.size());
   const auto riga = [&p](const QString& testo) { p << Passo_Modello{Passo_Modello::Tipo::Riga, testo}; };
   const auto carattere = [&p](const char* tipo) { p << Passo_Modello{Passo_Modello::Tipo::Carattere, QLatin1String(tipo)}; };
   const Parametri_Disoccupazione& par = *d.parametri;

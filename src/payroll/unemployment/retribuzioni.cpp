@@ -4,18 +4,23 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 #include "shell/date.h"
 #include "shell/numeri.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace payroll::unemployment {
 
 namespace {
 
-// The rows of one year, for all the employees: the table holds every year of them.
+// The rows of one year, for all the employees: the table holds every year of them. Only the
+// columns Esamina_Retrib_Percepite reads; after the key, the key again as the rows' first field,
+// which is never Null in an employee's row, as with "*".
 const QString kVociAnno = QStringLiteral(
-    "SELECT fs_rpvo_dip_id, * FROM tb_sti_rsp_voci WHERE fs_rpvo_anno = ? ORDER BY fs_rpvo_dip_id, "
+    "SELECT fs_rpvo_dip_id, fs_rpvo_dip_id, fs_rpvo_anno, fs_rpvo_mese, fs_rpvo_strl_id, fs_rpvo_voce_id, "
+    "fdc_rpvo_imp, fdc_rpvo_imp_rid FROM tb_sti_rsp_voci WHERE fs_rpvo_anno = ? ORDER BY fs_rpvo_dip_id, "
     "fs_rpvo_anno, "
     "fs_rpvo_mese, fs_rpvo_voce_id, fi_rpvo_id");
 const QString kVociUna = QStringLiteral(
@@ -35,7 +40,28 @@ const QString kTivrUna = QStringLiteral(
     "SELECT * FROM tb_sti_ca_tivr WHERE fs_tivr_liv_id = ? AND fs_tivr_anno = ? ORDER BY fs_tivr_mese, "
     "fs_tivr_vret_id");
 
-QString codiceQuattroCifre(int codice) { return QString::number(codice).rightJustified(4, QLatin1Char('0')); }
+// QString::number(codice).rightJustified(4, '0') in `testo`, without a string of its own: the item
+// codes are compared with the parameters' month after month.
+QLatin1StringView codiceQuattroCifre(int codice, char (&testo)[16]) {
+  char cifre[12];
+  char* fine = std::to_chars(cifre, cifre + sizeof cifre, codice).ptr;
+  const qsizetype n = fine - cifre;
+  qsizetype k = 0;
+  for (; k + n < 4; ++k) testo[k] = '0';
+  std::copy(cifre, fine, testo + k);
+  return QLatin1StringView(testo, k + n);
+}
+
+bool nulloVoce(const QVariant& v) {
+  return !v.isValid() || v.isNull();
+}
+
+const QString kAnnoVoce = QStringLiteral("fs_rpvo_anno");
+const QString kMeseVoce = QStringLiteral("fs_rpvo_mese");
+const QString kStrutturaVoce = QStringLiteral("fs_rpvo_strl_id");
+const QString kImportoVoce = QStringLiteral("fdc_rpvo_imp");
+const QString kRiduzioneVoce = QStringLiteral("fdc_rpvo_imp_rid");
+const QString kCodiceVoce = QStringLiteral("fs_rpvo_voce_id");
 
 }  // namespace
 
@@ -54,20 +80,37 @@ Retribuzioni_Percepite Esamina_Retrib_Percepite(platform::db::Recordset& voci, c
                                                 const QString& meseFine,
                                                 const std::array<QString, 13>& Strutture_Escluse) {
   Retribuzioni_Percepite r;
+  if (voci.eof()) return r;
+  // The fields' places, found once for the rows (a missing field is told where it is read).
+  const int campoAnno = voci.fieldIndex(kAnnoVoce);
+  const int campoMese = voci.fieldIndex(kMeseVoce);
+  const int campoStruttura = voci.fieldIndex(kStrutturaVoce);
+  const int campoImporto = voci.fieldIndex(kImportoVoce);
+  const int campoRiduzione = voci.fieldIndex(kRiduzioneVoce);
+  const int campoCodice = voci.fieldIndex(kCodiceVoce);
+  // An employee's rows nearly all have one structure: the answer for the last one is kept.
+  QString ultimaStruttura;
+  bool ultimaEsclusa = false;
+  bool unaStruttura = false;
   for (; !voci.eof(); voci.moveNext()) {
     // The employee's rows of other years are most of them: the year and month are looked at first.
-    if (voci.text(QStringLiteral("fs_rpvo_anno")) != anno) continue;
-    const QString meseVoce = voci.text(QStringLiteral("fs_rpvo_mese"));
+    if (platform::text::valueToText(voci.valueAt(campoAnno, kAnnoVoce)) != anno) continue;
+    const QString meseVoce = platform::text::valueToText(voci.valueAt(campoMese, kMeseVoce));
     if (meseVoce > meseFine) continue;
-    if (!voci.isNull(QStringLiteral("fs_rpvo_strl_id"))) {
-      const QString struttura = voci.text(QStringLiteral("fs_rpvo_strl_id"));
-      if (std::find(Strutture_Escluse.cbegin(), Strutture_Escluse.cend(), struttura) !=
-          Strutture_Escluse.cend())
-        continue;
+    if (const QVariant& valore = voci.valueAt(campoStruttura, kStrutturaVoce); !nulloVoce(valore)) {
+      const QString struttura = platform::text::valueToText(valore);
+      if (!unaStruttura || struttura != ultimaStruttura) {
+        ultimaEsclusa = std::find(Strutture_Escluse.cbegin(), Strutture_Escluse.cend(), struttura) !=
+                        Strutture_Escluse.cend();
+        ultimaStruttura = struttura;
+        unaStruttura = true;
+      }
+      if (ultimaEsclusa) continue;
     }
-    const double importo = voci.value(QStringLiteral("fdc_rpvo_imp")).toDouble();
-    if (importo == 0 && voci.value(QStringLiteral("fdc_rpvo_imp_rid")).toDouble() == 0) continue;
-    const int voce = static_cast<int>(shell::Valore_Iniziale(voci.text(QStringLiteral("fs_rpvo_voce_id"))));
+    const double importo = voci.valueAt(campoImporto, kImportoVoce).toDouble();
+    if (importo == 0 && voci.valueAt(campoRiduzione, kRiduzioneVoce).toDouble() == 0) continue;
+    const int voce = static_cast<int>(
+        shell::Valore_Iniziale(platform::text::valueToText(voci.valueAt(campoCodice, kCodiceVoce))));
     const int mese = static_cast<int>(shell::Valore_Iniziale(meseVoce));
     if (mese < 0 || mese > 12) continue;
     qsizetype i = r.Id_Voci_Retrib.indexOf(voce);
@@ -91,7 +134,8 @@ Retribuzione_Mensile Calcola_Retrib_Lorda_Mensile(const Retribuzioni_Percepite& 
   for (qsizetype i = 0; i < r.Id_Voci_Retrib.size(); ++i) {
     const double importo = r.Importi_Voci_Retrib[i][mm];
     if (importo == 0) continue;
-    const QString codice = codiceQuattroCifre(r.Id_Voci_Retrib[i]);
+    char testo[16];
+    const QLatin1StringView codice = codiceQuattroCifre(r.Id_Voci_Retrib[i], testo);
     int posizione = -1;
     for (int p = 0; p < 10 && posizione < 0; ++p)
       if (Codici_Voci[p] == codice) posizione = p;
@@ -224,7 +268,14 @@ Retribuzione_Giornaliera Calcola_Retrib_Lorda_Giornaliera(Tariffe& t, const QStr
 }
 
 Retribuzione_Giornaliera Paga_Giornaliera_Anno::operator()(int mese, const QString& servizio) {
+  // The days of a month one after another mostly have the same cell: the last pair is looked at first.
+  if (ultima_ != calcolate_.end() && ultima_->first.first == mese && ultima_->first.second == servizio) {
+    const Calcolata& c = ultima_->second;
+    if (c.errore) throw *c.errore;
+    return c.paga;
+  }
   auto [posto, nuova] = calcolate_.try_emplace({mese, servizio});
+  ultima_ = posto;
   Calcolata& c = posto->second;
   if (nuova) {
     try {

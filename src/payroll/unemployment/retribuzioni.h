@@ -92,7 +92,10 @@ Retribuzione_Giornaliera Calcola_Retrib_Lorda_Giornaliera(Tariffe& t, const QStr
 // error again at every day that meets it.
 class Paga_Giornaliera_Anno {
  public:
-  Paga_Giornaliera_Anno(Tariffe& t, const QString& anno, bool Incl_Ria) : t_(t), anno_(anno), Incl_Ria_(Incl_Ria) {}
+  Paga_Giornaliera_Anno(Tariffe& t, const QString& anno, bool Incl_Ria)
+      : t_(t), anno_(anno), Incl_Ria_(Incl_Ria), ultima_(calcolate_.end()) {}
+  Paga_Giornaliera_Anno(const Paga_Giornaliera_Anno&) = delete;
+  Paga_Giornaliera_Anno& operator=(const Paga_Giornaliera_Anno&) = delete;
   Retribuzione_Giornaliera operator()(int mese, const QString& servizio);
 
  private:
@@ -104,6 +107,8 @@ class Paga_Giornaliera_Anno {
   QString anno_;
   bool Incl_Ria_;
   std::map<std::pair<int, QString>, Calcolata> calcolate_;
+  // The pair asked last, or end().
+  std::map<std::pair<int, QString>, Calcolata>::iterator ultima_;
 };
 
 }  // namespace payroll::unemployment

@@ -6,22 +6,51 @@
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/text/italian.h"
+#include "platform/text/value.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace payroll::unemployment {
 
 namespace {
 
+// Every employee's services at once, with only the columns Leggi_Servizi_Anno reads; after the key,
+// the key again as the rows' first field, which is never Null in an employee's row, as with "*".
 const QString kServiziTutti = QStringLiteral(
-    "SELECT fs_scol_dip_id, * FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini, fs_scol_prog");
+    "SELECT fs_scol_dip_id, fs_scol_dip_id, fs_scol_prog, fd_scol_ini, fd_scol_end, fs_scol_sc_serv, "
+    "fs_scol_doc_ata, fs_scol_cat, fs_scol_liv, fs_scol_pag, fn_scol_ore_cont, fn_scol_ore_comp, "
+    "fs_scol_catted "
+    "FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini, fs_scol_prog");
 const QString kServiziUno =
     QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? ORDER BY fd_scol_ini, fs_scol_prog");
 
-QString campoServizio(const QString& testo, int larghezza) { return testo.leftJustified(larghezza, QLatin1Char(' '), true); }
+// testo.leftJustified(larghezza, ' ', true) appended in place.
+void appendiCampo(QString& elemento, const QString& testo, qsizetype larghezza) {
+  const qsizetype n = std::min(testo.size(), larghezza);
+  elemento.append(testo.constData(), n);
+  for (qsizetype i = n; i < larghezza; ++i) elemento += QLatin1Char(' ');
+}
+
+bool nulloServizio(const QVariant& v) {
+  return !v.isValid() || v.isNull();
+}
+
+const QString kInizio = QStringLiteral("fd_scol_ini");
+const QString kFine = QStringLiteral("fd_scol_end");
+const QString kScuola = QStringLiteral("fs_scol_sc_serv");
+const QString kDocenteAta = QStringLiteral("fs_scol_doc_ata");
+const QString kCattedra = QStringLiteral("fs_scol_catted");
+const QString kOreContratto = QStringLiteral("fn_scol_ore_cont");
+const QString kOreComplemento = QStringLiteral("fn_scol_ore_comp");
+const QString kQualifica = QStringLiteral("fs_scol_liv");
+const QString kNomina = QStringLiteral("fs_scol_cat");
+const QString kPagante = QStringLiteral("fs_scol_pag");
+const QString kProgressivo = QStringLiteral("fs_scol_prog");
 
 // The hours of an element or a detail cell as a number: "C" (a full chair) counts 0.
 double oreServizio(const QString& testo) {
@@ -47,6 +76,7 @@ QString Codice_Voce_Lista(const QString& voce) {
 }
 
 bool Nel_Intervallo_Cognomi(const Dipendente& d, const QString& Cod_In, const QString& Cod_Fi) {
+  if (Cod_In.isEmpty() && Cod_Fi.isEmpty()) return true;
   const QString nome = (d.cognome + QLatin1Char(' ') + d.nome).toUpper();
   if (!Cod_In.isEmpty() && nome.left(Cod_In.size()) < Cod_In) return false;
   if (!Cod_Fi.isEmpty() && nome.left(Cod_Fi.size()) > Cod_Fi) return false;
@@ -68,25 +98,47 @@ Servizi_Anno Leggi_Servizi_Anno(platform::Ambiente& ambiente, const QString& tit
                                 const QString& codiceTesoro, bool primoDs22, QString& Dt_Fi_Tri) {
   Servizi_Anno esito;
   output::Memo_Letture& memo = output::memo_letture(ambiente);
+  if (servizi.eof()) return esito;
+  // The fields' places, found once for the rows (a missing field is told where it is read).
+  const int campoInizio = servizi.fieldIndex(kInizio);
+  const int campoFine = servizi.fieldIndex(kFine);
+  const int campoScuola = servizi.fieldIndex(kScuola);
+  const int campoDocenteAta = servizi.fieldIndex(kDocenteAta);
+  const int campoCattedra = servizi.fieldIndex(kCattedra);
+  const int campoOreContratto = servizi.fieldIndex(kOreContratto);
+  const int campoOreComplemento = servizi.fieldIndex(kOreComplemento);
+  const int campoQualifica = servizi.fieldIndex(kQualifica);
+  const int campoNomina = servizi.fieldIndex(kNomina);
+  const int campoPagante = servizi.fieldIndex(kPagante);
+  const int campoProgressivo = servizi.fieldIndex(kProgressivo);
+  const auto testo = [&servizi](int campo, const QString& nome) {
+    return platform::text::valueToText(servizi.valueAt(campo, nome));
+  };
   for (; !servizi.eof(); servizi.moveNext()) {
     try {
-      if (servizi.isNull(QStringLiteral("fd_scol_ini"))) continue;
-      QString inizio = shell::Data_Da_Valore(servizi.value(QStringLiteral("fd_scol_ini")));
-      if (shell::RovesciaData(inizio) > p.Dt_Fi_R) continue;
+      const QVariant& valoreInizio = servizi.valueAt(campoInizio, kInizio);
+      if (nulloServizio(valoreInizio)) continue;
+      QString inizio = shell::Data_Da_Valore(valoreInizio);
+      const QString inizioRovesciato = shell::RovesciaData(inizio);
+      if (inizioRovesciato > p.Dt_Fi_R) continue;
       QString fine;
-      if (servizi.isNull(QStringLiteral("fd_scol_end"))) {
+      if (const QVariant& valoreFine = servizi.valueAt(campoFine, kFine); nulloServizio(valoreFine)) {
         fine = p.Dt_Fi_D;
       } else {
-        fine = shell::Data_Da_Valore(servizi.value(QStringLiteral("fd_scol_end")));
-        if (shell::RovesciaData(fine) < p.Dt_In_R) continue;
-        if (shell::RovesciaData(fine) > p.Dt_Fi_R) fine = p.Dt_Fi_D;
+        fine = shell::Data_Da_Valore(valoreFine);
+        const QString fineRovesciata = shell::RovesciaData(fine);
+        if (fineRovesciata < p.Dt_In_R) continue;
+        if (fineRovesciata > p.Dt_Fi_R) fine = p.Dt_Fi_D;
       }
-      if (shell::RovesciaData(inizio) < p.Dt_In_R) inizio = p.Dt_In_D;
-      const QString scuola = servizi.text(QStringLiteral("fs_scol_sc_serv"));
+      if (inizioRovesciato < p.Dt_In_R) inizio = p.Dt_In_D;
+      const QString scuola = testo(campoScuola, kScuola);
       if (!s.No_Cnt) {
         bool trovata = false;
         for (const QString& voce : s.Scuole_Istituto)
-          if (scuola == voce.right(10)) trovata = true;
+          if (scuola == QStringView(voce).right(10)) {
+            trovata = true;
+            break;
+          }
         if (!trovata) continue;
       }
       if (esito.NrFile.size() + 1 > Massimo_Servizi) {
@@ -96,22 +148,35 @@ Servizi_Anno Leggi_Servizi_Anno(platform::Ambiente& ambiente, const QString& tit
         break;
       }
       QString ore;
-      const bool docente = shell::Valore_Iniziale(servizi.text(QStringLiteral("fs_scol_doc_ata"))) == 0;
-      if (docente && servizi.text(QStringLiteral("fs_scol_catted")).trimmed() == QLatin1String("1")) {
+      const QString docenteAta = testo(campoDocenteAta, kDocenteAta);
+      const bool docente = shell::Valore_Iniziale(docenteAta) == 0;
+      if (docente && QStringView(testo(campoCattedra, kCattedra)).trimmed() == QLatin1String("1")) {
         ore = QStringLiteral("    C");
-      } else if (servizi.isNull(QStringLiteral("fn_scol_ore_cont")) || servizi.isNull(QStringLiteral("fn_scol_ore_comp"))) {
+      } else if (nulloServizio(servizi.valueAt(campoOreContratto, kOreContratto)) ||
+                 nulloServizio(servizi.valueAt(campoOreComplemento, kOreComplemento))) {
         ore = QStringLiteral("     ");
       } else {
-        ore = oreInCinque(servizi.value(QStringLiteral("fn_scol_ore_cont")).toDouble() +
-                          servizi.value(QStringLiteral("fn_scol_ore_comp")).toDouble());
+        ore = oreInCinque(servizi.valueAt(campoOreContratto, kOreContratto).toDouble() +
+                          servizi.valueAt(campoOreComplemento, kOreComplemento).toDouble());
       }
-      esito.NrFile << campoServizio(scuola, 10) + campoServizio(servizi.text(QStringLiteral("fs_scol_liv")), 10) +
-                          campoServizio(servizi.text(QStringLiteral("fs_scol_cat")), 10) +
-                          campoServizio(servizi.text(QStringLiteral("fs_scol_pag")), 5) + ore + inizio + fine;
-      if (!servizi.isNull(QStringLiteral("fs_scol_pag")) && servizi.text(QStringLiteral("fs_scol_pag")).isEmpty() &&
-          servizi.text(QStringLiteral("fs_scol_cat")) != QLatin1String("N01") &&
+      const QString qualifica = testo(campoQualifica, kQualifica);
+      const QString nomina = testo(campoNomina, kNomina);
+      const QVariant& valorePagante = servizi.valueAt(campoPagante, kPagante);
+      const QString pagante = platform::text::valueToText(valorePagante);
+      // The element of 60 characters made at once, in its own room.
+      QString elemento;
+      elemento.reserve(35 + ore.size() + inizio.size() + fine.size());
+      appendiCampo(elemento, scuola, 10);
+      appendiCampo(elemento, qualifica, 10);
+      appendiCampo(elemento, nomina, 10);
+      appendiCampo(elemento, pagante, 5);
+      elemento += ore;
+      elemento += inizio;
+      elemento += fine;
+      esito.NrFile << elemento;
+      if (!nulloServizio(valorePagante) && pagante.isEmpty() && nomina != QLatin1String("N01") &&
           memo.primaVolta(QStringLiteral("ente pagante|") + d.id + QLatin1Char('|') +
-                          servizi.text(QStringLiteral("fs_scol_prog"))))
+                          testo(campoProgressivo, kProgressivo)))
         ambiente.host().messageBox(
             QStringLiteral("Attenzione!!! Si presume che il dipendente ") + d.cognome + QLatin1Char(' ') + d.nome +
                 QStringLiteral(" sia retribuito dalla DPT, mentre nella sezione <ALTRI DATI> del servizio non risulta "
@@ -120,8 +185,7 @@ Servizi_Anno Leggi_Servizi_Anno(platform::Ambiente& ambiente, const QString& tit
             platform::mb::Information, titolo);
       if (primoDs22 && s.Ds22 && shell::RovesciaData(fine) > Dt_Fi_Tri) Dt_Fi_Tri = shell::RovesciaData(fine);
       esito.Salta = 0;
-      if (esito.NrFile.size() == 1)
-        esito.Fl_Ata = static_cast<int>(shell::Valore_Iniziale(servizi.text(QStringLiteral("fs_scol_doc_ata"))));
+      if (esito.NrFile.size() == 1) esito.Fl_Ata = static_cast<int>(shell::Valore_Iniziale(docenteAta));
     } catch (const platform::Errore& e) {
       if (e.numero() == 3021) break;
       shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Servizi_Anno"), e);
@@ -156,7 +220,25 @@ Servizi_Anno Filtra_Selezioni(platform::Ambiente& ambiente, const QString& titol
 
 void Tratta_Servizi_Utili(Calendario& c, const QStringList& NrFile, const QString& anno,
                           const std::array<bool, 6>& giorniLavorati, const QString& codiceTesoro) {
+  if (NrFile.isEmpty()) return;
   const int a = anno.toInt();
+  // Once for the services: the grid's month lengths, and the weekday of the first of each month of
+  // the year with the month's real length (none for a year that is not one), so that a day's
+  // weekday is that of QDate(a, mese, giorno).
+  std::array<int, 13> lunghezze{};
+  std::array<int, 13> primoDelMese{};
+  std::array<int, 13> giorniVeri{};
+  for (int m = 1; m <= 12; ++m) {
+    lunghezze[m] = c.Giorni_Mese(m);
+    const QDate primo(a, m, 1);
+    if (!primo.isValid()) continue;
+    primoDelMese[m] = primo.dayOfWeek();
+    giorniVeri[m] = primo.daysInMonth();
+  }
+  const auto lunghezza = [&lunghezze](int m) { return m >= 1 && m <= 12 ? lunghezze[m] : 0; };
+  const auto giornoDellaSettimana = [&](int m, int g) {  // Monday 1 .. Sunday 7, 0 for no such day
+    return g >= 1 && g <= giorniVeri[m] ? (primoDelMese[m] - 1 + g - 1) % 7 + 1 : 0;
+  };
   for (const QString& e : NrFile) {
     const QDate inizio = platform::text::dateOfText(e.mid(40, 10));
     const QDate fine = platform::text::dateOfText(e.mid(50, 10));
@@ -165,9 +247,13 @@ void Tratta_Servizi_Utili(Calendario& c, const QStringList& NrFile, const QStrin
     int mese = static_cast<int>(shell::Valore_Iniziale(e.mid(43, 2)));
     int giorno = static_cast<int>(shell::Valore_Iniziale(e.mid(40, 2))) - 1;
     const bool tesoro = e.mid(30, 4) == codiceTesoro;
+    // The detail of a day of this service alone, and its hours: the same for all its days.
+    const QString dettaglioServizio =
+        tesoro ? e.mid(2, 2) + e.mid(10, 5) + e.mid(35, 5) + QStringLiteral("  100") : QString();
+    const double oreElemento = tesoro ? oreServizio(e.mid(35, 5)) : 0;
     for (qint64 k = 0; k < giorni; ++k) {
       ++giorno;
-      if (giorno > c.Giorni_Mese(mese)) {
+      if (giorno > lunghezza(mese)) {
         giorno = 1;
         ++mese;
       }
@@ -179,12 +265,12 @@ void Tratta_Servizi_Utili(Calendario& c, const QStringList& NrFile, const QStrin
         cella = QStringLiteral("PA");
       if (tesoro) {
         QString& dettaglio = c.Dettaglio_Giorni_Mesi[mese][giorno];
-        if (!dettaglio.isEmpty() && dettaglio.mid(7, 5).trimmed() != QLatin1String("C"))
-          dettaglio.replace(7, 5, oreInCinque(oreServizio(dettaglio.mid(7, 5)) + oreServizio(e.mid(35, 5))));
+        if (!dettaglio.isEmpty() && QStringView(dettaglio).mid(7, 5).trimmed() != QLatin1String("C"))
+          dettaglio.replace(7, 5, oreInCinque(oreServizio(dettaglio.mid(7, 5)) + oreElemento));
         else
-          dettaglio = e.mid(2, 2) + e.mid(10, 5) + e.mid(35, 5) + QStringLiteral("  100");
+          dettaglio = dettaglioServizio;
       }
-      const int giornoSettimana = QDate(a, mese, giorno).dayOfWeek();  // Monday 1 .. Sunday 7
+      const int giornoSettimana = giornoDellaSettimana(mese, giorno);
       if (giornoSettimana >= 1 && giornoSettimana <= 6 && !giorniLavorati[giornoSettimana - 1])
         cella = QStringLiteral("PT");
     }

@@ -67,13 +67,9 @@ qsizetype copyAscii(const char16_t* units, qsizetype n, char* out) {
   }
 }
 
-}  // namespace
-
-QByteArray toWindows1252(QStringView text) {
-  // One byte a character at most (a surrogate pair gives one): written in place, cut to size.
+// The bytes of `text` written from `p` on, one a character at most; gives where they end.
+char* scriviWindows1252(QStringView text, char* p) {
   const qsizetype n = text.size();
-  QByteArray out(n, Qt::Uninitialized);
-  char* p = out.data();
   const char16_t* units = text.utf16();
   for (qsizetype i = 0; i < n; ++i) {
     const qsizetype ascii = copyAscii(units + i, n - i, p);
@@ -82,8 +78,22 @@ QByteArray toWindows1252(QStringView text) {
     if (i >= n) break;
     *p++ = byteAt(units, i, n);
   }
-  out.truncate(p - out.data());
+  return p;
+}
+
+}  // namespace
+
+QByteArray toWindows1252(QStringView text) {
+  // One byte a character at most (a surrogate pair gives one): written in place, cut to size.
+  QByteArray out(text.size(), Qt::Uninitialized);
+  out.truncate(scriviWindows1252(text, out.data()) - out.data());
   return out;
+}
+
+void appendWindows1252(QByteArray& out, QStringView text) {
+  const qsizetype inizio = out.size();
+  out.resize(inizio + text.size());
+  out.truncate(scriviWindows1252(text, out.data() + inizio) - out.data());
 }
 
 void toWindows1252ToWidth(QByteArray& out, QStringView text, qsizetype width) {

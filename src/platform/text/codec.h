@@ -13,6 +13,8 @@ namespace platform::text {
 // 0x8F, 0x90, 0x9D) decode to the C1 controls of the same number, as Windows does, and encode back,
 // so any byte sequence survives a decode and an encode unchanged.
 QByteArray toWindows1252(QStringView text);
+// The same bytes appended to `out`, in the room it already has when that is enough.
+void appendWindows1252(QByteArray& out, QStringView text);
 QString fromWindows1252(QByteArrayView bytes);
 
 // `out` becomes toWindows1252(fitToWidth(text, width)): `text` cut to its first `width` characters

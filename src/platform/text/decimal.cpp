@@ -60,15 +60,15 @@ bool shortestDigits(double magnitude, int significant, Decimal& d) {
 // from the digits that the standard conversion gives with a few more: those after the kept ones
 // tell which way the value lies, except when they read "5" and zeros, which may be a tie (of the
 // value, or one that the longer rounding made) that Qt's formatter settles by its own rule: false
-// then, and for the values this does not take.
-bool roundedDigits(double magnitude, int significant, Decimal& d) {
+// then, and for the values this does not take. Their trailing zeros cut, in `c` as cifreBrevi gives
+// them.
+bool cifreArrotondate(double magnitude, int significant, Cifre_Scientifiche& c) {
   constexpr int kInPiu = 4;
   if (significant < 1 || significant > 17 || magnitude < std::numeric_limits<double>::min()) return false;
   char buffer[48];
   const int places = significant - 1 + kInPiu;
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, places);
-  Cifre_Scientifiche c;
   if (result.ec != std::errc() || !cifreScientifiche(buffer, result.ptr, c) || c.count != places + 1) return false;
   char* digits = c.digits;
   int count = c.count;
@@ -92,8 +92,17 @@ bool roundedDigits(double magnitude, int significant, Decimal& d) {
     }
   }
   while (count > 1 && digits[count - 1] == '0') --count;
-  d.digits = QString::fromLatin1(digits, count);
-  d.exponent = exponent + 1;
+  c.count = count;
+  c.exponent = exponent;
+  return true;
+}
+
+// The same digits as a Decimal.
+bool roundedDigits(double magnitude, int significant, Decimal& d) {
+  Cifre_Scientifiche c;
+  if (!cifreArrotondate(magnitude, significant, c)) return false;
+  d.digits = QString::fromLatin1(c.digits, c.count);
+  d.exponent = c.exponent + 1;
   return true;
 }
 
@@ -143,15 +152,18 @@ bool shortPlainText(double value, QChar decimalMark, QString& text) {
 
 bool roundedValue(double value, int decimals, double& result) {
   constexpr int kSignificant = 15;
+  // The digits decimalOf(value, 15) gives, where it takes them from the standard conversion: the
+  // shortest ones, or those rounded to 15.
   Cifre_Scientifiche c;
-  if (!cifreBrevi(std::fabs(value), kSignificant, c)) return false;
+  const bool brevi = cifreBrevi(std::fabs(value), kSignificant, c);
+  if (!brevi && !cifreArrotondate(std::fabs(value), kSignificant, c)) return false;
   char* digits = c.digits;
   const int count = c.count;
   // value = 0.<digits> * 10^exponent, as decimalOf gives it.
   int exponent = c.exponent + 1;
   const int keep = exponent + std::max(0, decimals);
   // Nothing to round: the shortest digits read back as the value itself.
-  if (keep >= count) {
+  if (keep >= count && brevi) {
     result = value;
     return true;
   }
@@ -159,9 +171,10 @@ bool roundedValue(double value, int decimals, double& result) {
     result = 0.0;
     return true;
   }
-  // As rounded(): half away from zero on the digits, a carry through the nines.
-  int n = keep;
-  if (digits[keep] >= '5') {
+  // As rounded(): half away from zero on the digits, a carry through the nines; digits rounded to
+  // 15 with nothing more to round are read back as they are.
+  int n = std::min(keep, count);
+  if (keep < count && digits[keep] >= '5') {
     int i = n - 1;
     while (i >= 0 && digits[i] == '9') --i;
     if (i < 0) {

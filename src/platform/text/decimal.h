@@ -22,8 +22,9 @@ Decimal decimalOf(double value, int significant);
 Decimal rounded(Decimal d, int decimals);
 
 // The double of rounded(decimalOf(value, 15), decimals) read back from its digits, for the finite
-// normal values whose shortest digits are 15 or fewer (nearly every amount), made without a text;
-// false for the others, which take that longer way.
+// normal values whose shortest digits are 15 or fewer (nearly every amount) or whose 15 digits the
+// standard conversion settles (every other but a possible tie, as a sum of daily pays), made without
+// a text; false for the others, which take that longer way.
 bool roundedValue(double value, int decimals, double& result);
 
 // plainText(decimalOf(value, 15), -1, decimalMark) for the finite normal values whose shortest digits

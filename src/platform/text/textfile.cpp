@@ -140,8 +140,10 @@ void TextFileWriter::open(const QString& path, Mode mode) {
 }
 
 void TextFileWriter::writeLine(QStringView text) {
-  // The line and its end encoded together and written at once.
-  QByteArray bytes = toWindows1252(text);
+  // The line and its end encoded together, in one block of memory, and written at once.
+  QByteArray bytes;
+  bytes.reserve(text.size() + 2);
+  appendWindows1252(bytes, text);
   bytes.append("\r\n", 2);
   put(bytes);
 }

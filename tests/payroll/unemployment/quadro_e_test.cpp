@@ -1,10 +1,15 @@
 #include "payroll/unemployment/modello_dl86.h"
 #include "payroll/unemployment/retribuzioni.h"
 
+#include "output/formatta.h"
 #include "platform/errors/errore.h"
 #include "shell/numeri.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <vector>
 
 namespace payroll::unemployment {
 namespace {
@@ -102,6 +107,58 @@ TEST(ModelloDL86, ImportiNelleCelle) {
   EXPECT_EQ(Importo_Modello(1234.5, 8), "1.234,50");
   EXPECT_EQ(Importo_Modello(123456.78, 8), "********");
   EXPECT_EQ(Importo_Modello(0, 9), "     0,00");
+}
+
+// A cell is the cell of the amount's text of 15 significant digits, whatever the amount: sums of
+// daily pays of 16 or 17 digits, halves of a cent on either side, what fits only without the
+// points, what does not fit, tiny and huge amounts (whose text has an exponent, an error).
+TEST(ModelloDL86, ImportoComeDalSuoTestoDiQuindiciCifre) {
+  const auto dalTesto = [](double importo, int larghezza) {
+    int decimali = 0;
+    return output::Formatta_Cella(QString::number(importo, 'g', 15), output::Tipi_FormattaStringa::Numero,
+                                  larghezza, decimali);
+  };
+  std::vector<double> importi{0.0,
+                              -0.0,
+                              0.004,
+                              0.005,
+                              -0.005,
+                              1.005,
+                              99.995,
+                              999.995,
+                              9999.995,
+                              99999.995,
+                              -9999.995,
+                              12345.678,
+                              1234567.8,
+                              1e-4,
+                              9.9e-5,
+                              1e-5,
+                              1e14,
+                              999999999999999.0,
+                              1e15,
+                              1000000000000005.0,
+                              40.0 / 30 * 29,
+                              1600.0 / 30 * 17 + 1260.0 / 22};
+  std::mt19937_64 caso(20261229);
+  std::uniform_int_distribution<int> giorni(0, 31);
+  std::uniform_int_distribution<int> centesimi(-5000000, 5000000);
+  for (int i = 0; i < 2000; ++i) {
+    importi.push_back(centesimi(caso) / 100.0 / 30 * giorni(caso));
+    importi.push_back(centesimi(caso) / 100.0);
+  }
+  for (const double importo : importi)
+    for (const int larghezza : {4, 8, 9}) {
+      std::optional<QString> atteso;
+      try {
+        atteso = dalTesto(importo, larghezza);
+      } catch (const platform::Errore&) {
+      }
+      if (atteso)
+        EXPECT_EQ(Importo_Modello(importo, larghezza), *atteso) << importo << " " << larghezza;
+      else
+        EXPECT_THROW(Importo_Modello(importo, larghezza), platform::Errore) << importo;
+    }
 }
 
 class QuadroE : public ::testing::Test {

@@ -8,6 +8,7 @@
 
 namespace {
 
+using platform::text::appendWindows1252;
 using platform::text::fromWindows1252;
 using platform::text::toWindows1252;
 using platform::text::toWindows1252ToWidth;
@@ -92,7 +93,7 @@ TEST(Codec, EmptyText) {
 
 TEST(Codec, MixedTextsAtEveryPlaceGiveTheBytesOfTheirCharactersOneByOne) {
   // ASCII runs broken by other characters at every offset and length: the whole text gives the
-  // bytes of its characters encoded alone.
+  // bytes of its characters encoded alone, on its own or appended.
   const QString pezzi[] = {QStringLiteral("a"),
                            QStringLiteral("\u20ac"),
                            QStringLiteral("\u00e8"),
@@ -116,6 +117,10 @@ TEST(Codec, MixedTextsAtEveryPlaceGiveTheBytesOfTheirCharactersOneByOne) {
       atteso += toWindows1252(QStringView(pezzo));
     }
     ASSERT_EQ(toWindows1252(testo), atteso) << testo.toStdString();
+    // The same bytes after those already in an array.
+    QByteArray accodati("prima\r\n");
+    appendWindows1252(accodati, testo);
+    ASSERT_EQ(accodati, QByteArray("prima\r\n") + atteso) << testo.toStdString();
     // The same characters seen from an offset that is not the text's start.
     if (!testo.isEmpty() && !testo.front().isSurrogate()) {
       ASSERT_EQ(toWindows1252(QStringView(testo).mid(1)), atteso.mid(toWindows1252(testo.left(1)).size()));

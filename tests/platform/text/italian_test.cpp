@@ -95,7 +95,8 @@ TEST(RoundDecimal, RoundsAsTheFormatterDoes) {
 }
 
 // The rounded double is the one its rounded digits read back as, for every kind of value: whole
-// amounts, cents, halves and nines that carry, tiny, huge, negative, and values of 16 or 17 digits.
+// amounts, cents, halves and nines that carry, tiny, huge, negative, and values of 16 or 17 digits
+// (some at a tie of their 15th).
 TEST(RoundDecimal, IsTheValueOfItsRoundedDigits) {
   std::mt19937_64 caso(20241229);
   std::vector<double> valori{1.005,
@@ -113,7 +114,10 @@ TEST(RoundDecimal, IsTheValueOfItsRoundedDigits) {
                              -1e-5,
                              0.1 + 0.2,
                              1.0 / 3.0,
-                             4503599627370497.0};
+                             4503599627370497.0,
+                             1000000000000005.0,
+                             100000000000000.5,
+                             -100000000000000.5};
   std::uniform_int_distribution<int> cents(-10000000, 10000000);
   std::uniform_real_distribution<double> amount(-1e7, 1e7);
   std::uniform_int_distribution<int> exp10(-12, 18);
