@@ -289,6 +289,7 @@ TEST_F(XlsRecord, SerialDaysAreTheSpreadsheetsDays) {
       {false, 73110, Cell::date(QDate(2100, 3, 1))},
       {false, 2958465, Cell::date(QDate(9999, 12, 31))},
       {false, 2958466, Cell::number(2958466)},
+      {true, 0, Cell::date(QDate(1904, 1, 1))},
       {true, 1, Cell::date(QDate(1904, 1, 2))},
       {true, 43830, Cell::date(QDate(2024, 1, 1))},
   };
@@ -306,6 +307,60 @@ TEST_F(XlsRecord, SerialDaysAreTheSpreadsheetsDays) {
     ASSERT_EQ(righe.first().size(), 1);
     EXPECT_EQ(righe.first().first(), c.attesa) << righe.first().first().toText().toStdString();
   }
+}
+
+// A time is rounded to the second as a whole: one that rounds up to midnight is the next day's
+// 00:00:00 (a sum of hours that falls a hair short of a day, a time of 23:59:59.5).
+TEST_F(XlsRecord, ATimeThatRoundsUpToMidnightIsTheNextDay) {
+  const struct {
+    unsigned xf;
+    double valore;
+    Cell attesa;
+  } casi[] = {
+      {3, 0.99999999, Cell::dateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)))},
+      {3, 0.5 + 0.4 / 86400, Cell::dateTime(QDateTime(QDate(1899, 12, 30), QTime(12, 0)))},
+      {2, 45000.999999995, Cell::dateTime(QDateTime(QDate(2023, 3, 16), QTime(0, 0)))},
+      {2, 45000.75, Cell::dateTime(QDateTime(QDate(2023, 3, 15), QTime(18, 0)))},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.valore);
+    const QList<Row> righe =
+        leggi(cartella([](Flusso&) {}, [&](Flusso& s) { s.record(kNumero, numero(0, 0, c.xf, c.valore)); }));
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_EQ(righe.first().first(), c.attesa) << righe.first().first().toText().toStdString();
+  }
+}
+
+// A sheet whose cells repeat one long text would hand back far more than its file holds: refused
+// before any of it is handed back.
+TEST_F(XlsRecord, ASheetThatWouldHandBackFarMoreThanItsFileIsRefused) {
+  // One shared text of 65,535 characters (its characters go on over CONTINUE records, each starting
+  // with the byte that says they are one byte each), named by 2,000 cells: a file of about 100 kB.
+  const QByteArray flusso = cartella(
+      [](Flusso& g) {
+        QByteArray dati;
+        Flusso::u32(dati, 2'000);
+        Flusso::u32(dati, 1);
+        Flusso::u16(dati, 65'535);
+        Flusso::u8(dati, 0);
+        QByteArray resto(65'535, 'x');
+        const qsizetype primi = 8'224 - dati.size();
+        dati += resto.left(primi);
+        resto.remove(0, primi);
+        g.record(kSst, dati);
+        while (!resto.isEmpty()) {
+          g.record(0x003C, QByteArray(1, '\0') + resto.left(8'223));
+          resto.remove(0, 8'223);
+        }
+      },
+      [](Flusso& s) {
+        for (unsigned r = 0; r < 2'000; ++r) {
+          QByteArray c = cella(r, 0, 0);
+          Flusso::u32(c, 0);
+          s.record(kLabelSst, c);
+        }
+      });
+  EXPECT_EQ(rifiuto(flusso).toStdString(), "la lettura richiede più memoria di quella concessa.");
 }
 
 // Without the sheet's size the sheet goes as far as its cells; cells in any order come out in
@@ -335,9 +390,10 @@ TEST_F(XlsRecord, AnOlderWorkbookReadsInItsCodePage) {
     g.record(kCodePage, pagina);
     Flusso s;
     s.record(kBof, bof(0x0500, 0x0010));
-    s.record(kLabel, cella(0, 0, 0) + QByteArray("\x07\x00"
-                                                 "Societ\xE0",
-                                                 9));
+    // With the euro sign and one of the bytes the code page leaves unused.
+    s.record(kLabel, cella(0, 0, 0) + QByteArray("\x0A\x00"
+                                                 "Societ\xE0 \x80\x81",
+                                                 12));
     s.record(kEof, {});
     return conFoglio(g,
                      QByteArray("\x06"
@@ -348,7 +404,7 @@ TEST_F(XlsRecord, AnOlderWorkbookReadsInItsCodePage) {
   const NamedSheet foglio = readXlsFirstSheetNamed(scrivi(flusso, QStringLiteral("Book")));
   EXPECT_EQ(foglio.name, QStringLiteral("Alunni"));
   ASSERT_EQ(foglio.rows.size(), 1);
-  EXPECT_EQ(foglio.rows.first(), (Row{Cell::text(QStringLiteral("Società"))}));
+  EXPECT_EQ(foglio.rows.first(), (Row{Cell::text(QStringLiteral("Società €") + QChar(0x81))}));
 }
 
 TEST_F(XlsRecord, DamagedStructuresAreRefusedWithTheirReason) {
@@ -394,6 +450,15 @@ TEST_F(XlsRecord, DamagedStructuresAreRefusedWithTheirReason) {
                                           s.record(kLabel, t);
                                         });
   const QByteArray corto = semplice([](Flusso& s) { s.record(kNumero, cella(0, 0, 0)); });
+  const QByteArray dimensioneDopo = semplice([](Flusso& s) {
+    s.record(kNumero, numero(0, 3, 0, 7));
+    s.record(kDimensione, dimensione(2, 2));
+  });
+  const QByteArray nonNumero = semplice([](Flusso& s) {
+    QByteArray c = cella(0, 0, 0);
+    c.append(QByteArray("\x00\x00\x00\x00\x00\x00\xF8\x7F", 8));  // NaN
+    s.record(kNumero, c);
+  });
   const QByteArray zeri = semplice([](Flusso& s) {
     s.record(kNumero, numero(0, 0, 0, 1));
     s.record(0, {});
@@ -413,6 +478,9 @@ TEST_F(XlsRecord, DamagedStructuresAreRefusedWithTheirReason) {
       {"half a surrogate pair", surrogato, "codifica dei caratteri non supportata."},
       {"a number cell without its number", corto, "è danneggiato (la sua struttura non è valida)."},
       {"zeros in the middle of the sheet", zeri, "è danneggiato (la sua struttura non è valida)."},
+      {"a sheet's size given after a cell beyond it", dimensioneDopo,
+       "è danneggiato (la sua struttura non è valida)."},
+      {"a number that is not one", nonNumero, "è danneggiato (la sua struttura non è valida)."},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);

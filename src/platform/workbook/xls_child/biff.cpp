@@ -446,19 +446,36 @@ class Records {
   bool zero_ = false;
 };
 
+void appendUtf8(const std::u16string& units, std::string& into);
+
 // Converts the 8-bit texts of the older workbooks (BIFF5), in the workbook's code page, to UTF-8.
 class CodePage {
  public:
   ~CodePage() { close(); }
   void select(std::uint16_t page) {
     close();
+    windows1252_ = page == 1252 || page == 0x8001;
+    if (windows1252_) return;
     const char* name = nameOf(page);
     if (name == nullptr) refuse(limits::kCharacterSet);
     converter_ = iconv_open("UTF-8", name);
     if (converter_ == reinterpret_cast<iconv_t>(-1)) refuse(limits::kCharacterSet);
   }
   void append(const unsigned char* bytes, std::size_t n, std::string& into) {
-    if (converter_ == reinterpret_cast<iconv_t>(-1)) select(1252);
+    if (windows1252_) {
+      // The code page of nearly every workbook, by the table Windows itself uses: its five unused
+      // bytes stand for the control characters of the same number, as there.
+      static const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                         0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+      std::u16string units;
+      units.reserve(n);
+      for (std::size_t i = 0; i < n; ++i)
+        units.push_back(bytes[i] >= 0x80 && bytes[i] < 0xA0 ? kHigh[bytes[i] - 0x80] : char16_t(bytes[i]));
+      appendUtf8(units, into);
+      return;
+    }
     std::string out(4 * n + 4, '\0');
     char* in = reinterpret_cast<char*>(const_cast<unsigned char*>(bytes));
     std::size_t inLeft = n;
@@ -515,6 +532,8 @@ class CodePage {
     }
   }
   iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
+  // Until the workbook names its code page: Windows-1252.
+  bool windows1252_ = true;
 };
 
 // Appends UTF-16 code units as UTF-8, up to the first NUL (a text ends there, as it always did in
@@ -702,12 +721,12 @@ void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 // The date of the spreadsheet's serial day `count`. In the 1900 system the days before 1 March 1900
 // count a 29 February that never was, as the spreadsheets have always done; day 0 and before are the
-// system's first day, as the suite has always shown them.
+// system's first day (1 January 1900, 1 January 1904).
 void serialDate(bool system1904, std::int64_t count, int& year, int& month, int& day) {
   constexpr std::int64_t kDays1899_12_30 = -25569;  // 1899-12-30 from 1970-01-01
   constexpr std::int64_t kDays1904_01_01 = -24107;
   if (system1904) {
-    if (count < 1) count = 1;
+    if (count < 0) count = 0;
     civilFromDays(kDays1904_01_01 + count, year, month, day);
     return;
   }
@@ -721,12 +740,17 @@ void serialDate(bool system1904, std::int64_t count, int& year, int& month, int&
   civilFromDays(kDays1899_12_30 + count + (count < 60 ? 1 : 0), year, month, day);
 }
 
-void timeOfDay(double fraction, int& h, int& m, int& s) {
-  long seconds = std::lround(86400.0 * fraction);
-  h = int(seconds / 3600);
-  seconds -= long(h) * 3600;
-  m = int(seconds / 60);
-  s = int(seconds - long(m) * 60);
+// A serial day with its time of day, rounded to the second as a whole: a time that rounds up to
+// midnight is the next day's 00:00:00, never "24:00:00".
+struct DayAndTime {
+  std::int64_t day;
+  int hours, minutes, seconds;
+};
+DayAndTime dayAndTime(double value) {
+  const double all = std::round(value * 86400.0);
+  const double day = std::floor(all / 86400.0);
+  const long rest = long(all - day * 86400.0);
+  return {std::int64_t(day), int(rest / 3600), int(rest % 3600 / 60), int(rest % 60)};
 }
 
 // The workbook read: its globals (formats, shared texts), then its first sheet's cells.
@@ -1012,6 +1036,8 @@ class Workbook {
   }
 
   void number(Cell& cell, std::uint16_t xf, double value) {
+    // A spreadsheet stores no number that is not finite: such bits are damage.
+    if (!std::isfinite(value)) refuse(limits::kDamaged);
     cell.value.number = value;
     const Shown shown = shownAs(xf);
     const bool dayNumber = std::isfinite(value) && value > -1e9 && value <= kLastSerialDay;
@@ -1070,7 +1096,7 @@ class Workbook {
 
   void putCell(const Cell& c) {
     char buffer[64];
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    int y = 0, mo = 0, d = 0;
     switch (c.kind) {
       case 'i':
         putField('i', buffer, std::size_t(std::snprintf(buffer, sizeof buffer, "%d", c.value.whole)));
@@ -1083,18 +1109,20 @@ class Workbook {
         putField('D', buffer, std::size_t(std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", y, mo, d)));
         return;
       case 'T': {
-        const double day = std::floor(c.value.number);
-        serialDate(system1904_, std::int64_t(day), y, mo, d);
-        timeOfDay(c.value.number - day, h, mi, s);
+        const DayAndTime t = dayAndTime(c.value.number);
+        serialDate(system1904_, t.day, y, mo, d);
         putField('T', buffer,
                  std::size_t(std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d,
-                                           h, mi, s)));
+                                           t.hours, t.minutes, t.seconds)));
         return;
       }
-      case 'H':
-        timeOfDay(c.value.number - std::floor(c.value.number), h, mi, s);
-        putField('H', buffer, std::size_t(std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", h, mi, s)));
+      case 'H': {
+        const DayAndTime t = dayAndTime(c.value.number);
+        putField('H', buffer,
+                 std::size_t(
+                     std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hours, t.minutes, t.seconds)));
         return;
+      }
       case 't': putField('t', ownText_.data() + c.value.text.at, c.value.text.length); return;
       case 's': {
         const SharedText& t = shared_[c.value.shared];
@@ -1105,8 +1133,28 @@ class Workbook {
     }
   }
 
+  // The bytes the sheet's cells take as they are handed back, about (each field's header counted at
+  // its longest).
+  std::uint64_t outputBytes() const {
+    std::uint64_t n = 0;
+    for (const Cell& c : cells_) {
+      if (c.kind == 't')
+        n += c.value.text.length;
+      else if (c.kind == 's')
+        n += shared_[c.value.shared].length;
+      n += 48;
+    }
+    return n;
+  }
+
   void write() {
     std::uint64_t rows = rows_, columns = columns_;
+    // The sheet's size given after some of its cells holds them too.
+    if (dimension_ && !cells_.empty() && (maxRow_ >= rows_ || maxColumn_ >= columns_))
+      refuse(limits::kDamaged);
+    // A sheet whose cells repeat long texts could hand back far more than its file: refused here,
+    // before a byte of it is written, where the suite would stop it only once it had taken it.
+    if (outputBytes() > limits::maxOutputBytes(file_.size())) refuse(limits::kOutOfMemory);
     if (!dimension_) {
       // Without the sheet's size, it is as far as its last row and column go.
       rows = cells_.empty() ? 1 : maxRow_ + 1;
