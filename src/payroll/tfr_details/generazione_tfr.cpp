@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <bit>
 #include <cstdio>
 
 namespace payroll::tfr_details {
@@ -182,10 +183,6 @@ QVariantList valoriNuovaRiga(platform::Ambiente& ambiente, const QString& dipend
 
 // The amounts of a row (Aggiorna_Rec_Tfr), each rounded to its column's decimals; fdc_triv_rdpcia
 // only with `Incl_Ria` (else 0).
-struct Importi_Tfr {
-  double sti, iis, t_sti, t_iis, rdpcia;
-};
-
 Importi_Tfr importiTfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C, const QString& Srv_Util,
                        bool Incl_Ria) {
   const double eff = Giorni_Effettivi(Srv_Util, ggp_C_Eff);
@@ -659,7 +656,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
       compilaNuovaRiga(valori, ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
       // The amounts at zero (their fixed value) unless the period counts with its pay.
       const Importi_Tfr importi = Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")
-                                      ? importiTfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria)
+                                      ? importiUtili(STI, Iis, Ria, ggp_C_Eff)
                                       : Importi_Tfr{};
       QVariant* v = valori.data();
       v[schema.sti] = importi.sti;
@@ -728,6 +725,16 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
   }
   ++PrRiga;
   return true;
+}
+
+Importi_Tfr Generazione_Tfr::importiUtili(double STI, double Iis, double Ria, int ggp_C_Eff) {
+  // The same pay over the same days as the row before (the months of a service) gives its amounts.
+  const std::array<quint64, 3> paga{std::bit_cast<quint64>(STI), std::bit_cast<quint64>(Iis),
+                                    std::bit_cast<quint64>(Ria)};
+  if (!ultimiImporti_ || ultimiImporti_->paga != paga || ultimiImporti_->giorni != ggp_C_Eff)
+    ultimiImporti_ = Importi_Fatti{
+        paga, ggp_C_Eff, importiTfr(STI, Iis, Ria, ggp_C_Eff, 30, QStringLiteral("S"), opzioni_.Incl_Ria)};
+  return ultimiImporti_->importi;
 }
 
 bool Generazione_Tfr::aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI,

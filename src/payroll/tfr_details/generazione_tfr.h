@@ -74,6 +74,12 @@ struct Dipendente_Tfr {
   QString Nominativo;
 };
 
+// The amounts of a row, each rounded to its column's decimals: fdc_triv_sti, fdc_triv_iis,
+// fdc_triv_t_sti, fdc_triv_t_iis, fdc_triv_rdpcia.
+struct Importi_Tfr {
+  double sti = 0, iis = 0, t_sti = 0, t_iis = 0, rdpcia = 0;
+};
+
 // The commercial days a period's amounts count: 0 when the month does not count, 30 from 15
 // credited days, else the credited days.
 int Giorni_Effettivi(const QString& Ser_Util, int ggp_C_Eff);
@@ -216,6 +222,15 @@ class Generazione_Tfr {
   // the last row written.
   platform::db::Comando inserisci_;
   QVariantList valoriNuova_;
+  // The amounts of a row that counts with its pay (Importi_Tfr over the pay and the days), and the
+  // last ones computed.
+  Importi_Tfr importiUtili(double STI, double Iis, double Ria, int ggp_C_Eff);
+  struct Importi_Fatti {
+    std::array<quint64, 3> paga;  // STI, Iis, Ria by their bits
+    int giorni = 0;
+    Importi_Tfr importi;
+  };
+  std::optional<Importi_Fatti> ultimiImporti_;
 };
 
 }  // namespace payroll::tfr_details
