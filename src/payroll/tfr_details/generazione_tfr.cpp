@@ -258,7 +258,7 @@ bool Generazione_Tfr::Genera_Dipendente(const Dipendente_Tfr& dipendente,
   leggiEsistenti(segmenti);
   // The school's rows read for the questions stay only while every employee's rows are taken from
   // them and kept as they are written.
-  if (!daDomande_) domande_.reset();
+  if (!daDomande_ && !segmenti.empty()) domande_.reset();
   risposte_ = risposte;
   int GG_Conteggiati = 0;
   bool avanti = true;
