@@ -150,7 +150,7 @@ Paga_Mese Tabelle_Paga::Calcola(int Anno, int mm, const QString& servizio, bool 
   const QString Q = ultimeOre_->Q;
   p.Ore_Rif = ultimeOre_->Ore_Rif;
   p.Ore = ultimeOre_->Ore;
-  // Hours that are no number are told for every piece.
+  // Hours that are no number are told for every period.
   if (!ultimeOre_->numero)
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Calcola_Retrib_Lorda_Mensile_Rap_a_Ore"),
                              platform::Errore(platform::codici::TipoNonCorrispondente));

@@ -81,7 +81,7 @@ class Tabelle_Paga {
   platform::Ambiente& ambiente_;
   QString dipendente_;
   std::vector<Riga_Personale> personali_;  // by date, latest first
-  // The hours of the last service head read: an employee's pieces of one service follow each other.
+  // The hours of the last service head read: an employee's periods of one service follow each other.
   std::optional<Ore_Servizio> ultimeOre_;
   QHash<QString, Tabelle_Qualifica> qualifiche_;
 };
