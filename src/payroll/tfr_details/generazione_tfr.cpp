@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <bit>
 #include <cstdio>
 
 namespace payroll::tfr_details {
@@ -134,12 +135,12 @@ QVariant testoScritto(const QString& testo) {
   return testo.isNull() ? QVariant(QStringLiteral("")) : QVariant(testo);
 }
 
-// The values of a new row in the order of schemaRiga(), amounts at zero.
-QVariantList valoriNuovaRiga(platform::Ambiente& ambiente, const QString& dipendente, const Segmento_Tfr& s,
-                             const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
-                             const QString& Prog_s) {
+// Sets into `r` (the values of a row in the order of schemaRiga(), its fixed ones already there) the
+// values each new row sets; the amounts are left as they are.
+void compilaNuovaRiga(QVariantList& r, platform::Ambiente& ambiente, const QString& dipendente,
+                      const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
+                      const QString& Sc_Elab, const QString& Prog_s) {
   const Schema_Riga_Tfr& c = schemaRiga();
-  QVariantList r = c.fisse;
   QVariant* v = r.data();
   const QString anno = s.Dt_I.right(4);
   v[c.cnl_idk] = testoScritto(dipendente);
@@ -169,15 +170,19 @@ QVariantList valoriNuovaRiga(platform::Ambiente& ambiente, const QString& dipend
     v[c.ass_tfr] = testoScritto(tfr);
     v[c.ass] = testoScritto(ass);
   }
+}
+
+// The values of a new row in the order of schemaRiga(), amounts at zero.
+QVariantList valoriNuovaRiga(platform::Ambiente& ambiente, const QString& dipendente, const Segmento_Tfr& s,
+                             const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
+                             const QString& Prog_s) {
+  QVariantList r = schemaRiga().fisse;
+  compilaNuovaRiga(r, ambiente, dipendente, s, paga, Ser_Util, Sc_Elab, Prog_s);
   return r;
 }
 
 // The amounts of a row (Aggiorna_Rec_Tfr), each rounded to its column's decimals; fdc_triv_rdpcia
 // only with `Incl_Ria` (else 0).
-struct Importi_Tfr {
-  double sti, iis, t_sti, t_iis, rdpcia;
-};
-
 Importi_Tfr importiTfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C, const QString& Srv_Util,
                        bool Incl_Ria) {
   const double eff = Giorni_Effettivi(Srv_Util, ggp_C_Eff);
@@ -211,6 +216,22 @@ QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, 
   return importi;
 }
 
+namespace {
+
+// The first and last years of the segments (not empty).
+std::pair<QString, QString> anniSegmenti(const std::vector<Segmento_Tfr>& segmenti) {
+  QString primo = segmenti.front().Dt_I.right(4);
+  QString ultimo = primo;
+  for (const Segmento_Tfr& s : segmenti) {
+    const QString anno = s.Dt_I.right(4);
+    if (anno < primo) primo = anno;
+    if (anno > ultimo) ultimo = anno;
+  }
+  return {primo, ultimo};
+}
+
+}  // namespace
+
 Generazione_Tfr::Generazione_Tfr(platform::Ambiente& ambiente, const Opzioni_Tfr& opzioni,
                                  const QString& Sc_Elab, Uscita_Riga riga)
     : ambiente_(ambiente), opzioni_(opzioni), Sc_Elab_(Sc_Elab), riga_(std::move(riga)), tabelle_(ambiente) {}
@@ -229,46 +250,87 @@ bool Generazione_Tfr::Genera_Dipendente(const Dipendente_Tfr& dipendente,
                                         const std::vector<Segmento_Tfr>& segmenti, Giorni_Malattia Gg_a,
                                         const std::vector<int>& risposte) {
   dipendente_ = dipendente;
-  // The questions are over once the rows are written.
-  domande_.reset();
   try {
     tabelle_.Dipendente(dipendente.id);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Stipendio_Personale"), e);
   }
   leggiEsistenti(segmenti);
+  // The school's rows read for the questions stay only while every employee's rows are taken from
+  // them and kept as they are written.
+  if (!daDomande_ && !segmenti.empty()) domande_.reset();
   risposte_ = risposte;
   int GG_Conteggiati = 0;
-  for (std::size_t i = 0; i < segmenti.size(); ++i) {
-    const Segmento_Tfr& s = segmenti[i];
-    if (s.Azzera_Conteggiati) GG_Conteggiati = 0;
-    if (!Genera_Rec_Tfr(s, i, GG_Conteggiati, Gg_a)) return false;
+  bool avanti = true;
+  try {
+    for (std::size_t i = 0; i < segmenti.size() && avanti; ++i) {
+      const Segmento_Tfr& s = segmenti[i];
+      if (s.Azzera_Conteggiati) GG_Conteggiati = 0;
+      avanti = Genera_Rec_Tfr(s, i, GG_Conteggiati, Gg_a);
+    }
+  } catch (...) {
+    domande_.reset();
+    daDomande_ = false;
+    throw;
   }
-  return true;
+  riponiEsistenti();
+  return avanti;
 }
 
 void Generazione_Tfr::leggiEsistenti(const std::vector<Segmento_Tfr>& segmenti) {
   esistenti_.clear();
   lottoEsistenti_.reset();
+  daDomande_ = false;
   if (opzioni_.Simula || segmenti.empty() || !letturaValida(lotto_)) return;
-  if (leggiRigheDipendente(segmenti)) lottoEsistenti_ = lotto_;
+  if (righeDalleDomande(segmenti) || leggiRigheDipendente(segmenti)) lottoEsistenti_ = lotto_;
 }
 
-namespace {
-
-// The first and last years of the segments (not empty).
-std::pair<QString, QString> anniSegmenti(const std::vector<Segmento_Tfr>& segmenti) {
-  QString primo = segmenti.front().Dt_I.right(4);
-  QString ultimo = primo;
-  for (const Segmento_Tfr& s : segmenti) {
-    const QString anno = s.Dt_I.right(4);
-    if (anno < primo) primo = anno;
-    if (anno > ultimo) ultimo = anno;
+std::optional<Generazione_Tfr::Stato_Dati> Generazione_Tfr::statoDati() {
+  platform::db::Connessione& c = ambiente_.connessione();
+  if (c.backend() != platform::db::Backend::Sqlite) return std::nullopt;
+  try {
+    platform::db::Recordset rs =
+        c.query(QStringLiteral("SELECT data_version, total_changes() FROM pragma_data_version"));
+    if (rs.eof() || rs.valueAt(0).isNull() || rs.valueAt(1).isNull()) return std::nullopt;
+    // This connection's changes other than the run's own.
+    return Stato_Dati{rs.valueAt(0).toLongLong(), rs.valueAt(1).toLongLong() - modificheProprie_};
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
-  return {primo, ultimo};
 }
 
-}  // namespace
+bool Generazione_Tfr::righeDalleDomande(const std::vector<Segmento_Tfr>& segmenti) {
+  if (!domande_ || !domande_->versione) return false;
+  const auto [primo, ultimo] = anniSegmenti(segmenti);
+  if (primo < domande_->primo || ultimo > domande_->ultimo) return false;
+  // Once for each chunk, which holds the write lock: the engine's data version changes with every
+  // commit of another connection, and this connection has changed no row but the run's own.
+  if (lottoDomande_ != lotto_) {
+    if (statoDati() != domande_->versione) {
+      domande_.reset();
+      return false;
+    }
+    lottoDomande_ = lotto_;
+  }
+  esistenti_ = domande_->righe.value(chiaveDomande());
+  daDomande_ = true;
+  return true;
+}
+
+void Generazione_Tfr::riponiEsistenti() {
+  if (!daDomande_) return;
+  daDomande_ = false;
+  if (!domande_) return;
+  // The rows written since they were taken are among them only while the chunk that read them is open.
+  if (lottoEsistenti_ && letturaValida(*lottoEsistenti_))
+    domande_->righe.insert(chiaveDomande(), esistenti_);
+  else
+    domande_.reset();
+}
+
+QString Generazione_Tfr::chiaveDomande() const {
+  return domande_ && domande_->piega ? platform::text::foldAscii(dipendente_.id) : dipendente_.id;
+}
 
 void Generazione_Tfr::aggiungiRigaEsistente(const platform::db::Recordset& rs, int da,
                                             QHash<QString, Righe_Mese>& righe) {
@@ -312,6 +374,8 @@ const QHash<QString, Generazione_Tfr::Righe_Mese>* Generazione_Tfr::righeDaChied
       letti.primo = domande_ ? std::min(primo, domande_->primo) : primo;
       letti.ultimo = domande_ ? std::max(ultimo, domande_->ultimo) : ultimo;
       letti.piega = confronto.confronto == output::Confronto_Chiave::Piegato;
+      // Before the rows: a later commit of another connection gives a later version.
+      letti.versione = statoDati();
       try {
         platform::db::Recordset rs = ambiente_.connessione().query(
             QStringLiteral(
@@ -339,10 +403,10 @@ const QHash<QString, Generazione_Tfr::Righe_Mese>* Generazione_Tfr::righeDaChied
       return leggiRigheDipendente(segmenti) ? &esistenti_ : nullptr;
     }
     domande_ = std::move(letti);
+    lottoDomande_.reset();
   }
   static const QHash<QString, Righe_Mese> nessuna;
-  const auto suoi =
-      domande_->righe.constFind(domande_->piega ? platform::text::foldAscii(dipendente_.id) : dipendente_.id);
+  const auto suoi = domande_->righe.constFind(chiaveDomande());
   return suoi == domande_->righe.constEnd() ? &nessuna : &*suoi;
 }
 
@@ -567,14 +631,13 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
     // row's pages a second time. Without the lock the row is checked after its INSERT, so it has one.
     std::optional<platform::db::TransactionScope> scope;
     if (!mese) scope.emplace(c);
-    const QVariantList chiave = chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_);
     platform::db::Recordset rs;
     if (numeroLetto) {
       // The rows of the month were read inside this chunk: their last number is the highest.
       ++numero;
     } else {
       rs = c.query(QStringLiteral("SELECT MAX(fs_triv_prog) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr,
-                   chiave);
+                   chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_));
       numero = (rs.eof() ? 0 : rs.value(0).toString().trimmed().toInt()) + 1;
       rs.close();
     }
@@ -583,23 +646,31 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
     } else {
       const QString Prog_s = progressivoTfr(numero);
       const Schema_Riga_Tfr& schema = schemaRiga();
-      QVariantList valori = valoriNuovaRiga(ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
-      if (Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")) {
-        const Importi_Tfr importi = importiTfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
-        QVariant* v = valori.data();
-        v[schema.sti] = importi.sti;
-        v[schema.iis] = importi.iis;
-        v[schema.t_sti] = importi.t_sti;
-        v[schema.t_iis] = importi.t_iis;
-        if (opzioni_.Incl_Ria) v[schema.rdpcia] = importi.rdpcia;
+      // One list of values for the run's rows, each row setting every value that is not fixed: the
+      // fixed ones are not copied for every row.
+      QVariantList& valori = valoriNuova_;
+      if (valori.isEmpty()) {
+        valori = schema.fisse;
+        valori << QVariant();
       }
+      compilaNuovaRiga(valori, ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
+      // The amounts at zero (their fixed value) unless the period counts with its pay.
+      const Importi_Tfr importi = Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")
+                                      ? importiUtili(STI, Iis, Ria, ggp_C_Eff)
+                                      : Importi_Tfr{};
+      QVariant* v = valori.data();
+      v[schema.sti] = importi.sti;
+      v[schema.iis] = importi.iis;
+      v[schema.t_sti] = importi.t_sti;
+      v[schema.t_iis] = importi.t_iis;
+      v[schema.rdpcia] = importi.rdpcia;
       if (!ultimoId_ || !letturaValida(lotto_)) {
         rs = c.query(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
         ultimoId_ = rs.eof() ? 0 : rs.value(0).toLongLong();
         rs.close();
       }
       const qint64 id = *ultimoId_ + 1;
-      valori << id;
+      valori.last() = id;
       // Every new row sets the same columns: the statement is made once for the run.
       if (!inserisci_.isValid()) {
         QStringList segni;
@@ -623,10 +694,10 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
           if (confronto > 0) break;
         }
       }
-      inserisci_.execute(valori);
+      modificheProprie_ += inserisci_.execute(valori);
       if (!mese) {
         // Another run may have taken the same number meanwhile.
-        QVariantList numerata = chiave;
+        QVariantList numerata = chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_);
         numerata << Prog_s;
         rs = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr +
                          QStringLiteral(" AND fs_triv_prog = ?"),
@@ -656,6 +727,16 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
   return true;
 }
 
+Importi_Tfr Generazione_Tfr::importiUtili(double STI, double Iis, double Ria, int ggp_C_Eff) {
+  // The same pay over the same days as the row before (the months of a service) gives its amounts.
+  const std::array<quint64, 3> paga{std::bit_cast<quint64>(STI), std::bit_cast<quint64>(Iis),
+                                    std::bit_cast<quint64>(Ria)};
+  if (!ultimiImporti_ || ultimiImporti_->paga != paga || ultimiImporti_->giorni != ggp_C_Eff)
+    ultimiImporti_ = Importi_Fatti{
+        paga, ggp_C_Eff, importiTfr(STI, Iis, Ria, ggp_C_Eff, 30, QStringLiteral("S"), opzioni_.Incl_Ria)};
+  return ultimiImporti_->importi;
+}
+
 bool Generazione_Tfr::aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI,
                                       double Iis, double Ria, int ggp_C_Eff, const QString& Ser_Util) {
   platform::db::Connessione& c = ambiente_.connessione();
@@ -673,6 +754,7 @@ bool Generazione_Tfr::aggiornaTrovata(const QString& aa, const QString& mm, cons
         c.execute(QStringLiteral("UPDATE tb_sti_tfr_triv SET ") + assegna.join(QStringLiteral(", ")) +
                       QStringLiteral(" WHERE ") + kDoveChiaveTfr + QStringLiteral(" AND fs_triv_prog = ?"),
                   valori);
+    modificheProprie_ += cambiate;
     if (cambiate != 1)
       throw platform::Errore(platform::codici::NessunRecordCorrente,
                              QStringLiteral("Dettaglio TFR non trovato"));

@@ -74,6 +74,12 @@ struct Dipendente_Tfr {
   QString Nominativo;
 };
 
+// The amounts of a row, each rounded to its column's decimals: fdc_triv_sti, fdc_triv_iis,
+// fdc_triv_t_sti, fdc_triv_t_iis, fdc_triv_rdpcia.
+struct Importi_Tfr {
+  double sti = 0, iis = 0, t_sti = 0, t_iis = 0, rdpcia = 0;
+};
+
 // The commercial days a period's amounts count: 0 when the month does not count, 30 from 15
 // credited days, else the credited days.
 int Giorni_Effettivi(const QString& Ser_Util, int ggp_C_Eff);
@@ -139,8 +145,26 @@ class Generazione_Tfr {
                    double Iis, double Ria, int ggp_C_Eff, int& numero, bool numeroLetto, Righe_Mese* mese,
                    Valori_Prospetto& scritta);
   // Inside a chunk that holds the write lock: the employee's stored rows of the segments' years, read
-  // once for him.
+  // once for him, or taken from the school's rows read for the questions while nothing but the run
+  // has written since.
   void leggiEsistenti(const std::vector<Segmento_Tfr>& segmenti);
+  // The employee's rows out of domande_ into esistenti_, when they hold his years and nothing but the
+  // run has changed the rows since they were read; false otherwise (domande_ is then dropped if stale).
+  bool righeDalleDomande(const std::vector<Segmento_Tfr>& segmenti);
+  // After the employee: his rows, with those written, back into domande_, or domande_ dropped when
+  // they may lack some.
+  void riponiEsistenti();
+  // What tells whether the stored rows are as read: the engine's data version (SQLite's
+  // data_version, which another connection's commit changes) and this connection's row changes other
+  // than the run's own. None outside SQLite or on error.
+  struct Stato_Dati {
+    qint64 versione = 0;
+    qint64 altreModifiche = 0;
+    bool operator==(const Stato_Dati&) const = default;
+  };
+  std::optional<Stato_Dati> statoDati();
+  // The employee's key among domande_'s rows.
+  QString chiaveDomande() const;
   // The month's rows as kept for the chunk; null when they are not kept.
   Righe_Mese* righeMese(const QString& aa, const QString& mm);
   // The employee's stored rows of the segments' years into esistenti_; false when they could not be read.
@@ -174,19 +198,39 @@ class Generazione_Tfr {
   // the chunk that read them.
   QHash<QString, Righe_Mese> esistenti_;
   std::optional<int> lottoEsistenti_;
-  // The school's stored rows read for the questions: the years read, and the rows by employee (his
-  // id as the table compares it) and by year and month.
+  // The school's stored rows read for the questions, and kept for the run's locked chunks while
+  // nothing but the run writes: the years read, and the rows by employee (his id as the table
+  // compares it) and by year and month.
   struct Esistenti_Scuola {
     QString primo;
     QString ultimo;
     bool piega = false;
     QHash<QString, QHash<QString, Righe_Mese>> righe;
+    // The state of the data read before them; none where the engine gives none.
+    std::optional<Stato_Dati> versione;
   };
   std::optional<Esistenti_Scuola> domande_;
+  // The chunk in which domande_ was found still as stored.
+  std::optional<int> lottoDomande_;
+  // esistenti_ was taken from domande_.
+  bool daDomande_ = false;
+  // The rows the run's own statements changed.
+  qint64 modificheProprie_ = 0;
   // The answers already given for the employee's segments (0: none asked).
   std::vector<int> risposte_;
-  // The INSERT of a new row, prepared once for the run's rows.
+  // The INSERT of a new row, prepared once for the run's rows, and the values it is given: those of
+  // the last row written.
   platform::db::Comando inserisci_;
+  QVariantList valoriNuova_;
+  // The amounts of a row that counts with its pay (Importi_Tfr over the pay and the days), and the
+  // last ones computed.
+  Importi_Tfr importiUtili(double STI, double Iis, double Ria, int ggp_C_Eff);
+  struct Importi_Fatti {
+    std::array<quint64, 3> paga;  // STI, Iis, Ria by their bits
+    int giorni = 0;
+    Importi_Tfr importi;
+  };
+  std::optional<Importi_Fatti> ultimiImporti_;
 };
 
 }  // namespace payroll::tfr_details

@@ -39,7 +39,9 @@ void Tabelle_Paga::Dipendente(const QString& id) {
                      "ORDER BY fd_ric_data DESC"),
       {id});
   for (; !rs.eof(); rs.moveNext())
-    personali_.push_back({aaaammggPaga(rs.value(0)), rs.value(1).toDouble(), rs.value(2)});
+    personali_.push_back({aaaammggPaga(rs.value(0)),
+                          shell::Arrotonda_Due_Decimali(rs.value(1).toDouble() / 12),
+                          shell::Arrotonda_Due_Decimali(rs.value(2).toDouble() / 12)});
 }
 
 const Tabelle_Paga::Tabelle_Qualifica& Tabelle_Paga::qualifica(const QString& Q) {
@@ -89,10 +91,10 @@ double Tabelle_Paga::Leggi_IVC(const QString& anno, const QString& mese, const Q
 
 bool Tabelle_Paga::Leggi_Stipendio_Personale(const QString& DT_Ser, double& Importo, double& Ria) const {
   Importo = 0;
-  for (const Riga_Data& r : personali_) {
+  for (const Riga_Personale& r : personali_) {
     if (r.data.isEmpty() || r.data > DT_Ser) continue;
-    Importo = shell::Arrotonda_Due_Decimali(r.importo1 / 12);
-    Ria = shell::Arrotonda_Due_Decimali(r.importo2.toDouble() / 12);
+    Importo = r.mensile;
+    Ria = r.riaMensile;
     return true;
   }
   return false;
@@ -129,22 +131,29 @@ double Tabelle_Paga::Leggi_RIA(int& Fine, int Anno_Ser, const QString& Q, const 
 
 Paga_Mese Tabelle_Paga::Calcola(int Anno, int mm, const QString& servizio, bool Incl_Ria) {
   Paga_Mese p;
-  const QString Ord_Sc = servizio.mid(2, 2);
-  const QString Q = servizio.mid(10, 5).trimmed();
-  QString H = servizio.mid(30, 10).trimmed();
-  p.Ore_Rif = Leggi_Ore_Rif_Qual(Q, Ord_Sc);
-  if (Q == QLatin1String("K4") && H == QLatin1String("30")) H = QStringLiteral("C");
-  if (H == QLatin1String("C")) {
-    p.Ore = p.Ore_Rif.value_or(0);
-  } else {
-    bool ok = false;
-    p.Ore = QString(H).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok) {
-      p.Ore = 0;
-      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Calcola_Retrib_Lorda_Mensile_Rap_a_Ore"),
-                               platform::Errore(platform::codici::TipoNonCorrispondente));
+  if (!ultimeOre_ || ultimeOre_->servizio != servizio) {
+    Ore_Servizio o;
+    o.servizio = servizio;
+    const QString Ord_Sc = servizio.mid(2, 2);
+    o.Q = servizio.mid(10, 5).trimmed();
+    QString H = servizio.mid(30, 10).trimmed();
+    o.Ore_Rif = Leggi_Ore_Rif_Qual(o.Q, Ord_Sc);
+    if (o.Q == QLatin1String("K4") && H == QLatin1String("30")) H = QStringLiteral("C");
+    if (H == QLatin1String("C")) {
+      o.Ore = o.Ore_Rif.value_or(0);
+    } else {
+      o.Ore = QString(H).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&o.numero);
+      if (!o.numero) o.Ore = 0;
     }
+    ultimeOre_ = std::move(o);
   }
+  const QString Q = ultimeOre_->Q;
+  p.Ore_Rif = ultimeOre_->Ore_Rif;
+  p.Ore = ultimeOre_->Ore;
+  // Hours that are no number are told for every period.
+  if (!ultimeOre_->numero)
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Calcola_Retrib_Lorda_Mensile_Rap_a_Ore"),
+                             platform::Errore(platform::codici::TipoNonCorrispondente));
   // A service without a qualification has no reference hours: nothing can be scaled to them.
   if (!p.Ore_Rif) return p;
   const double rif = *p.Ore_Rif;

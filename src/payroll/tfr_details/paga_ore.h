@@ -63,10 +63,26 @@ class Tabelle_Paga {
     std::vector<Riga_Data> cia;   // item "0063" by year and month
   };
   const Tabelle_Qualifica& qualifica(const QString& Q);
+  // A personal record with its monthly amounts, rounded as they are given.
+  struct Riga_Personale {
+    QString data;  // yyyymmdd
+    double mensile = 0;
+    double riaMensile = 0;
+  };
+  // What a service head says of its hours, as Calcola reads them.
+  struct Ore_Servizio {
+    QString servizio;
+    QString Q;
+    double Ore = 0;
+    std::optional<int> Ore_Rif;
+    bool numero = true;  // false: hours that are no number, read as 0
+  };
 
   platform::Ambiente& ambiente_;
   QString dipendente_;
-  std::vector<Riga_Data> personali_;  // by date, latest first
+  std::vector<Riga_Personale> personali_;  // by date, latest first
+  // The hours of the last service head read: an employee's periods of one service follow each other.
+  std::optional<Ore_Servizio> ultimeOre_;
   QHash<QString, Tabelle_Qualifica> qualifiche_;
 };
 

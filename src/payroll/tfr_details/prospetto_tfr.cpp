@@ -14,6 +14,7 @@
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 
+#include <bit>
 #include <vector>
 
 namespace payroll::tfr_details {
@@ -180,6 +181,7 @@ void Prospetto_Tfr::PreparaIntestazione(const Selezioni_Prospetto& selezioni) {
 }
 
 void Prospetto_Tfr::Inizia_Corsa() {
+  celleFatte_.clear();
   Cr = 0;
   npag = 0;
   Primst = 0;
@@ -192,11 +194,74 @@ void Prospetto_Tfr::Inizia_Dipendente(const QString& Nominativo) {
     Righe_Intestazione[4] = Righe_Intestazione[4].left(Pos_Dip) + QLatin1Char(' ') + Nominativo;
 }
 
+namespace {
+
+// The value a cell is made of, as the cell's key: a double by its bits (0 and -0 are two values).
+bool stessoValoreTfr(const QVariant& a, const QVariant& b) {
+  if (a.typeId() != b.typeId() || a.isNull() != b.isNull()) return false;
+  switch (a.typeId()) {
+    case QMetaType::Double:
+      return std::bit_cast<quint64>(*static_cast<const double*>(a.constData())) ==
+             std::bit_cast<quint64>(*static_cast<const double*>(b.constData()));
+    case QMetaType::QString:
+      return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+    case QMetaType::QDate:
+      return *static_cast<const QDate*>(a.constData()) == *static_cast<const QDate*>(b.constData());
+    case QMetaType::Int:
+      return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+    case QMetaType::LongLong:
+      return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+    default: return false;
+  }
+}
+
+}  // namespace
+
+QVariant Prospetto_Tfr::chiaveCella(int codice, const Riga_Prospetto& r, const Valori_Prospetto& riga) {
+  const auto valore = [&riga](Campo_Tfr c) -> const QVariant& { return riga[std::size_t(c)]; };
+  switch (codice) {
+    case 17: return valore(kAnnok);
+    case 0: return valore(kMesek);
+    case 3: return valore(kIni);
+    case 4: return valore(kEnd);
+    case 5: return valore(kGg);
+    case 20: return valore(kSgg);
+    case 6: return valore(kOre);
+    case 21: return valore(kSore);
+    case 8: return valore(kLivId);
+    case 9: return valore(kScId);
+    case 10: return r.Simula ? QVariant(r.ggp * r.STI / r.ggM) : valore(kSti);
+    case 11: return r.Simula ? QVariant(r.ggp * r.Iis / r.ggM) : valore(kIis);
+    case 12: return r.Simula ? QVariant(r.STI / 360 * r.ggp) : valore(kTSti);
+    case 13: return r.Simula ? QVariant(r.Iis / 360 * r.ggp) : valore(kTIis);
+    case 14: return r.Simula ? QVariant(r.ggp * r.Ria / r.ggM) : valore(kRdpcia);
+    case 18: return valore(kSerUtl);
+    case 19: return valore(kInter);
+    case 23: return r.G_m;
+    default: return {};
+  }
+}
+
 QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const Valori_Prospetto& riga) {
   QString linea = Br;
   linea.reserve(output::dispositivo(ambiente_).Larghezza_Stampa + 2);
-  for (const Cella_Tfr& cella : celleTfr()) {
+  const std::vector<Cella_Tfr>& celle = celleTfr();
+  if (celleFatte_.size() != celle.size() || larghezzeFatte_ != Lunghezze_Area_1) {
+    celleFatte_.assign(celle.size(), Cella_Fatta{});
+    larghezzeFatte_ = Lunghezze_Area_1;
+  }
+  for (std::size_t n = 0; n < celle.size(); ++n) {
+    const Cella_Tfr& cella = celle[n];
     const int codice = cella.codice;
+    // A cell is made of its value alone: the one made last for the same value is the same.
+    Cella_Fatta& fatta = celleFatte_[n];
+    QVariant chiave = chiaveCella(codice, r, riga);
+    if (fatta.valida && fatta.simula == r.Simula && stessoValoreTfr(chiave, fatta.valore)) {
+      linea += fatta.testo;
+      linea += Br;
+      continue;
+    }
+    bool completa = true;
     QString valore;
     try {
       switch (codice) {
@@ -218,6 +283,7 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const Valori_Prospetto& 
                 {livello}, {QStringLiteral("fs_liv_desc")});
             valore = letto.testoNonNullo(0);
           } catch (const std::exception& e) {
+            completa = false;
             shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Qualifica"), e);
           }
           break;
@@ -236,6 +302,7 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const Valori_Prospetto& 
         default: break;
       }
     } catch (const platform::Errore& e) {
+      completa = false;
       valore.clear();
       if (e.numero() != platform::codici::NessunRecordCorrente &&
           e.numero() != platform::codici::UsoNonValidoNull &&
@@ -247,7 +314,27 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const Valori_Prospetto& 
                 shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
             platform::mb::Critical);
     }
-    output::Aggiungi_Cella(ambiente_, linea, valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
+    const int larghezza = Lunghezze_Area_1[std::size_t(codice)];
+    const qsizetype inizio = linea.size();
+    if (cella.tipo == output::Tipi_FormattaStringa::Testo_Sinistra ||
+        cella.tipo == output::Tipi_FormattaStringa::Testo_Destra) {
+      output::Aggiungi_Cella(ambiente_, linea, valore, cella.tipo, larghezza);
+    } else {
+      try {
+        int decimali = 0;
+        linea += output::Formatta_Cella(valore, cella.tipo, larghezza, decimali);
+      } catch (const platform::Errore&) {
+        // The cell's own error, told as every cell tells it.
+        completa = false;
+        output::Aggiungi_Cella(ambiente_, linea, valore, cella.tipo, larghezza);
+      }
+    }
+    fatta.valida = completa && chiave.isValid();
+    if (fatta.valida) {
+      fatta.simula = r.Simula;
+      fatta.valore = std::move(chiave);
+      fatta.testo = linea.mid(inizio);
+    }
     linea += Br;
   }
   return linea;

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <array>
+#include <vector>
 
 namespace platform {
 class Ambiente;
@@ -74,6 +75,19 @@ class Prospetto_Tfr {
  private:
   QString scuola(const QString& id);
   void StampaIntestazione();
+  // The value a cell of a row is made of (invalid for a cell made of nothing).
+  static QVariant chiaveCella(int codice, const Riga_Prospetto& r, const Valori_Prospetto& riga);
+
+  // The cell made last at each place of the line, and the value it was made of (in a simulation or
+  // not), with the widths it was made to: most rows repeat most values of the row before.
+  struct Cella_Fatta {
+    bool valida = false;
+    bool simula = false;
+    QVariant valore;
+    QString testo;
+  };
+  std::vector<Cella_Fatta> celleFatte_;
+  std::array<int, 40> larghezzeFatte_{};
 
   platform::Ambiente& ambiente_;
 };

@@ -298,6 +298,69 @@ TEST_F(FinestraTfr, LeDomandeTrovanoIPeriodiDiOgniDipendenteDellaScuola) {
   EXPECT_EQ(righeTfr(), prima + 6);
 }
 
+// A period stored after the questions read the paying school's rows, on this connection or on
+// another one, is found by the run, asked about when it is met and never stored twice.
+class FinestraTfrScrittoDopo : public FinestraTfr, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FinestraTfrScrittoDopo, UnPeriodoScrittoDopoLeDomandeEChiestoQuandoLaCorsaLoIncontra) {
+  const bool daAltraConnessione = GetParam();
+  {
+    QSqlDatabase altra = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("altra_tfr"));
+    altra.setDatabaseName(prova.fileDatabase());
+    ASSERT_TRUE(altra.open());
+  }
+  SCSTGTFR& f = apri();
+  const QString pagante = f.Scuola_Sel.text().right(10);
+  const QString inserisci = QStringLiteral(
+      "INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, "
+      "fs_triv_istl_k, fs_triv_id, fs_triv_row_i, fs_triv_prog, fd_triv_ini, fd_triv_end, fdc_triv_sti) "
+      "VALUES ((SELECT COALESCE(MAX(fi_triv_id), 0) + 1 FROM tb_sti_tfr_triv), ?, ?, ?, ?, '0001', 'U', "
+      "'0001', ?, ?, 11)");
+  const auto valori = [&](const QString& dip, const QString& da, const QString& a) {
+    return QVariantList{dip, da.right(4), da.mid(3, 2), pagante, prova_tfr::giorno(da), prova_tfr::giorno(a)};
+  };
+  db().execute(inserisci, valori(Dip, QStringLiteral("01/02/2012"), QStringLiteral("29/02/2012")));
+  selezioni(f);
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerMessage(mb::Yes, kConferma);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
+  // ZZTFRDUE comes first, with nothing stored; while the question on ZZTFRUNO's February is on
+  // screen, after the questions have read the school's rows of both years, ZZTFRDUE's November is
+  // stored.
+  host().answerMessage(mb::No, QStringLiteral("ZZTFRUNO PROVA esiste già un servizio, dal 01/02/2012"), [&] {
+    const QVariantList novembre =
+        valori(QStringLiteral("9T0002"), QStringLiteral("01/11/2011"), QStringLiteral("30/11/2011"));
+    if (!daAltraConnessione) {
+      db().execute(inserisci, novembre);
+      return;
+    }
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("altra_tfr")));
+    ASSERT_TRUE(q.prepare(inserisci));
+    for (const QVariant& v : novembre) q.addBindValue(v);
+    ASSERT_TRUE(q.exec());
+  });
+  host().answerMessage(mb::No, QStringLiteral("ZZTFRDUE PROVA esiste già un servizio, dal 01/11/2011"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  const std::size_t primo = host().messages().size();
+  ASSERT_TRUE(f.CmdOk.click());
+  QStringList domande;
+  for (std::size_t i = primo; i < host().messages().size(); ++i)
+    if (host().messages()[i].title == QLatin1String("Servizio Esistente"))
+      domande << host().messages()[i].text.section(QStringLiteral(" su "), 0, 0);
+  EXPECT_EQ(domande.size(), 2);
+  EXPECT_TRUE(
+      domande.value(0).contains(QStringLiteral("ZZTFRUNO PROVA esiste già un servizio, dal 01/02/2012")));
+  EXPECT_EQ(
+      domande.value(1),
+      QStringLiteral("Per il Sig. ZZTFRDUE PROVA esiste già un servizio, dal 01/11/2011 al 30/11/2011"));
+  EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = '9T0002' AND "
+                                 "fs_triv_mesek = '11'")),
+            1);
+  QSqlDatabase::removeDatabase(QStringLiteral("altra_tfr"));
+}
+
+INSTANTIATE_TEST_SUITE_P(StessaOAltraConnessione, FinestraTfrScrittoDopo, ::testing::Bool());
+
 TEST_F(FinestraTfr, SimulazioneInAnteprima) {
   SCSTGTFR& f = apri();
   selezioni(f);
