@@ -26,10 +26,6 @@ const QString kAssenzeTutte = QStringLiteral(
 const QString kAssenzeUna =
     QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_ini");
 
-bool nulloAssenza(const QVariant& v) {
-  return !v.isValid() || v.isNull();
-}
-
 const QString kPrimoGiorno = QStringLiteral("fd_assdip_dt_ini");
 const QString kUltimoGiorno = QStringLiteral("fd_assdip_dt_end");
 const QString kTotale = QStringLiteral("fs_assdip_tot_ass");
@@ -108,9 +104,9 @@ void Leggi_Assenze_Dip(platform::Ambiente& ambiente, Calendario& c, platform::db
   for (; !assenze.eof(); assenze.moveNext()) {
     try {
       const QVariant& valorePrimo = assenze.valueAt(campoPrimo, kPrimoGiorno);
-      if (nulloAssenza(valorePrimo)) continue;
+      if (platform::text::isNullValue(valorePrimo)) continue;
       const QVariant& valoreUltimo = assenze.valueAt(campoUltimo, kUltimoGiorno);
-      if (nulloAssenza(valoreUltimo)) continue;
+      if (platform::text::isNullValue(valoreUltimo)) continue;
       QString primo = shell::Data_Da_Valore(valorePrimo);
       QString ultimo = shell::Data_Da_Valore(valoreUltimo);
       if (!Filtra_X_Data(primo, ultimo, p)) continue;

@@ -52,10 +52,6 @@ QLatin1StringView codiceQuattroCifre(int codice, char (&testo)[16]) {
   return QLatin1StringView(testo, k + n);
 }
 
-bool nulloVoce(const QVariant& v) {
-  return !v.isValid() || v.isNull();
-}
-
 const QString kAnnoVoce = QStringLiteral("fs_rpvo_anno");
 const QString kMeseVoce = QStringLiteral("fs_rpvo_mese");
 const QString kStrutturaVoce = QStringLiteral("fs_rpvo_strl_id");
@@ -97,7 +93,8 @@ Retribuzioni_Percepite Esamina_Retrib_Percepite(platform::db::Recordset& voci, c
     if (platform::text::valueToText(voci.valueAt(campoAnno, kAnnoVoce)) != anno) continue;
     const QString meseVoce = platform::text::valueToText(voci.valueAt(campoMese, kMeseVoce));
     if (meseVoce > meseFine) continue;
-    if (const QVariant& valore = voci.valueAt(campoStruttura, kStrutturaVoce); !nulloVoce(valore)) {
+    if (const QVariant& valore = voci.valueAt(campoStruttura, kStrutturaVoce);
+        !platform::text::isNullValue(valore)) {
       const QString struttura = platform::text::valueToText(valore);
       if (!unaStruttura || struttura != ultimaStruttura) {
         ultimaEsclusa = std::find(Strutture_Escluse.cbegin(), Strutture_Escluse.cend(), struttura) !=

@@ -36,10 +36,6 @@ void appendiCampo(QString& elemento, const QString& testo, qsizetype larghezza) 
   for (qsizetype i = n; i < larghezza; ++i) elemento += QLatin1Char(' ');
 }
 
-bool nulloServizio(const QVariant& v) {
-  return !v.isValid() || v.isNull();
-}
-
 const QString kInizio = QStringLiteral("fd_scol_ini");
 const QString kFine = QStringLiteral("fd_scol_end");
 const QString kScuola = QStringLiteral("fs_scol_sc_serv");
@@ -117,12 +113,13 @@ Servizi_Anno Leggi_Servizi_Anno(platform::Ambiente& ambiente, const QString& tit
   for (; !servizi.eof(); servizi.moveNext()) {
     try {
       const QVariant& valoreInizio = servizi.valueAt(campoInizio, kInizio);
-      if (nulloServizio(valoreInizio)) continue;
+      if (platform::text::isNullValue(valoreInizio)) continue;
       QString inizio = shell::Data_Da_Valore(valoreInizio);
       const QString inizioRovesciato = shell::RovesciaData(inizio);
       if (inizioRovesciato > p.Dt_Fi_R) continue;
       QString fine;
-      if (const QVariant& valoreFine = servizi.valueAt(campoFine, kFine); nulloServizio(valoreFine)) {
+      if (const QVariant& valoreFine = servizi.valueAt(campoFine, kFine);
+          platform::text::isNullValue(valoreFine)) {
         fine = p.Dt_Fi_D;
       } else {
         fine = shell::Data_Da_Valore(valoreFine);
@@ -152,8 +149,8 @@ Servizi_Anno Leggi_Servizi_Anno(platform::Ambiente& ambiente, const QString& tit
       const bool docente = shell::Valore_Iniziale(docenteAta) == 0;
       if (docente && QStringView(testo(campoCattedra, kCattedra)).trimmed() == QLatin1String("1")) {
         ore = QStringLiteral("    C");
-      } else if (nulloServizio(servizi.valueAt(campoOreContratto, kOreContratto)) ||
-                 nulloServizio(servizi.valueAt(campoOreComplemento, kOreComplemento))) {
+      } else if (platform::text::isNullValue(servizi.valueAt(campoOreContratto, kOreContratto)) ||
+                 platform::text::isNullValue(servizi.valueAt(campoOreComplemento, kOreComplemento))) {
         ore = QStringLiteral("     ");
       } else {
         ore = oreInCinque(servizi.valueAt(campoOreContratto, kOreContratto).toDouble() +
@@ -174,7 +171,8 @@ Servizi_Anno Leggi_Servizi_Anno(platform::Ambiente& ambiente, const QString& tit
       elemento += inizio;
       elemento += fine;
       esito.NrFile << elemento;
-      if (!nulloServizio(valorePagante) && pagante.isEmpty() && nomina != QLatin1String("N01") &&
+      if (!platform::text::isNullValue(valorePagante) && pagante.isEmpty() &&
+          nomina != QLatin1String("N01") &&
           memo.primaVolta(QStringLiteral("ente pagante|") + d.id + QLatin1Char('|') +
                           testo(campoProgressivo, kProgressivo)))
         ambiente.host().messageBox(

@@ -12,6 +12,11 @@ namespace platform::text {
 // at most 15 significant digits), a boolean as "Vero"/"Falso", Null as "".
 QString valueToText(const QVariant& value);
 
+// Whether a database value is Null (or no value at all), as a field read from a row is.
+inline bool isNullValue(const QVariant& value) {
+  return !value.isValid() || value.isNull();
+}
+
 // Whether two values are the same string, or the same integer, held as the same kind: their texts
 // (valueToText) are then the same, without being made. False for any other kind, so that a caller
 // that keys rows by those texts makes the text of such a value.

@@ -181,6 +181,20 @@ class XlsRecord : public ::testing::Test {
     return percorso;
   }
   QList<Row> leggi(const QByteArray& flusso) { return readXlsFirstSheet(scrivi(flusso)); }
+  // The one cell of a sheet that holds the number `valore` in cell format `xf`, in the calendar of
+  // 1900 or of 1904.
+  Cell unaCella(bool dal1904, unsigned xf, double valore) {
+    const QList<Row> righe = leggi(cartella(
+        [&](Flusso& g) {
+          QByteArray modo;
+          Flusso::u16(modo, dal1904 ? 1 : 0);
+          g.record(kDataMode, modo);
+        },
+        [&](Flusso& s) { s.record(kNumero, numero(0, 0, xf, valore)); }));
+    EXPECT_EQ(righe.size(), 1);
+    return righe.size() == 1 && righe.first().size() == 1 ? righe.first().first()
+                                                          : Cell::text(QStringLiteral("?"));
+  }
   QString rifiuto(const QByteArray& flusso) {
     const QString percorso = scrivi(flusso);
     try {
@@ -295,17 +309,8 @@ TEST_F(XlsRecord, SerialDaysAreTheSpreadsheetsDays) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.giorno);
-    const QByteArray flusso = cartella(
-        [&](Flusso& g) {
-          QByteArray modo;
-          Flusso::u16(modo, c.dal1904 ? 1 : 0);
-          g.record(kDataMode, modo);
-        },
-        [&](Flusso& s) { s.record(kNumero, numero(0, 0, 1, c.giorno)); });
-    const QList<Row> righe = leggi(flusso);
-    ASSERT_EQ(righe.size(), 1);
-    ASSERT_EQ(righe.first().size(), 1);
-    EXPECT_EQ(righe.first().first(), c.attesa) << righe.first().first().toText().toStdString();
+    const Cell letta = unaCella(c.dal1904, 1, c.giorno);
+    EXPECT_EQ(letta, c.attesa) << letta.toText().toStdString();
   }
 }
 
@@ -324,10 +329,8 @@ TEST_F(XlsRecord, ATimeThatRoundsUpToMidnightIsTheNextDay) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.valore);
-    const QList<Row> righe =
-        leggi(cartella([](Flusso&) {}, [&](Flusso& s) { s.record(kNumero, numero(0, 0, c.xf, c.valore)); }));
-    ASSERT_EQ(righe.size(), 1);
-    EXPECT_EQ(righe.first().first(), c.attesa) << righe.first().first().toText().toStdString();
+    const Cell letta = unaCella(false, c.xf, c.valore);
+    EXPECT_EQ(letta, c.attesa) << letta.toText().toStdString();
   }
 }
 
