@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <ctime>
 
 namespace bench {
@@ -91,6 +92,41 @@ Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
   if (tempi.fallita) return tempi;
   tempi.lettura_ms = nsLettura / 1e6 / double(state.iterations());
   tempi.stampa_ms = nsStampa / 1e6 / double(state.iterations());
+  tempi.rapporto = nsLettura > 0 ? nsStampa / nsLettura : 0;
+  state.counters["lettura_ms"] = tempi.lettura_ms;
+  state.counters["stampa_ms"] = tempi.stampa_ms;
+  state.counters["rapporto"] = tempi.rapporto;
+  return tempi;
+}
+
+Tempi Misura_Stampa_Migliore(benchmark::State& state, support::ScriptedHost& host, int giri,
+                             const std::function<void()>& lettura, const std::function<void()>& stampa,
+                             const std::function<void()>& azzera) {
+  double nsLettura = -1;
+  double nsStampa = -1;
+  const auto migliore = [](double& finora, double ns) { finora = finora < 0 ? ns : std::min(finora, ns); };
+  for (auto _ : state) {
+    for (int giro = 0; giro < giri; ++giro) {
+      QElapsedTimer t;
+      t.start();
+      lettura();
+      migliore(nsLettura, double(t.nsecsElapsed()));
+
+      if (azzera) azzera();
+      t.restart();
+      stampa();
+      migliore(nsStampa, double(t.nsecsElapsed()));
+      if (auto* video = host.findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"))) {
+        state.counters["pagine"] = video->Numero_Pagine();
+        host.closeForm(*video);
+      }
+    }
+  }
+  Tempi tempi;
+  tempi.fallita = Fallita_Per_Errori(state, host);
+  if (tempi.fallita) return tempi;
+  tempi.lettura_ms = nsLettura / 1e6;
+  tempi.stampa_ms = nsStampa / 1e6;
   tempi.rapporto = nsLettura > 0 ? nsStampa / nsLettura : 0;
   state.counters["lettura_ms"] = tempi.lettura_ms;
   state.counters["stampa_ms"] = tempi.stampa_ms;

@@ -52,6 +52,13 @@ struct Tempi {
 };
 Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
                     const std::function<void()>& lettura, const std::function<void()>& stampa);
+// As Misura_Stampa, for a run of a few milliseconds that one measure would leave to the moment's
+// load: `giri` rounds of the read and the print each iteration, `azzera` (when given) before each
+// print bringing the window back to where the first round found it; the best read and the best
+// print of all the rounds are kept.
+Tempi Misura_Stampa_Migliore(benchmark::State& state, support::ScriptedHost& host, int giri,
+                             const std::function<void()>& lettura, const std::function<void()>& stampa,
+                             const std::function<void()>& azzera = {});
 
 // A benchmark whose run met an error box (the report of a trapped error, "Si è verificato ...", a
 // run that says it ended with errors, the database in use by another workstation) did not measure

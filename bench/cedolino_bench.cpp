@@ -67,8 +67,8 @@ void ListaPerDipendenteCedolino(benchmark::State& state) {
   payroll::cedolino_unico::QVSTGECU& f = *owned;
   host.showForm(std::move(owned));
   const QString file = QDir(banco.dir.path()).filePath(QStringLiteral("Stampa_CU.xlsx"));
-  const bench::Tempi tempi = bench::Misura_Stampa(
-      state, host,
+  const bench::Tempi tempi = bench::Misura_Stampa_Migliore(
+      state, host, 3,
       [&] {
         benchmark::DoNotOptimize(bench::Lettura_Semplice(
             c, QStringLiteral("SELECT * FROM tb_cnl_dip ORDER BY fs_dip_cogn")));
@@ -164,8 +164,8 @@ void CaricaListaCedolino(benchmark::State& state) {
     }
   });
   const QDate inizio(anno, 9, 1);
-  const bench::Tempi tempi = bench::Misura_Stampa(
-      state, host,
+  const bench::Tempi tempi = bench::Misura_Stampa_Migliore(
+      state, host, 3,
       [&] {
         benchmark::DoNotOptimize(bench::Lettura_Semplice(
             c, QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_cat = 'N01' AND fd_scol_dec_eco >= ? "
@@ -188,6 +188,11 @@ void CaricaListaCedolino(benchmark::State& state) {
         short salta = 0;
         payroll::cedolino_unico::Carica_Lista(f, salta);
         f.Caricamento_Da_Servizi = 0;
+      },
+      [&] {
+        // Each round loads the month into an empty list, as the first did.
+        f.List_Comp.clear();
+        confermati = 0;
       });
   if (tempi.fallita) return;
   state.counters["righe"] = f.List_Comp.listCount();

@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -100,13 +101,18 @@ void BatchIban2000(benchmark::State& state) {
       QElapsedTimer tempo;
       tempo.start();
       f.Cmd_Ok.click();
-      corsa[k] = double(tempo.nsecsElapsed()) / 1e6;
+      const double ms = double(tempo.nsecsElapsed()) / 1e6;
+      // Each kind is run once an iteration; the best of the iterations is kept, for the run and for
+      // the plain work alike, so that a moment of load on the machine does not make the ratio.
+      corsa[k] = corsa[k] > 0 ? std::min(corsa[k], ms) : ms;
       const QString atteso = QStringLiteral("Sono state aggiornate n.ro  %1 anagrafiche.").arg(kAnagraficheIban);
       if (prova.host().messageTexts().last() != atteso) state.SkipWithError("the run did not update every record");
       c.execute(t.azzera);
-      semplice[k] = sempliceBenchIban(c, t,
-                                      t.tipo == 1 ? QStringList{QStringLiteral("01"), QStringLiteral("02")}
-                                                  : QStringList{QStringLiteral("0001"), QStringLiteral("0002")});
+      const double piano =
+          sempliceBenchIban(c, t,
+                            t.tipo == 1 ? QStringList{QStringLiteral("01"), QStringLiteral("02")}
+                                        : QStringList{QStringLiteral("0001"), QStringLiteral("0002")});
+      semplice[k] = semplice[k] > 0 ? std::min(semplice[k], piano) : piano;
     }
   }
   if (state.error_occurred() || bench::Fallita_Per_Errori(state, prova.host())) return;

@@ -98,6 +98,15 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   divise_ = !sparse.isEmpty();
 }
 
+QString Righe_Per_Chiave::chiaveDellaRiga(int riga) const {
+  QString chiave = chiavi_ > 0 ? platform::text::valueToText(tutte_.valueAtRow(riga, 0)) : QString();
+  for (int campo = 1; campo < chiavi_; ++campo) {
+    chiave += QChar(0x1f);
+    chiave += platform::text::valueToText(tutte_.valueAtRow(riga, campo));
+  }
+  return piega_ ? platform::text::foldAscii(chiave) : chiave;
+}
+
 QString Righe_Per_Chiave::Chiave(const QVariantList& parti) {
   QString chiave;
   chiave.reserve(8 * parti.size());

@@ -87,6 +87,10 @@ class Righe_Per_Chiave {
   // value copied for a lookup asked of thousands of owners. Nothing when he has no row or is not
   // known.
   std::optional<Lettura_Codice> primaRiga(const QString& chiave) const;
+  // The rows of the read, all of them in its order, and the key of row `riga` (0-based) as
+  // Chiave makes it: for a caller that walks the owners as the query gave them.
+  int righeLette() const { return tutte_.recordCount(); }
+  QString chiaveDellaRiga(int riga) const;
   // How many table fields the rows have, and how many owners it knows.
   int campi() const { return tutte_.fieldCount() - chiavi_ - segni_; }
   qsizetype conosciuti() const { return indice_.size(); }

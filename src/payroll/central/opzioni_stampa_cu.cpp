@@ -4,6 +4,7 @@
 #include "output/separatore.h"
 #include "payroll/central/capitoli_cu.h"
 #include "payroll/central/qvstgecu.h"
+#include "payroll/central/servizi_mese_cu.h"
 #include "payroll/central/stampe_cu.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
@@ -104,29 +105,33 @@ void Carica_Lista(QVSTGECU& f, short& salta) {
     try {
       const QString anno = shell::globali(ambiente).Anno_Scol_Selezionato;
       const QDate inizio(anno.trimmed().toInt(), 9, 1);
-      struct Servizio_Carica_CU {
-        QString dipendente;
-      };
-      QList<Servizio_Carica_CU> servizi;
-      {
+      // The teacher of each appointment, in the order of the appointments. The run's one read of
+      // the appointments gives them when it starts at this school year, as the month's periods
+      // of a list of the year read it; otherwise they are read here.
+      QStringList servizi;
+      if (const output::Righe_Per_Chiave* tutte = output::memo_letture(ambiente).righe(
+              ambiente.connessione(), Sql_Servizi_Supplenti_CU(), {inizio})) {
+        servizi.reserve(tutte->righeLette());
+        for (int riga = 0; riga < tutte->righeLette(); ++riga) servizi << tutte->chiaveDellaRiga(riga);
+      } else {
         platform::db::Recordset rs = ambiente.connessione().query(
             QStringLiteral("SELECT fs_scol_dip_id FROM tb_per_scol WHERE fs_scol_cat = ? AND fd_scol_dec_eco >= ? "
                            "ORDER BY fs_scol_dip_id, fd_scol_ini"),
             {Categoria_Supplenti_CU, inizio});
-        for (; !rs.eof(); rs.moveNext()) servizi << Servizio_Carica_CU{rs.text(QStringLiteral("fs_scol_dip_id"))};
+        for (; !rs.eof(); rs.moveNext()) servizi << rs.text(QStringLiteral("fs_scol_dip_id"));
       }
       QString ultimo;
-      for (const Servizio_Carica_CU& s : servizi) {
-        if (s.dipendente == ultimo) continue;
-        f.R_Com0.setText(s.dipendente);
+      for (const QString& dipendente : servizi) {
+        if (dipendente == ultimo) continue;
+        f.R_Com0.setText(dipendente);
         short non_trovato = 0;
         QString nome;
-        nomeSupplenteCU(ambiente, non_trovato, s.dipendente, nome);
+        nomeSupplenteCU(ambiente, non_trovato, dipendente, nome);
         if (non_trovato == 1) continue;
         f.Des_Dip.setCaption(nome);
         if (calcola) calcola(f, salta, f.R_Com0.text());
         if (salta == 2) break;
-        ultimo = s.dipendente;
+        ultimo = dipendente;
       }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Carica_Lista"), e);

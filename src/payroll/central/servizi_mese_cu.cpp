@@ -252,6 +252,13 @@ int Correzione_Giorni(QString& coperti, const QString& inizio, const QString& fi
   return 0;
 }
 
+const QString& Sql_Servizi_Supplenti_CU() {
+  static const QString sql = QStringLiteral(
+      "SELECT s.fs_scol_dip_id, s.* FROM tb_per_scol s WHERE s.fs_scol_cat = 'N01' AND "
+      "s.fd_scol_dec_eco >= ? ORDER BY s.fs_scol_dip_id, s.fd_scol_ini");
+  return sql;
+}
+
 void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipendente, const QString& anno,
                         const QString& mese, int giorni_mese, QStringList& righe, bool& senza_qualifica) {
   using namespace servizi_mese_detail;
@@ -261,9 +268,7 @@ void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
   int indice = 0;
   try {
     platform::db::Recordset ser = righeDelSupplente(
-        c.ambiente,
-        QStringLiteral("SELECT s.fs_scol_dip_id, s.* FROM tb_per_scol s WHERE s.fs_scol_cat = 'N01' AND "
-                       "s.fd_scol_dec_eco >= ? ORDER BY s.fs_scol_dip_id, s.fd_scol_ini"),
+        c.ambiente, Sql_Servizi_Supplenti_CU(),
         QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fs_scol_cat = 'N01' AND "
                        "fd_scol_dec_eco >= ? ORDER BY fd_scol_ini"),
         dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese)));

@@ -55,6 +55,11 @@ QString Con_Giorni_Ferie(const QString& riga, const QString& valore);
 void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipendente, const QString& anno,
                         const QString& mese, const QString& giorni_mese);
 
+// Every "N01" appointment from the economic start `?` on, the teacher's code first, in the order
+// of the teachers and of their appointments: the one read of a run that loads a list, which gives
+// the teachers to load and each teacher's appointments.
+const QString& Sql_Servizi_Supplenti_CU();
+
 // The school-paid appointments of the month as pay periods: `righe` element 0 the number of
 // periods as text with a leading blank, then their lines. `salta` 1 when no school-paid
 // appointment touches the month. `senza_qualifica` tells whether a period was left out because

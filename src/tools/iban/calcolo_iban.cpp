@@ -2,6 +2,8 @@
 
 #include "platform/text/codec.h"
 
+#include <array>
+
 namespace tools {
 
 namespace {
@@ -46,6 +48,26 @@ const QString& letteraleTabellaCin() {
       "Y2424"
       "Z2523");
   return tabella;
+}
+
+struct Valori_Cin {
+  int pari = 0;
+  int dispari = 0;
+};
+
+// The table's values by character, for the sum of a BBAN's characters.
+const std::array<Valori_Cin, 128>& valoriCin() {
+  static const std::array<Valori_Cin, 128> valori = [] {
+    std::array<Valori_Cin, 128> v{};
+    const QString& tabella = letteraleTabellaCin();
+    for (int voce = 0; voce < 36; ++voce) {
+      const char16_t c = tabella.at(5 * voce).unicode();
+      v[c].pari = tabella.mid(5 * voce + 1, 2).toInt();
+      v[c].dispari = tabella.mid(5 * voce + 3, 2).toInt();
+    }
+    return v;
+  }();
+  return valori;
 }
 
 // Whether the number a text begins with (blanks skipped, as the stored codes are read) is not 0;
@@ -97,16 +119,14 @@ void CalcolaIbanBban(QString& CODICEISO, const QString& NUMCC, const QString& BA
   if (conto.isEmpty() || NUMCC.count(QLatin1Char('0')) == NUMCC.size()) T += QStringLiteral(" C/C ");
 
   const QString corpo = conZeriIban(BANABI, 5) + conZeriIban(BANCAB, 5) + conZeriIban(NUMCC, 12);
-  const QString& tabella = letteraleTabellaCin();
+  const std::array<Valori_Cin, 128>& valori = valoriCin();
   int somma = 0;
   for (qsizetype i = 0; i < corpo.size(); ++i) {
-    for (int voce = 0; voce < 36; ++voce) {
-      if (tabella.at(5 * voce) != corpo.at(i)) continue;
-      // Positions count from 1: an odd one takes the odd value.
-      const int inizio = (i % 2 == 0) ? 5 * voce + 3 : 5 * voce + 1;
-      somma += tabella.mid(inizio, 2).toInt();
-      break;
-    }
+    const char16_t c = corpo.at(i).unicode();
+    // A character outside the table adds nothing.
+    if (c >= valori.size()) continue;
+    // Positions count from 1: an odd one takes the odd value.
+    somma += (i % 2 == 0) ? valori[c].dispari : valori[c].pari;
   }
   C_Biban = QChar(QLatin1Char('A').unicode() + somma % 26) + corpo;
 
