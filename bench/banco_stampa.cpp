@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <numeric>
+#include <vector>
 
 namespace bench {
 
@@ -69,53 +71,26 @@ qint64 Lettura_Semplice(platform::db::Connessione& c, const QString& sql, const 
   return righe;
 }
 
-Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
-                    const std::function<void()>& lettura, const std::function<void()>& stampa) {
-  double nsLettura = 0;
-  double nsStampa = 0;
-  for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    lettura();
-    nsLettura += double(t.nsecsElapsed());
+namespace {
 
-    t.restart();
-    stampa();
-    nsStampa += double(t.nsecsElapsed());
-    if (auto* video = host.findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"))) {
-      state.counters["pagine"] = video->Numero_Pagine();
-      host.closeForm(*video);
-    }
-  }
-  Tempi tempi;
-  tempi.fallita = Fallita_Per_Errori(state, host);
-  if (tempi.fallita) return tempi;
-  tempi.lettura_ms = nsLettura / 1e6 / double(state.iterations());
-  tempi.stampa_ms = nsStampa / 1e6 / double(state.iterations());
-  tempi.rapporto = nsLettura > 0 ? nsStampa / nsLettura : 0;
-  state.counters["lettura_ms"] = tempi.lettura_ms;
-  state.counters["stampa_ms"] = tempi.stampa_ms;
-  state.counters["rapporto"] = tempi.rapporto;
-  return tempi;
-}
-
-Tempi Misura_Stampa_Migliore(benchmark::State& state, support::ScriptedHost& host, int giri,
-                             const std::function<void()>& lettura, const std::function<void()>& stampa,
-                             const std::function<void()>& azzera) {
-  double nsLettura = -1;
-  double nsStampa = -1;
-  const auto migliore = [](double& finora, double ns) { finora = finora < 0 ? ns : std::min(finora, ns); };
+// The rounds of Misura_Stampa and Misura_Stampa_Migliore: each round's read and print times, in
+// nanoseconds, then the mean (or, with `migliore`, the best) of each.
+Tempi misuraStampa(benchmark::State& state, support::ScriptedHost& host, int giri, bool migliore,
+                   const std::function<void()>& lettura, const std::function<void()>& stampa,
+                   const std::function<void()>& azzera) {
+  std::vector<double> nsLettura;
+  std::vector<double> nsStampa;
   for (auto _ : state) {
     for (int giro = 0; giro < giri; ++giro) {
       QElapsedTimer t;
       t.start();
       lettura();
-      migliore(nsLettura, double(t.nsecsElapsed()));
+      nsLettura.push_back(double(t.nsecsElapsed()));
 
       if (azzera) azzera();
       t.restart();
       stampa();
-      migliore(nsStampa, double(t.nsecsElapsed()));
+      nsStampa.push_back(double(t.nsecsElapsed()));
       if (auto* video = host.findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"))) {
         state.counters["pagine"] = video->Numero_Pagine();
         host.closeForm(*video);
@@ -124,14 +99,32 @@ Tempi Misura_Stampa_Migliore(benchmark::State& state, support::ScriptedHost& hos
   }
   Tempi tempi;
   tempi.fallita = Fallita_Per_Errori(state, host);
-  if (tempi.fallita) return tempi;
-  tempi.lettura_ms = nsLettura / 1e6;
-  tempi.stampa_ms = nsStampa / 1e6;
-  tempi.rapporto = nsLettura > 0 ? nsStampa / nsLettura : 0;
+  if (tempi.fallita || nsLettura.empty()) return tempi;
+  const auto ms = [migliore](const std::vector<double>& ns) {
+    return (migliore ? *std::min_element(ns.begin(), ns.end())
+                     : std::accumulate(ns.begin(), ns.end(), 0.0) / double(ns.size())) /
+           1e6;
+  };
+  tempi.lettura_ms = ms(nsLettura);
+  tempi.stampa_ms = ms(nsStampa);
+  tempi.rapporto = tempi.lettura_ms > 0 ? tempi.stampa_ms / tempi.lettura_ms : 0;
   state.counters["lettura_ms"] = tempi.lettura_ms;
   state.counters["stampa_ms"] = tempi.stampa_ms;
   state.counters["rapporto"] = tempi.rapporto;
   return tempi;
+}
+
+}  // namespace
+
+Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
+                    const std::function<void()>& lettura, const std::function<void()>& stampa) {
+  return misuraStampa(state, host, 1, false, lettura, stampa, {});
+}
+
+Tempi Misura_Stampa_Migliore(benchmark::State& state, support::ScriptedHost& host, int giri,
+                             const std::function<void()>& lettura, const std::function<void()>& stampa,
+                             const std::function<void()>& azzera) {
+  return misuraStampa(state, host, giri, true, lettura, stampa, azzera);
 }
 
 bool Fallita_Per_Errori(benchmark::State& state, const std::map<QString, int>& messaggi) {
