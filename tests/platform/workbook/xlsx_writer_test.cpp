@@ -18,6 +18,7 @@
 #include <limits>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace platform::workbook {
@@ -380,6 +381,25 @@ TEST_F(XlsxWriterTest, NumbersAndDatesAreTheValuesSpreadsheetsRead) {
     const QString ref = QChar(char16_t(u'A' + c)) + QStringLiteral("1");
     EXPECT_EQ(book.cell(ref).value, QLatin1String(casi.at(c).value)) << ref.toStdString();
   }
+}
+
+// A date is its day whatever the local time zone: Rome's clocks went from midnight to one on
+// 4 June 1916, and the day still has no hour (where the zone's history is installed).
+TEST_F(XlsxWriterTest, ADateIsItsDayInAnyTimeZone) {
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "Europe/Rome");
+  tzset();
+  const QString path = file(QStringLiteral("date.xlsx"));
+  writeXlsx(path, QStringLiteral("Date"), {{Cell::date(QDate(1916, 6, 4)), Cell::date(QDate(2024, 3, 31))}});
+  if (hadZone)
+    qputenv("TZ", zone);
+  else
+    qunsetenv("TZ");
+  tzset();
+  const WrittenWorkbook book(path);
+  EXPECT_EQ(book.cell(QStringLiteral("A1")).value, QStringLiteral("6000"));
+  EXPECT_EQ(book.cell(QStringLiteral("B1")).value, QStringLiteral("45382"));
 }
 
 // A sheet of several MB, many times the pieces it is compressed in, comes back whole.
