@@ -11,7 +11,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache mold
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-translations-l10n
   unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev
-  libxlsxwriter-dev libsodium-dev libmimalloc-dev
+  zlib1g-dev libsodium-dev libmimalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation
   libxml2-utils poppler-utils unzip sqlite3 unrtf python3 python3-stdnum python3-openpyxl

@@ -1,6 +1,8 @@
 #include "platform/workbook/xlsx_writer.h"
 #include "platform/errors/errore.h"
 #include "support/cartella_openpyxl.h"
+#include "support/disco_pieno.h"
+#include "support/python_sistema.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
 #include <limits>
+#include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace platform::workbook {
@@ -263,6 +269,189 @@ TEST_F(XlsxWriterTest, AReadOnlyFolderGives75AndKeepsTheOldWorkbook) {
   QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(readAll(path), QByteArray("vecchio contenuto"));
   EXPECT_EQ(QDir(sub).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("elenco.xlsx")});
+}
+
+// What Python's zipfile finds in the archive: its entries in order, each read back against its CRC,
+// or the error it met.
+QString zipEntries(const QString& path) {
+  QProcess p;
+  p.start(support::pythonDiSistema(),
+          {QStringLiteral("-c"),
+           QStringLiteral("import sys, zipfile\n"
+                          "z = zipfile.ZipFile(sys.argv[1])\n"
+                          "bad = z.testzip()\n"
+                          "print('bad ' + bad if bad else ' '.join(i.filename for i in z.infolist()))\n"),
+           path});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    return QStringLiteral("zipfile failed: ") + QString::fromUtf8(p.readAllStandardError());
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The parts a spreadsheet expects, in the order spreadsheets write them; the texts' part only when
+// the sheet has texts.
+TEST_F(XlsxWriterTest, TheArchiveHoldsThePartsASpreadsheetExpects) {
+  const QString conTesti = file(QStringLiteral("testi.xlsx"));
+  writeXlsx(conTesti, QStringLiteral("Elenco"), {{Cell::text(QStringLiteral("a")), Cell::number(1)}});
+  EXPECT_EQ(
+      zipEntries(conTesti).toStdString(),
+      "[Content_Types].xml _rels/.rels xl/_rels/workbook.xml.rels xl/worksheets/sheet1.xml xl/workbook.xml "
+      "xl/sharedStrings.xml xl/theme/theme1.xml xl/styles.xml docProps/core.xml docProps/app.xml");
+  const QString soloNumeri = file(QStringLiteral("numeri.xlsx"));
+  writeXlsx(soloNumeri, QStringLiteral("Elenco"), {{Cell::number(1, amountFormat())}});
+  EXPECT_EQ(
+      zipEntries(soloNumeri).toStdString(),
+      "[Content_Types].xml _rels/.rels xl/_rels/workbook.xml.rels xl/worksheets/sheet1.xml xl/workbook.xml "
+      "xl/theme/theme1.xml xl/styles.xml docProps/core.xml docProps/app.xml");
+  EXPECT_FALSE(unzipEntry(soloNumeri, QStringLiteral("[[]Content_Types].xml")).contains("sharedStrings"));
+  EXPECT_TRUE(unzipEntry(conTesti, QStringLiteral("[[]Content_Types].xml")).contains("sharedStrings"));
+}
+
+// Texts go through XML as they are: its special characters, spaces at the ends, tabs and line
+// feeds; the other control characters, which XML cannot carry, in the _xHHHH_ form a spreadsheet
+// turns back into them (openpyxl leaves it as it is). A text ends at a NUL, and a text that is
+// empty there leaves its cell empty.
+TEST_F(XlsxWriterTest, TextsKeepTheirCharacters) {
+  const QString path = file(QStringLiteral("testi.xlsx"));
+  QString conNul = QStringLiteral("fino qui");
+  conNul += QChar(0);
+  conNul += QStringLiteral("non oltre");
+  const QStringList testi = {
+      QStringLiteral("a & b < c > d \" e ' f"),
+      QStringLiteral("&amp; &lt;"),
+      QStringLiteral("  due spazi e uno "),
+      QStringLiteral("\tcon tab\t"),
+      QStringLiteral("riga 1\nriga 2\n"),
+      QStringLiteral("a") + QChar(1) + QStringLiteral("b") + QChar(0x1F) + QStringLiteral("c\rd"),
+      QString::fromUtf8("Società € 😀"),
+      conNul,
+      QString(QChar(0)) + QStringLiteral("vuoto"),
+  };
+  Row row;
+  for (const QString& t : testi) row << Cell::text(t);
+  writeXlsx(path, QStringLiteral("Testi"), {row});
+
+  const std::optional<support::Foglio_Openpyxl> f = support::leggiConOpenpyxl(path);
+  ASSERT_TRUE(f) << "python3-openpyxl";
+  const QStringList attesi = {
+      testi.at(0), testi.at(1),
+      testi.at(2), testi.at(3),
+      testi.at(4), QStringLiteral("a_x0001_b_x001F_c_x000D_d"),
+      testi.at(6), QStringLiteral("fino qui"),
+  };
+  for (int c = 0; c < attesi.size(); ++c) {
+    ASSERT_TRUE(f->cella(1, c + 1)) << c;
+    EXPECT_EQ(f->cella(1, c + 1)->tipo, QLatin1Char('s')) << c;
+    EXPECT_EQ(f->cella(1, c + 1)->valore, attesi.at(c)) << c;
+  }
+  EXPECT_EQ(f->cella(1, int(attesi.size()) + 1), nullptr);
+}
+
+// Numbers are written with a decimal point and at most 16 digits, whatever the C library's locale
+// (an Italian one would print a decimal comma); dates are the serial numbers spreadsheets give them,
+// 29 February 1900 counted as they count it.
+TEST_F(XlsxWriterTest, NumbersAndDatesAreTheValuesSpreadsheetsRead) {
+  struct Caso {
+    Cell cell;
+    const char* value;
+  };
+  const QList<Caso> casi = {
+      {Cell::number(1234.56, amountFormat()), "1234.56"},
+      {Cell::number(-0.5), "-0.5"},
+      {Cell::number(0.1 + 0.2), "0.3"},
+      {Cell::number(1.0 / 3), "0.3333333333333333"},
+      {Cell::number(1e20), "1E+20"},
+      {Cell::number(1e-5), "1E-05"},
+      {Cell::number(123456789012345678.0), "1.234567890123457E+17"},
+      {Cell::date(QDate(1900, 1, 1)), "1"},
+      {Cell::date(QDate(1900, 2, 28)), "59"},
+      {Cell::date(QDate(1900, 3, 1)), "61"},
+      {Cell::dateTime(QDateTime(QDate(2024, 2, 29), QTime(12, 0))), "45351.5"},
+      {Cell::date(QDate(9999, 12, 31)), "2958465"},
+  };
+  Row row;
+  for (const Caso& c : casi) row << c.cell;
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  std::setlocale(LC_NUMERIC, "it_IT.UTF-8");  // where installed
+  const QString path = file(QStringLiteral("numeri.xlsx"));
+  writeXlsx(path, QStringLiteral("Numeri"), {row});
+  std::setlocale(LC_NUMERIC, before.c_str());
+
+  const WrittenWorkbook book(path);
+  for (qsizetype c = 0; c < casi.size(); ++c) {
+    const QString ref = QChar(char16_t(u'A' + c)) + QStringLiteral("1");
+    EXPECT_EQ(book.cell(ref).value, QLatin1String(casi.at(c).value)) << ref.toStdString();
+  }
+}
+
+// A date is its day whatever the local time zone: Rome's clocks went from midnight to one on
+// 4 June 1916, and the day still has no hour (where the zone's history is installed).
+TEST_F(XlsxWriterTest, ADateIsItsDayInAnyTimeZone) {
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "Europe/Rome");
+  tzset();
+  const QString path = file(QStringLiteral("date.xlsx"));
+  writeXlsx(path, QStringLiteral("Date"), {{Cell::date(QDate(1916, 6, 4)), Cell::date(QDate(2024, 3, 31))}});
+  if (hadZone)
+    qputenv("TZ", zone);
+  else
+    qunsetenv("TZ");
+  tzset();
+  const WrittenWorkbook book(path);
+  EXPECT_EQ(book.cell(QStringLiteral("A1")).value, QStringLiteral("6000"));
+  EXPECT_EQ(book.cell(QStringLiteral("B1")).value, QStringLiteral("45382"));
+}
+
+// A sheet of several MB, many times the pieces it is compressed in, comes back whole.
+TEST_F(XlsxWriterTest, ALargeSheetComesBackWhole) {
+  const QString path = file(QStringLiteral("grande.xlsx"));
+  QList<Row> rows;
+  for (int r = 0; r < 30000; ++r) {
+    rows << Row{Cell::text(QStringLiteral("%1").arg(r, 8, 10, QLatin1Char('0'))),
+                Cell::text(QStringLiteral("COGNOME NOME %1").arg(r % 4999)),
+                Cell::number(r * 1.25, amountFormat()), Cell::date(QDate(2000, 1, 1).addDays(r % 9000)),
+                Cell::number(r)};
+  }
+  writeXlsx(path, QStringLiteral("Elenco"), rows);
+  EXPECT_GT(unzipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")).size(), 3 * 1024 * 1024);
+  EXPECT_EQ(zipEntries(path).left(19).toStdString(), "[Content_Types].xml");
+
+  const WrittenWorkbook book(path);
+  ASSERT_EQ(book.cellCount(), 30000 * 5);
+  for (int r = 0; r < 30000; ++r) {
+    const QString n = QString::number(r + 1);
+    ASSERT_EQ(book.text(QStringLiteral("A") + n), rows.at(r).at(0).toText()) << r;
+    ASSERT_EQ(book.text(QStringLiteral("B") + n), rows.at(r).at(1).toText()) << r;
+    ASSERT_EQ(book.cell(QStringLiteral("C") + n).value.toDouble(), r * 1.25) << r;
+    ASSERT_EQ(book.cell(QStringLiteral("D") + n).value.toInt(),
+              QDate(1899, 12, 30).daysTo(rows.at(r).at(3).toDate()))
+        << r;
+    ASSERT_EQ(book.cell(QStringLiteral("E") + n).value, QString::number(r)) << r;
+  }
+}
+
+// A disk that fills up while the sheet is being written: the write fails as the system tells
+// (here a file beyond the process's limit, EFBIG), the old workbook stays and no temporary file is
+// left.
+TEST_F(XlsxWriterTest, ADiskFullInTheMiddleOfTheSheetKeepsTheOldWorkbook) {
+  const QString path = file(QStringLiteral("elenco.xlsx"));
+  writeBytes(path, "vecchio contenuto");
+  QList<Row> rows;
+  for (int r = 0; r < 20000; ++r)
+    rows << Row{Cell::text(QStringLiteral("riga %1").arg(r)), Cell::number(r * 3.7),
+                Cell::date(QDate(2000, 1, 1).addDays(r))};
+  try {
+    support::DiscoPieno disco(100 * 1024);
+    writeXlsx(path, QStringLiteral("Elenco"), rows);
+    ADD_FAILURE() << "no error";
+  } catch (const Errore& e) {
+    EXPECT_EQ(e.numero(), codici::ErroreAccessoPercorso) << e.what();
+    EXPECT_EQ(e.descrizione(), QStringLiteral("Impossibile scrivere il file %1 (errore di sistema %2).")
+                                   .arg(QDir::toNativeSeparators(path))
+                                   .arg(EFBIG));
+  }
+  EXPECT_EQ(readAll(path), QByteArray("vecchio contenuto"));
+  EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("elenco.xlsx")});
 }
 
 struct ErrorCase {
