@@ -65,15 +65,8 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   const int primoCampo = chiavi_ + segni_;
   // The entry of the last key: the rows of one owner come together, so it is found once for them.
   Voce* ultimaVoce = nullptr;
-  QString chiave;
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
-    // The key as Chiave makes it, built in place from the values where the read keeps them.
-    chiave = chiavi_ > 0 ? platform::text::valueToText(tutte_.valueAt(0)) : QString();
-    for (int campo = 1; campo < chiavi_; ++campo) {
-      chiave += QChar(0x1f);
-      chiave += platform::text::valueToText(tutte_.valueAt(campo));
-    }
-    if (piega_) chiave = platform::text::foldAscii(chiave);
+    const QString chiave = chiaveDellaRiga(riga);
     const bool nuova = riga == 0 || chiave != ultima;
     if (nuova) {
       ultima = chiave;
@@ -99,6 +92,7 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
 }
 
 QString Righe_Per_Chiave::chiaveDellaRiga(int riga) const {
+  // The key as Chiave makes it, built from the values where the read keeps them.
   QString chiave = chiavi_ > 0 ? platform::text::valueToText(tutte_.valueAtRow(riga, 0)) : QString();
   for (int campo = 1; campo < chiavi_; ++campo) {
     chiave += QChar(0x1f);
