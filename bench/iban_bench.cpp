@@ -103,7 +103,9 @@ void BatchIban2000(benchmark::State& state) {
       f.Cmd_Ok.click();
       const double ms = double(tempo.nsecsElapsed()) / 1e6;
       // Each kind is run once an iteration; the best of the iterations is kept, for the run and for
-      // the plain work alike, so that a moment of load on the machine does not make the ratio.
+      // the plain work alike, so that a moment of load on the machine does not make the ratio. Both
+      // end in one commit, whose waits for the disk (four of them, each 1 to 12 ms here) weigh as much
+      // as the work itself: seven rounds let each side meet the disk at its quickest.
       corsa[k] = corsa[k] > 0 ? std::min(corsa[k], ms) : ms;
       const QString atteso = QStringLiteral("Sono state aggiornate n.ro  %1 anagrafiche.").arg(kAnagraficheIban);
       if (prova.host().messageTexts().last() != atteso) state.SkipWithError("the run did not update every record");
@@ -126,4 +128,4 @@ void BatchIban2000(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BatchIban2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BatchIban2000)->Unit(benchmark::kMillisecond)->Iterations(7);

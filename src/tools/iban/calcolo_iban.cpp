@@ -2,6 +2,7 @@
 
 #include "platform/text/codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tools {
@@ -92,8 +93,26 @@ bool valoreNonNulloIban(const QString& testo) {
   return false;
 }
 
-QString conZeriIban(const QString& testo, int larghezza) {
-  return (QString(larghezza, QLatin1Char('0')) + testo.trimmed()).right(larghezza);
+// The text without its blanks at either end, made `larghezza` long: zeros before a shorter one, the
+// last characters of a longer one.
+void aggiungiConZeriIban(QString& corpo, const QString& testo, qsizetype larghezza) {
+  const QStringView t = QStringView(testo).trimmed();
+  if (t.size() < larghezza) corpo.append(QString(larghezza - t.size(), QLatin1Char('0')));
+  corpo.append(t.right(larghezza));
+}
+
+// The remainder mod 97 of the check text, the digits as they are and every other character as its
+// Windows-1252 code less 55 (A = 10, ..., Z = 35), two digits of the number.
+int restoIban(const QByteArray& testo) {
+  int resto = 0;
+  for (const char byte : testo) {
+    const int codice = static_cast<unsigned char>(byte);
+    if (codice >= '0' && codice <= '9')
+      resto = (resto * 10 + (codice - '0')) % 97;
+    else
+      resto = ((resto * 100 + codice - 55) % 97 + 97) % 97;
+  }
+  return resto;
 }
 
 }  // namespace
@@ -118,7 +137,11 @@ void CalcolaIbanBban(QString& CODICEISO, const QString& NUMCC, const QString& BA
   const QString conto = NUMCC.trimmed();
   if (conto.isEmpty() || NUMCC.count(QLatin1Char('0')) == NUMCC.size()) T += QStringLiteral(" C/C ");
 
-  const QString corpo = conZeriIban(BANABI, 5) + conZeriIban(BANCAB, 5) + conZeriIban(NUMCC, 12);
+  QString corpo;
+  corpo.reserve(22);
+  aggiungiConZeriIban(corpo, BANABI, 5);
+  aggiungiConZeriIban(corpo, BANCAB, 5);
+  aggiungiConZeriIban(corpo, NUMCC, 12);
   const std::array<Valori_Cin, 128>& valori = valoriCin();
   int somma = 0;
   for (qsizetype i = 0; i < corpo.size(); ++i) {
@@ -130,16 +153,15 @@ void CalcolaIbanBban(QString& CODICEISO, const QString& NUMCC, const QString& BA
   }
   C_Biban = QChar(QLatin1Char('A').unicode() + somma % 26) + corpo;
 
-  const QByteArray testo = platform::text::toWindows1252(C_Biban + CODICEISO + QStringLiteral("00"));
-  int resto = 0;
-  for (const char byte : testo) {
-    const int codice = static_cast<unsigned char>(byte);
-    if (codice >= '0' && codice <= '9')
-      resto = (resto * 10 + (codice - '0')) % 97;
-    else
-      resto = ((resto * 100 + codice - 55) % 97 + 97) % 97;
-  }
-  C_Iban = CODICEISO + QStringLiteral("%1").arg(98 - resto, 2, 10, QLatin1Char('0'));
+  QString controllo = C_Biban;
+  controllo.append(CODICEISO).append(QLatin1String("00"));
+  // An ASCII text is its own Windows-1252 bytes; any other goes through the code page.
+  const bool ascii =
+      std::all_of(controllo.cbegin(), controllo.cend(), [](const QChar c) { return c.unicode() < 0x80; });
+  const int resto = restoIban(ascii ? controllo.toLatin1() : platform::text::toWindows1252(controllo));
+  const int cifre = 98 - resto;
+  C_Iban = CODICEISO;
+  C_Iban.append(QLatin1Char('0' + cifre / 10)).append(QLatin1Char('0' + cifre % 10));
 }
 
 void Elimina_Punti(const QString& Old_Num, QString& New_Num) {

@@ -5,6 +5,7 @@
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/forms/host.h"
+#include "platform/text/value.h"
 #include "shell/messaggi.h"
 #include "tools/iban/calcolo_iban.h"
 #include "tools/iban/qvibiban.h"
@@ -135,9 +136,23 @@ QString mancantiAnagraficaIban(const QString& T, const QString& abi, const QStri
          (manca_conto ? pezzoConto : QString());
 }
 
-bool vuotoIban(const platform::db::Recordset& rs, const QString& colonna) {
-  return rs.isNull(colonna) || rs.text(colonna).trimmed().isEmpty();
-}
+// A column of the run's read, by the place its name has in the read's fields.
+class Colonna_Iban {
+ public:
+  Colonna_Iban(const platform::db::Recordset& rs, const QString& nome)
+      : nome_(nome), posto_(rs.fieldIndex(nome)) {}
+  const QVariant& valore(const platform::db::Recordset& rs) const { return rs.valueAt(posto_, nome_); }
+  bool nulla(const platform::db::Recordset& rs) const {
+    const QVariant& v = valore(rs);
+    return !v.isValid() || v.isNull();
+  }
+  QString testo(const platform::db::Recordset& rs) const { return platform::text::valueToText(valore(rs)); }
+  bool vuota(const platform::db::Recordset& rs) const { return nulla(rs) || testo(rs).trimmed().isEmpty(); }
+
+ private:
+  QString nome_;
+  int posto_;
+};
 
 }  // namespace
 
@@ -157,6 +172,14 @@ void QVIBIBAN::elaboraAnagrafiche(const Anagrafiche_Iban& a, int& N_ro) {
                   QStringLiteral(" = ?");
   const QStringList colonne = QStringList(a.chiave) << a.altre << a.pagamento << a.paese << a.controllo << a.cin
                                                     << a.abi << a.cab << a.conto;
+  const auto testoUpdate = [&](const QStringList& campi) {
+    return QStringLiteral("UPDATE ") + a.tabella + QStringLiteral(" SET ") +
+           campi.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + condizione;
+  };
+  // The three updates a record can have, made once for the run.
+  const QString updatePaese = testoUpdate({a.paese});
+  const QString updateCalcolo = testoUpdate({a.paese, a.controllo, a.cin});
+  const QString updateCalcoloConto = testoUpdate({a.paese, a.controllo, a.cin, a.conto});
 
   int tenuti = N_ro;  // the count of the records already committed
   std::optional<platform::db::TransactionScope> transazione;
@@ -176,41 +199,44 @@ void QVIBIBAN::elaboraAnagrafiche(const Anagrafiche_Iban& a, int& N_ro) {
     platform::db::Recordset rs = db.query(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) +
                                           QStringLiteral(" FROM ") + a.tabella + QStringLiteral(" ORDER BY ") +
                                           a.chiave.join(QStringLiteral(", ")));
+    // The columns' places, found once for every record.
+    const Colonna_Iban pagamento(rs, a.pagamento), colPaese(rs, a.paese), controllo(rs, a.controllo),
+        cin(rs, a.cin), colAbi(rs, a.abi), colCab(rs, a.cab), colConto(rs, a.conto);
+    QList<Colonna_Iban> colChiave;
+    for (const QString& colonna : a.chiave) colChiave.append(Colonna_Iban(rs, colonna));
     for (; !rs.eof(); rs.moveNext()) {
-      if (rs.isNull(a.pagamento) || !a.codiciPagamento.contains(rs.text(a.pagamento))) continue;
+      if (pagamento.nulla(rs) || !a.codiciPagamento.contains(pagamento.testo(rs))) continue;
       QVariantList chiave;
-      for (const QString& colonna : a.chiave) chiave << rs.value(colonna);
-      const auto aggiorna = [&](const QStringList& campi, QVariantList valori) {
+      for (const Colonna_Iban& colonna : colChiave) chiave << colonna.valore(rs);
+      const auto aggiorna = [&](const QString& update, QVariantList valori) {
         if (!transazione) transazione.emplace(db);
         valori << chiave;
-        db.execute(QStringLiteral("UPDATE ") + a.tabella + QStringLiteral(" SET ") +
-                       campi.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + condizione,
-                   valori);
+        db.execute(update, valori);
       };
       // A record without a country code gets Italy's, also when it is passed over.
-      const bool senzaPaese = vuotoIban(rs, a.paese);
-      const QString paese = senzaPaese ? QStringLiteral("IT") : rs.text(a.paese);
+      const bool senzaPaese = colPaese.vuota(rs);
+      const QString paese = senzaPaese ? QStringLiteral("IT") : colPaese.testo(rs);
       const auto passaOltre = [&] {
-        if (senzaPaese) aggiorna({a.paese}, {paese});
+        if (senzaPaese) aggiorna(updatePaese, {paese});
       };
-      if (!vuotoIban(rs, a.controllo) && !vuotoIban(rs, a.cin) && !El_Sempre.isTicked()) {
+      if (!controllo.vuota(rs) && !cin.vuota(rs) && !El_Sempre.isTicked()) {
         passaOltre();
         continue;
       }
-      const auto manca = [&](const QString& colonna) {
-        return rs.isNull(colonna) ||
-               (a.completezzaSenzaSpazi ? rs.text(colonna).trimmed() : rs.text(colonna)).isEmpty();
+      const auto manca = [&](const Colonna_Iban& colonna) {
+        return colonna.nulla(rs) ||
+               (a.completezzaSenzaSpazi ? colonna.testo(rs).trimmed() : colonna.testo(rs)).isEmpty();
       };
-      if (manca(a.abi) || manca(a.cab) || manca(a.conto)) {
+      if (manca(colAbi) || manca(colCab) || manca(colConto)) {
         passaOltre();
         continue;
       }
       const QString nome = a.nome(rs);
       pannello.setCaption(a.progresso + nome);
       host().doEvents();
-      const QString abi = rs.text(a.abi);
-      const QString cab = rs.text(a.cab);
-      QString conto = rs.text(a.conto).toUpper();
+      const QString abi = colAbi.testo(rs);
+      const QString cab = colCab.testo(rs);
+      QString conto = colConto.testo(rs).toUpper();
       QString c_iban;
       QString c_biban;
       bool calcolato = false;
@@ -231,7 +257,7 @@ void QVIBIBAN::elaboraAnagrafiche(const Anagrafiche_Iban& a, int& N_ro) {
                                      "Numeri di C/C:") +
                       shell::ACapo + QStringLiteral("Prosegui con la elaborazione, rimuovendo i suddetti caratteri?")))
             return;
-          Elimina_Punti(rs.text(a.conto).toUpper(), conto);
+          Elimina_Punti(colConto.testo(rs).toUpper(), conto);
           continue;
         }
         calcolato = true;
@@ -244,14 +270,14 @@ void QVIBIBAN::elaboraAnagrafiche(const Anagrafiche_Iban& a, int& N_ro) {
       Iban.setText(c_iban);
       BIBAN.setText(c_biban);
       ++N_ro;
-      QStringList campi = {a.paese, a.controllo, a.cin};
       QVariantList valori = {c_iban.left(2), c_iban.right(2), c_biban.left(1)};
       // A shorter account is stored with the zeros the BBAN gave it.
       if (conto.trimmed().size() < 12) {
-        campi << a.conto;
         valori << (QString(12, QLatin1Char('0')) + conto.trimmed()).right(12);
+        aggiorna(updateCalcoloConto, valori);
+      } else {
+        aggiorna(updateCalcolo, valori);
       }
-      aggiorna(campi, valori);
     }
     conferma();
   } catch (const std::exception& e) {

@@ -112,6 +112,13 @@ TEST(CalcoloIban, LeParteMancantiEICasiLimite) {
   tools::CalcolaIbanBban(isoB, QStringLiteral("00010ABC0123"), QStringLiteral("02008"), QStringLiteral("01600"), ibanB,
                          bbanB, mancano);
   EXPECT_NE(ibanA + bbanA.left(1), ibanB + bbanB.left(1));
+  // A character beyond ASCII counts its Windows-1252 code (é is 233) in the check digits.
+  QString isoC = QStringLiteral("IT");
+  QString ibanC, bbanC;
+  tools::CalcolaIbanBban(isoC, QStringLiteral("00010\u00e90123"), QStringLiteral("02008"),
+                         QStringLiteral("01600"), ibanC, bbanC, mancano);
+  EXPECT_EQ(ibanC, QStringLiteral("IT10"));
+  EXPECT_EQ(bbanC, QStringLiteral("T02008016000000010\u00e90123"));
 }
 
 TEST(CalcoloIban, LaTabellaEliminaPunti) {
