@@ -136,6 +136,24 @@ Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList&
   return lettura;
 }
 
+namespace {
+
+// Whether `valori` have the texts `testi` (platform::text::valueToText), a text read where the
+// value keeps it.
+bool stessiTesti(const QStringList& testi, const QVariantList& valori) {
+  if (testi.size() != valori.size()) return false;
+  for (qsizetype i = 0; i < valori.size(); ++i) {
+    const QVariant& v = valori.at(i);
+    const bool uguale = v.typeId() == QMetaType::QString
+                            ? *static_cast<const QString*>(v.constData()) == testi.at(i)
+                            : platform::text::valueToText(v) == testi.at(i);
+    if (!uguale) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Memo_Letture::svuota() {
   letture_.clear();
   gruppi_.clear();
@@ -192,13 +210,15 @@ Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const
 const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessione, const QString& sql,
                                             const QVariantList& valori, int segni, int chiavi, bool piega) {
   if (!attivo_ || chiavi < 1) return nullptr;
-  // The values as text, as the database compares the parameters.
+  // The values as text, as the database compares the parameters: those of a read asked again,
+  // perhaps with hundreds of codes for each of as many owners, compared one by one without a list.
+  for (const Gruppo_Letto& g : gruppi_)
+    if (g.chiavi == chiavi && g.segni == segni && g.piega == piega && stessiTesti(g.valori, valori) &&
+        g.sql == sql)
+      return g.gruppo.get();
   QStringList testi;
   testi.reserve(valori.size());
   for (const QVariant& v : valori) testi.append(platform::text::valueToText(v));
-  for (const Gruppo_Letto& g : gruppi_)
-    if (g.chiavi == chiavi && g.segni == segni && g.piega == piega && g.valori == testi && g.sql == sql)
-      return g.gruppo.get();
 
   std::shared_ptr<const Righe_Per_Chiave> gruppo;
   try {

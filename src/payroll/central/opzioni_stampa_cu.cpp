@@ -8,10 +8,13 @@
 #include "payroll/central/stampe_cu.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/text/value.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 
 #include <QDate>
+
+#include <vector>
 
 namespace payroll::cedolino_unico {
 
@@ -23,27 +26,48 @@ void fuocoOpzioniCU(platform::Control& c) {
   if (c.isAvailable()) c.setFocus();
 }
 
-// The teacher's surname and name, as Leggi_Id_Dipendente gives them: inside the loading's run out
-// of one read of the names of every teacher with an appointment of the category (see
-// output::Dalla_Lettura_Di_Tutti), instead of a query each; a code that read does not know is read
-// on its own.
-void nomeSupplenteCU(platform::Ambiente& ambiente, short& non_trovato, const QString& codice, QString& nome) {
+// Inside the loading's run: the names of the teachers to load (`parti`, their codes as
+// Supplenti_Da_Caricare_CU gives them), read by the employees' key, a read for each part, each
+// code's row first by its code folded (see output::Righe_Per_Chiave) and then by rowid. Only where
+// a code finds its employee there as his own read does (output::Codici_Senza_Maiuscole); none
+// otherwise, nor for a read that cannot be run: each name is then read on its own.
+std::vector<const output::Righe_Per_Chiave*> nomiSupplentiCU(platform::Ambiente& ambiente,
+                                                             const std::vector<QVariantList>& parti) {
+  std::vector<const output::Righe_Per_Chiave*> letture;
+  output::Memo_Letture& memo = output::memo_letture(ambiente);
+  if (!memo.attivo() || parti.empty() ||
+      !output::Codici_Senza_Maiuscole(ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id"))
+    return letture;
+  for (const QVariantList& codici : parti) {
+    QString segnaposti = QStringLiteral("?");
+    for (qsizetype i = 1; i < codici.size(); ++i) segnaposti += QStringLiteral(", ?");
+    const QString sql =
+        QStringLiteral("SELECT lower(fs_dip_id), fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE ") +
+        QStringLiteral("fs_dip_id IN (") + segnaposti + QStringLiteral(") ORDER BY lower(fs_dip_id), rowid");
+    if (const output::Righe_Per_Chiave* letti = memo.righe(ambiente.connessione(), sql, codici))
+      letture.push_back(letti);
+  }
+  return letture;
+}
+
+// The teacher's surname and name, as Leggi_Id_Dipendente gives them: out of the reads of
+// nomiSupplentiCU, instead of a query each; a code they do not know is read on its own.
+void nomeSupplenteCU(platform::Ambiente& ambiente, const std::vector<const output::Righe_Per_Chiave*>& nomi,
+                     short& non_trovato, const QString& codice, QString& nome) {
   non_trovato = 0;
-  static const QString tutti =
-      QStringLiteral(
-          "SELECT lower(fs_dip_id), fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_id IN "
-          "(SELECT fs_scol_dip_id FROM tb_per_scol WHERE fs_scol_cat = '") +
-      Categoria_Supplenti_CU + QStringLiteral("') ORDER BY lower(fs_dip_id), rowid");
   static const QStringList colonne{QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome")};
-  try {
-    if (const std::optional<output::Lettura_Codice> letta = output::Dalla_Lettura_Di_Tutti(
-            ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id", tutti, codice, colonne)) {
-      nome = letta->testo(0).trimmed() + QLatin1Char(' ') + letta->testo(1).trimmed();
+  if (!nomi.empty()) {
+    const QString chiave = platform::text::foldAscii(codice);
+    for (const output::Righe_Per_Chiave* letti : nomi) {
+      if (!letti->conosce(chiave)) continue;
+      try {
+        const output::Lettura_Codice letta = letti->prima(chiave, colonne);
+        nome = letta.testo(0).trimmed() + QLatin1Char(' ') + letta.testo(1).trimmed();
+      } catch (const std::exception& e) {
+        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
+      }
       return;
     }
-  } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
-    return;
   }
   Leggi_Id_Dipendente(ambiente, non_trovato, codice, 1, nome);
 }
@@ -110,7 +134,7 @@ void Carica_Lista(QVSTGECU& f, short& salta) {
       // of a list of the year read it; otherwise they are read here.
       QStringList servizi;
       if (const output::Righe_Per_Chiave* tutte = output::memo_letture(ambiente).righe(
-              ambiente.connessione(), Sql_Servizi_Supplenti_CU(), {inizio})) {
+              ambiente.connessione(), Sql_Servizi_Supplenti_CU(ambiente.connessione()), {inizio})) {
         servizi.reserve(tutte->righeLette());
         for (int riga = 0; riga < tutte->righeLette(); ++riga) servizi << tutte->chiaveDellaRiga(riga);
       } else {
@@ -120,13 +144,15 @@ void Carica_Lista(QVSTGECU& f, short& salta) {
             {Categoria_Supplenti_CU, inizio});
         for (; !rs.eof(); rs.moveNext()) servizi << rs.text(QStringLiteral("fs_scol_dip_id"));
       }
+      const std::vector<const output::Righe_Per_Chiave*> nomi =
+          nomiSupplentiCU(ambiente, Supplenti_Da_Caricare_CU(ambiente, servizi));
       QString ultimo;
       for (const QString& dipendente : servizi) {
         if (dipendente == ultimo) continue;
         f.R_Com0.setText(dipendente);
         short non_trovato = 0;
         QString nome;
-        nomeSupplenteCU(ambiente, non_trovato, dipendente, nome);
+        nomeSupplenteCU(ambiente, nomi, non_trovato, dipendente, nome);
         if (non_trovato == 1) continue;
         f.Des_Dip.setCaption(nome);
         if (calcola) calcola(f, salta, f.R_Com0.text());

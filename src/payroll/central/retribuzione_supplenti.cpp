@@ -23,18 +23,26 @@ double Numero_Db_Stipendi(const QVariant& v) {
   return v.toDouble();
 }
 
+// The queries of a salary table's rows: of every level (the level first) and of one level.
+struct Sql_Livello_Stipendi {
+  QString tutte;
+  QString sue;
+  Sql_Livello_Stipendi(const QString& colonne, const QString& tabella, const QString& chiave,
+                       const QString& ordine)
+      : tutte(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1, %4").arg(chiave, colonne, tabella, ordine)),
+        sue(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                .arg(colonne, tabella, chiave, ordine)) {}
+};
+
 // The rows of one pay level of a salary table in the order asked: inside a run all the levels are
 // read once and kept, outside a run the level's rows are read by themselves.
-platform::db::Recordset Righe_Livello_Stipendi(platform::Ambiente& ambiente, const QString& colonne,
-                                               const QString& tabella, const QString& chiave,
-                                               const QString& ordine, const QString& qualifica) {
+platform::db::Recordset Righe_Livello_Stipendi(platform::Ambiente& ambiente, const Sql_Livello_Stipendi& sql,
+                                               const QString& qualifica) {
   platform::db::Connessione& db = ambiente.connessione();
-  const QString tutte = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1, %4").arg(chiave, colonne, tabella, ordine);
-  if (const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(db, tutte)) {
+  if (const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(db, sql.tutte)) {
     if (!gruppi->divise()) return gruppi->righe(output::Righe_Per_Chiave::Chiave({qualifica}));
   }
-  return db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4").arg(colonne, tabella, chiave, ordine),
-                  {qualifica});
+  return db.query(sql.sue, {qualifica});
 }
 
 }  // namespace retribuzione_supplenti_detail
@@ -110,9 +118,11 @@ void Legge_Ore_Rif_Qual(const QString& qualifica, const QString& ordine_scuola, 
 double Leggi_IIS(platform::Ambiente& ambiente, const QString& anno, const QString& qualifica) {
   double risultato = 0;
   try {
-    platform::db::Recordset rs = retribuzione_supplenti_detail::Righe_Livello_Stipendi(
-        ambiente, QStringLiteral("fi_iis_id, fs_iis_anno, fdc_iis_att"), QStringLiteral("tb_sti_iis"),
-        QStringLiteral("fs_iis_liv_id"), QStringLiteral("fs_iis_anno"), qualifica);
+    static const retribuzione_supplenti_detail::Sql_Livello_Stipendi sql(
+        QStringLiteral("fi_iis_id, fs_iis_anno, fdc_iis_att"), QStringLiteral("tb_sti_iis"),
+        QStringLiteral("fs_iis_liv_id"), QStringLiteral("fs_iis_anno"));
+    platform::db::Recordset rs =
+        retribuzione_supplenti_detail::Righe_Livello_Stipendi(ambiente, sql, qualifica);
     const double annoPeriodo = shell::Valore_Iniziale(anno);
     double migliore = 0;
     for (; !rs.eof(); rs.moveNext()) {
@@ -139,9 +149,11 @@ void Leggi_Stipendio(platform::Ambiente& ambiente, const Parametri_Stipendi& par
   const QString dataMese = anno + QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0')) + QStringLiteral("01");
   QString riferimento = parametri.Data_Ultimo_Contratto.isEmpty() ? dataMese : parametri.Data_Ultimo_Contratto;
   try {
-    platform::db::Recordset rs = retribuzione_supplenti_detail::Righe_Livello_Stipendi(
-        ambiente, QStringLiteral("fd_stip_dec, fi_stip_pos, fdc_stip_imp"), QStringLiteral("tb_sti_stip"),
-        QStringLiteral("fs_stip_liv_id"), QStringLiteral("fd_stip_dec, fi_stip_pos"), qualifica);
+    static const retribuzione_supplenti_detail::Sql_Livello_Stipendi sql(
+        QStringLiteral("fd_stip_dec, fi_stip_pos, fdc_stip_imp"), QStringLiteral("tb_sti_stip"),
+        QStringLiteral("fs_stip_liv_id"), QStringLiteral("fd_stip_dec, fi_stip_pos"));
+    platform::db::Recordset rs =
+        retribuzione_supplenti_detail::Righe_Livello_Stipendi(ambiente, sql, qualifica);
     bool fermo = false;
     for (; !rs.eof() && !fermo; rs.moveNext()) {
       const QString d = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_stip_dec")));
@@ -193,16 +205,20 @@ Nucleo_Familiare Leggi_Familiari_x_Anf(platform::Ambiente& ambiente, const QStri
     const QString limite =
         QString::number(a) + QStringLiteral("%1").arg(mese.trimmed().toInt(), 2, 10, QLatin1Char('0')) + QStringLiteral("01");
     // Inside a run every employee's declarations are read together, once.
-    const QString colonne = QStringLiteral(
-        "fd_fam_dec, fi_fam_nucleo, fi_fam_an_fig, fi_fam_an_mag, fi_fam_an_alt, fi_fam_an_ina, fdc_fam_ann_pre");
+    static const QString colonne = QStringLiteral(
+        "fd_fam_dec, fi_fam_nucleo, fi_fam_an_fig, fi_fam_an_mag, fi_fam_an_alt, fi_fam_an_ina, "
+        "fdc_fam_ann_pre");
+    static const QString tutte =
+        QStringLiteral("SELECT fs_fam_dip_id, %1 FROM tb_sti_fam ORDER BY fs_fam_dip_id, fd_fam_dec DESC")
+            .arg(colonne);
+    static const QString sue =
+        QStringLiteral("SELECT %1 FROM tb_sti_fam WHERE fs_fam_dip_id = ? ORDER BY fd_fam_dec DESC")
+            .arg(colonne);
     platform::db::Connessione& db = ambiente.connessione();
-    const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(
-        db, QStringLiteral("SELECT fs_fam_dip_id, %1 FROM tb_sti_fam ORDER BY fs_fam_dip_id, fd_fam_dec DESC").arg(colonne));
-    platform::db::Recordset rs =
-        gruppi && !gruppi->divise()
-            ? gruppi->righe(output::Righe_Per_Chiave::Chiave({dipendente}))
-            : db.query(QStringLiteral("SELECT %1 FROM tb_sti_fam WHERE fs_fam_dip_id = ? ORDER BY fd_fam_dec DESC").arg(colonne),
-                       {dipendente});
+    const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(db, tutte);
+    platform::db::Recordset rs = gruppi && !gruppi->divise()
+                                     ? gruppi->righe(output::Righe_Per_Chiave::Chiave({dipendente}))
+                                     : db.query(sue, {dipendente});
     for (; !rs.eof(); rs.moveNext()) {
       const QString d = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_fam_dec")));
       if (d.isEmpty() || d < da || d > a_ || d > limite) continue;

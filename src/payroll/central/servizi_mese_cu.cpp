@@ -10,10 +10,12 @@
 #include "shell/numeri.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace payroll::cedolino_unico {
 
@@ -28,6 +30,67 @@ platform::db::Recordset righeDelSupplente(platform::Ambiente& ambiente, const QS
   if (const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(db, tutte, {dal}))
     if (!gruppi->divise()) return gruppi->righe(output::Righe_Per_Chiave::Chiave({dipendente}));
   return db.query(sue, {dipendente, dal});
+}
+
+// At most this many codes are parameters of one read made for the teachers of a loading: well
+// within the fewest SQLite takes (999).
+constexpr int Codici_Per_Lettura_CU = 500;
+
+// The teachers of the loading under way (see Supplenti_Da_Caricare_CU), kept in its run.
+struct Supplenti_Della_Corsa_CU {
+  std::vector<QVariantList> parti;
+  // Each code, as the loading names it, and the part that holds it.
+  QHash<QString, int> parte;
+  // The read of each part's absences, its query and parameters made once.
+  struct Assenze {
+    QString sql;
+    QVariantList valori;
+  };
+  std::vector<Assenze> assenze;
+};
+
+// Inside a loading's run, for one of its teachers: his absences from the day `dal` on out of the
+// read of those of the teachers of his part, by their codes (see output::Righe_Della_Corsa, which
+// answers only where that read finds his rows as his own read does). None otherwise.
+std::optional<platform::db::Recordset> assenzeDeiCaricatiCU(platform::Ambiente& ambiente,
+                                                            const QString& dipendente, const QVariant& dal) {
+  Supplenti_Della_Corsa_CU* caricati = output::memo_letture(ambiente).dellaCorsa<Supplenti_Della_Corsa_CU>();
+  if (caricati == nullptr) return std::nullopt;
+  const auto parte = caricati->parte.constFind(dipendente);
+  if (parte == caricati->parte.constEnd()) return std::nullopt;
+  Supplenti_Della_Corsa_CU::Assenze& a = caricati->assenze[std::size_t(*parte)];
+  if (a.sql.isEmpty()) {
+    const QVariantList& codici = caricati->parti[std::size_t(*parte)];
+    QString segnaposti = QStringLiteral("?");
+    for (qsizetype i = 1; i < codici.size(); ++i) segnaposti += QStringLiteral(", ?");
+    // The fields Legge_Assenze_Mese reads, as its read of every supply teacher's absences.
+    a.sql = QStringLiteral(
+                "SELECT a.fs_assdip_dip_id, a.fd_assdip_dt_ini, a.fd_assdip_dt_end, "
+                "a.fs_assdip_tot_ass, a.fi_assdip_gg1, a.fn_assdip_perc1, a.fi_assdip_gg2, "
+                "a.fn_assdip_perc2, a.fi_assdip_gg3, a.fn_assdip_perc3 FROM tb_per_assdip a "
+                "WHERE a.fd_assdip_dt_ini >= ? AND a.fs_assdip_dip_id IN (") +
+            segnaposti + QStringLiteral(") ORDER BY a.fs_assdip_dip_id, a.fd_assdip_dt_ini");
+    a.valori = QVariantList{QVariant()} + codici;
+  }
+  a.valori[0] = dal;
+  return output::Righe_Della_Corsa(ambiente, a.sql, QStringLiteral("tb_per_assdip"), {"fs_assdip_dip_id"},
+                                   {dipendente}, a.valori);
+}
+
+// `n` in two digits with a leading zero, as arg(n, 2, 10, '0') writes it: the month and day of
+// every date the periods and absences compare, made without the formatter.
+QString dueCifreCU(int n) {
+  if (n < 0 || n > 99) return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+  const QChar cifre[2] = {QLatin1Char(char('0' + n / 10)), QLatin1Char(char('0' + n % 10))};
+  return QString(cifre, 2);
+}
+
+// The hours of a period as QString::number(ore, 'g', 15) writes them: a whole number (nearly
+// always) by its digits.
+QString oreCU(double ore) {
+  if (std::fabs(ore) < 1e15 && ore == std::trunc(ore) && !(ore == 0 && std::signbit(ore)))
+    return QString::number(qint64(ore));
+  return QString::number(ore, 'g', 15);
 }
 
 }  // namespace
@@ -63,11 +126,11 @@ QDate Data_Da_Otto_CU(const QString& otto) {
 }
 
 QString Ultimo_Giorno_CU(const QString& anno, const QString& mese, int giorni) {
-  return anno.trimmed() + QStringLiteral("%1%2").arg(mese.trimmed().toInt(), 2, 10, QLatin1Char('0')).arg(giorni, 2, 10, QLatin1Char('0'));
+  return anno.trimmed() + dueCifreCU(mese.trimmed().toInt()) + dueCifreCU(giorni);
 }
 
 QString Primo_Giorno_CU(const QString& anno, const QString& mese) {
-  return anno.trimmed() + QStringLiteral("%1").arg(mese.trimmed().toInt(), 2, 10, QLatin1Char('0')) + QStringLiteral("01");
+  return anno.trimmed() + dueCifreCU(mese.trimmed().toInt()) + QStringLiteral("01");
 }
 
 std::optional<int> Intero_Facoltativo(const QVariant& v) {
@@ -124,7 +187,7 @@ QString Componi(const Nomina& n, const QString& inizio, const QString& fine, con
   data(fine);
   destra(QString::number(r.giorni_pagati), 2);
   destra(QString::number(r.giorni_ridotti), 2);
-  destra(QString::number(r.ore, 'g', 15), 5);
+  destra(oreCU(r.ore), 5);
   sinistra(QStringView(n.cattedra).left(1), 1);
   for (const double v : {r.stipendio, r.iis, r.ivc, r.tredicesima, r.assegno_familiare, r.ferie})
     destra(Testo_Importo(v), Lun_Importo);
@@ -169,15 +232,27 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
   c.Giorni_Ferie_Mese = QString(31, QLatin1Char('0'));
   const QString primo = Primo_Giorno_CU(anno, mese);
   const QString ultimo = Ultimo_Giorno_CU(anno, mese, giorni_mese.trimmed().toInt());
+  static const QString giorniBanda[3] = {QStringLiteral("fi_assdip_gg1"), QStringLiteral("fi_assdip_gg2"),
+                                         QStringLiteral("fi_assdip_gg3")};
+  static const QString percentualeBanda[3] = {QStringLiteral("fn_assdip_perc1"),
+                                              QStringLiteral("fn_assdip_perc2"),
+                                              QStringLiteral("fn_assdip_perc3")};
+  // The fields read below (the first never Null), not the absence's every one.
+  static const QString tutteLeAssenze = QStringLiteral(
+      "SELECT a.fs_assdip_dip_id, a.fd_assdip_dt_ini, a.fd_assdip_dt_end, a.fs_assdip_tot_ass, "
+      "a.fi_assdip_gg1, a.fn_assdip_perc1, a.fi_assdip_gg2, a.fn_assdip_perc2, a.fi_assdip_gg3, "
+      "a.fn_assdip_perc3 FROM tb_per_assdip a WHERE a.fd_assdip_dt_ini >= ? AND "
+      "a.fs_assdip_dip_id IN (SELECT fs_scol_dip_id FROM tb_per_scol WHERE fs_scol_cat = 'N01') "
+      "ORDER BY a.fs_assdip_dip_id, a.fd_assdip_dt_ini");
+  static const QString sueAssenze = QStringLiteral(
+      "SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND fd_assdip_dt_ini >= ? "
+      "ORDER BY fd_assdip_dt_ini");
   try {
-    platform::db::Recordset rs = righeDelSupplente(
-        c.ambiente,
-        QStringLiteral("SELECT a.fs_assdip_dip_id, a.* FROM tb_per_assdip a WHERE a.fd_assdip_dt_ini >= ? AND "
-                       "a.fs_assdip_dip_id IN (SELECT fs_scol_dip_id FROM tb_per_scol WHERE fs_scol_cat = 'N01') "
-                       "ORDER BY a.fs_assdip_dip_id, a.fd_assdip_dt_ini"),
-        QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND fd_assdip_dt_ini >= ? "
-                       "ORDER BY fd_assdip_dt_ini"),
-        dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese)));
+    const QVariant dal = Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese));
+    std::optional<platform::db::Recordset> dei_caricati = assenzeDeiCaricatiCU(c.ambiente, dipendente, dal);
+    platform::db::Recordset rs =
+        dei_caricati ? std::move(*dei_caricati)
+                     : righeDelSupplente(c.ambiente, tutteLeAssenze, sueAssenze, dipendente, dal);
     for (; !rs.eof(); rs.moveNext()) {
       QString inizio = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_ini")));
       QString fine = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_end")));
@@ -190,7 +265,7 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
       std::optional<int> limiti[3];
       std::optional<int> somma = 0;
       for (int k = 0; k < 3; ++k) {
-        const std::optional<int> g = Intero_Facoltativo(rs.value(QStringLiteral("fi_assdip_gg%1").arg(k + 1)));
+        const std::optional<int> g = Intero_Facoltativo(rs.value(giorniBanda[k]));
         somma = (somma && g) ? std::optional<int>(*somma + *g) : std::nullopt;
         limiti[k] = somma;
       }
@@ -203,7 +278,7 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
       for (int d = da, k = 1; d <= a && d <= 31; ++d, ++k) {
         for (int banda = 0; banda < 3; ++banda) {
           if (!limiti[banda] || k > *limiti[banda]) continue;
-          const QVariant perc = rs.value(QStringLiteral("fn_assdip_perc%1").arg(banda + 1));
+          const QVariant perc = rs.value(percentualeBanda[banda]);
           if (perc.isValid() && !perc.isNull()) c.Perc_Retr_Giorno[static_cast<size_t>(d)] = perc.toDouble();
           break;
         }
@@ -252,11 +327,39 @@ int Correzione_Giorni(QString& coperti, const QString& inizio, const QString& fi
   return 0;
 }
 
-const QString& Sql_Servizi_Supplenti_CU() {
-  static const QString sql = QStringLiteral(
-      "SELECT s.fs_scol_dip_id, s.* FROM tb_per_scol s WHERE s.fs_scol_cat = 'N01' AND "
-      "s.fd_scol_dec_eco >= ? ORDER BY s.fs_scol_dip_id, s.fd_scol_ini");
-  return sql;
+const std::vector<QVariantList>& Supplenti_Da_Caricare_CU(platform::Ambiente& ambiente,
+                                                          const QStringList& codici) {
+  static const std::vector<QVariantList> nessuno;
+  Supplenti_Della_Corsa_CU* caricati = output::memo_letture(ambiente).dellaCorsa<Supplenti_Della_Corsa_CU>();
+  if (caricati == nullptr) return nessuno;
+  *caricati = Supplenti_Della_Corsa_CU{};
+  for (const QString& codice : codici) {
+    if (caricati->parte.contains(codice)) continue;
+    if (caricati->parti.empty() || caricati->parti.back().size() == Codici_Per_Lettura_CU)
+      caricati->parti.emplace_back();
+    caricati->parti.back() << codice;
+    caricati->parte.insert(codice, int(caricati->parti.size()) - 1);
+  }
+  caricati->assenze.resize(caricati->parti.size());
+  return caricati->parti;
+}
+
+const QString& Sql_Servizi_Supplenti_CU(const platform::db::Connessione& db) {
+  // Only the fields the month's periods read, of the appointment's seventy: each row is read into
+  // the run's memory whole. The first after the key is never Null (see output::Righe_Per_Chiave).
+  static const QString servizi = QStringLiteral(
+      "SELECT s.fs_scol_dip_id, s.fs_scol_prog, s.fd_scol_dec_eco, s.fd_scol_end, s.fs_scol_pag, "
+      "s.fs_scol_ord_sc, s.fs_scol_liv, s.fn_scol_ore_cont, s.fs_scol_catted, s.fs_scol_prot_cont, "
+      "s.fd_scol_dt_prov FROM tb_per_scol s WHERE s.fs_scol_cat = 'N01' AND s.fd_scol_dec_eco >= ? ");
+  static const QString sql = servizi + QStringLiteral("ORDER BY s.fs_scol_dip_id, s.fd_scol_ini");
+  // On SQLite the key's order would walk the whole key index with a seek into the table for each
+  // appointment; the unary plus (which keeps the column's collation) leaves the index out: one scan
+  // of the table and a sort of the rows it keeps. The same order: the appointment's number, the
+  // key's second part, settles the rows of a teacher that start on the same day, as the index's
+  // order left them.
+  static const QString sqlite =
+      servizi + QStringLiteral("ORDER BY +s.fs_scol_dip_id, s.fd_scol_ini, s.fs_scol_prog");
+  return db.isSqliteEngine() ? sqlite : sql;
 }
 
 void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipendente, const QString& anno,
@@ -268,7 +371,7 @@ void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
   int indice = 0;
   try {
     platform::db::Recordset ser = righeDelSupplente(
-        c.ambiente, Sql_Servizi_Supplenti_CU(),
+        c.ambiente, Sql_Servizi_Supplenti_CU(c.ambiente.connessione()),
         QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fs_scol_cat = 'N01' AND "
                        "fd_scol_dec_eco >= ? ORDER BY fd_scol_ini"),
         dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese)));

@@ -4,6 +4,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include <vector>
+
+namespace platform::db {
+class Connessione;
+}
 
 namespace payroll::cedolino_unico {
 
@@ -55,10 +62,19 @@ QString Con_Giorni_Ferie(const QString& riga, const QString& valore);
 void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipendente, const QString& anno,
                         const QString& mese, const QString& giorni_mese);
 
-// Every "N01" appointment from the economic start `?` on, the teacher's code first, in the order
-// of the teachers and of their appointments: the one read of a run that loads a list, which gives
-// the teachers to load and each teacher's appointments.
-const QString& Sql_Servizi_Supplenti_CU();
+// The teachers of a loading of the list (`codici`, the teacher of each appointment in the
+// teachers' order), told to its run before the first is computed: each code once, in parts of at
+// most 500 codes (well within the fewest parameters SQLite takes), which the reads the run makes
+// for them alone take as parameters. Legge_Assenze_Mese then reads their absences so. Nothing
+// outside a run.
+const std::vector<QVariantList>& Supplenti_Da_Caricare_CU(platform::Ambiente& ambiente,
+                                                          const QStringList& codici);
+
+// Every "N01" appointment from the economic start `?` on, the teacher's code first and then the
+// fields that Legge_Servizi_Mese reads, in the order of the teachers and of their appointments: the
+// one read of a run that loads a list, which gives the teachers to load and each teacher's
+// appointments. The query for the engine of `db`.
+const QString& Sql_Servizi_Supplenti_CU(const platform::db::Connessione& db);
 
 // The school-paid appointments of the month as pay periods: `righe` element 0 the number of
 // periods as text with a leading blank, then their lines. `salta` 1 when no school-paid
