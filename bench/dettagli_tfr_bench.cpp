@@ -112,6 +112,7 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
   double scritturaCpu = 1e300;
   qint64 righe = 0;
   int messaggi = 0;
+  bool diversi = false;
   const auto migliore = [](double& finora, double misura) { finora = std::min(finora, misura); };
   for (auto _ : state) {
     for (int giro = 0; giro < giri; ++giro) {
@@ -141,7 +142,8 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
       // Every round does the same work, or the best of them would not measure the run.
       if (giro > 0 && (scritteNelGiro != righe || host.messaggi - messaggiPrima != messaggi)) {
         state.SkipWithError("un giro della corsa non ha fatto quel che ha fatto il primo");
-        return;
+        diversi = true;
+        break;
       }
       righe = scritteNelGiro;
       messaggi = host.messaggi - messaggiPrima;
@@ -193,7 +195,9 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
       // Back to the start for the next round.
       c.execute(QStringLiteral("DELETE FROM tb_sti_tfr_triv WHERE fi_triv_id > ?"), {ultimoId});
     }
+    if (diversi) break;
   }
+  if (diversi) return;
   const double sempliceCpu = letturaCpu + scritturaCpu;
   const double pavimento = lettureMs + scritturaMs;
   const double pavimentoVecchio = lettureMs + soloTreColonneMs;
