@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -85,7 +86,8 @@ void Crea_Copia_Tabella(platform::db::Connessione& c, const QString& copia, qint
 // of the rows the run stored: the same columns and values, one prepared INSERT for each row, into a
 // table built as the detail table with its rows, in one transaction for the run. The aim: at most 2. Printed
 // beside it, the ratio against the plain reads plus as many 3-column INSERTs into a table without
-// indexes. A run that meets an error box is not measured: the benchmark fails.
+// indexes. Each measure is the best of three rounds, each round from the same start (see below). A run
+// that meets an error box is not measured: the benchmark fails.
 void GenerazioneDettagliTfr(benchmark::State& state) {
   HostSiTfr host;
   bench::BancoStampa banco(host, int(state.range(0)));
@@ -94,104 +96,130 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
   const int anno = banco.opzioni.annoScolastico;
   const QString da = QStringLiteral("01/09/%1").arg(anno);
   const QString a = QStringLiteral("31/08/%1").arg(anno + 1);
-  double lettureMs = 0;
-  double scritturaMs = 0;
-  double soloTreColonneMs = 0;
-  double corsaMs = 0;
+  // The best of each measure over the rounds, each round from the same start: the run's rows are
+  // taken away after it, so that the next round finds the table as the first did and asks nothing.
+  // Measured once, the run was the first of the process (its statements, pages and memory met for
+  // the first time) against a floor that came after it, warm, and both moved with the moment's load.
+  constexpr int giri = 3;
+  double lettureMs = 1e300;
+  double scritturaMs = 1e300;
+  double soloTreColonneMs = 1e300;
+  double corsaMs = 1e300;
   // The CPU time of the run and of its plain read and write: on a shared machine the clock swings
   // with the others' work and disk.
-  double corsaCpu = 0;
-  double sempliceCpu = 0;
+  double corsaCpu = 1e300;
+  double letturaCpu = 1e300;
+  double scritturaCpu = 1e300;
   qint64 righe = 0;
+  int messaggi = 0;
+  bool diversi = false;
+  const auto migliore = [](double& finora, double misura) { finora = std::min(finora, misura); };
   for (auto _ : state) {
-    const qint64 ultimoId =
-        c.query(QStringLiteral("SELECT COALESCE(MAX(fi_triv_id), 0) FROM tb_sti_tfr_triv"))
-            .value(0)
-            .toLongLong();
-    const qint64 prima =
-        c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv")).value(0).toLongLong();
-    auto owned = std::make_unique<payroll::tfr_details::SCSTGTFR>(ambiente);
-    payroll::tfr_details::SCSTGTFR& form = *owned;
-    host.showForm(std::move(owned));
-    form.Da_Dt.setText(da);
-    form.A_Dt.setText(a);
-    QElapsedTimer t;
-    t.start();
-    double cpu = bench::Cpu_Ms();
-    form.CmdOk.click();
-    corsaMs += double(t.nsecsElapsed()) / 1e6;
-    corsaCpu += bench::Cpu_Ms() - cpu;
-    for (platform::Form* aperta : host.openForms())
-      if (auto* v = dynamic_cast<output::FrmVideo*>(aperta)) host.closeForm(*v);
-    host.closeForm(form);
-    righe = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv")).value(0).toLongLong() - prima;
-    const Righe_Scritte scritte = Leggi_Righe_Scritte(c, ultimoId);
+    for (int giro = 0; giro < giri; ++giro) {
+      const qint64 ultimoId =
+          c.query(QStringLiteral("SELECT COALESCE(MAX(fi_triv_id), 0) FROM tb_sti_tfr_triv"))
+              .value(0)
+              .toLongLong();
+      const qint64 prima =
+          c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv")).value(0).toLongLong();
+      const int messaggiPrima = host.messaggi;
+      auto owned = std::make_unique<payroll::tfr_details::SCSTGTFR>(ambiente);
+      payroll::tfr_details::SCSTGTFR& form = *owned;
+      host.showForm(std::move(owned));
+      form.Da_Dt.setText(da);
+      form.A_Dt.setText(a);
+      QElapsedTimer t;
+      t.start();
+      double cpu = bench::Cpu_Ms();
+      form.CmdOk.click();
+      migliore(corsaMs, double(t.nsecsElapsed()) / 1e6);
+      migliore(corsaCpu, bench::Cpu_Ms() - cpu);
+      for (platform::Form* aperta : host.openForms())
+        if (auto* v = dynamic_cast<output::FrmVideo*>(aperta)) host.closeForm(*v);
+      host.closeForm(form);
+      const qint64 scritteNelGiro =
+          c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv")).value(0).toLongLong() - prima;
+      // Every round does the same work, or the best of them would not measure the run.
+      if (giro > 0 && (scritteNelGiro != righe || host.messaggi - messaggiPrima != messaggi)) {
+        state.SkipWithError("un giro della corsa non ha fatto quel che ha fatto il primo");
+        diversi = true;
+        break;
+      }
+      righe = scritteNelGiro;
+      messaggi = host.messaggi - messaggiPrima;
+      const Righe_Scritte scritte = Leggi_Righe_Scritte(c, ultimoId);
 
-    t.restart();
-    cpu = bench::Cpu_Ms();
-    bench::Lettura_Semplice(c,
-                            QStringLiteral("SELECT * FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini"));
-    bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id"));
-    bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_stip"));
-    bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_iis"));
-    bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_ric"));
-    lettureMs += double(t.nsecsElapsed()) / 1e6;
-    sempliceCpu += bench::Cpu_Ms() - cpu;
+      t.restart();
+      cpu = bench::Cpu_Ms();
+      bench::Lettura_Semplice(
+          c, QStringLiteral("SELECT * FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini"));
+      bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id"));
+      bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_stip"));
+      bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_iis"));
+      bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_ric"));
+      migliore(lettureMs, double(t.nsecsElapsed()) / 1e6);
+      migliore(letturaCpu, bench::Cpu_Ms() - cpu);
 
-    // The plain write of the same rows.
-    Crea_Copia_Tabella(c, QStringLiteral("banco_tfr_triv"), ultimoId);
-    t.restart();
-    cpu = bench::Cpu_Ms();
-    {
-      QStringList segni;
-      for (qsizetype k = 0; k < scritte.colonne.size(); ++k) segni << QStringLiteral("?");
-      platform::db::TransactionScope scope(c);
-      platform::db::Comando inserisci = c.prepare(
-          QStringLiteral("INSERT INTO banco_tfr_triv (") + scritte.colonne.join(QStringLiteral(", ")) +
-          QStringLiteral(") VALUES (") + segni.join(QStringLiteral(", ")) + QLatin1Char(')'));
-      for (const QVariantList& v : scritte.valori) inserisci.execute(v);
-      scope.commit();
+      // The plain write of the same rows.
+      Crea_Copia_Tabella(c, QStringLiteral("banco_tfr_triv"), ultimoId);
+      t.restart();
+      cpu = bench::Cpu_Ms();
+      {
+        QStringList segni;
+        for (qsizetype k = 0; k < scritte.colonne.size(); ++k) segni << QStringLiteral("?");
+        platform::db::TransactionScope scope(c);
+        platform::db::Comando inserisci = c.prepare(
+            QStringLiteral("INSERT INTO banco_tfr_triv (") + scritte.colonne.join(QStringLiteral(", ")) +
+            QStringLiteral(") VALUES (") + segni.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        for (const QVariantList& v : scritte.valori) inserisci.execute(v);
+        scope.commit();
+      }
+      migliore(scritturaMs, double(t.nsecsElapsed()) / 1e6);
+      migliore(scritturaCpu, bench::Cpu_Ms() - cpu);
+      c.execute(QStringLiteral("DROP TABLE banco_tfr_triv"));
+
+      // The earlier floor: as many 3-column INSERTs into a table without indexes. A table of the same
+      // database, so that its commit costs what the run's does.
+      c.execute(QStringLiteral("CREATE TABLE bench_tfr (id integer, dip varchar(6), importo numeric(12,2))"));
+      t.restart();
+      {
+        platform::db::TransactionScope scope(c);
+        for (qint64 i = 0; i < righe; ++i)
+          c.execute(QStringLiteral("INSERT INTO bench_tfr VALUES (?, ?, ?)"),
+                    {i, QStringLiteral("B00001"), 1500.0});
+        scope.commit();
+      }
+      migliore(soloTreColonneMs, double(t.nsecsElapsed()) / 1e6);
+      c.execute(QStringLiteral("DROP TABLE bench_tfr"));
+
+      // Back to the start for the next round.
+      c.execute(QStringLiteral("DELETE FROM tb_sti_tfr_triv WHERE fi_triv_id > ?"), {ultimoId});
     }
-    scritturaMs += double(t.nsecsElapsed()) / 1e6;
-    sempliceCpu += bench::Cpu_Ms() - cpu;
-    c.execute(QStringLiteral("DROP TABLE banco_tfr_triv"));
-
-    // The earlier floor: as many 3-column INSERTs into a table without indexes. A table of the same
-    // database, so that its commit costs what the run's does.
-    c.execute(QStringLiteral("CREATE TABLE bench_tfr (id integer, dip varchar(6), importo numeric(12,2))"));
-    t.restart();
-    {
-      platform::db::TransactionScope scope(c);
-      for (qint64 i = 0; i < righe; ++i)
-        c.execute(QStringLiteral("INSERT INTO bench_tfr VALUES (?, ?, ?)"),
-                  {i, QStringLiteral("B00001"), 1500.0});
-      scope.commit();
-    }
-    soloTreColonneMs += double(t.nsecsElapsed()) / 1e6;
-    c.execute(QStringLiteral("DROP TABLE bench_tfr"));
+    if (diversi) break;
   }
-  const double n = double(state.iterations());
+  if (diversi) return;
+  const double sempliceCpu = letturaCpu + scritturaCpu;
   const double pavimento = lettureMs + scritturaMs;
   const double pavimentoVecchio = lettureMs + soloTreColonneMs;
   const double rapporto = pavimento > 0 ? corsaMs / pavimento : 0;
   const double rapportoVecchio = pavimentoVecchio > 0 ? corsaMs / pavimentoVecchio : 0;
   state.counters["righe"] = double(righe);
-  state.counters["corsa_ms"] = corsaMs / n;
-  state.counters["semplice_ms"] = pavimento / n;
+  state.counters["corsa_ms"] = corsaMs;
+  state.counters["semplice_ms"] = pavimento;
   state.counters["rapporto"] = rapporto;
   state.counters["rapporto_tre_colonne"] = rapportoVecchio;
-  state.counters["corsa_cpu_ms"] = corsaCpu / n;
+  state.counters["corsa_cpu_ms"] = corsaCpu;
   state.counters["rapporto_cpu"] = sempliceCpu > 0 ? corsaCpu / sempliceCpu : 0;
-  state.counters["righe_al_secondo"] = corsaMs > 0 ? double(righe) * n / (corsaMs / 1000.0) : 0;
+  state.counters["righe_al_secondo"] = corsaMs > 0 ? double(righe) / (corsaMs / 1000.0) : 0;
   if (bench::Fallita_Per_Errori(state, host.testi)) return;
   std::printf(
       "dettagli TFR: %lld righe, %.0f ms, %.0f righe al secondo, %d messaggi; letture e INSERT semplici "
       "delle "
       "stesse righe: %.0f ms, rapporto %.2f (obiettivo <= 2); contro letture e INSERT di 3 colonne in una "
       "tabella senza indici (%.0f ms): %.2f; CPU %.0f ms contro %.0f ms: %.2f\n",
-      static_cast<long long>(righe), corsaMs / n, corsaMs > 0 ? double(righe) * n / (corsaMs / 1000.0) : 0.0,
-      host.messaggi, pavimento / n, rapporto, pavimentoVecchio / n, rapportoVecchio, corsaCpu / n,
-      sempliceCpu / n, sempliceCpu > 0 ? corsaCpu / sempliceCpu : 0.0);
+      static_cast<long long>(righe), corsaMs, corsaMs > 0 ? double(righe) / (corsaMs / 1000.0) : 0.0,
+      messaggi, pavimento, rapporto, pavimentoVecchio, rapportoVecchio, corsaCpu, sempliceCpu,
+      sempliceCpu > 0 ? corsaCpu / sempliceCpu : 0.0);
 }
 
 }  // namespace

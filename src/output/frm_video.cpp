@@ -42,6 +42,27 @@ QByteArray leggiFile(const QString& percorso) {
   return byte;
 }
 
+// As leggiFile, into `byte`, whose room (the records kept as they were written, as many as the file
+// holds) is used again: a long run's file is not read into new memory.
+void rileggiFile(const QString& percorso, QByteArray& byte) {
+  QFile file(percorso);
+  if (!file.open(QIODevice::ReadOnly)) throw platform::text::openFailure(percorso, false);
+  byte.resize(std::max<qint64>(file.size(), 0));
+  qint64 letti = 0;
+  while (letti < byte.size()) {
+    const qint64 n = file.read(byte.data() + letti, byte.size() - letti);
+    if (n <= 0) break;
+    letti += n;
+  }
+  byte.resize(letti);
+  // What the file gained since its size was taken.
+  if (letti == file.size()) byte.append(file.readAll());
+  if (file.error() != QFileDevice::NoError)
+    throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, percorso);
+  file.close();
+  QFile::remove(percorso);
+}
+
 }  // namespace
 
 FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile, int lunghezzaRecord,
@@ -114,7 +135,8 @@ void FrmVideo::Riprendi_Records(const QByteArray& scritti, int lunghezzaRecord) 
 
 void FrmVideo::Fine_Corsa(int lunghezzaRecord) {
   if (!inCorsa_) return;
-  file_ = leggiFile(percorso_);
+  // On an error the window is closed: the records kept need not stay as they were.
+  rileggiFile(percorso_, file_);
   lunghezzaRecord_ = std::max(lunghezzaRecord, 1);
   inCorsa_ = false;
   Mostra_Pagina(pagina_);

@@ -235,6 +235,34 @@ TEST_F(AnteprimaInCorsaTest, UnaAnteprimaChiusaDuranteLaCorsaNonFermaLaCorsa) {
 
 // The file cannot be read back at the close: the error is shown and nothing of the run stays on
 // screen, as when a preview cannot open at the close; the close reports the failure.
+// At the close the window shows the file as read, whatever it kept while the run went on: a file
+// grown or cut since its records came gives its own.
+TEST_F(AnteprimaInCorsaTest, AllaChiusuraMostraIlFileComeLoRilegge) {
+  struct Caso {
+    const char* nome;
+    int records;  // in the file at the close, of the 70 written and kept
+  };
+  for (const Caso& c : {Caso{"tagliato", 40}, Caso{"cresciuto", 140}, Caso{"uguale", 70}}) {
+    SCOPED_TRACE(c.nome);
+    std::optional<platform::WorkScope> lavoro(std::in_place, host(), QStringLiteral("Stampa"));
+    avvia();
+    scrivi(1, 70);
+    FrmVideo* video = unica();
+    ASSERT_NE(video, nullptr);
+    const QStringList righe = provavideo::records(c.records);
+    provavideo::scrivi(fileVideo(), righe);
+    ASSERT_TRUE(output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+    lavoro.reset();
+    ASSERT_EQ(unica(), video);
+    EXPECT_FALSE(video->In_Corsa());
+    EXPECT_FALSE(QFile::exists(fileVideo()));
+    QStringList mostrate;
+    for (int p = 1; p <= video->Numero_Pagine(); ++p) mostrate << video->Righe_Pagina(p);
+    EXPECT_EQ(mostrate, righe);
+    host().closeForm(*video);
+  }
+}
+
 TEST_F(AnteprimaInCorsaTest, SeIlFileNonSiRileggeAllaChiusuraLErroreEMostratoELAnteprimaTolta) {
   const platform::WorkScope lavoro(host(), QStringLiteral("Stampa"));
   avvia();
