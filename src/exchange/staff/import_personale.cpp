@@ -511,6 +511,14 @@ QHash<QString, long long> ultimiProgressivi(Connessione& db) {
   return ultimi;
 }
 
+// A service's progressive as it is stored: its number in at least six digits, zeros in front.
+QString progressivoDi(long long numero) {
+  if (numero < 0) return QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
+  QString testo = QString::number(numero);
+  if (testo.size() < 6) testo.prepend(QString(6 - testo.size(), QLatin1Char('0')));
+  return testo;
+}
+
 // The person stopped the long work while the set was being written: everything is undone.
 struct Scrittura_Interrotta {};
 
@@ -573,8 +581,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
     for (const Servizio_Deciso& s : dd.servizi) {
       v.clear();
       v << Valore_Colonna{QStringLiteral("fs_scol_dip_id"), dd.id}
-        << Valore_Colonna{QStringLiteral("fs_scol_prog"),
-                          QStringLiteral("%1").arg(++ultimo, 6, 10, QLatin1Char('0'))};
+        << Valore_Colonna{QStringLiteral("fs_scol_prog"), progressivoDi(++ultimo)};
       s.riga->aggiungiValori(v);
       servizi.insert(v);
     }
