@@ -225,15 +225,19 @@ class Decisore {
     }
     host_.progress(0, 0, nome);
     bool avanti = true;
-    for (int i : set_.blocco(File_Servizi, c.value(1)))
+    const QList<int> servizi = set_.blocco(File_Servizi, c.value(1));
+    const QList<int> assenze = set_.blocco(File_Assenze, c.value(1));
+    dd.servizi.reserve(servizi.size());
+    dd.assenze.reserve(assenze.size());
+    for (int i : servizi)
       if (!(avanti = servizio(dd, set_.servizi.at(i), nome))) break;
     if (avanti)
-      for (int i : set_.blocco(File_Assenze, c.value(1)))
+      for (int i : assenze)
         if (!(avanti = assenza(dd, set_.assenze.at(i), nome))) break;
     const qsizetype posto = d_.dipendenti.size();
     if (dd.nuovo && !primoNuovoPerCodice_.contains(cf)) primoNuovoPerCodice_.insert(cf, posto);
     perId_[dd.id] << posto;
-    d_.dipendenti << dd;
+    d_.dipendenti << std::move(dd);
     return avanti;
   }
 

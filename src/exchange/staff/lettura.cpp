@@ -233,6 +233,22 @@ void valoriRigaPersonale(const QString& riga, const Tracciato_Personale& traccia
   }
 }
 
+// Field `pos` of `riga` as Riga_Delimitata::campo gives it, as a view of the line: a null view when
+// the line has no such field.
+QStringView campoVistoPersonale(const QString& riga, qsizetype pos) {
+  qsizetype inizio = 0;
+  for (qsizetype k = 0; k < pos; ++k) {
+    const qsizetype dopo = riga.indexOf(Br, inizio);
+    if (dopo < 0) return {};
+    inizio = dopo + 1;
+  }
+  qsizetype fine = riga.indexOf(Br, inizio);
+  if (fine < 0) return {};
+  while (inizio < fine && riga[inizio] == QLatin1Char(' ')) ++inizio;
+  while (fine > inizio && riga[fine - 1] == QLatin1Char(' ')) --fine;
+  return QStringView(riga).sliced(inizio, fine - inizio);
+}
+
 // For each of the three layouts, the fields of each column it stores from one field (by their
 // place in the layout), and the columns stored from the IBAN and the years.
 struct Colonne_Personale_Indicizzate {
@@ -297,7 +313,7 @@ QVariant Riga_Personale::valore(const QString& colonna) const {
   QVariant v;
   for (const qsizetype k : *posti) {
     const Campo_Personale& c = tracciato.campi.at(k);
-    const QString t = campo(c.posizione);
+    const QStringView t = campoVistoPersonale(testo, c.posizione);
     if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
     v = valoreCampoPersonale(c, t);
   }
@@ -361,13 +377,15 @@ QList<int> Set_Personale::blocco(int file, const QString& idOrigine) const {
     QHash<QString, QList<int>>& blocchi = blocchi_[k];
     bool primo = false;  // the current group is the first of its id
     QString corrente;
+    QList<int>* blocco = nullptr;
     for (int i = 0; i < righe.size(); ++i) {
-      const QString id = righe.at(i).campo(0);
+      const QStringView id = campoVistoPersonale(righe.at(i).testo, 0);
       if (i == 0 || id != corrente) {
-        corrente = id;
-        primo = !blocchi.contains(id);
+        corrente = id.toString();
+        primo = !blocchi.contains(corrente);
+        if (primo) blocco = &blocchi[corrente];
       }
-      if (primo) blocchi[id].append(i);
+      if (primo) blocco->append(i);
     }
     indicizzato_[k] = true;
   }
