@@ -38,25 +38,51 @@ QString dataEsportata(const QVariant& v) {
   return d.isValid() ? platform::text::textOfDate(d) : platform::text::valueToText(v);
 }
 
+// The places of a layout's columns among the fields of a recordset (-1 where it has none), found by
+// name once for all the recordsets with the same fields: each employee's rows are a view of one
+// read of their table, and every line would otherwise look for each of its columns by name.
+class Posti_Tracciato {
+ public:
+  void per(const platform::db::Recordset& rs, const Tracciato_Personale& t) {
+    if (campi_ && rs.sameFields(campi_)) return;
+    campi_ = rs.fields();
+    colonne_.clear();
+    for (const QString& colonna : Colonne_Del_Tracciato(t)) colonne_ << rs.fieldIndex(colonna);
+    for (int k = 0; k < 3; ++k) iban_[k] = rs.fieldIndex(Colonna_Iban(k));
+    for (int k = 0; k < 2; ++k) anni_[k] = rs.fieldIndex(Colonna_Anni(k));
+  }
+  int colonna(qsizetype campo) const { return colonne_.at(campo); }
+  int iban(int parte) const { return iban_[parte]; }
+  int anni(int anno) const { return anni_[anno]; }
+
+ private:
+  std::shared_ptr<const void> campi_;
+  QList<int> colonne_;
+  int iban_[3] = {-1, -1, -1};
+  int anni_[2] = {-1, -1};
+};
+
 // The text of one column of the layout, or an empty text with the field error box.
 class Scrittore_Riga {
  public:
   Scrittore_Riga(platform::Host& host, const platform::db::Recordset& rs, const QString& procedura)
-      : host_(host), rs_(rs), procedura_(procedura) {}
+      : host_(host), rs_(rs), procedura_(procedura) {
+    riga_.reserve(256);
+  }
 
-  // The column's value; nothing (after the box) when it is missing or Null and `obbligatorio`.
-  std::optional<QVariant> leggi(int campo, const QString& colonna, bool obbligatorio) {
-    const int indice = rs_.fieldIndex(colonna);
+  // The value of the column at `indice` (-1 when the recordset has none); nothing (after the box)
+  // when it is missing or Null and `obbligatorio`.
+  const QVariant* leggi(int campo, int indice, bool obbligatorio) {
     if (indice < 0) {
       errore(campo, platform::codici::ElementoNonTrovato);
-      return std::nullopt;
+      return nullptr;
     }
     const QVariant& v = rs_.valueAt(indice);
     if (v.isNull()) {
       if (obbligatorio) errore(campo, platform::codici::UsoNonValidoNull);
-      return std::nullopt;
+      return nullptr;
     }
-    return v;
+    return &v;
   }
 
   void aggiungi(const QString& testo) {
@@ -79,20 +105,19 @@ class Scrittore_Riga {
   QString riga_;
 };
 
-QString rigaDelTracciato(platform::Host& host, const platform::db::Recordset& rs, const Tracciato_Personale& t,
-                         const QString& procedura) {
+QString rigaDelTracciato(platform::Host& host, const platform::db::Recordset& rs,
+                         const Tracciato_Personale& t, const QString& procedura, Posti_Tracciato& posti) {
+  posti.per(rs, t);
   Scrittore_Riga s(host, rs, procedura);
-  const QStringList& colonne = Colonne_Del_Tracciato(t);
   for (qsizetype indice = 0; indice < t.campi.size(); ++indice) {
     const Campo_Personale& c = t.campi.at(indice);
     const bool obbligatorio = c.scrittura == Scrittura::Valore;
-    const QString& colonna = colonne.at(indice);
     switch (c.tipo) {
       case Tipo_Campo::Iban: {
         // Country and check digits at fixed places, the rest from the seventh character on.
         QString testo;
         for (int k = 0; k < 3; ++k) {
-          const auto v = s.leggi(c.posizione, Colonna_Iban(k), false);
+          const QVariant* v = s.leggi(c.posizione, posti.iban(k), false);
           QString parte = v ? platform::text::valueToText(*v) : QString();
           int sostituiti = 0;
           parte = Pulisci_Valore(parte, Br, sostituiti);
@@ -103,11 +128,11 @@ QString rigaDelTracciato(platform::Host& host, const platform::db::Recordset& rs
         break;
       }
       case Tipo_Campo::Anni: {
-        const auto primo = s.leggi(c.posizione, Colonna_Anni(0), false);
+        const QVariant* primo = s.leggi(c.posizione, posti.anni(0), false);
         QString testo;
         if (primo) {
           testo = platform::text::valueToText(*primo);
-          const auto secondo = s.leggi(c.posizione, Colonna_Anni(1), false);
+          const QVariant* secondo = s.leggi(c.posizione, posti.anni(1), false);
           const QString t2 = secondo ? platform::text::valueToText(*secondo) : QString();
           if (!t2.isEmpty()) testo += QLatin1Char('/') + t2;
         }
@@ -116,19 +141,19 @@ QString rigaDelTracciato(platform::Host& host, const platform::db::Recordset& rs
       }
       case Tipo_Campo::Data:
       case Tipo_Campo::Data_Richiesta: {
-        const auto v = s.leggi(c.posizione, colonna, obbligatorio);
+        const QVariant* v = s.leggi(c.posizione, posti.colonna(indice), obbligatorio);
         s.aggiungi(v ? dataEsportata(*v) : QString());
         break;
       }
       case Tipo_Campo::Decimale_Punto: {
-        const auto v = s.leggi(c.posizione, colonna, obbligatorio);
+        const QVariant* v = s.leggi(c.posizione, posti.colonna(indice), obbligatorio);
         QString testo = v ? platform::text::valueToText(*v) : QString();
         testo.replace(QLatin1Char(','), QLatin1Char('.'));
         s.aggiungi(testo);
         break;
       }
       default: {
-        const auto v = s.leggi(c.posizione, colonna, obbligatorio);
+        const QVariant* v = s.leggi(c.posizione, posti.colonna(indice), obbligatorio);
         s.aggiungi(v ? platform::text::valueToText(*v) : QString());
         break;
       }
@@ -136,6 +161,10 @@ QString rigaDelTracciato(platform::Host& host, const platform::db::Recordset& rs
   }
   return s.riga();
 }
+
+const QString Procedura_Anagrafe = QStringLiteral("Export_da_Anagrafe");
+const QString Procedura_Servizi = QStringLiteral("Export_Da_Servizi");
+const QString Procedura_Assenze = QStringLiteral("Export_da_Assenze");
 
 // The rows of a table for every employee, read once for the whole export in the order a read of
 // one employee gives them; each employee's as a read-only recordset over them.
@@ -158,15 +187,18 @@ class Righe_Per_Dipendente {
 }  // namespace
 
 QString Riga_Anagrafe(platform::Host& host, const platform::db::Recordset& dip) {
-  return rigaDelTracciato(host, dip, Tracciato_Anagrafe(), QStringLiteral("Export_da_Anagrafe"));
+  Posti_Tracciato posti;
+  return rigaDelTracciato(host, dip, Tracciato_Anagrafe(), Procedura_Anagrafe, posti);
 }
 
 QString Riga_Servizio(platform::Host& host, const platform::db::Recordset& serv) {
-  return rigaDelTracciato(host, serv, Tracciato_Servizi(), QStringLiteral("Export_Da_Servizi"));
+  Posti_Tracciato posti;
+  return rigaDelTracciato(host, serv, Tracciato_Servizi(), Procedura_Servizi, posti);
 }
 
 QString Riga_Assenza(platform::Host& host, const platform::db::Recordset& asse) {
-  return rigaDelTracciato(host, asse, Tracciato_Assenze(), QStringLiteral("Export_da_Assenze"));
+  Posti_Tracciato posti;
+  return rigaDelTracciato(host, asse, Tracciato_Assenze(), Procedura_Assenze, posti);
 }
 
 QStringList File_Esistenti(const QString& cartella) {
@@ -203,6 +235,8 @@ std::optional<int> Esporta_Personale(platform::Ambiente& ambiente, const QString
   const Righe_Per_Dipendente assenze(
       db, QStringLiteral("SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini"),
       QStringLiteral("fs_assdip_dip_id"));
+  // The places of each layout's columns, found once for each table's rows.
+  Posti_Tracciato postiAnagrafe, postiServizi, postiAssenze;
   for (; !dip.eof(); dip.moveNext()) {
     const int verdetto = Filtra_Selezioni(host, selezione, dip.text(QStringLiteral("fs_dip_cogn")),
                                           dip.text(QStringLiteral("fs_dip_nome")), dip.text(QStringLiteral("fs_dip_doc_ata")),
@@ -219,16 +253,19 @@ std::optional<int> Esporta_Personale(platform::Ambiente& ambiente, const QString
     }
     host.progress(0, 0, QStringLiteral("Dipendente in Esame: ") + cognome + QLatin1Char(' ') + nome);
     ++esportati;
-    if (!scrivi(0, Riga_Anagrafe(host, dip))) return std::nullopt;
+    if (!scrivi(0, rigaDelTracciato(host, dip, Tracciato_Anagrafe(), Procedura_Anagrafe, postiAnagrafe)))
+      return std::nullopt;
     const QString id = dip.text(QStringLiteral("fs_dip_id"));
     platform::db::Recordset serv = servizi.di(id);
     for (; !serv.eof(); serv.moveNext()) {
       if (serv.isNull(QStringLiteral("fd_scol_ini"))) continue;
-      if (!scrivi(1, Riga_Servizio(host, serv))) return std::nullopt;
+      if (!scrivi(1, rigaDelTracciato(host, serv, Tracciato_Servizi(), Procedura_Servizi, postiServizi)))
+        return std::nullopt;
     }
     platform::db::Recordset asse = assenze.di(id);
     for (; !asse.eof(); asse.moveNext())
-      if (!scrivi(2, Riga_Assenza(host, asse))) return std::nullopt;
+      if (!scrivi(2, rigaDelTracciato(host, asse, Tracciato_Assenze(), Procedura_Assenze, postiAssenze)))
+        return std::nullopt;
   }
   dip.close();
 

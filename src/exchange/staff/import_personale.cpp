@@ -225,15 +225,19 @@ class Decisore {
     }
     host_.progress(0, 0, nome);
     bool avanti = true;
-    for (int i : set_.blocco(File_Servizi, c.value(1)))
+    const QList<int> servizi = set_.blocco(File_Servizi, c.value(1));
+    const QList<int> assenze = set_.blocco(File_Assenze, c.value(1));
+    dd.servizi.reserve(servizi.size());
+    dd.assenze.reserve(assenze.size());
+    for (int i : servizi)
       if (!(avanti = servizio(dd, set_.servizi.at(i), nome))) break;
     if (avanti)
-      for (int i : set_.blocco(File_Assenze, c.value(1)))
+      for (int i : assenze)
         if (!(avanti = assenza(dd, set_.assenze.at(i), nome))) break;
     const qsizetype posto = d_.dipendenti.size();
     if (dd.nuovo && !primoNuovoPerCodice_.contains(cf)) primoNuovoPerCodice_.insert(cf, posto);
     perId_[dd.id] << posto;
-    d_.dipendenti << dd;
+    d_.dipendenti << std::move(dd);
     return avanti;
   }
 
@@ -511,6 +515,14 @@ QHash<QString, long long> ultimiProgressivi(Connessione& db) {
   return ultimi;
 }
 
+// A service's progressive as it is stored: its number in at least six digits, zeros in front.
+QString progressivoDi(long long numero) {
+  if (numero < 0) return QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
+  QString testo = QString::number(numero);
+  if (testo.size() < 6) testo.prepend(QString(6 - testo.size(), QLatin1Char('0')));
+  return testo;
+}
+
 // The person stopped the long work while the set was being written: everything is undone.
 struct Scrittura_Interrotta {};
 
@@ -573,8 +585,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
     for (const Servizio_Deciso& s : dd.servizi) {
       v.clear();
       v << Valore_Colonna{QStringLiteral("fs_scol_dip_id"), dd.id}
-        << Valore_Colonna{QStringLiteral("fs_scol_prog"),
-                          QStringLiteral("%1").arg(++ultimo, 6, 10, QLatin1Char('0'))};
+        << Valore_Colonna{QStringLiteral("fs_scol_prog"), progressivoDi(++ultimo)};
       s.riga->aggiungiValori(v);
       servizi.insert(v);
     }

@@ -5,9 +5,12 @@
 #include "exchange/riga_delimitata.h"
 #include "platform/errors/errore.h"
 #include "platform/text/italian.h"
+#include "platform/text/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
@@ -30,14 +33,50 @@ QStringList Parti_Iban(const QString& campo) {
 
 namespace {
 
-// The field `pos` of the line before its blanks are removed.
-QString campoGrezzoPersonale(const QString& riga, int pos) {
-  return Riga_Delimitata::campoComeScritto(riga, Br, pos);
-}
+// The fields of a line as Riga_Delimitata::dividi gives them (each without the blanks around it,
+// the text after the last separator no field), found in one pass as places in the line: every
+// line of a set is read twice, and a text made for each of its fields cost more than the rest.
+// At most `massimo` fields are looked for.
+class Campi_Personale_Visti {
+ public:
+  Campi_Personale_Visti(const QString& riga, qsizetype massimo) : riga_(riga) {
+    qsizetype inizio = 0;
+    while (limiti_.size() < massimo) {
+      const qsizetype fine = riga.indexOf(Br, inizio);
+      if (fine < 0) break;
+      Limiti l{inizio, fine, inizio, fine};
+      while (l.da < l.a && riga[l.da] == QLatin1Char(' ')) ++l.da;
+      while (l.a > l.da && riga[l.a - 1] == QLatin1Char(' ')) --l.a;
+      limiti_.append(l);
+      inizio = fine + 1;
+    }
+  }
+  int quanti() const { return static_cast<int>(limiti_.size()); }
+  // Field `pos` without its blanks around it; an empty view beyond the fields found.
+  QStringView testo(qsizetype pos) const {
+    if (pos >= limiti_.size()) return {};
+    const Limiti& l = limiti_[pos];
+    return QStringView(riga_).sliced(l.da, l.a - l.da);
+  }
+  // Field `pos` as the line holds it; a null text beyond the fields found.
+  QString grezzo(qsizetype pos) const {
+    if (pos >= limiti_.size()) return QString();
+    const Limiti& l = limiti_[pos];
+    return riga_.mid(l.inizio, l.fine - l.inizio);
+  }
+
+ private:
+  struct Limiti {
+    qsizetype inizio, fine;  // the field as written
+    qsizetype da, a;         // without its blanks
+  };
+  const QString& riga_;
+  QVarLengthArray<Limiti, 48> limiti_;
+};
 
 // "-", 1 to 15 digits, then `virgola` and 1 to 6 digits or nothing: checked by hand, as every
 // service line has several of them and a pattern match costs more than the rest of the line.
-bool decimaleValidoPersonale(const QString& t, QChar virgola) {
+bool decimaleValidoPersonale(QStringView t, QChar virgola) {
   qsizetype i = t.startsWith(QLatin1Char('-')) ? 1 : 0;
   const auto cifre = [&](int massimo) {
     const qsizetype inizio = i;
@@ -51,8 +90,16 @@ bool decimaleValidoPersonale(const QString& t, QChar virgola) {
   return cifre(6) && i == t.size();
 }
 
+// Digits only, at most 18 of them.
+bool interoValidoPersonale(QStringView t) {
+  if (t.size() > 18) return false;
+  for (QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
 // The number that the leading digits of the text give, 0 without any.
-long long valoreNumericoPersonale(const QString& t) {
+long long valoreNumericoPersonale(QStringView t) {
   qsizetype i = 0;
   bool meno = false;
   if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) meno = t[i++] == QLatin1Char('-');
@@ -63,35 +110,45 @@ long long valoreNumericoPersonale(const QString& t) {
 }
 
 // A text column stored empty holds the empty text, not Null.
-QVariant testoColonnaPersonale(const QString& t) {
-  return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
+QVariant testoColonnaPersonale(QStringView t) {
+  return t.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(t.toString());
 }
 
-}  // namespace
-
-namespace {
-
 // The current line of `lettore` checked against `tracciato` (throws Rifiuto_Riga), without
-// making its values: the same refusals, in the same order, as valoriRigaPersonale.
+// making its values: the refusals, in their order, of a reading of the line with Campi_Riga.
 void controllaRigaPersonale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
-  const Campi_Riga campi(lettore, Br, static_cast<int>(tracciato.campi.size()), 0);
+  const int attesi = static_cast<int>(tracciato.campi.size());
+  const Campi_Personale_Visti campi(lettore.riga(), attesi);
+  if (campi.quanti() < attesi) lettore.rifiuta(campi.quanti(), Motivo_Campi_Mancanti(campi.quanti(), attesi));
   for (const Campo_Personale& c : tracciato.campi) {
-    const QString& t = campi.testo(c.posizione);
+    const QStringView t = campi.testo(c.posizione);
     switch (c.tipo) {
       case Tipo_Campo::Id_Origine:
       case Tipo_Campo::Valore_Numerico:
       case Tipo_Campo::Iban: break;
-      case Tipo_Campo::Testo: campi.testo(c.posizione, c.larghezza); break;
-      case Tipo_Campo::Codice_Fiscale: campi.codiceFiscale(c.posizione, c.larghezza); break;
+      case Tipo_Campo::Testo:
+      case Tipo_Campo::Codice_Fiscale:
+        if (platform::text::characterCount(t) > c.larghezza)
+          lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
+        if (c.tipo == Tipo_Campo::Codice_Fiscale && t.isEmpty())
+          lettore.rifiuta(c.posizione, Motivo_Codice_Fiscale_Mancante());
+        break;
       case Tipo_Campo::Data_Richiesta:
-        if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(t));
+        if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(t.toString()));
         [[fallthrough]];
-      case Tipo_Campo::Data: campi.data(c.posizione); break;
-      case Tipo_Campo::Intero: campi.numero(c.posizione); break;
+      case Tipo_Campo::Data:
+        if (!t.isEmpty() && !platform::text::parseDate(t))
+          lettore.rifiuta(c.posizione, Motivo_Data(t.toString()));
+        break;
+      case Tipo_Campo::Intero:
+        if (!t.isEmpty() && !interoValidoPersonale(t))
+          lettore.rifiuta(c.posizione, Motivo_Numero(t.toString()));
+        break;
       case Tipo_Campo::Decimale_Punto:
       case Tipo_Campo::Decimale_Virgola: {
         const QChar sep = c.tipo == Tipo_Campo::Decimale_Punto ? QLatin1Char('.') : QLatin1Char(',');
-        if (!t.isEmpty() && !decimaleValidoPersonale(t, sep)) lettore.rifiuta(c.posizione, Motivo_Numero(t));
+        if (!t.isEmpty() && !decimaleValidoPersonale(t, sep))
+          lettore.rifiuta(c.posizione, Motivo_Numero(t.toString()));
         break;
       }
       case Tipo_Campo::Anni:
@@ -104,7 +161,7 @@ void controllaRigaPersonale(const Lettore_Righe& lettore, const Tracciato_Person
 
 // The number of a decimal the check passed ("-", up to 15 digits, the separator and up to 6
 // digits), read as QString::toDouble reads it: both give the nearest double.
-double decimalePersonale(const QString& t) {
+double decimalePersonale(QStringView t) {
   char cifre[32];
   const qsizetype n = std::min<qsizetype>(t.size(), sizeof cifre);
   for (qsizetype i = 0; i < n; ++i) {
@@ -118,7 +175,7 @@ double decimalePersonale(const QString& t) {
 
 // The value field `c` stores from its text `t` (blanks around it removed), for a line the check
 // passed; not for Id_Origine, Iban and Anni, which store none or more than one column.
-QVariant valoreCampoPersonale(const Campo_Personale& c, const QString& t) {
+QVariant valoreCampoPersonale(const Campo_Personale& c, QStringView t) {
   switch (c.tipo) {
     case Tipo_Campo::Testo:
     case Tipo_Campo::Codice_Fiscale: return testoColonnaPersonale(t);
@@ -143,58 +200,81 @@ QVariant valoreCampoPersonale(const Campo_Personale& c, const QString& t) {
   return {};
 }
 
-// The values of the current line of `lettore`, checked against `tracciato`, added to `valori`;
-// throws Rifiuto_Riga.
-void valoriRigaPersonale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato,
+// The values of line `riga`, which passed the check against `tracciato`, added to `valori`.
+void valoriRigaPersonale(const QString& riga, const Tracciato_Personale& tracciato,
                          QList<Valore_Colonna>& valori) {
-  const int attesi = static_cast<int>(tracciato.campi.size());
-  const Campi_Riga campi(lettore, Br, attesi, 0);
+  const qsizetype attesi = tracciato.campi.size();
+  const Campi_Personale_Visti campi(riga, attesi);
   valori.reserve(valori.size() + attesi + 3);
   const QStringList& colonne = Colonne_Del_Tracciato(tracciato);
-  for (qsizetype indice = 0; indice < tracciato.campi.size(); ++indice) {
+  for (qsizetype indice = 0; indice < attesi; ++indice) {
     const Campo_Personale& c = tracciato.campi.at(indice);
-    const QString& t = campi.testo(c.posizione);
+    const QStringView t = campi.testo(c.posizione);
     switch (c.tipo) {
       case Tipo_Campo::Id_Origine: continue;
-      case Tipo_Campo::Testo: campi.testo(c.posizione, c.larghezza); break;
-      case Tipo_Campo::Codice_Fiscale: campi.codiceFiscale(c.posizione, c.larghezza); break;
-      case Tipo_Campo::Data_Richiesta:
-        if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(t));
-        [[fallthrough]];
-      case Tipo_Campo::Data: {
-        const std::optional<QDate> d = campi.data(c.posizione);
-        if (c.lettura == Lettura::Mai || (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty())) continue;
-        valori << Valore_Colonna{colonne.at(indice),
-                                 d ? QVariant(*d) : QVariant(QMetaType::fromType<QDate>())};
-        continue;
-      }
-      case Tipo_Campo::Intero: campi.numero(c.posizione); break;
-      case Tipo_Campo::Valore_Numerico: break;
-      case Tipo_Campo::Decimale_Punto:
-      case Tipo_Campo::Decimale_Virgola: {
-        const QChar sep = c.tipo == Tipo_Campo::Decimale_Punto ? QLatin1Char('.') : QLatin1Char(',');
-        if (!t.isEmpty() && !decimaleValidoPersonale(t, sep)) lettore.rifiuta(c.posizione, Motivo_Numero(t));
-        break;
-      }
       case Tipo_Campo::Iban: {
-        const QStringList parti = Parti_Iban(campoGrezzoPersonale(lettore.riga(), c.posizione));
+        const QStringList parti = Parti_Iban(campi.grezzo(c.posizione));
         for (int k = 0; k < 3; ++k)
           valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
         continue;
       }
       case Tipo_Campo::Anni: {
         if (t.isEmpty()) continue;
-        const QString secondo = t.mid(5);
-        if (secondo.size() > c.larghezza) lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
         valori << Valore_Colonna{Colonna_Anni(0), testoColonnaPersonale(t.left(4))};
-        valori << Valore_Colonna{Colonna_Anni(1), testoColonnaPersonale(secondo)};
+        valori << Valore_Colonna{Colonna_Anni(1),
+                                 testoColonnaPersonale(t.size() > 5 ? t.sliced(5) : QStringView())};
         continue;
       }
+      default: break;
     }
     if (c.lettura == Lettura::Mai) continue;
     if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
     valori << Valore_Colonna{colonne.at(indice), valoreCampoPersonale(c, t)};
   }
+}
+
+// Field `pos` of `riga` as Riga_Delimitata::campo gives it, as a view of the line: a null view when
+// the line has no such field.
+QStringView campoVistoPersonale(const QString& riga, qsizetype pos) {
+  qsizetype inizio = 0;
+  for (qsizetype k = 0; k < pos; ++k) {
+    const qsizetype dopo = riga.indexOf(Br, inizio);
+    if (dopo < 0) return {};
+    inizio = dopo + 1;
+  }
+  qsizetype fine = riga.indexOf(Br, inizio);
+  if (fine < 0) return {};
+  while (inizio < fine && riga[inizio] == QLatin1Char(' ')) ++inizio;
+  while (fine > inizio && riga[fine - 1] == QLatin1Char(' ')) --fine;
+  return QStringView(riga).sliced(inizio, fine - inizio);
+}
+
+// For each of the three layouts, the fields of each column it stores from one field (by their
+// place in the layout), and the columns stored from the IBAN and the years.
+struct Colonne_Personale_Indicizzate {
+  QHash<QString, QList<qsizetype>> campi;
+  QSet<QString> composte;
+};
+
+const Colonne_Personale_Indicizzate& colonneIndicizzatePersonale(int file) {
+  static const auto indicizza = [](const Tracciato_Personale& t) {
+    Colonne_Personale_Indicizzate i;
+    const QStringList& colonne = Colonne_Del_Tracciato(t);
+    for (qsizetype k = 0; k < t.campi.size(); ++k) {
+      const Campo_Personale& c = t.campi.at(k);
+      if (c.tipo == Tipo_Campo::Iban) {
+        for (int p = 0; p < 3; ++p) i.composte.insert(Colonna_Iban(p));
+      } else if (c.tipo == Tipo_Campo::Anni) {
+        for (int p = 0; p < 2; ++p) i.composte.insert(Colonna_Anni(p));
+      } else if (c.lettura != Lettura::Mai) {
+        i.campi[colonne.at(k)].append(k);
+      }
+    }
+    return i;
+  };
+  static const Colonne_Personale_Indicizzate indici[3] = {
+      indicizza(Tracciato_Anagrafe()), indicizza(Tracciato_Servizi()), indicizza(Tracciato_Assenze())};
+  return indici[file == File_Servizi ? 1 : file == File_Assenze ? 2 : 0];
 }
 
 }  // namespace
@@ -219,26 +299,21 @@ QList<Valore_Colonna> Riga_Personale::valori() const {
 }
 
 void Riga_Personale::aggiungiValori(QList<Valore_Colonna>& valori) const {
-  const Lettore_Righe lettore(testo, numero, Nome_File_Personale(file));
-  valoriRigaPersonale(lettore, Tracciato_Del_File(file), valori);
+  valoriRigaPersonale(testo, Tracciato_Del_File(file), valori);
 }
 
 QVariant Riga_Personale::valore(const QString& colonna) const {
   // Only the fields of that column are read and converted; the last one stored gives it.
+  const Colonne_Personale_Indicizzate& indice = colonneIndicizzatePersonale(file);
+  // Columns of their own, from one field: the whole line is read for them.
+  if (indice.composte.contains(colonna)) return Valore_Di(valori(), colonna);
+  const auto posti = indice.campi.constFind(colonna);
+  if (posti == indice.campi.cend()) return {};
   const Tracciato_Personale& tracciato = Tracciato_Del_File(file);
-  const QStringList& colonne = Colonne_Del_Tracciato(tracciato);
   QVariant v;
-  for (qsizetype indice = 0; indice < tracciato.campi.size(); ++indice) {
-    const Campo_Personale& c = tracciato.campi.at(indice);
-    if (c.tipo == Tipo_Campo::Iban || c.tipo == Tipo_Campo::Anni) {
-      // Columns of their own, from one field: the whole line is read for them.
-      const bool iban = c.tipo == Tipo_Campo::Iban;
-      for (int k = 0; k < (iban ? 3 : 2); ++k)
-        if (colonna == (iban ? Colonna_Iban(k) : Colonna_Anni(k))) return Valore_Di(valori(), colonna);
-      continue;
-    }
-    if (c.lettura == Lettura::Mai || colonne.at(indice) != colonna) continue;
-    const QString t = campo(c.posizione);
+  for (const qsizetype k : *posti) {
+    const Campo_Personale& c = tracciato.campi.at(k);
+    const QStringView t = campoVistoPersonale(testo, c.posizione);
     if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
     v = valoreCampoPersonale(c, t);
   }
@@ -302,13 +377,15 @@ QList<int> Set_Personale::blocco(int file, const QString& idOrigine) const {
     QHash<QString, QList<int>>& blocchi = blocchi_[k];
     bool primo = false;  // the current group is the first of its id
     QString corrente;
+    QList<int>* blocco = nullptr;
     for (int i = 0; i < righe.size(); ++i) {
-      const QString id = righe.at(i).campo(0);
+      const QStringView id = campoVistoPersonale(righe.at(i).testo, 0);
       if (i == 0 || id != corrente) {
-        corrente = id;
-        primo = !blocchi.contains(id);
+        corrente = id.toString();
+        primo = !blocchi.contains(corrente);
+        if (primo) blocco = &blocchi[corrente];
       }
-      if (primo) blocchi[id].append(i);
+      if (primo) blocco->append(i);
     }
     indicizzato_[k] = true;
   }

@@ -227,6 +227,8 @@ TEST_F(ImportPersonale, RigheCattiveRifiutanoIlSetSenzaToccareNulla) {
       {File_Servizi, "18.5", "18,5", "Errore nel file <Ser_Dip.txt> alla riga 1, campo 5: numero non valido <18,5>"},
       {File_Servizi, "01/09/2010", "", "Errore nel file <Ser_Dip.txt> alla riga 1, campo 1: data non valida <>"},
       {File_Assenze, "|3|100|", "|3x|100|", "Errore nel file <Ass_Dip.txt> alla riga 1, campo 4: numero non valido <3x>"},
+      {File_Assenze, "|3|100|", "|3|10.0|", "Errore nel file <Ass_Dip.txt> alla riga 1, campo 5: numero non valido <10.0>"},
+      {File_Servizi, "2010/2011", "2010/20112", "Errore nel file <Ser_Dip.txt> alla riga 1, campo 20: testo più lungo di 4 caratteri"},
   };
   const QStringList prima = fotografia(db());
   for (const Caso& c : casi) {
