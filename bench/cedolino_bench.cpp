@@ -164,8 +164,10 @@ void CaricaListaCedolino(benchmark::State& state) {
     }
   });
   const QDate inizio(anno, 9, 1);
+  // A round of the load is about ten milliseconds, which a moment of load on the machine can double:
+  // seven rounds, the best of each side kept.
   const bench::Tempi tempi = bench::Misura_Stampa_Migliore(
-      state, host, 3,
+      state, host, 7,
       [&] {
         benchmark::DoNotOptimize(bench::Lettura_Semplice(
             c, QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_cat = 'N01' AND fd_scol_dec_eco >= ? "
