@@ -12,7 +12,7 @@ namespace exchange {
 
 File_Scambio::File_Scambio(platform::Host& host, const QString& titolo, const output::Testi_Disco& testi,
                            const QString& finale)
-    : host_(host), titolo_(titolo), testi_(testi), finale_(finale) {}
+    : host_(host), titolo_(titolo), testi_(testi), finale_(finale), parziali_{temporaneo()} {}
 
 File_Scambio::~File_Scambio() {
   if (!finito_) annulla();
@@ -46,30 +46,35 @@ void File_Scambio::apri() {
 
 bool File_Scambio::scrivi(const QString& riga) {
   if (finito_) return false;
-  const QByteArray byte = platform::text::toWindows1252(riga) + QByteArrayLiteral("\r\n");
+  // The line's bytes in the room of the line before.
+  QByteArray& byte = linea_;
+  byte.truncate(0);
+  platform::text::appendWindows1252(byte, riga);
+  byte.append("\r\n", 2);
   bool fatto = false;
   try {
     fatto = output::Scrivi_Con_Riprova(
-      host_, titolo_, testi_, {temporaneo()},
-      [&] {
-        if (!file_) {
-          // Lines already written cannot be brought back into a new temporary.
-          if (scritti_ > 0) throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, temporaneo());
-          apri();
-        }
-        if (file_->write(byte) != byte.size())
-          throw platform::text::fileError(platform::codici::DiscoPieno, temporaneo());
-        scritti_ += byte.size();
-      },
-      [&] {
-        // What the failed attempt left of the line goes, so that a retry writes it once.
-        if (!file_) return;
-        if (!file_->resize(scritti_)) {
-          file_.reset();
-          return;
-        }
-        file_->seek(scritti_);
-      });
+        host_, titolo_, testi_, parziali_,
+        [&] {
+          if (!file_) {
+            // Lines already written cannot be brought back into a new temporary.
+            if (scritti_ > 0)
+              throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, temporaneo());
+            apri();
+          }
+          if (file_->write(byte) != byte.size())
+            throw platform::text::fileError(platform::codici::DiscoPieno, temporaneo());
+          scritti_ += byte.size();
+        },
+        [&] {
+          // What the failed attempt left of the line goes, so that a retry writes it once.
+          if (!file_) return;
+          if (!file_->resize(scritti_)) {
+            file_.reset();
+            return;
+          }
+          file_->seek(scritti_);
+        });
   } catch (...) {
     // Half a file must not be put in place.
     annulla();
@@ -84,7 +89,7 @@ bool File_Scambio::scrivi(const QString& riga) {
 
 bool File_Scambio::chiudi() {
   if (finito_) return false;
-  const bool fatto = output::Scrivi_Con_Riprova(host_, titolo_, testi_, {temporaneo()}, [&] {
+  const bool fatto = output::Scrivi_Con_Riprova(host_, titolo_, testi_, parziali_, [&] {
     if (!file_ && scritti_ == 0 && !QFileInfo::exists(temporaneo())) apri();
     if (file_) {
       file_->close();

@@ -7,7 +7,9 @@
 
 #include "output/riprova_disco.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -52,6 +54,8 @@ class File_Scambio {
   QString titolo_;
   output::Testi_Disco testi_;
   QString finale_;
+  QStringList parziali_;  // the temporary, taken away when the person gives up
+  QByteArray linea_;      // the bytes of the line in writing
   std::unique_ptr<QFile> file_;
   qint64 scritti_ = 0;  // bytes of the temporary known to be on the disk
   bool finito_ = false;

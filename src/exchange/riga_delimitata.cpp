@@ -57,11 +57,13 @@ QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti) {
   for (const QString& campo : campi) lunghezza += campo.size();
   QString riga;
   riga.reserve(lunghezza);
-  for (const QString& campo : campi) {
-    riga += Pulisci_Valore(campo, br, sostituiti);
-    riga += br;
-  }
+  for (const QString& campo : campi) accodaPulito(riga, campo, br, sostituiti);
   return riga;
+}
+
+void accodaPulito(QString& riga, const QString& valore, QChar br, int& sostituiti) {
+  riga += Pulisci_Valore(valore, br, sostituiti);
+  riga += br;
 }
 
 QStringList dividi(const QString& riga, QChar br) {
