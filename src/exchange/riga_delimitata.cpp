@@ -29,6 +29,16 @@ bool trovaCampo(const QString& riga, QChar br, qsizetype indice, qsizetype& iniz
 
 }  // namespace
 
+QStringList senzaBlanchi(const QStringList& scritti) {
+  QStringList campi;
+  campi.reserve(scritti.size());
+  for (const QString& s : scritti) {
+    const bool blanchi = !s.isEmpty() && (s.front() == QLatin1Char(' ') || s.back() == QLatin1Char(' '));
+    campi << (blanchi ? senzaBlanchiRiga(s) : s);
+  }
+  return campi;
+}
+
 QString campo(const QString& riga, QChar br, qsizetype indice) {
   qsizetype inizio = 0;
   qsizetype fine = 0;

@@ -22,6 +22,9 @@ void accodaPulito(QString& riga, const QString& valore, QChar br, int& sostituit
 QStringList dividi(const QString& riga, QChar br);
 // The same fields as they were written, blanks included: the values a reader stores.
 QStringList dividiComeScritti(const QString& riga, QChar br);
+// The fields dividi gives, from those dividiComeScritti gave for the same line: each without its
+// leading and trailing blanks, the very text when it has none.
+QStringList senzaBlanchi(const QStringList& scritti);
 // Field `indice` (from 0) as dividi gives it, read without dividing the whole line: a null text
 // when the line has no such field.
 QString campo(const QString& riga, QChar br, qsizetype indice);
