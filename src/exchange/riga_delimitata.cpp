@@ -72,7 +72,11 @@ QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti) {
 }
 
 void accodaPulito(QString& riga, const QString& valore, QChar br, int& sostituiti) {
-  riga += Pulisci_Valore(valore, br, sostituiti);
+  // A clean value, nearly every one, is added as it is, without a copy of it made first.
+  if (Primi_Puliti(valore, br) == valore.size())
+    riga += valore;
+  else
+    riga += Pulisci_Valore(valore, br, sostituiti);
   riga += br;
 }
 

@@ -206,12 +206,26 @@ Letture_Scuola_Export::Letture_Scuola_Export(platform::db::Connessione& db, cons
       tutori_(std::make_unique<Lettura>(
           db,
           QStringLiteral(
-              "SELECT * FROM tb_alu_tut WHERE fs_tut_cod_id IN (SELECT fs_fam_tut_id FROM tb_alu_fam WHERE "
+              "SELECT fs_tut_cod_id, fs_tut_cf, fs_tut_cogn, fs_tut_nome, fs_tut_sex, fs_tut_cn_id, "
+              "fd_tut_dtn, "
+              "fs_tut_citt_id, fs_tut_com_id, fs_tut_indi, fs_tut_fraz_id, fs_tut_tel, fs_tut_titstd_id, "
+              "fs_tut_pr1_id, fs_tut_pr2_id, fs_tut_email, fs_tut_viv "
+              "FROM tb_alu_tut WHERE fs_tut_cod_id IN (SELECT fs_fam_tut_id FROM tb_alu_fam WHERE "
               "fs_fam_alu_id IN (SELECT fs_alu_id FROM tb_alu_alunni WHERE fs_alu_sc_id = ?))"),
           idScuola, QStringLiteral("fs_tut_cod_id"))),
       curricoli_(std::make_unique<Lettura>(
           db,
-          QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_sc_id = ? ORDER BY fs_sit_alu_id, fs_sit_as"),
+          QStringLiteral(
+              "SELECT fs_sit_alu_id, fs_sit_as, fi_sit_cso_anno, fs_sit_sez, fi_sit_vltiscr, fd_sit_dt_iscr, "
+              "fs_sit_fdi_id, fs_sit_prov_id, fs_sit_cso_id, fs_sit_esfin_id, fs_sit_giud_id, "
+              "fs_sit_flg_Priv, "
+              "fi_sit_cr_sco, fs_sit_cr_fmt, fs_sit_cla_id, fs_sit_flg_ass, fs_sit_flg_gs, fs_sit_flg_me, "
+              "fs_sit_flg_act, fs_sit_gruppo, fs_sit_note, fs_sit_stax_id, fs_sit_etax_id, fs_sit_ofmt_id, "
+              "fd_sit_dt_trasf, fs_sit_flg_trasf, fs_sit_sc_trasf, fs_sit_flg_dme, fs_sit_pre_scu, "
+              "fs_sit_post_scu, fs_sit_ose_id, fi_sit_ore_set, fs_sit_mtra1_id, fs_sit_mtra2_id, "
+              "fs_sit_att1, "
+              "fs_sit_att2, fs_sit_att3, fs_sit_att4, fs_sit_att5, fs_sit_att6, fs_sit_att7, fs_sit_att8 "
+              "FROM tb_alu_sit WHERE fs_sit_sc_id = ? ORDER BY fs_sit_alu_id, fs_sit_as"),
           idScuola, QStringLiteral("fs_sit_alu_id"))) {}
 
 Letture_Scuola_Export::~Letture_Scuola_Export() = default;
