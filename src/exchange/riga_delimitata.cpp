@@ -93,8 +93,16 @@ QStringList dividi(const QString& riga, QChar br) {
 }
 
 QStringList dividiComeScritti(const QString& riga, QChar br) {
-  QStringList campi = riga.split(br);
-  campi.removeLast();
+  // Made at its size: a list grown field by field is made again several times for a long line.
+  QStringList campi;
+  campi.reserve(riga.count(br));
+  qsizetype inizio = 0;
+  for (;;) {
+    const qsizetype fine = riga.indexOf(br, inizio);
+    if (fine < 0) break;
+    campi << riga.mid(inizio, fine - inizio);
+    inizio = fine + 1;
+  }
   return campi;
 }
 

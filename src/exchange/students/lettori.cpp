@@ -9,10 +9,23 @@
 
 namespace exchange::students {
 
+namespace {
+
+// The same name of a column. The names are mostly the very texts of the callers' literals, and the
+// names of one size in a row mostly differ at their ends: compared from there.
+bool stessaColonna(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  if (a.constData() == b.constData()) return true;
+  for (qsizetype i = a.size(); i-- > 0;)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 void Colonne_Riga::metti(const QString& colonna, const QVariant& valore) {
   for (auto& [c, v] : valori_) {
-    // The names are mostly the very texts of the callers' literals.
-    if ((c.constData() == colonna.constData() && c.size() == colonna.size()) || c == colonna) {
+    if (stessaColonna(c, colonna)) {
       v = valore;
       return;
     }
@@ -22,13 +35,13 @@ void Colonne_Riga::metti(const QString& colonna, const QVariant& valore) {
 
 bool Colonne_Riga::contiene(const QString& colonna) const {
   for (const auto& cv : valori_)
-    if (cv.first == colonna) return true;
+    if (stessaColonna(cv.first, colonna)) return true;
   return false;
 }
 
 QVariant Colonne_Riga::valore(const QString& colonna) const {
   for (const auto& [c, v] : valori_)
-    if (c == colonna) return v;
+    if (stessaColonna(c, colonna)) return v;
   return {};
 }
 
@@ -88,7 +101,7 @@ QString valoreOppure(const Colonne_Riga& c, const QHash<QString, QVariant>* esis
 Colonne_Riga Colonne_Alunno(const Riga_Letta& riga, const QHash<QString, QVariant>* esistente,
                             const QString& idAlunno, const QString& idScuola, Luoghi& luoghi, QString& nomeCompleto) {
   using R = Regola_Lettura;
-  Colonne_Riga c;
+  Colonne_Riga c(40);
   if (!esistente) c.metti(QStringLiteral("fs_alu_id"), idAlunno);
   c.metti(QStringLiteral("fs_alu_sc_id"), idScuola);
   Applica_Riga a(riga, 1, c);
@@ -125,7 +138,7 @@ Colonne_Riga Colonne_Alunno(const Riga_Letta& riga, const QHash<QString, QVarian
 
 Colonne_Riga Colonne_Tutore(const Riga_Letta& riga, const QString& idTutore, Luoghi& luoghi, QString& nomeCompleto) {
   using R = Regola_Lettura;
-  Colonne_Riga c;
+  Colonne_Riga c(24);
   c.metti(QStringLiteral("fs_tut_cod_id"), idTutore);
   Applica_Riga a(riga, 0, c);
   a.testo(1, QStringLiteral("fs_tut_cf"), R::Codice);

@@ -223,7 +223,7 @@ void Riferimenti_Curricolo::scrivi(platform::db::Connessione& db) const {
 Colonne_Riga Colonne_Curricolo(const Riga_Letta& riga, const QString& idAlunno, const QString& scuola,
                                const Spostamento_Classe& spostamento, Riferimenti_Curricolo& riferimenti,
                                const QString& persona, int& posizione) {
-  Colonne_Riga c;
+  Colonne_Riga c(60);
   // The line is divided once for all its fields.
   QStringList campi, scritti;
   riga.tuttiCampiEScritti(campi, scritti);
