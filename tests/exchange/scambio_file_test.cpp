@@ -61,7 +61,11 @@ TEST(RigaDelimitata, DivideTraSeparatoriSenzaIlTestoDopoLUltimo) {
       {QStringLiteral("\tx |"), {QStringLiteral("\tx")}},
       {QStringLiteral("D'ANGELO|città|"), {QStringLiteral("D'ANGELO"), QStringLiteral("città")}},
   };
-  for (const CasoDividi& c : casi) EXPECT_EQ(Riga::dividi(c.riga, Br_Prova), c.campi) << c.riga.toStdString();
+  for (const CasoDividi& c : casi) {
+    EXPECT_EQ(Riga::dividi(c.riga, Br_Prova), c.campi) << c.riga.toStdString();
+    // The same fields from those as written, the line divided once.
+    EXPECT_EQ(Riga::senzaBlanchi(Riga::dividiComeScritti(c.riga, Br_Prova)), c.campi) << c.riga.toStdString();
+  }
   EXPECT_EQ(Riga::dividi(QStringLiteral("1;2;"), QLatin1Char(';')), (QStringList{"1", "2"}));
 }
 
