@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace exchange {
 
 File_Scambio::File_Scambio(platform::Host& host, const QString& titolo, const output::Testi_Disco& testi,
                            const QString& finale)
-    : host_(host), titolo_(titolo), testi_(testi), finale_(finale) {}
+    : host_(host), titolo_(titolo), testi_(testi), finale_(finale), parziali_{temporaneo()} {}
 
 File_Scambio::~File_Scambio() {
   if (!finito_) annulla();
@@ -45,31 +47,61 @@ void File_Scambio::apri() {
 }
 
 bool File_Scambio::scrivi(const QString& riga) {
+  return scriviRighe(&riga, 1);
+}
+
+bool File_Scambio::scrivi(const QStringList& righe) {
+  return scriviRighe(righe.constData(), righe.size());
+}
+
+bool File_Scambio::scriviRighe(const QString* righe, qsizetype quante) {
   if (finito_) return false;
-  const QByteArray byte = platform::text::toWindows1252(riga) + QByteArrayLiteral("\r\n");
+  if (quante == 0) return true;
+  // The lines' bytes in the room of the lines before, with where each line ends.
+  QByteArray& byte = linea_;
+  byte.truncate(0);
+  fini_.clear();
+  for (qsizetype i = 0; i < quante; ++i) {
+    platform::text::appendWindows1252(byte, righe[i]);
+    byte.append("\r\n", 2);
+    fini_.push_back(byte.size());
+  }
+  qsizetype fatti = 0;  // the bytes of the lines already on the disk
   bool fatto = false;
   try {
     fatto = output::Scrivi_Con_Riprova(
-      host_, titolo_, testi_, {temporaneo()},
-      [&] {
-        if (!file_) {
-          // Lines already written cannot be brought back into a new temporary.
-          if (scritti_ > 0) throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, temporaneo());
-          apri();
-        }
-        if (file_->write(byte) != byte.size())
+        host_, titolo_, testi_, parziali_,
+        [&] {
+          if (!file_) {
+            // Lines already written cannot be brought back into a new temporary.
+            if (scritti_ > 0)
+              throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, temporaneo());
+            apri();
+          }
+          const qsizetype resto = byte.size() - fatti;
+          const qint64 scritto = file_->write(byte.constData() + fatti, resto);
+          if (scritto == resto) {
+            scritti_ += resto;
+            fatti = byte.size();
+            return;
+          }
+          // The fault falls in a line: the lines before it stay, and it is the one told of.
+          qsizetype intere = fatti;
+          for (const qsizetype fine : fini_)
+            if (fine > intere && fine <= fatti + std::max<qint64>(scritto, 0)) intere = fine;
+          scritti_ += intere - fatti;
+          fatti = intere;
           throw platform::text::fileError(platform::codici::DiscoPieno, temporaneo());
-        scritti_ += byte.size();
-      },
-      [&] {
-        // What the failed attempt left of the line goes, so that a retry writes it once.
-        if (!file_) return;
-        if (!file_->resize(scritti_)) {
-          file_.reset();
-          return;
-        }
-        file_->seek(scritti_);
-      });
+        },
+        [&] {
+          // What the failed attempt left of its line goes, so that a retry writes it once.
+          if (!file_) return;
+          if (!file_->resize(scritti_)) {
+            file_.reset();
+            return;
+          }
+          file_->seek(scritti_);
+        });
   } catch (...) {
     // Half a file must not be put in place.
     annulla();
@@ -84,7 +116,7 @@ bool File_Scambio::scrivi(const QString& riga) {
 
 bool File_Scambio::chiudi() {
   if (finito_) return false;
-  const bool fatto = output::Scrivi_Con_Riprova(host_, titolo_, testi_, {temporaneo()}, [&] {
+  const bool fatto = output::Scrivi_Con_Riprova(host_, titolo_, testi_, parziali_, [&] {
     if (!file_ && scritti_ == 0 && !QFileInfo::exists(temporaneo())) apri();
     if (file_) {
       file_->close();

@@ -7,9 +7,12 @@
 
 #include "output/riprova_disco.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QFile;
 
@@ -32,6 +35,10 @@ class File_Scambio {
   // person gave up at a disk fault: the temporary is then gone and the file cancelled. Any other
   // failure throws platform::Errore.
   bool scrivi(const QString& riga);
+  // Appends each of `righe` as scrivi(riga) would, one after the other, in as few writes as the
+  // disk takes: a disk fault is met, and told, at the line it falls in, the lines before it stay,
+  // and "Riprova" goes on from that line. No line: nothing is written (the file is not begun).
+  bool scrivi(const QStringList& righe);
   // Puts the file in place (an empty file when no line was written); false when the person gave
   // up. Nothing happens once the file is closed or cancelled.
   bool chiudi();
@@ -47,11 +54,15 @@ class File_Scambio {
 
  private:
   void apri();
+  bool scriviRighe(const QString* righe, qsizetype quante);
 
   platform::Host& host_;
   QString titolo_;
   output::Testi_Disco testi_;
   QString finale_;
+  QStringList parziali_;  // the temporary, taken away when the person gives up
+  QByteArray linea_;      // the bytes of the lines in writing
+  std::vector<qsizetype> fini_;  // where each of them ends in linea_
   std::unique_ptr<QFile> file_;
   qint64 scritti_ = 0;  // bytes of the temporary known to be on the disk
   bool finito_ = false;

@@ -97,20 +97,22 @@ QString Testo_Import_Interrotto() {
 
 QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti) {
   // Most values hold none of the three: they are given back as they are, without a copy.
-  const auto daCambiare = [separatore](QChar c) {
-    return c == separatore || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-  };
-  const QChar* inizio = valore.constData();
-  const QChar* fine = inizio + valore.size();
-  const QChar* primo = std::find_if(inizio, fine, daCambiare);
-  if (primo == fine) return valore;
+  const qsizetype primo = Primi_Puliti(valore, separatore);
+  if (primo == valore.size()) return valore;
   QString pulito = valore;
-  for (auto it = pulito.begin() + (primo - inizio); it != pulito.end(); ++it) {
+  for (auto it = pulito.begin() + primo; it != pulito.end(); ++it) {
     if (*it == separatore) *it = QLatin1Char('/');
     else if (*it == QLatin1Char('\r') || *it == QLatin1Char('\n')) *it = QLatin1Char(' ');
   }
   ++sostituiti;
   return pulito;
+}
+
+qsizetype Primi_Puliti(QStringView valore, QChar separatore) {
+  const auto daCambiare = [separatore](QChar c) {
+    return c == separatore || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+  };
+  return std::find_if(valore.begin(), valore.end(), daCambiare) - valore.begin();
 }
 
 }  // namespace exchange

@@ -67,5 +67,8 @@ QString Testo_Import_Interrotto();
 // and a line feed each a blank, so that the value reads back into one field. `sostituiti` grows by
 // one when the value was changed.
 QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti);
+// How many characters of `valore` come before the first that Pulisci_Valore changes (all of them
+// when it changes none).
+qsizetype Primi_Puliti(QStringView valore, QChar separatore);
 
 }  // namespace exchange

@@ -29,6 +29,16 @@ bool trovaCampo(const QString& riga, QChar br, qsizetype indice, qsizetype& iniz
 
 }  // namespace
 
+QStringList senzaBlanchi(const QStringList& scritti) {
+  QStringList campi;
+  campi.reserve(scritti.size());
+  for (const QString& s : scritti) {
+    const bool blanchi = !s.isEmpty() && (s.front() == QLatin1Char(' ') || s.back() == QLatin1Char(' '));
+    campi << (blanchi ? senzaBlanchiRiga(s) : s);
+  }
+  return campi;
+}
+
 QString campo(const QString& riga, QChar br, qsizetype indice) {
   qsizetype inizio = 0;
   qsizetype fine = 0;
@@ -57,11 +67,17 @@ QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti) {
   for (const QString& campo : campi) lunghezza += campo.size();
   QString riga;
   riga.reserve(lunghezza);
-  for (const QString& campo : campi) {
-    riga += Pulisci_Valore(campo, br, sostituiti);
-    riga += br;
-  }
+  for (const QString& campo : campi) accodaPulito(riga, campo, br, sostituiti);
   return riga;
+}
+
+void accodaPulito(QString& riga, const QString& valore, QChar br, int& sostituiti) {
+  // A clean value, nearly every one, is added as it is, without a copy of it made first.
+  if (Primi_Puliti(valore, br) == valore.size())
+    riga += valore;
+  else
+    riga += Pulisci_Valore(valore, br, sostituiti);
+  riga += br;
 }
 
 QStringList dividi(const QString& riga, QChar br) {
@@ -77,8 +93,16 @@ QStringList dividi(const QString& riga, QChar br) {
 }
 
 QStringList dividiComeScritti(const QString& riga, QChar br) {
-  QStringList campi = riga.split(br);
-  campi.removeLast();
+  // Made at its size: a list grown field by field is made again several times for a long line.
+  QStringList campi;
+  campi.reserve(riga.count(br));
+  qsizetype inizio = 0;
+  for (;;) {
+    const qsizetype fine = riga.indexOf(br, inizio);
+    if (fine < 0) break;
+    campi << riga.mid(inizio, fine - inizio);
+    inizio = fine + 1;
+  }
   return campi;
 }
 

@@ -14,12 +14,17 @@ QString unisci(const QStringList& campi, QChar br);
 // The same, each value first through Pulisci_Valore (a separator becomes "/", a line break a
 // blank, so the value stays one field); `sostituiti` grows by the values changed.
 QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti);
+// One field of such a line added to `riga`: the value cleaned as unisciPuliti cleans it, then `br`.
+void accodaPulito(QString& riga, const QString& valore, QChar br, int& sostituiti);
 // The fields between separators, each without its leading and
 // trailing blanks; the text after the last separator is not
 // a field (a line without any separator gives none).
 QStringList dividi(const QString& riga, QChar br);
 // The same fields as they were written, blanks included: the values a reader stores.
 QStringList dividiComeScritti(const QString& riga, QChar br);
+// The fields dividi gives, from those dividiComeScritti gave for the same line: each without its
+// leading and trailing blanks, the very text when it has none.
+QStringList senzaBlanchi(const QStringList& scritti);
 // Field `indice` (from 0) as dividi gives it, read without dividing the whole line: a null text
 // when the line has no such field.
 QString campo(const QString& riga, QChar br, qsizetype indice);

@@ -61,7 +61,11 @@ TEST(RigaDelimitata, DivideTraSeparatoriSenzaIlTestoDopoLUltimo) {
       {QStringLiteral("\tx |"), {QStringLiteral("\tx")}},
       {QStringLiteral("D'ANGELO|città|"), {QStringLiteral("D'ANGELO"), QStringLiteral("città")}},
   };
-  for (const CasoDividi& c : casi) EXPECT_EQ(Riga::dividi(c.riga, Br_Prova), c.campi) << c.riga.toStdString();
+  for (const CasoDividi& c : casi) {
+    EXPECT_EQ(Riga::dividi(c.riga, Br_Prova), c.campi) << c.riga.toStdString();
+    // The same fields from those as written, the line divided once.
+    EXPECT_EQ(Riga::senzaBlanchi(Riga::dividiComeScritti(c.riga, Br_Prova)), c.campi) << c.riga.toStdString();
+  }
   EXPECT_EQ(Riga::dividi(QStringLiteral("1;2;"), QLatin1Char(';')), (QStringList{"1", "2"}));
 }
 
@@ -295,6 +299,50 @@ TEST(FileScambio, DiscoPienoRiprovaOAnnulla) {
   }
   EXPECT_EQ(contenutoFile(finale), atteso);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Ana_Gen.txt")});
+}
+
+// Lines given together go in one write: a full disk is met at the line it falls in, wherever that
+// is; "Riprova" goes on from that line, so every line is there once; "Annulla" leaves nothing.
+TEST(FileScambio, RigheInsiemeDiscoPienoAllaRigaCheNonCiSta) {
+  const QString riga(40, QLatin1Char('x'));
+  const QStringList righe(5, riga);
+  QByteArray atteso;
+  for (int i = 0; i < 5; ++i) atteso += riga.toLatin1() + "\r\n";
+  // In the first line, at the end of the second, inside the third.
+  for (const rlim_t limite : {rlim_t(10), rlim_t(84), rlim_t(100)}) {
+    QTemporaryDir dir;
+    const QString finale = dir.filePath(QStringLiteral("Cur_Alu.txt"));
+    {
+      support::ScriptedHost host;
+      support::DiscoPieno disco(limite);
+      host.answerMessage(mb::Retry, QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A"),
+                         [&] { disco.libera(); });
+      File_Scambio f(host, QStringLiteral("Esportazione"), Testi_Prova, finale);
+      ASSERT_TRUE(f.scrivi(righe)) << limite;
+      ASSERT_TRUE(f.chiudi()) << limite;
+      EXPECT_EQ(host.messages().size(), 1u) << limite;
+    }
+    EXPECT_EQ(contenutoFile(finale), atteso) << limite;
+    {
+      support::ScriptedHost host;
+      support::DiscoPieno disco(limite);
+      host.answerMessage(mb::Cancel, QStringLiteral("Disco Pieno"));
+      File_Scambio f(host, QStringLiteral("Esportazione"), Testi_Prova, finale);
+      EXPECT_FALSE(f.scrivi(righe)) << limite;
+      EXPECT_FALSE(f.scrivi(riga)) << limite;
+      EXPECT_FALSE(f.chiudi()) << limite;
+      EXPECT_EQ(host.messages().size(), 1u) << limite;
+    }
+    EXPECT_EQ(contenutoFile(finale), atteso) << limite;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Cur_Alu.txt")}) << limite;
+  }
+  // No line begins no file.
+  QTemporaryDir dir;
+  support::ScriptedHost host;
+  File_Scambio f(host, QStringLiteral("Esportazione"), Testi_Prova,
+                 dir.filePath(QStringLiteral("Ana_Gen.txt")));
+  EXPECT_TRUE(f.scrivi(QStringList()));
+  EXPECT_FALSE(f.aperto());
 }
 
 TEST(FileScambio, CartellaNonCreabile) {

@@ -111,11 +111,8 @@ Esito_Export Esporta_Studenti(platform::Ambiente& ambiente, Selezione_Export& s)
     esito.interrotto = true;
     return esito;
   };
-  const auto scrivi = [&](int indice, const QStringList& righe) {
-    for (const QString& r : righe)
-      if (!file[indice]->scrivi(r)) return false;
-    return true;
-  };
+  // The lines of a student in a file go in one write, the disk allowing.
+  const auto scrivi = [&](int indice, const QStringList& righe) { return file[indice]->scrivi(righe); };
   const Errore_Campo errore = Mostra_Errore_Campo(ambiente);
 
   if (s.codFi.isEmpty() && !s.codIn.isEmpty()) s.codFi = s.codIn;
@@ -154,7 +151,7 @@ Esito_Export Esporta_Studenti(platform::Ambiente& ambiente, Selezione_Export& s)
     }
     if (s.pannello) s.pannello(QStringLiteral("STUDENTE IN ESAME: ") + cognome + QLatin1Char(' ') + nome);
     ++esito.studenti;
-    if (!scrivi(File_Alunni, {Riga_Alunno(ambiente, alu, esito.sostituiti, errore)}) ||
+    if (!file[File_Alunni]->scrivi(Riga_Alunno(ambiente, alu, esito.sostituiti, errore)) ||
         !scrivi(File_Tutori, Righe_Tutori(ambiente, id, esito.sostituiti, errore, l)) ||
         !scrivi(File_Curricoli, Righe_Curricolo(ambiente, id, s.idScuola, esito.sostituiti, errore, l)))
       return annullaTutto();

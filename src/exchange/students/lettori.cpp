@@ -9,9 +9,23 @@
 
 namespace exchange::students {
 
+namespace {
+
+// The same name of a column. The names are mostly the very texts of the callers' literals, and the
+// names of one size in a row mostly differ at their ends: compared from there.
+bool stessaColonna(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  if (a.constData() == b.constData()) return true;
+  for (qsizetype i = a.size(); i-- > 0;)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
 void Colonne_Riga::metti(const QString& colonna, const QVariant& valore) {
   for (auto& [c, v] : valori_) {
-    if (c == colonna) {
+    if (stessaColonna(c, colonna)) {
       v = valore;
       return;
     }
@@ -21,13 +35,13 @@ void Colonne_Riga::metti(const QString& colonna, const QVariant& valore) {
 
 bool Colonne_Riga::contiene(const QString& colonna) const {
   for (const auto& cv : valori_)
-    if (cv.first == colonna) return true;
+    if (stessaColonna(cv.first, colonna)) return true;
   return false;
 }
 
 QVariant Colonne_Riga::valore(const QString& colonna) const {
   for (const auto& [c, v] : valori_)
-    if (c == colonna) return v;
+    if (stessaColonna(c, colonna)) return v;
   return {};
 }
 
@@ -41,26 +55,25 @@ enum class Regola_Lettura { Sempre, Se_Presente, Codice };
 class Applica_Riga {
  public:
   // The line is divided once for all its fields.
-  Applica_Riga(const Riga_Letta& riga, int primo, Colonne_Riga& colonne)
-      : campi_(riga.tuttiCampi()), scritti_(riga.tuttiScritti()), primo_(primo), colonne_(colonne) {}
+  Applica_Riga(const Riga_Letta& riga, int primo, Colonne_Riga& colonne) : primo_(primo), colonne_(colonne) {
+    riga.tuttiCampiEScritti(campi_, scritti_);
+  }
 
   QString campo(int pos) const { return campi_.value(pos - primo_); }
-  void testo(int pos, const char* colonna, Regola_Lettura regola) {
+  void testo(int pos, const QString& colonna, Regola_Lettura regola) {
     const QString v = campo(pos);
     if (regola != Regola_Lettura::Sempre && v.isEmpty()) return;
-    colonne_.metti(QString::fromLatin1(colonna),
-                   regola == Regola_Lettura::Codice ? v : scritti_.value(pos - primo_, v));
+    colonne_.metti(colonna, regola == Regola_Lettura::Codice ? v : scritti_.value(pos - primo_, v));
   }
-  void chiave(int pos, const char* colonna) { colonne_.metti(QString::fromLatin1(colonna), campo(pos)); }
+  void chiave(int pos, const QString& colonna) { colonne_.metti(colonna, campo(pos)); }
   // A date checked by the check pass; an empty one leaves the column as it is.
-  void data(int pos, const char* colonna) {
-    if (const std::optional<QDate> d = platform::text::parseDate(campo(pos)))
-      colonne_.metti(QString::fromLatin1(colonna), *d);
+  void data(int pos, const QString& colonna) {
+    if (const std::optional<QDate> d = platform::text::parseDate(campo(pos))) colonne_.metti(colonna, *d);
   }
 
  private:
-  const QStringList campi_;
-  const QStringList scritti_;
+  QStringList campi_;
+  QStringList scritti_;
   int primo_;
   Colonne_Riga& colonne_;
 };
@@ -88,30 +101,32 @@ QString valoreOppure(const Colonne_Riga& c, const QHash<QString, QVariant>* esis
 Colonne_Riga Colonne_Alunno(const Riga_Letta& riga, const QHash<QString, QVariant>* esistente,
                             const QString& idAlunno, const QString& idScuola, Luoghi& luoghi, QString& nomeCompleto) {
   using R = Regola_Lettura;
-  Colonne_Riga c;
+  Colonne_Riga c(40);
   if (!esistente) c.metti(QStringLiteral("fs_alu_id"), idAlunno);
   c.metti(QStringLiteral("fs_alu_sc_id"), idScuola);
   Applica_Riga a(riga, 1, c);
-  a.chiave(1, "fs_alu_cf");
-  a.testo(3, "fs_alu_cogn", R::Sempre);
-  a.testo(4, "fs_alu_nome", R::Sempre);
-  a.testo(5, "fs_alu_sex", R::Sempre);
-  a.testo(7, "fs_alu_cn_id", R::Codice);
-  a.data(10, "fd_alu_dtn");
-  a.testo(11, "fs_alu_citt_id", R::Sempre);
-  a.testo(12, "fs_alu_st_civ", R::Sempre);
-  a.testo(13, "fs_alu_com_id", R::Codice);
-  a.testo(16, "fs_alu_cap", R::Sempre);
-  a.testo(18, "fs_alu_indi", R::Sempre);
-  a.testo(19, "fs_alu_fraz_id", R::Codice);
-  static const char* const seguenti[] = {"fs_alu_tel",     "fs_alu_tel2",    "fs_alu_email",   "fs_alu_gn_id",
-                                         "fs_alu_annot",   "fs_alu_medico",  "fs_alu_tel_med", "fs_alu_int_ali",
-                                         "fs_alu_all_fmc", "fs_alu_asl_id"};
+  a.chiave(1, QStringLiteral("fs_alu_cf"));
+  a.testo(3, QStringLiteral("fs_alu_cogn"), R::Sempre);
+  a.testo(4, QStringLiteral("fs_alu_nome"), R::Sempre);
+  a.testo(5, QStringLiteral("fs_alu_sex"), R::Sempre);
+  a.testo(7, QStringLiteral("fs_alu_cn_id"), R::Codice);
+  a.data(10, QStringLiteral("fd_alu_dtn"));
+  a.testo(11, QStringLiteral("fs_alu_citt_id"), R::Sempre);
+  a.testo(12, QStringLiteral("fs_alu_st_civ"), R::Sempre);
+  a.testo(13, QStringLiteral("fs_alu_com_id"), R::Codice);
+  a.testo(16, QStringLiteral("fs_alu_cap"), R::Sempre);
+  a.testo(18, QStringLiteral("fs_alu_indi"), R::Sempre);
+  a.testo(19, QStringLiteral("fs_alu_fraz_id"), R::Codice);
+  static const QString seguenti[] = {QStringLiteral("fs_alu_tel"),     QStringLiteral("fs_alu_tel2"),
+                                     QStringLiteral("fs_alu_email"),   QStringLiteral("fs_alu_gn_id"),
+                                     QStringLiteral("fs_alu_annot"),   QStringLiteral("fs_alu_medico"),
+                                     QStringLiteral("fs_alu_tel_med"), QStringLiteral("fs_alu_int_ali"),
+                                     QStringLiteral("fs_alu_all_fmc"), QStringLiteral("fs_alu_asl_id")};
   for (int i = 0; i < 10; ++i) a.testo(21 + i, seguenti[i], R::Se_Presente);
-  a.testo(32, "fs_alu_grs", R::Se_Presente);
-  a.testo(33, "fs_alu_rh", R::Se_Presente);
-  a.testo(34, "fs_alu_stato_id", R::Se_Presente);
-  a.testo(35, "fs_alu_stato_sogei", R::Se_Presente);
+  a.testo(32, QStringLiteral("fs_alu_grs"), R::Se_Presente);
+  a.testo(33, QStringLiteral("fs_alu_rh"), R::Se_Presente);
+  a.testo(34, QStringLiteral("fs_alu_stato_id"), R::Se_Presente);
+  a.testo(35, QStringLiteral("fs_alu_stato_sogei"), R::Se_Presente);
   c.metti(QStringLiteral("fs_alu_no_comp"), QStringLiteral("0"));
   nomeCompleto = valoreOppure(c, esistente, QStringLiteral("fs_alu_cogn")) + QLatin1Char(' ') +
                  valoreOppure(c, esistente, QStringLiteral("fs_alu_nome"));
@@ -123,25 +138,25 @@ Colonne_Riga Colonne_Alunno(const Riga_Letta& riga, const QHash<QString, QVarian
 
 Colonne_Riga Colonne_Tutore(const Riga_Letta& riga, const QString& idTutore, Luoghi& luoghi, QString& nomeCompleto) {
   using R = Regola_Lettura;
-  Colonne_Riga c;
+  Colonne_Riga c(24);
   c.metti(QStringLiteral("fs_tut_cod_id"), idTutore);
   Applica_Riga a(riga, 0, c);
-  a.testo(1, "fs_tut_cf", R::Codice);
-  a.testo(2, "fs_tut_cogn", R::Sempre);
-  a.testo(3, "fs_tut_nome", R::Sempre);
-  a.testo(4, "fs_tut_sex", R::Se_Presente);
-  a.testo(5, "fs_tut_cn_id", R::Codice);
-  a.data(8, "fd_tut_dtn");
-  a.testo(9, "fs_tut_citt_id", R::Se_Presente);
-  a.testo(10, "fs_tut_com_id", R::Codice);
-  a.testo(13, "fs_tut_indi", R::Se_Presente);
-  a.testo(14, "fs_tut_fraz_id", R::Codice);
-  a.testo(16, "fs_tut_tel", R::Se_Presente);
-  a.testo(17, "fs_tut_titstd_id", R::Se_Presente);
-  a.testo(18, "fs_tut_pr1_id", R::Se_Presente);
-  a.testo(19, "fs_tut_pr2_id", R::Se_Presente);
-  a.testo(20, "fs_tut_email", R::Se_Presente);
-  a.testo(21, "fs_tut_viv", R::Sempre);
+  a.testo(1, QStringLiteral("fs_tut_cf"), R::Codice);
+  a.testo(2, QStringLiteral("fs_tut_cogn"), R::Sempre);
+  a.testo(3, QStringLiteral("fs_tut_nome"), R::Sempre);
+  a.testo(4, QStringLiteral("fs_tut_sex"), R::Se_Presente);
+  a.testo(5, QStringLiteral("fs_tut_cn_id"), R::Codice);
+  a.data(8, QStringLiteral("fd_tut_dtn"));
+  a.testo(9, QStringLiteral("fs_tut_citt_id"), R::Se_Presente);
+  a.testo(10, QStringLiteral("fs_tut_com_id"), R::Codice);
+  a.testo(13, QStringLiteral("fs_tut_indi"), R::Se_Presente);
+  a.testo(14, QStringLiteral("fs_tut_fraz_id"), R::Codice);
+  a.testo(16, QStringLiteral("fs_tut_tel"), R::Se_Presente);
+  a.testo(17, QStringLiteral("fs_tut_titstd_id"), R::Se_Presente);
+  a.testo(18, QStringLiteral("fs_tut_pr1_id"), R::Se_Presente);
+  a.testo(19, QStringLiteral("fs_tut_pr2_id"), R::Se_Presente);
+  a.testo(20, QStringLiteral("fs_tut_email"), R::Se_Presente);
+  a.testo(21, QStringLiteral("fs_tut_viv"), R::Sempre);
   nomeCompleto = c.valore(QStringLiteral("fs_tut_cogn")).toString() + QLatin1Char(' ') +
                  c.valore(QStringLiteral("fs_tut_nome")).toString();
   controllaLuogo(c, nullptr, QStringLiteral("fs_tut_cn_id"), false, a.campo(6), a.campo(7), nomeCompleto, luoghi);

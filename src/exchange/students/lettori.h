@@ -24,6 +24,9 @@ namespace exchange::students {
 // The columns a row takes, in the order they were set (a column set twice keeps the later value).
 class Colonne_Riga {
  public:
+  Colonne_Riga() = default;
+  // Room for `attese` columns, so that a row of many is not made again as it grows.
+  explicit Colonne_Riga(qsizetype attese) { valori_.reserve(attese); }
   void metti(const QString& colonna, const QVariant& valore);
   bool contiene(const QString& colonna) const;
   QVariant valore(const QString& colonna) const;

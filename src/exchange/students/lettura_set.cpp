@@ -55,6 +55,16 @@ QStringList Riga_Letta::tuttiScritti() const {
   return campi.isEmpty() ? Riga_Delimitata::dividiComeScritti(testo, Br) : scritti.lista();
 }
 
+void Riga_Letta::tuttiCampiEScritti(QStringList& tutti, QStringList& comeScritti) const {
+  if (!campi.isEmpty()) {
+    tutti = campi.lista();
+    comeScritti = scritti.lista();
+    return;
+  }
+  comeScritti = Riga_Delimitata::dividiComeScritti(testo, Br);
+  tutti = Riga_Delimitata::senzaBlanchi(comeScritti);
+}
+
 QString Testo_File_Necessario(const QString& nome) {
   return QStringLiteral("Non è presente il file <") + nome +
          QStringLiteral("> necessario per gestire l'importazione. Impossibile proseguire");

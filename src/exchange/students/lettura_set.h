@@ -61,6 +61,8 @@ struct Riga_Letta {
   // Every field, as campo() and scritto() give them, divided once.
   QStringList tuttiCampi() const;
   QStringList tuttiScritti() const;
+  // Both, the line divided once.
+  void tuttiCampiEScritti(QStringList& campi, QStringList& scritti) const;
 };
 
 // The lines of one student in a file: those of the first group (consecutive lines with its id in

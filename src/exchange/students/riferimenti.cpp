@@ -223,81 +223,85 @@ void Riferimenti_Curricolo::scrivi(platform::db::Connessione& db) const {
 Colonne_Riga Colonne_Curricolo(const Riga_Letta& riga, const QString& idAlunno, const QString& scuola,
                                const Spostamento_Classe& spostamento, Riferimenti_Curricolo& riferimenti,
                                const QString& persona, int& posizione) {
-  Colonne_Riga c;
+  Colonne_Riga c(60);
   // The line is divided once for all its fields.
-  const QStringList campi = riga.tuttiCampi();
-  const QStringList scritti = riga.tuttiScritti();
+  QStringList campi, scritti;
+  riga.tuttiCampiEScritti(campi, scritti);
   const auto campo = [&](int pos) { return campi.value(pos).trimmed(); };
   // Keys and codes without the blanks around them; the other texts as the file writes them.
-  const auto testo = [&](int pos, const char* colonna, bool sempre) {
+  const auto testo = [&](int pos, const QString& colonna, bool sempre) {
     posizione = pos;
     const QString v = campo(pos);
     const bool chiave = pos == 1 || pos == 3 || pos == 8 || pos == 21;
-    if (sempre || !v.isEmpty()) c.metti(QString::fromLatin1(colonna), chiave ? v : scritti.value(pos, v));
+    if (sempre || !v.isEmpty()) c.metti(colonna, chiave ? v : scritti.value(pos, v));
   };
   // A whole number: an empty one stores no value.
-  const auto numero = [&](int pos, const char* colonna, bool sempre) {
+  const auto numero = [&](int pos, const QString& colonna, bool sempre) {
     posizione = pos;
     const QString v = campo(pos);
-    if (!v.isEmpty()) c.metti(QString::fromLatin1(colonna), v.toLongLong());
-    else if (sempre) c.metti(QString::fromLatin1(colonna), QVariant());
+    if (!v.isEmpty())
+      c.metti(colonna, v.toLongLong());
+    else if (sempre)
+      c.metti(colonna, QVariant());
   };
-  const auto data = [&](int pos, const char* colonna) {
+  const auto data = [&](int pos, const QString& colonna) {
     posizione = pos;
-    if (const std::optional<QDate> d = platform::text::parseDate(campo(pos))) c.metti(QString::fromLatin1(colonna), *d);
+    if (const std::optional<QDate> d = platform::text::parseDate(campo(pos))) c.metti(colonna, *d);
   };
-  const auto codice = [&](int pos, const char* colonna, Codici_Curricolo tabella) {
+  const auto codice = [&](int pos, const QString& colonna, Codici_Curricolo tabella) {
     posizione = pos;
     const QString v = campo(pos);
-    if (!v.isEmpty() && riferimenti.Codice(tabella, v)) c.metti(QString::fromLatin1(colonna), v);
+    if (!v.isEmpty() && riferimenti.Codice(tabella, v)) c.metti(colonna, v);
   };
 
   posizione = 0;
   c.metti(QStringLiteral("fs_sit_alu_id"), idAlunno);
   c.metti(QStringLiteral("fs_sit_sc_id"), scuola);
-  testo(1, "fs_sit_as", true);
-  numero(2, "fi_sit_cso_anno", true);
-  testo(3, "fs_sit_sez", true);
-  numero(4, "fi_sit_vltiscr", true);
-  data(5, "fd_sit_dt_iscr");
-  codice(6, "fs_sit_fdi_id", Codici_Curricolo::Fornito_Di);
+  testo(1, QStringLiteral("fs_sit_as"), true);
+  numero(2, QStringLiteral("fi_sit_cso_anno"), true);
+  testo(3, QStringLiteral("fs_sit_sez"), true);
+  numero(4, QStringLiteral("fi_sit_vltiscr"), true);
+  data(5, QStringLiteral("fd_sit_dt_iscr"));
+  codice(6, QStringLiteral("fs_sit_fdi_id"), Codici_Curricolo::Fornito_Di);
   posizione = 7;
   const QString provenienza = campo(7).left(10);
-  testo(8, "fs_sit_cso_id", true);
-  codice(9, "fs_sit_esfin_id", Codici_Curricolo::Esiti);
-  testo(10, "fs_sit_giud_id", false);
-  testo(11, "fs_sit_flg_Priv", true);
-  numero(12, "fi_sit_cr_sco", false);
-  testo(13, "fs_sit_cr_fmt", false);
-  codice(14, "fs_sit_eso_01_id", Codici_Curricolo::Materie);
-  testo(15, "fs_sit_teso1", false);
-  codice(16, "fs_sit_malt_1", Codici_Curricolo::Materie);
-  codice(17, "fs_sit_malt_2", Codici_Curricolo::Materie);
-  codice(18, "fs_sit_teso2", Codici_Curricolo::Materie);
-  codice(19, "fs_sit_malt_3", Codici_Curricolo::Materie);
-  codice(20, "fs_sit_teso3", Codici_Curricolo::Materie);
-  testo(21, "fs_sit_cla_id", true);
-  testo(22, "fs_sit_flg_ass", true);
-  testo(23, "fs_sit_flg_gs", true);
-  testo(24, "fs_sit_flg_me", true);
-  testo(25, "fs_sit_flg_act", true);
-  testo(26, "fs_sit_gruppo", false);
-  testo(27, "fs_sit_note", false);
-  codice(28, "fs_sit_stax_id", Codici_Curricolo::In_Regola);
-  codice(29, "fs_sit_etax_id", Codici_Curricolo::Es_Tasse);
-  codice(30, "fs_sit_ofmt_id", Codici_Curricolo::Obbligo);
-  data(31, "fd_sit_dt_trasf");
-  testo(32, "fs_sit_flg_trasf", false);
-  testo(33, "fs_sit_sc_trasf", false);
-  testo(34, "fs_sit_flg_dme", true);
-  testo(35, "fs_sit_pre_scu", true);
-  testo(36, "fs_sit_post_scu", true);
-  testo(37, "fs_sit_ose_id", false);
-  numero(38, "fi_sit_ore_set", false);
-  testo(39, "fs_sit_mtra1_id", false);
-  testo(40, "fs_sit_mtra2_id", false);
-  static const char* const attivita[] = {"fs_sit_att1", "fs_sit_att2", "fs_sit_att3", "fs_sit_att4",
-                                         "fs_sit_att5", "fs_sit_att6", "fs_sit_att7", "fs_sit_att8"};
+  testo(8, QStringLiteral("fs_sit_cso_id"), true);
+  codice(9, QStringLiteral("fs_sit_esfin_id"), Codici_Curricolo::Esiti);
+  testo(10, QStringLiteral("fs_sit_giud_id"), false);
+  testo(11, QStringLiteral("fs_sit_flg_Priv"), true);
+  numero(12, QStringLiteral("fi_sit_cr_sco"), false);
+  testo(13, QStringLiteral("fs_sit_cr_fmt"), false);
+  codice(14, QStringLiteral("fs_sit_eso_01_id"), Codici_Curricolo::Materie);
+  testo(15, QStringLiteral("fs_sit_teso1"), false);
+  codice(16, QStringLiteral("fs_sit_malt_1"), Codici_Curricolo::Materie);
+  codice(17, QStringLiteral("fs_sit_malt_2"), Codici_Curricolo::Materie);
+  codice(18, QStringLiteral("fs_sit_teso2"), Codici_Curricolo::Materie);
+  codice(19, QStringLiteral("fs_sit_malt_3"), Codici_Curricolo::Materie);
+  codice(20, QStringLiteral("fs_sit_teso3"), Codici_Curricolo::Materie);
+  testo(21, QStringLiteral("fs_sit_cla_id"), true);
+  testo(22, QStringLiteral("fs_sit_flg_ass"), true);
+  testo(23, QStringLiteral("fs_sit_flg_gs"), true);
+  testo(24, QStringLiteral("fs_sit_flg_me"), true);
+  testo(25, QStringLiteral("fs_sit_flg_act"), true);
+  testo(26, QStringLiteral("fs_sit_gruppo"), false);
+  testo(27, QStringLiteral("fs_sit_note"), false);
+  codice(28, QStringLiteral("fs_sit_stax_id"), Codici_Curricolo::In_Regola);
+  codice(29, QStringLiteral("fs_sit_etax_id"), Codici_Curricolo::Es_Tasse);
+  codice(30, QStringLiteral("fs_sit_ofmt_id"), Codici_Curricolo::Obbligo);
+  data(31, QStringLiteral("fd_sit_dt_trasf"));
+  testo(32, QStringLiteral("fs_sit_flg_trasf"), false);
+  testo(33, QStringLiteral("fs_sit_sc_trasf"), false);
+  testo(34, QStringLiteral("fs_sit_flg_dme"), true);
+  testo(35, QStringLiteral("fs_sit_pre_scu"), true);
+  testo(36, QStringLiteral("fs_sit_post_scu"), true);
+  testo(37, QStringLiteral("fs_sit_ose_id"), false);
+  numero(38, QStringLiteral("fi_sit_ore_set"), false);
+  testo(39, QStringLiteral("fs_sit_mtra1_id"), false);
+  testo(40, QStringLiteral("fs_sit_mtra2_id"), false);
+  static const QString attivita[] = {QStringLiteral("fs_sit_att1"), QStringLiteral("fs_sit_att2"),
+                                     QStringLiteral("fs_sit_att3"), QStringLiteral("fs_sit_att4"),
+                                     QStringLiteral("fs_sit_att5"), QStringLiteral("fs_sit_att6"),
+                                     QStringLiteral("fs_sit_att7"), QStringLiteral("fs_sit_att8")};
   for (int i = 0; i < 8; ++i) testo(41 + i, attivita[i], false);
   posizione = 49;
   const QString descrizioneCorso = campo(49);
