@@ -86,8 +86,8 @@ QString Data_Otto_Cifre_CU(const QVariant& valore) {
   if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return {};
   // "yyyyMMdd" of a four-digit year, written digit by digit.
   QString otto(8, QLatin1Char('0'));
-  const auto cifre = [&otto](int da, int quante, int valore) {
-    for (int i = da + quante - 1; i >= da; --i, valore /= 10) otto[i] = QLatin1Char(char('0' + valore % 10));
+  const auto cifre = [&otto](int da, int quante, int numero) {
+    for (int i = da + quante - 1; i >= da; --i, numero /= 10) otto[i] = QLatin1Char(char('0' + numero % 10));
   };
   cifre(0, 4, d.year());
   cifre(4, 2, d.month());
