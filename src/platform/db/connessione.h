@@ -201,7 +201,8 @@ class Recordset {
   int position() const;  // 0-based index of the current row
 
   int fieldCount() const;
-  QString fieldName(int index) const;
+  // Kept while the recordset is open.
+  const QString& fieldName(int index) const;
   // The index of the field that value(name) reads: the first of that name, in any capitals; -1 when
   // there is none.
   int fieldIndex(const QString& name) const;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -580,7 +581,12 @@ class SqliteRowReader {
   void appendRow(QList<QVariant>& cells) {
     const int count = int(kinds_.size());
     if (cells.capacity() - cells.size() < count) grow(cells, count);
-    for (int i = 0; i < count; ++i) cells.emplaceBack(value(i));
+    // Each value made in its cell, over the empty value the list puts there, without a value made
+    // first and moved in (an empty value holds nothing to give back).
+    const qsizetype at = cells.size();
+    cells.resize(at + count);
+    QVariant* row = cells.data() + at;
+    for (int i = 0; i < count; ++i) new (row + i) QVariant(value(i));
   }
 
   // The row's values in place of those of the row before, `row` holding one row.
@@ -829,9 +835,11 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
     stop.dismiss();
   } else {
     // Room for as many values as the last run gave: a large result then grows without being moved
-    // again and again. Room left much larger than what came is given back.
+    // again and again. Room left much larger than what came is given back; the kept room is not
+    // taken when it is that much larger, since the values would only be moved out of it again.
     if (rc == SQLITE_ROW && entry.directCells > 0) {
-      if (first == 0 && entry.directCells >= RoomFrom && room_.capacity() >= entry.directCells)
+      if (first == 0 && entry.directCells >= RoomFrom && room_.capacity() >= entry.directCells &&
+          room_.capacity() - entry.directCells <= entry.directCells + 4096)
         cells.swap(room_);
       else
         cells.reserve(first + entry.directCells);

@@ -18,15 +18,6 @@ FieldLayout::FieldLayout(QStringList fieldNames, QList<ValueKind> fieldKinds)
   }
 }
 
-int FieldLayout::find(const QString& name, int hint) const {
-  if (hint >= 0 && hint < names.size() && firstOfName[hint]) {
-    const QString& candidate = names[hint];
-    if (candidate.size() == name.size() && (candidate.constData() == name.constData() || candidate == name))
-      return hint;
-  }
-  return find(name);
-}
-
 int FieldLayout::find(const QString& name) const {
   // Features name their fields as the columns are written, mostly in lower case: the name as given
   // is looked up first (the keys are lower case, so only a lower-case name can match), and only
@@ -109,26 +100,17 @@ Recordset::Impl::~Impl() {
   if (const auto e = engine.lock()) e->keepRoom(cells);
 }
 
-int Recordset::Impl::field(const QString& name) const {
-  const int f = layout->find(name, nextField);
-  if (f < 0) throw Errore(codici::ElementoNonTrovato, descrizioneErrore(codici::ElementoNonTrovato), name);
-  nextField = f + 1 < columns() ? f + 1 : 0;
-  return f;
+void Recordset::Impl::throwUnknownField(const QString& name) {
+  throw Errore(codici::ElementoNonTrovato, descrizioneErrore(codici::ElementoNonTrovato), name);
 }
 
-void Recordset::Impl::checkField(int index) const {
-  if (index < 0 || index >= columns())
-    throw Errore(codici::ElementoNonTrovato, descrizioneErrore(codici::ElementoNonTrovato),
-                 QString::number(index));
+void Recordset::Impl::throwUnknownField(int index) {
+  throw Errore(codici::ElementoNonTrovato, descrizioneErrore(codici::ElementoNonTrovato),
+               QString::number(index));
 }
 
-bool Recordset::Impl::hasCurrent() const {
-  if (mode == Mode::Add) return true;
-  return !currentDeleted && pos >= 0 && pos < rows;
-}
-
-void Recordset::Impl::requireCurrent() const {
-  if (!hasCurrent()) throw Errore(codici::NessunRecordCorrente);
+void Recordset::Impl::throwNoCurrent() {
+  throw Errore(codici::NessunRecordCorrente);
 }
 
 void Recordset::Impl::requireUpdatable() const {
@@ -140,12 +122,6 @@ void Recordset::Impl::requireUpdatable() const {
 
 QVariant Recordset::Impl::value(int f) const {
   return valueRef(f);
-}
-
-const QVariant& Recordset::Impl::valueRef(int f) const {
-  requireCurrent();
-  if (mode != Mode::None) return buffer[f];
-  return cell(pos, f);
 }
 
 std::shared_ptr<Engine> Recordset::Impl::liveEngine() const {
@@ -413,7 +389,7 @@ int Recordset::fieldCount() const {
   return openImpl(d).columns();
 }
 
-QString Recordset::fieldName(int index) const {
+const QString& Recordset::fieldName(int index) const {
   const Impl& r = openImpl(d);
   r.checkField(index);
   return r.layout->names[index];
@@ -478,7 +454,12 @@ int Recordset::storageClasses(int index) const {
 
 QString Recordset::text(const QString& field) const {
   const Impl& r = openImpl(d);
-  return platform::text::valueToText(r.valueRef(r.field(field)));
+  const QVariant& v = r.valueRef(r.field(field));
+  // Most values read are texts: a text is itself (as the conversion gives it, a Null one included),
+  // told by its type alone.
+  if (QMetaType(v.data_ptr().typeInterface()).id() == QMetaType::QString)
+    return *static_cast<const QString*>(v.constData());
+  return platform::text::valueToText(v);
 }
 
 void Recordset::Impl::checkRows(const QList<int>& rowList, int firstField) const {

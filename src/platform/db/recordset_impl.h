@@ -28,7 +28,14 @@ struct FieldLayout {
   int find(const QString& name) const;  // -1 when missing
   // As find(), trying field `hint` first: a caller reading the fields in their order names the one
   // after the last it found.
-  int find(const QString& name, int hint) const;
+  int find(const QString& name, int hint) const {
+    if (hint >= 0 && hint < names.size() && firstOfName[hint]) {
+      const QString& candidate = names[hint];
+      if (candidate.size() == name.size() && (candidate.constData() == name.constData() || candidate == name))
+        return hint;
+    }
+    return find(name);
+  }
 };
 
 // How the rows of a recordset map back to one table.
@@ -86,13 +93,30 @@ struct Recordset::Impl {
   // The fields from `firstField` on, kept for the next copy or view of the same fields.
   std::shared_ptr<const FieldLayout> layoutFrom(int firstField) const;
 
-  int field(const QString& name) const;  // 3265 when missing
-  void checkField(int index) const;      // 3265 when out of range
-  bool hasCurrent() const;
-  void requireCurrent() const;    // 3021
+  // 3265 when missing.
+  int field(const QString& name) const {
+    const int f = layout->find(name, nextField);
+    if (f < 0) throwUnknownField(name);
+    nextField = f + 1 < columns() ? f + 1 : 0;
+    return f;
+  }
+  void checkField(int index) const {  // 3265 when out of range
+    if (index < 0 || index >= columns()) throwUnknownField(index);
+  }
+  bool hasCurrent() const {
+    if (mode == Mode::Add) return true;
+    return !currentDeleted && pos >= 0 && pos < rows;
+  }
+  void requireCurrent() const {  // 3021
+    if (!hasCurrent()) throwNoCurrent();
+  }
   void requireUpdatable() const;  // 3219
   QVariant value(int field) const;
-  const QVariant& valueRef(int field) const;
+  const QVariant& valueRef(int f) const {
+    requireCurrent();
+    if (mode != Mode::None) return buffer[f];
+    return cell(pos, f);
+  }
 
   void setValue(int field, const QVariant& value);
   void addNew();
@@ -103,6 +127,9 @@ struct Recordset::Impl {
   void leaveCurrent();
 
  private:
+  [[noreturn]] static void throwUnknownField(const QString& name);
+  [[noreturn]] static void throwUnknownField(int index);
+  [[noreturn]] static void throwNoCurrent();
   std::shared_ptr<Engine> liveEngine() const;  // 3709 once the connection is closed
   QString whereCurrent(const Engine& engine, QVariantList& params) const;
   // Exactly one row must answer to the current row's conditions.
