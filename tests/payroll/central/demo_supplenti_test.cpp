@@ -31,6 +31,22 @@ voved::OpzioniDemo supplentiDemoCU() {
 class DemoSupplentiCU : public support::TestConAmbiente {
  protected:
   DemoSupplentiCU() : TestConAmbiente(supplentiDemoCU()) {}
+
+  // The window of the list, on the printer of the test, with October of `anno` chosen for the loading.
+  cu::QVSTGECU& finestraDiOttobre(int anno) {
+    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                               output::Sezione_Stampante(host().printer().current()));
+    cu::Registra_Liste_Cedolino_Unico(ambiente());
+    auto form = std::make_unique<cu::QVSTGECU>(ambiente(), QStringLiteral("S"),
+                                               cu::Estensioni_Predefinite_QVSTGECU());
+    cu::QVSTGECU& f = *form;
+    host().showForm(std::move(form));
+    f.T_Sel0.setText(QString::number(anno));
+    f.T_Sel1.setText(QStringLiteral("10"));
+    f.T_Sel30.setText(QStringLiteral("10"));
+    f.T_Sel31.setText(QString::number(anno));
+    return f;
+  }
 };
 
 TEST_F(DemoSupplentiCU, OgniSupplenteHaIlSuoCaso) {
@@ -95,16 +111,7 @@ TEST_F(DemoSupplentiCU, OgniSupplenteHaIlSuoCaso) {
 // confirmation and become rows; the teacher with a blank level is told.
 TEST_F(DemoSupplentiCU, CaricaListaDiOttobre) {
   const int anno = supplentiDemoCU().annoScolastico;
-  platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
-                             output::Sezione_Stampante(host().printer().current()));
-  cu::Registra_Liste_Cedolino_Unico(ambiente());
-  auto form = std::make_unique<cu::QVSTGECU>(ambiente(), QStringLiteral("S"), cu::Estensioni_Predefinite_QVSTGECU());
-  cu::QVSTGECU& f = *form;
-  host().showForm(std::move(form));
-  f.T_Sel0.setText(QString::number(anno));
-  f.T_Sel1.setText(QStringLiteral("10"));
-  f.T_Sel30.setText(QStringLiteral("10"));
-  f.T_Sel31.setText(QString::number(anno));
+  cu::QVSTGECU& f = finestraDiOttobre(anno);
   QStringList titoli;
   host().onAnyModal([&](platform::Form& modale) {
     auto* lista = dynamic_cast<output::List_Rec*>(&modale);
@@ -173,17 +180,7 @@ TEST_F(DemoSupplentiCU, CaricaListaDiPiuDiCinquecentoSupplenti) {
         {id, QDate(anno, 10, 6), QDate(anno, 10, 6), i == quanti - 1 ? 30 : 100});
   }
   db.commitTrans();
-  platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
-                             output::Sezione_Stampante(host().printer().current()));
-  cu::Registra_Liste_Cedolino_Unico(ambiente());
-  auto form =
-      std::make_unique<cu::QVSTGECU>(ambiente(), QStringLiteral("S"), cu::Estensioni_Predefinite_QVSTGECU());
-  cu::QVSTGECU& f = *form;
-  host().showForm(std::move(form));
-  f.T_Sel0.setText(QString::number(anno));
-  f.T_Sel1.setText(QStringLiteral("10"));
-  f.T_Sel30.setText(QStringLiteral("10"));
-  f.T_Sel31.setText(QString::number(anno));
+  cu::QVSTGECU& f = finestraDiOttobre(anno);
   QStringList titoli;
   host().onAnyModal([&](platform::Form& modale) {
     auto* lista = dynamic_cast<output::List_Rec*>(&modale);
