@@ -22,14 +22,16 @@ namespace payroll::cedolino_unico {
 namespace {
 
 // A supply teacher's rows of `tabella` from the day `dal` on. Inside a run those of every teacher
-// with an "N01" appointment are read together, once (`tutte`: the teacher's code first); outside a
-// run the teacher's own query (`sue`).
-platform::db::Recordset righeDelSupplente(platform::Ambiente& ambiente, const QString& tutte, const QString& sue,
+// with an "N01" appointment are read together, once (`tutte`: the teacher's code, column `colonna`,
+// first), and his are found by his code compared as the column compares it; outside a run, or where
+// that read cannot tell his rows, the teacher's own query (`sue`).
+platform::db::Recordset righeDelSupplente(platform::Ambiente& ambiente, const QString& tutte,
+                                          const QString& sue, const QString& tabella, const char* colonna,
                                           const QString& dipendente, const QVariant& dal) {
-  platform::db::Connessione& db = ambiente.connessione();
-  if (const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(db, tutte, {dal}))
-    if (!gruppi->divise()) return gruppi->righe(output::Righe_Per_Chiave::Chiave({dipendente}));
-  return db.query(sue, {dipendente, dal});
+  if (std::optional<platform::db::Recordset> sue_righe =
+          output::Righe_Della_Corsa(ambiente, tutte, tabella, {colonna}, {dipendente}, {dal}))
+    return std::move(*sue_righe);
+  return ambiente.connessione().query(sue, {dipendente, dal});
 }
 
 // At most this many codes are parameters of one read made for the teachers of a loading: well
@@ -250,9 +252,10 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
   try {
     const QVariant dal = Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese));
     std::optional<platform::db::Recordset> dei_caricati = assenzeDeiCaricatiCU(c.ambiente, dipendente, dal);
-    platform::db::Recordset rs =
-        dei_caricati ? std::move(*dei_caricati)
-                     : righeDelSupplente(c.ambiente, tutteLeAssenze, sueAssenze, dipendente, dal);
+    platform::db::Recordset rs = dei_caricati ? std::move(*dei_caricati)
+                                              : righeDelSupplente(c.ambiente, tutteLeAssenze, sueAssenze,
+                                                                  QStringLiteral("tb_per_assdip"),
+                                                                  "fs_assdip_dip_id", dipendente, dal);
     for (; !rs.eof(); rs.moveNext()) {
       QString inizio = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_ini")));
       QString fine = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_end")));
@@ -374,7 +377,8 @@ void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
         c.ambiente, Sql_Servizi_Supplenti_CU(c.ambiente.connessione()),
         QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fs_scol_cat = 'N01' AND "
                        "fd_scol_dec_eco >= ? ORDER BY fd_scol_ini"),
-        dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese)));
+        QStringLiteral("tb_per_scol"), "fs_scol_dip_id", dipendente,
+        Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese)));
     for (; !ser.eof(); ser.moveNext()) {
       // A missing paying body, like another body's, is not paid by the school.
       if (ser.isNull(QStringLiteral("fs_scol_pag")) || !ser.text(QStringLiteral("fs_scol_pag")).trimmed().isEmpty())

@@ -465,6 +465,36 @@ TEST_F(StipendiSupplenti, AssenzeDelMese) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// The codes compare without case, as the tables' columns do: inside a run, a teacher whose absences
+// and appointments are stored under his code in other capitals gets the same month as outside it.
+TEST_F(StipendiSupplenti, DentroUnaCorsaLeMaiuscoleDelCodiceNonContano) {
+  nomina(QStringLiteral("ab01"), QStringLiteral("1"), QDate(2011, 9, 1), QDate(2012, 6, 30),
+         QStringLiteral("K5"));
+  assenza(QStringLiteral("ab01"), QDate(2011, 3, 14), QDate(2011, 3, 15), QStringLiteral("MAL"), {2, 30});
+  // Another teacher, so that the read of every teacher holds more than one.
+  nomina(QStringLiteral("AB02"), QStringLiteral("1"), QDate(2011, 9, 1), QDate(2012, 6, 30),
+         QStringLiteral("K5"));
+  assenza(QStringLiteral("AB02"), QDate(2011, 3, 1), QDate(2011, 3, 1), QStringLiteral("MAL"), {1, 50});
+  const auto mese = [&] {
+    short salta = 9;
+    Legge_Assenze_Mese(c_, salta, QStringLiteral("AB01"), QStringLiteral("2011"), QStringLiteral("03"),
+                       QStringLiteral("31"));
+    QStringList giorni;
+    for (int d = 1; d <= 31; ++d) giorni << QString::number(c_.Perc_Retr_Giorno[d]);
+    QStringList righe;
+    bool senza = false;
+    Legge_Servizi_Mese(c_, salta, QStringLiteral("AB01"), QStringLiteral("2011"), QStringLiteral("10"), 31,
+                       righe, senza);
+    return giorni.join(QLatin1Char(' ')) + QLatin1Char('|') + righe.join(QLatin1Char('|'));
+  };
+  const QString fuori = mese();
+  EXPECT_TRUE(
+      fuori.startsWith(QStringLiteral("100 100 100 100 100 100 100 100 100 100 100 100 100 30 30 100")))
+      << fuori.toStdString();
+  output::Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(mese().toStdString(), fuori.toStdString());
+}
+
 TEST_F(StipendiSupplenti, ServiziDelMese) {
   const QString dip = QStringLiteral("S002");
   nomina(dip, QStringLiteral("1"), QDate(2011, 10, 1), QDate(2011, 10, 15), QStringLiteral("K5"));
