@@ -91,13 +91,18 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   divise_ = !sparse.isEmpty();
 }
 
-QString Righe_Per_Chiave::chiaveDellaRiga(int riga) const {
+QString Righe_Per_Chiave::chiaveScrittaDellaRiga(int riga) const {
   // The key as Chiave makes it, built from the values where the read keeps them.
   QString chiave = chiavi_ > 0 ? platform::text::valueToText(tutte_.valueAtRow(riga, 0)) : QString();
   for (int campo = 1; campo < chiavi_; ++campo) {
     chiave += QChar(0x1f);
     chiave += platform::text::valueToText(tutte_.valueAtRow(riga, campo));
   }
+  return chiave;
+}
+
+QString Righe_Per_Chiave::chiaveDellaRiga(int riga) const {
+  QString chiave = chiaveScrittaDellaRiga(riga);
   return piega_ ? platform::text::foldAscii(chiave) : chiave;
 }
 

@@ -91,6 +91,8 @@ class Righe_Per_Chiave {
   // Chiave makes it: for a caller that walks the owners as the query gave them.
   int righeLette() const { return tutte_.recordCount(); }
   QString chiaveDellaRiga(int riga) const;
+  // The same key as the row's fields write it, not folded where the read folds its keys.
+  QString chiaveScrittaDellaRiga(int riga) const;
   // How many table fields the rows have, and how many owners it knows.
   int campi() const { return tutte_.fieldCount() - chiavi_ - segni_; }
   qsizetype conosciuti() const { return indice_.size(); }

@@ -131,12 +131,16 @@ void Carica_Lista(QVSTGECU& f, short& salta) {
       const QDate inizio(anno.trimmed().toInt(), 9, 1);
       // The teacher of each appointment, in the order of the appointments. The run's one read of
       // the appointments gives them when it starts at this school year, as the month's periods
-      // of a list of the year read it; otherwise they are read here.
+      // of a list of the year read it (its keys folded where the column compares without case, as
+      // they look their teacher up); otherwise they are read here.
       QStringList servizi;
+      const bool piega =
+          output::Codici_Senza_Maiuscole(ambiente, QStringLiteral("tb_per_scol"), "fs_scol_dip_id");
       if (const output::Righe_Per_Chiave* tutte = output::memo_letture(ambiente).righe(
-              ambiente.connessione(), Sql_Servizi_Supplenti_CU(ambiente.connessione()), {inizio})) {
+              ambiente.connessione(), Sql_Servizi_Supplenti_CU(ambiente.connessione()), {inizio}, 0, 1,
+              piega)) {
         servizi.reserve(tutte->righeLette());
-        for (int riga = 0; riga < tutte->righeLette(); ++riga) servizi << tutte->chiaveDellaRiga(riga);
+        for (int riga = 0; riga < tutte->righeLette(); ++riga) servizi << tutte->chiaveScrittaDellaRiga(riga);
       } else {
         platform::db::Recordset rs = ambiente.connessione().query(
             QStringLiteral("SELECT fs_scol_dip_id FROM tb_per_scol WHERE fs_scol_cat = ? AND fd_scol_dec_eco >= ? "
