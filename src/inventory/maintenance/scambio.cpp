@@ -1,5 +1,6 @@
 #include "inventory/maintenance/scambio.h"
 
+#include "exchange/file_scambio.h"
 #include "exchange/importazione.h"
 #include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
@@ -77,37 +78,52 @@ const char* const nomi[Numero] = {
 
 }  // namespace
 
-QString Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostituiti, int& troncati) {
-  std::array<QString, Campi_Scambio> puliti;
+void Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostituiti, int& troncati,
+                  QString& riga) {
   bool coppie = false;
-  for (int i = 0; i < Campi_Scambio; ++i) {
-    puliti[std::size_t(i)] = exchange::Pulisci_Valore(valori[std::size_t(i)], QLatin1Char('|'), sostituiti);
-    for (const QChar c : puliti[std::size_t(i)]) coppie = coppie || c.isSurrogate();
-  }
+  for (const QString& valore : valori)
+    coppie = coppie || std::any_of(valore.cbegin(), valore.cend(), [](QChar c) { return c.isSurrogate(); });
   if (coppie) {
     // A character beyond the first plane takes two places of the text and counts as one.
-    QString riga;
-    riga.reserve(Lunghezza_Riga_Scambio);
+    riga.resize(0);
+    riga.reserve(Lunghezza_Riga_Scambio + Campi_Scambio);
     for (int i = 0; i < Campi_Scambio; ++i) {
-      if (platform::text::appendToWidth(riga, puliti[std::size_t(i)], Larghezze_Scambio[std::size_t(i)]))
-        ++troncati;
+      const QString pulito = exchange::Pulisci_Valore(valori[std::size_t(i)], QLatin1Char('|'), sostituiti);
+      if (platform::text::appendToWidth(riga, pulito, Larghezze_Scambio[std::size_t(i)])) ++troncati;
       riga += QLatin1Char('|');
     }
-    return riga;
+    return;
   }
-  // One place a character: the line of blanks is made once and each value copied into its field.
-  QString riga(Lunghezza_Riga_Scambio, QLatin1Char(' '));
+  // One place a character: the line is blanked in its own room and each value copied into its
+  // field, what the cleaning changes put right in the copy.
+  riga.fill(QLatin1Char(' '), Lunghezza_Riga_Scambio);
   QChar* const fuori = riga.data();
   qsizetype posizione = 0;
   for (int i = 0; i < Campi_Scambio; ++i) {
-    const QString& pulito = puliti[std::size_t(i)];
+    const QString& valore = valori[std::size_t(i)];
     const qsizetype larghezza = Larghezze_Scambio[std::size_t(i)];
-    const qsizetype quanti = std::min(pulito.size(), larghezza);
-    std::copy_n(pulito.constData(), quanti, fuori + posizione);
-    if (pulito.size() > larghezza) ++troncati;
+    const qsizetype quanti = std::min(valore.size(), larghezza);
+    std::copy_n(valore.constData(), quanti, fuori + posizione);
+    const qsizetype primo = exchange::Primi_Puliti(valore, QLatin1Char('|'));
+    if (primo < valore.size()) {
+      ++sostituiti;
+      for (qsizetype k = primo; k < quanti; ++k) {
+        QChar& c = fuori[posizione + k];
+        if (c == QLatin1Char('|'))
+          c = QLatin1Char('/');
+        else if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+          c = QLatin1Char(' ');
+      }
+    }
+    if (valore.size() > larghezza) ++troncati;
     posizione += larghezza;
     fuori[posizione++] = QLatin1Char('|');
   }
+}
+
+QString Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostituiti, int& troncati) {
+  QString riga;
+  Riga_Scambio(valori, sostituiti, troncati, riga);
   return riga;
 }
 
@@ -151,13 +167,28 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
   avviso.clear();
   platform::db::Connessione& c = ambiente.connessione();
   const QString nomeSub = QStringLiteral("Esporta_Inventario");
-  QStringList righe;
+  output::Testi_Disco testi;
+  testi.protetto = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
+  testi.assente = QStringLiteral("Inserire il disco nell' unità A");
+  testi.pieno = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+  // The lines go into the file's temporary as they are made, a block at a time, and the file takes
+  // its place only once the inventory was read whole: a read that fails, or a person who gives up
+  // at a disk fault, leaves the file as it was.
+  exchange::File_Scambio uscita(ambiente.host(), s.titolo, testi, File_Nativo(ambiente, file));
+  constexpr qsizetype kBlocco = 256;
+  QStringList blocco(kBlocco);
+  qsizetype nelBlocco = 0;
+  int scritte = 0;
   int beniTroncati = 0;
   long primoTroncato = 0;
   try {
     // Each item with its article and its location of the same school, read in the one query: only
-    // the fields the file takes.
-    platform::db::Recordset rs = c.query(
+    // the fields the file takes, each row handed on as it is read.
+    bool fermo = false;     // the person stopped the guided export, or gave up at a disk fault
+    bool lasciato = false;  // he gave up at a disk fault: the file stays as it was
+    bool nomiTrovati = false;
+    int indice[colonna::Numero];
+    c.forEachRow(
         QStringLiteral(
             "SELECT i.fn_inv_num, i.fs_inv_quale, i.fs_inv_desc, i.fs_inv_cond, i.fn_inv_qua, "
             "i.fn_inv_imp, i.fs_inv_nprec, i.fi_inv_rep_id, i.fd_inv_data, i.fn_inv_art_id, "
@@ -168,89 +199,89 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
             "= i.fn_inv_art_id LEFT JOIN tb_mag_rep r ON r.fs_rep_sc = i.fs_inv_sc AND r.fi_rep_id = "
             "i.fi_inv_rep_id AND i.fi_inv_rep_id > 0 WHERE i.fs_inv_sc = ? AND i.fs_inv_quale = ? AND "
             "i.fs_inv_carscar = 'E' AND i.fs_inv_sc_sn = 'N' ORDER BY i.fn_inv_num"),
-        {s.scuola, s.inventario});
-    // Each field found by name once, for every row.
-    int indice[colonna::Numero];
-    for (int k = 0; k < colonna::Numero; ++k) {
-      indice[k] = -1;
-      for (int i = 0; i < rs.fieldCount() && indice[k] < 0; ++i)
-        if (rs.fieldName(i).compare(QLatin1String(colonna::nomi[k]), Qt::CaseInsensitive) == 0) indice[k] = i;
-      if (indice[k] < 0)
-        throw platform::Errore(platform::codici::ElementoNonTrovato, QString::fromLatin1(colonna::nomi[k]));
-    }
-    for (; !rs.eof(); rs.moveNext()) {
-      const auto v = [&rs, &indice](colonna::Colonna k) { return rs.value(indice[k]); };
-      const QString numero = interoScambio(v(colonna::fn_inv_num));
-      std::array<QString, Campi_Scambio> campi;
-      campi[0] = numero;
-      campi[1] = testoScambio(v(colonna::fs_inv_quale));
-      campi[2] = testoScambio(v(colonna::fs_inv_desc));
-      campi[3] = testoScambio(v(colonna::fs_inv_cond));
-      campi[4] = interoScambio(v(colonna::fn_inv_qua));
-      campi[5] = Importo_Scambio(v(colonna::fn_inv_imp));
-      campi[6] = testoScambio(v(colonna::fs_inv_nprec));
-      campi[7] = interoScambio(v(colonna::fi_inv_rep_id));
-      campi[9] =
-          v(colonna::fd_inv_data).isNull() ? QString() : shell::Data_Da_Valore(v(colonna::fd_inv_data));
-      campi[10] = interoScambio(v(colonna::fn_inv_art_id));
-      campi[11] = testoScambio(v(colonna::fs_inv_annota));
-      QString descArticolo, catArticolo;
-      if (!v(colonna::art_id).isNull()) {
-        campi[12] = testoScambio(v(colonna::art_um));
-        campi[13] = catArticolo = testoScambio(v(colonna::art_cat));
-        campi[14] = testoScambio(v(colonna::art_cod));
-        campi[15] = descArticolo = testoScambio(v(colonna::art_desc));
-      }
-      campi[16] = interoScambio(v(colonna::fi_inv_tbriv_id));
-      campi[18] = interoScambio(v(colonna::fn_inv_numa));
-      campi[19] = Importo_Scambio(v(colonna::fn_inv_iva));
-      campi[20] = Importo_Scambio(v(colonna::fn_inv_valatt));
-      campi[21] = testoScambio(v(colonna::fs_inv_car_anno));
-      campi[22] = campi[7];
-      // The location's description (a missing location leaves the field blank).
-      if (!v(colonna::rep_id).isNull()) campi[23] = testoScambio(v(colonna::rep_desc));
-      if (s.pilota) {
-        const int risposta = Chiede_Conferma_Bene(
-            ambiente.host(), true,
-            QStringLiteral("<Inv.n. (") + shell::Str(v(colonna::fn_inv_num).toLongLong()) +
-                QStringLiteral(") - ") + descArticolo.trimmed() + QStringLiteral(" - Categ. (") +
-                catArticolo.trimmed() + QStringLiteral(")>"));
-        if (risposta == 1) continue;
-        if (risposta == 2) break;
-      }
-      if (s.pannello)
-        s.pannello(QStringLiteral(" Articolo in esame: ") + numero + QStringLiteral(" - ") + campi[2]);
-      int sostituiti = 0;
-      int troncati = 0;
-      righe << Riga_Scambio(campi, sostituiti, troncati);
-      if (troncati > 0 && beniTroncati++ == 0) primoTroncato = long(v(colonna::fn_inv_num).toLongLong());
-    }
+        {s.scuola, s.inventario}, [&](const platform::db::Row& rs) {
+          if (fermo) return;
+          if (!nomiTrovati) {
+            // Each field found by name once, for every row.
+            for (int k = 0; k < colonna::Numero; ++k) {
+              indice[k] = rs.fieldIndex(QString::fromLatin1(colonna::nomi[k]));
+              if (indice[k] < 0)
+                throw platform::Errore(platform::codici::ElementoNonTrovato,
+                                       QString::fromLatin1(colonna::nomi[k]));
+            }
+            nomiTrovati = true;
+          }
+          const auto v = [&rs, &indice](colonna::Colonna k) -> const QVariant& {
+            return rs.valueAt(indice[k]);
+          };
+          const QString numero = interoScambio(v(colonna::fn_inv_num));
+          std::array<QString, Campi_Scambio> campi;
+          campi[0] = numero;
+          campi[1] = testoScambio(v(colonna::fs_inv_quale));
+          campi[2] = testoScambio(v(colonna::fs_inv_desc));
+          campi[3] = testoScambio(v(colonna::fs_inv_cond));
+          campi[4] = interoScambio(v(colonna::fn_inv_qua));
+          campi[5] = Importo_Scambio(v(colonna::fn_inv_imp));
+          campi[6] = testoScambio(v(colonna::fs_inv_nprec));
+          campi[7] = interoScambio(v(colonna::fi_inv_rep_id));
+          campi[9] =
+              v(colonna::fd_inv_data).isNull() ? QString() : shell::Data_Da_Valore(v(colonna::fd_inv_data));
+          campi[10] = interoScambio(v(colonna::fn_inv_art_id));
+          campi[11] = testoScambio(v(colonna::fs_inv_annota));
+          QString descArticolo, catArticolo;
+          if (!v(colonna::art_id).isNull()) {
+            campi[12] = testoScambio(v(colonna::art_um));
+            campi[13] = catArticolo = testoScambio(v(colonna::art_cat));
+            campi[14] = testoScambio(v(colonna::art_cod));
+            campi[15] = descArticolo = testoScambio(v(colonna::art_desc));
+          }
+          campi[16] = interoScambio(v(colonna::fi_inv_tbriv_id));
+          campi[18] = interoScambio(v(colonna::fn_inv_numa));
+          campi[19] = Importo_Scambio(v(colonna::fn_inv_iva));
+          campi[20] = Importo_Scambio(v(colonna::fn_inv_valatt));
+          campi[21] = testoScambio(v(colonna::fs_inv_car_anno));
+          campi[22] = campi[7];
+          // The location's description (a missing location leaves the field blank).
+          if (!v(colonna::rep_id).isNull()) campi[23] = testoScambio(v(colonna::rep_desc));
+          if (s.pilota) {
+            const int risposta = Chiede_Conferma_Bene(
+                ambiente.host(), true,
+                QStringLiteral("<Inv.n. (") + shell::Str(v(colonna::fn_inv_num).toLongLong()) +
+                    QStringLiteral(") - ") + descArticolo.trimmed() + QStringLiteral(" - Categ. (") +
+                    catArticolo.trimmed() + QStringLiteral(")>"));
+            if (risposta == 1) return;
+            if (risposta == 2) {
+              fermo = true;
+              return;
+            }
+          }
+          if (s.pannello)
+            s.pannello(QStringLiteral(" Articolo in esame: ") + numero + QStringLiteral(" - ") + campi[2]);
+          int sostituiti = 0;
+          int troncati = 0;
+          Riga_Scambio(campi, sostituiti, troncati, blocco[nelBlocco++]);
+          if (troncati > 0 && beniTroncati++ == 0) primoTroncato = long(v(colonna::fn_inv_num).toLongLong());
+          if (nelBlocco == kBlocco) {
+            // The block's lines keep their room for the next block.
+            if (!uscita.scrivi(blocco)) {
+              fermo = lasciato = true;
+              return;
+            }
+            scritte += int(nelBlocco);
+            nelBlocco = 0;
+          }
+        });
+    if (lasciato) return;
+    blocco.resize(nelBlocco);
+    if (!uscita.scrivi(blocco) || !uscita.chiudi()) return;
+    scritte += int(nelBlocco);
   } catch (const std::exception& e) {
-    // Nothing is written from an inventory that could not be read whole.
+    // The temporary goes with `uscita`: nothing is written from an inventory that could not be
+    // read whole.
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
     return;
   }
-  const QString finale = File_Nativo(ambiente, file);
-  const QString temporaneo = finale + QStringLiteral(".tmp");
-  output::Testi_Disco testi;
-  testi.protetto = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
-  testi.assente = QStringLiteral("Inserire il disco nell' unità A");
-  testi.pieno = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
-  try {
-    const bool scritto = output::Scrivi_Con_Riprova(
-        ambiente.host(), s.titolo, testi, {temporaneo},
-        [&] {
-          platform::text::writeLines(temporaneo, righe);
-          output::Sostituisci_File(temporaneo, finale);
-        },
-        [&] { QFile::remove(temporaneo); });
-    if (!scritto) return;
-  } catch (const std::exception& e) {
-    QFile::remove(temporaneo);
-    shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
-    return;
-  }
-  PrRiga = int(righe.size());
+  PrRiga = scritte;
   if (beniTroncati > 0) avviso = Testo_Valori_Troncati(beniTroncati, primoTroncato);
 }
 

@@ -27,6 +27,9 @@ inline constexpr std::array<int, Campi_Scambio> Larghezze_Scambio = {10, 2, 100,
 // LF inside a value is replaced first; `sostituiti` grows by the values changed, `troncati` by the
 // values cut.
 QString Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostituiti, int& troncati);
+// The same line made in `riga`, in the room it already has.
+void Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostituiti, int& troncati,
+                  QString& riga);
 
 // An amount as the file holds it: rounded to two decimals, "." as the decimal mark, no grouping,
 // no trailing zeros ("1234.5", "1000"); empty for Null.

@@ -3,6 +3,7 @@
 #include "inventory/maintenance/importa.h"
 #include "inventory/maintenance/scambio.h"
 #include "prova_manutenzione.h"
+#include "support/disco_pieno.h"
 #include "support/oro_prova.h"
 
 #include <QDir>
@@ -53,6 +54,19 @@ TEST(RigaScambio, LarghezzeSeparatoriEValoriPuliti) {
   EXPECT_EQ(coppia.mid(279, 3), QStringLiteral("\U0001F600|"));
   EXPECT_EQ(coppia.count(QLatin1Char('|')), 24);
   EXPECT_EQ(troncati, 0);
+
+  // A line made again in the room of another is the same line; a "|" past the width still counts
+  // the value as changed.
+  QString stanza = coppia;
+  valori[13] = QStringLiteral("5|");
+  sostituiti = troncati = 0;
+  Riga_Scambio(valori, sostituiti, troncati, stanza);
+  EXPECT_EQ(stanza, Riga_Scambio(valori, sostituiti, troncati));
+  EXPECT_EQ(stanza.size(), Lunghezza_Riga_Scambio);
+  EXPECT_EQ(stanza.mid(279, 2), QStringLiteral("5|"));
+  EXPECT_EQ(stanza.mid(14, 24), QStringLiteral("Banco/doppio  da aula   "));
+  EXPECT_EQ(sostituiti, 4);
+  EXPECT_EQ(troncati, 2);
 }
 
 TEST(RigaScambio, Importi) {
@@ -177,6 +191,45 @@ TEST_F(Scambio, EsportazioneAnnullataLasciaLaDestinazioneComEra) {
   EXPECT_EQ(prRiga, 0);
   EXPECT_TRUE(QFileInfo(file).isDir());
   EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
+}
+
+// The lines go to the disk a block at a time while the inventory is read: a disk that fills in
+// the middle is told once; "Riprova" gives every item once and in order, "Annulla" leaves the file
+// that was there and no temporary.
+TEST_F(Scambio, DiscoPienoAMetaDellEsportazione) {
+  constexpr int kBeni = 600;
+  for (int n = 1; n <= kBeni; ++n)
+    bene({.numero = n, .articolo = QVariant(), .desc = QStringLiteral("Bene %1").arg(n)});
+  const QString file = cartella() + QStringLiteral("/Inv_01.TXT");
+  constexpr qsizetype kRiga = Lunghezza_Riga_Scambio + 2;
+  {
+    support::DiscoPieno disco(rlim_t(kRiga * 400 + 100));
+    host().answerMessage(mb::Retry, QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A"),
+                         [&] { disco.libera(); });
+    int prRiga = 0;
+    QString avviso;
+    Esporta_Inventario(ambiente(), esportazione(), file, prRiga, avviso);
+    EXPECT_EQ(prRiga, kBeni);
+  }
+  ASSERT_EQ(host().messages().size(), 1u);
+  const QByteArray dati = leggi(file);
+  ASSERT_EQ(dati.size(), kRiga * kBeni);
+  for (int n = 1; n <= kBeni; ++n)
+    ASSERT_EQ(dati.mid((n - 1) * kRiga, 10).trimmed(), QByteArray::number(n)) << n;
+  EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
+
+  esegui(QStringLiteral("UPDATE tb_mag_inv SET fs_inv_desc = 'Cambiato'"));
+  {
+    support::DiscoPieno disco(rlim_t(kRiga * 300));
+    host().answerMessage(mb::Cancel, QStringLiteral("Disco Pieno"));
+    int prRiga = 0;
+    QString avviso;
+    Esporta_Inventario(ambiente(), esportazione(), file, prRiga, avviso);
+    EXPECT_EQ(prRiga, 0);
+  }
+  EXPECT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(leggi(file), dati);
+  EXPECT_EQ(QDir(cartella()).entryList({QStringLiteral("Inv_01*")}, QDir::Files), QStringList{QStringLiteral("Inv_01.TXT")});
 }
 
 TEST_F(Scambio, EsportazioneGuidata) {
