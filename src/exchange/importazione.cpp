@@ -100,12 +100,18 @@ QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti)
   const qsizetype primo = Primi_Puliti(valore, separatore);
   if (primo == valore.size()) return valore;
   QString pulito = valore;
-  for (auto it = pulito.begin() + primo; it != pulito.end(); ++it) {
-    if (*it == separatore) *it = QLatin1Char('/');
-    else if (*it == QLatin1Char('\r') || *it == QLatin1Char('\n')) *it = QLatin1Char(' ');
-  }
+  Pulisci_In_Posto(pulito.data() + primo, pulito.size() - primo, separatore);
   ++sostituiti;
   return pulito;
+}
+
+void Pulisci_In_Posto(QChar* testo, qsizetype quanti, QChar separatore) {
+  for (QChar* c = testo; c != testo + quanti; ++c) {
+    if (*c == separatore)
+      *c = QLatin1Char('/');
+    else if (*c == QLatin1Char('\r') || *c == QLatin1Char('\n'))
+      *c = QLatin1Char(' ');
+  }
 }
 
 qsizetype Primi_Puliti(QStringView valore, QChar separatore) {

@@ -70,5 +70,8 @@ QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti)
 // How many characters of `valore` come before the first that Pulisci_Valore changes (all of them
 // when it changes none).
 qsizetype Primi_Puliti(QStringView valore, QChar separatore);
+// The characters from `testo` to `testo + quanti` made as Pulisci_Valore makes them, where they
+// stand.
+void Pulisci_In_Posto(QChar* testo, qsizetype quanti, QChar separatore);
 
 }  // namespace exchange

@@ -2,6 +2,8 @@
 
 #include "exchange/importazione.h"
 
+#include <algorithm>
+
 namespace exchange::Riga_Delimitata {
 
 namespace {
@@ -63,12 +65,29 @@ QString unisci(const QStringList& campi, QChar br) {
 }
 
 QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti) {
+  QString riga;
+  accodaPuliti(riga, campi, br, sostituiti);
+  return riga;
+}
+
+void accodaPuliti(QString& riga, const QStringList& campi, QChar br, int& sostituiti) {
+  // The line's room is made once and each value copied into it, what the cleaning changes put
+  // right in the copy.
+  qsizetype posizione = riga.size();
   qsizetype lunghezza = campi.size();
   for (const QString& campo : campi) lunghezza += campo.size();
-  QString riga;
-  riga.reserve(lunghezza);
-  for (const QString& campo : campi) accodaPulito(riga, campo, br, sostituiti);
-  return riga;
+  riga.resize(posizione + lunghezza);
+  QChar* const fuori = riga.data();
+  for (const QString& campo : campi) {
+    const qsizetype quanti = campo.size();
+    std::copy_n(campo.constData(), quanti, fuori + posizione);
+    if (const qsizetype primo = Primi_Puliti(campo, br); primo < quanti) {
+      Pulisci_In_Posto(fuori + posizione + primo, quanti - primo, br);
+      ++sostituiti;
+    }
+    posizione += quanti;
+    fuori[posizione++] = br;
+  }
 }
 
 void accodaPulito(QString& riga, const QString& valore, QChar br, int& sostituiti) {

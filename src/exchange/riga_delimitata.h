@@ -14,6 +14,8 @@ QString unisci(const QStringList& campi, QChar br);
 // The same, each value first through Pulisci_Valore (a separator becomes "/", a line break a
 // blank, so the value stays one field); `sostituiti` grows by the values changed.
 QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti);
+// The same line added to `riga`, in the room it has.
+void accodaPuliti(QString& riga, const QStringList& campi, QChar br, int& sostituiti);
 // One field of such a line added to `riga`: the value cleaned as unisciPuliti cleans it, then `br`.
 void accodaPulito(QString& riga, const QString& valore, QChar br, int& sostituiti);
 // The fields between separators, each without its leading and

@@ -81,6 +81,12 @@ TEST(RigaDelimitata, OgniCampoSeguitoDalSeparatore) {
   EXPECT_EQ(sostituiti, 2);
   const QStringList campi{QStringLiteral("RSSMRA"), QString(), QStringLiteral("è")};
   EXPECT_EQ(Riga::dividi(Riga::unisciPuliti(campi, Br_Prova, sostituiti), Br_Prova), campi);
+  // Added to a text that has lines before it, which stay as they were.
+  QString blocco = QStringLiteral("a|b|\r\n");
+  sostituiti = 0;
+  Riga::accodaPuliti(blocco, {QStringLiteral("\n"), QString(), QStringLiteral("z|")}, Br_Prova, sostituiti);
+  EXPECT_EQ(blocco, QStringLiteral("a|b|\r\n ||z/|"));
+  EXPECT_EQ(sostituiti, 2);
 }
 
 TEST(LettoreRighe, OgniFineRigaENumeriDalFile) {

@@ -88,10 +88,9 @@ class Set_Sidi {
   // end inside a line as it stands, so a block is written as its lines would be).
   void scrivi(int i, const QStringList& campi) {
     int sostituiti = 0;
-    const QString riga = Riga_Delimitata::unisciPuliti(campi, s_.br, sostituiti);
     if (const int campo = Campo_Chiave(i); campo > 0) chiavi_[i].insert(campi.value(campo - 1));
-    if (inAttesa_[i] > 0) blocchi_[i] += QStringLiteral("\r\n");
-    blocchi_[i] += riga;
+    if (inAttesa_[i] > 0) blocchi_[i] += QLatin1String("\r\n");
+    Riga_Delimitata::accodaPuliti(blocchi_[i], campi, s_.br, sostituiti);
     ++inAttesa_[i];
     if (blocchi_[i].size() >= Lunghezza_Blocco) scarica(i);
   }
@@ -121,7 +120,7 @@ class Set_Sidi {
   void scarica(int i) {
     if (inAttesa_[i] == 0) return;
     const bool scritto = file_[i]->scrivi(blocchi_[i]);
-    blocchi_[i].clear();
+    blocchi_[i].resize(0);  // the block keeps its room for the next lines
     inAttesa_[i] = 0;
     if (!scritto) throw Sidi_Abbandonato{};
   }
@@ -268,7 +267,7 @@ class Campi_Bene {
   }
 
   // A column the query lacks is read by its name, which gives the recordset's own error.
-  QVariant value(Campo c) const { return indici_[c] >= 0 ? g_.value(indici_[c]) : g_.value(nomi_[c]); }
+  const QVariant& value(Campo c) const { return g_.valueAt(indici_[c], nomi_[c]); }
   QString text(Campo c) const { return platform::text::valueToText(value(c)); }
 
  private:
@@ -391,7 +390,7 @@ class Corsa_Sidi {
         break;
     }
     if (!s_.voceUbicazione.isEmpty()) {
-      const QVariant rep = g.value(Campi_Bene::Rep);
+      const QVariant& rep = g.value(Campi_Bene::Rep);
       if (rep.isNull() || shell::Valore_Iniziale(rep.toString()) != ubicazione_) return true;
     }
     if (s_.escludiBeni && shell::RovesciaData(data) > fineGestione_) return true;
@@ -399,7 +398,7 @@ class Corsa_Sidi {
   }
 
   QString numeroInventario(const Campi_Bene& g) const {
-    const QVariant numero = g.value(Campi_Bene::Num);
+    const QVariant& numero = g.value(Campi_Bene::Num);
     if (incremento_ > 0) return platform::text::valueToText(QVariant(numero.toDouble() + incremento_));
     return platform::text::valueToText(numero);
   }
@@ -439,10 +438,10 @@ class Corsa_Sidi {
 
   // The value of fields 25 and 32; empty, after the field's message, when it is not a number.
   QString valore(const Campi_Bene& g, const QVariant& desc) {
-    const QVariant imp = g.value(Campi_Bene::Imp);
-    const QVariant iva = g.value(Campi_Bene::Iva);
+    const QVariant& imp = g.value(Campi_Bene::Imp);
+    const QVariant& iva = g.value(Campi_Bene::Iva);
     QString testo;
-    if (const auto nota = desc.isNull() ? std::nullopt : Valore_Nota_Origine(desc.toString())) {
+    if (const auto nota = nota_ ? Valore_Nota_Origine(desc.toString()) : std::nullopt) {
       testo = *nota;
     } else if (!iva.isNull() && iva.toDouble() != 0 && !imp.isNull()) {
       const double lordo = imp.toDouble() + imp.toDouble() * iva.toDouble() / 100;
@@ -468,11 +467,13 @@ class Corsa_Sidi {
 
   // Export_ArtBenInvent: the item line, with the article-type and location lines before it.
   int bene(const Campi_Bene& g, const QString& numero, const QString& data) {
-    const QVariant articolo = g.value(Campi_Bene::Art);
+    const QVariant& articolo = g.value(Campi_Bene::Art);
     const Letture_Sidi::Articolo a = letture_.articolo(articolo);
     const int tipo = Tipo_Bene(a.categoria);
-    const QVariant desc = g.value(Campi_Bene::Desc);
+    const QVariant& desc = g.value(Campi_Bene::Desc);
     const QString descTesto = desc.toString();
+    // Without a colon the description holds no note of the good's origin.
+    nota_ = !desc.isNull() && descTesto.contains(QLatin1Char(':'));
     QStringList c;
     c.reserve(39);
     c << QString::number(tipo) << numero << Codice_Categoria_Tipo(a.categoria) << Codice_Categoria_Voce(a.categoria)
@@ -492,7 +493,7 @@ class Corsa_Sidi {
     if (!idFornitore.isEmpty()) f = letture_.fornitore(idFornitore);
     c << (f.codiceFiscale.isEmpty() ? f.partitaIva : f.codiceFiscale) << QString() << QString() << QString()
       << idScuola_;
-    const QVariant rep = g.value(Campi_Bene::Rep);
+    const QVariant& rep = g.value(Campi_Bene::Rep);
     if (!rep.isNull() && !rep.toString().isEmpty()) {
       ubicazione(rep);
       c << platform::text::valueToText(rep);
@@ -503,9 +504,9 @@ class Corsa_Sidi {
     const QString v = valore(g, desc);
     c << v << QString() << QString() << QString() << QString() << QStringLiteral("S") << QStringLiteral("N") << v
       << QStringLiteral("N") << numero;
-    const auto dataOrigine = desc.isNull() ? std::nullopt : Data_Nota_Origine(descTesto);
+    const auto dataOrigine = nota_ ? Data_Nota_Origine(descTesto) : std::nullopt;
     c << (dataOrigine ? *dataOrigine : data) << QString() << QString()
-      << (Ha_Nota_Origine(descTesto) ? QStringLiteral("N") : QStringLiteral("S"))
+      << (nota_ && Ha_Nota_Origine(descTesto) ? QStringLiteral("N") : QStringLiteral("S"))
       << Campo_Con_Car_Speciali(f.ragione.trimmed());
     set_.scrivi(File_Beni, c);
     return tipo;
@@ -537,6 +538,7 @@ class Corsa_Sidi {
   QString fineGestione_;
   QSet<qint64> conScarico_;
   QHash<QString, QString> numeri_;
+  bool nota_ = false;  // the description of the good in hand may hold a note of its origin
 };
 
 }  // namespace

@@ -107,13 +107,8 @@ void Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostitu
     const qsizetype primo = exchange::Primi_Puliti(valore, QLatin1Char('|'));
     if (primo < valore.size()) {
       ++sostituiti;
-      for (qsizetype k = primo; k < quanti; ++k) {
-        QChar& c = fuori[posizione + k];
-        if (c == QLatin1Char('|'))
-          c = QLatin1Char('/');
-        else if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-          c = QLatin1Char(' ');
-      }
+      if (primo < quanti)
+        exchange::Pulisci_In_Posto(fuori + posizione + primo, quanti - primo, QLatin1Char('|'));
     }
     if (valore.size() > larghezza) ++troncati;
     posizione += larghezza;
