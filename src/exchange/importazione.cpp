@@ -95,23 +95,38 @@ QString Testo_Import_Interrotto() {
   return QStringLiteral("Importazione interrotta: nessun dato è stato importato.");
 }
 
-QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti) {
-  // Most values hold none of the three: they are given back as they are, without a copy.
-  const qsizetype primo = Primi_Puliti(valore, separatore);
-  if (primo == valore.size()) return valore;
-  QString pulito = valore;
-  Pulisci_In_Posto(pulito.data() + primo, pulito.size() - primo, separatore);
-  ++sostituiti;
-  return pulito;
-}
+namespace {
 
-void Pulisci_In_Posto(QChar* testo, qsizetype quanti, QChar separatore) {
+// The characters from `testo` to `testo + quanti` made as Pulisci_Valore makes them, where they
+// stand.
+void pulisciInPosto(QChar* testo, qsizetype quanti, QChar separatore) {
   for (QChar* c = testo; c != testo + quanti; ++c) {
     if (*c == separatore)
       *c = QLatin1Char('/');
     else if (*c == QLatin1Char('\r') || *c == QLatin1Char('\n'))
       *c = QLatin1Char(' ');
   }
+}
+
+}  // namespace
+
+QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti) {
+  // Most values hold none of the three: they are given back as they are, without a copy.
+  const qsizetype primo = Primi_Puliti(valore, separatore);
+  if (primo == valore.size()) return valore;
+  QString pulito = valore;
+  pulisciInPosto(pulito.data() + primo, pulito.size() - primo, separatore);
+  ++sostituiti;
+  return pulito;
+}
+
+void Copia_Pulita(QChar* fuori, QStringView valore, qsizetype quanti, QChar separatore, int& sostituiti) {
+  quanti = std::min(quanti, valore.size());
+  std::copy_n(valore.data(), quanti, fuori);
+  const qsizetype primo = Primi_Puliti(valore, separatore);
+  if (primo == valore.size()) return;
+  if (primo < quanti) pulisciInPosto(fuori + primo, quanti - primo, separatore);
+  ++sostituiti;
 }
 
 qsizetype Primi_Puliti(QStringView valore, QChar separatore) {

@@ -70,8 +70,9 @@ QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti)
 // How many characters of `valore` come before the first that Pulisci_Valore changes (all of them
 // when it changes none).
 qsizetype Primi_Puliti(QStringView valore, QChar separatore);
-// The characters from `testo` to `testo + quanti` made as Pulisci_Valore makes them, where they
-// stand.
-void Pulisci_In_Posto(QChar* testo, qsizetype quanti, QChar separatore);
+// The first `quanti` characters of `valore` (at most its size) copied to `fuori`, made as
+// Pulisci_Valore makes them; `sostituiti` grows by one when Pulisci_Valore would change the value,
+// in the part copied or after it.
+void Copia_Pulita(QChar* fuori, QStringView valore, qsizetype quanti, QChar separatore, int& sostituiti);
 
 }  // namespace exchange

@@ -2,8 +2,6 @@
 
 #include "exchange/importazione.h"
 
-#include <algorithm>
-
 namespace exchange::Riga_Delimitata {
 
 namespace {
@@ -79,13 +77,8 @@ void accodaPuliti(QString& riga, const QStringList& campi, QChar br, int& sostit
   riga.resize(posizione + lunghezza);
   QChar* const fuori = riga.data();
   for (const QString& campo : campi) {
-    const qsizetype quanti = campo.size();
-    std::copy_n(campo.constData(), quanti, fuori + posizione);
-    if (const qsizetype primo = Primi_Puliti(campo, br); primo < quanti) {
-      Pulisci_In_Posto(fuori + posizione + primo, quanti - primo, br);
-      ++sostituiti;
-    }
-    posizione += quanti;
+    Copia_Pulita(fuori + posizione, campo, campo.size(), br, sostituiti);
+    posizione += campo.size();
     fuori[posizione++] = br;
   }
 }

@@ -436,13 +436,14 @@ class Corsa_Sidi {
                  u.stanza, u.piano, QString()});
   }
 
-  // The value of fields 25 and 32; empty, after the field's message, when it is not a number.
-  QString valore(const Campi_Bene& g, const QVariant& desc) {
+  // The value of fields 25 and 32; empty, after the field's message, when it is not a number. `nota`:
+  // the description may hold a note of the good's origin.
+  QString valore(const Campi_Bene& g, const QVariant& desc, bool nota) {
     const QVariant& imp = g.value(Campi_Bene::Imp);
     const QVariant& iva = g.value(Campi_Bene::Iva);
     QString testo;
-    if (const auto nota = nota_ ? Valore_Nota_Origine(desc.toString()) : std::nullopt) {
-      testo = *nota;
+    if (const auto origine = nota ? Valore_Nota_Origine(desc.toString()) : std::nullopt) {
+      testo = *origine;
     } else if (!iva.isNull() && iva.toDouble() != 0 && !imp.isNull()) {
       const double lordo = imp.toDouble() + imp.toDouble() * iva.toDouble() / 100;
       testo = Importo_Sidi(lordo);
@@ -473,7 +474,7 @@ class Corsa_Sidi {
     const QVariant& desc = g.value(Campi_Bene::Desc);
     const QString descTesto = desc.toString();
     // Without a colon the description holds no note of the good's origin.
-    nota_ = !desc.isNull() && descTesto.contains(QLatin1Char(':'));
+    const bool nota = !desc.isNull() && descTesto.contains(QLatin1Char(':'));
     QStringList c;
     c.reserve(39);
     c << QString::number(tipo) << numero << Codice_Categoria_Tipo(a.categoria) << Codice_Categoria_Voce(a.categoria)
@@ -501,12 +502,12 @@ class Corsa_Sidi {
       c << QString();
     }
     c << Causale_Sidi(g.text(Campi_Bene::Caus)) << data << QString() << QString();
-    const QString v = valore(g, desc);
+    const QString v = valore(g, desc, nota);
     c << v << QString() << QString() << QString() << QString() << QStringLiteral("S") << QStringLiteral("N") << v
       << QStringLiteral("N") << numero;
-    const auto dataOrigine = nota_ ? Data_Nota_Origine(descTesto) : std::nullopt;
+    const auto dataOrigine = nota ? Data_Nota_Origine(descTesto) : std::nullopt;
     c << (dataOrigine ? *dataOrigine : data) << QString() << QString()
-      << (nota_ && Ha_Nota_Origine(descTesto) ? QStringLiteral("N") : QStringLiteral("S"))
+      << (nota && Ha_Nota_Origine(descTesto) ? QStringLiteral("N") : QStringLiteral("S"))
       << Campo_Con_Car_Speciali(f.ragione.trimmed());
     set_.scrivi(File_Beni, c);
     return tipo;
@@ -538,7 +539,6 @@ class Corsa_Sidi {
   QString fineGestione_;
   QSet<qint64> conScarico_;
   QHash<QString, QString> numeri_;
-  bool nota_ = false;  // the description of the good in hand may hold a note of its origin
 };
 
 }  // namespace

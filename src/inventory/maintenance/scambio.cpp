@@ -102,14 +102,7 @@ void Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostitu
   for (int i = 0; i < Campi_Scambio; ++i) {
     const QString& valore = valori[std::size_t(i)];
     const qsizetype larghezza = Larghezze_Scambio[std::size_t(i)];
-    const qsizetype quanti = std::min(valore.size(), larghezza);
-    std::copy_n(valore.constData(), quanti, fuori + posizione);
-    const qsizetype primo = exchange::Primi_Puliti(valore, QLatin1Char('|'));
-    if (primo < valore.size()) {
-      ++sostituiti;
-      if (primo < quanti)
-        exchange::Pulisci_In_Posto(fuori + posizione + primo, quanti - primo, QLatin1Char('|'));
-    }
+    exchange::Copia_Pulita(fuori + posizione, valore, larghezza, QLatin1Char('|'), sostituiti);
     if (valore.size() > larghezza) ++troncati;
     posizione += larghezza;
     fuori[posizione++] = QLatin1Char('|');
@@ -179,8 +172,7 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
   try {
     // Each item with its article and its location of the same school, read in the one query: only
     // the fields the file takes, each row handed on as it is read.
-    bool fermo = false;     // the person stopped the guided export, or gave up at a disk fault
-    bool lasciato = false;  // he gave up at a disk fault: the file stays as it was
+    bool fermo = false;  // the person stopped the guided export, or gave up at a disk fault
     bool nomiTrovati = false;
     int indice[colonna::Numero];
     c.forEachRow(
@@ -258,15 +250,15 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
           if (troncati > 0 && beniTroncati++ == 0) primoTroncato = long(v(colonna::fn_inv_num).toLongLong());
           if (nelBlocco == kBlocco) {
             // The block's lines keep their room for the next block.
+            // Given up at a disk fault, the file is cancelled: the last scrivi() below says so.
             if (!uscita.scrivi(blocco)) {
-              fermo = lasciato = true;
+              fermo = true;
               return;
             }
             scritte += int(nelBlocco);
             nelBlocco = 0;
           }
         });
-    if (lasciato) return;
     blocco.resize(nelBlocco);
     if (!uscita.scrivi(blocco) || !uscita.chiudi()) return;
     scritte += int(nelBlocco);
