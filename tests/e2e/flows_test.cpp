@@ -2895,7 +2895,8 @@ TEST_P(SuiteOnScreen, TheTfrDetailsSimulateThenGenerateTheRowsOfOneEmployee) {
   }
   const QVariantList stored = waitForStored(
       QStringLiteral("the generated rows"),
-      QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = 'TF0001' AND fs_triv_row_i = 'U'"),
+      QStringLiteral(
+          "SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = '005201' AND fs_triv_row_i = 'U'"),
       {}, [](const QVariantList& row) { return row.value(0).toInt() > 0; });
   EXPECT_EQ(stored.value(0).toInt(), lines.size() - 2);
   d().click(tfr, kButton, QStringLiteral("Fine"));
@@ -4942,7 +4943,7 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsComputedAndConfirmedIntoRows) {
   d().type(year);
   d().key(QStringLiteral("Tab"));
   d().click(win, kText, QStringLiteral("Codice"));
-  d().type(QStringLiteral("8801"));
+  d().type(QStringLiteral("005401"));
   d().key(QStringLiteral("Tab"));
   d().click(win, kButton, QStringLiteral("Calcola Stip."));
   const QString picker = QStringLiteral("Lista Supplenze di: FERRARI GIULIA");
@@ -4959,7 +4960,7 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsComputedAndConfirmedIntoRows) {
   QString line;
   for (const int node : shown.all(shown.window(win), QStringLiteral("list item")))
     if (shown.nodes()[std::size_t(node)].name.contains(QLatin1String("FERRARI GIULIA"))) line = shown.nodes()[std::size_t(node)].name;
-  EXPECT_EQ(line.mid(104, 16).trimmed(), QStringLiteral("8801"));
+  EXPECT_EQ(line.mid(104, 16).trimmed(), QStringLiteral("005401"));
   EXPECT_EQ(line.mid(121 + 22, 21), QStringLiteral("01/10/") + year + QStringLiteral("|31/10/") + year);
   EXPECT_NE(textOf(shown, win, kText, QStringLiteral("Totale Lista")).trimmed(), QStringLiteral("0"));
   d().screenshot(QStringLiteral("central-payroll-salary-rows"));
@@ -5083,14 +5084,15 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHandAndRunsTheBatch) {
   EXPECT_TRUE(said.contains(QStringLiteral("Sono state aggiornate n.ro  2 anagrafiche."))) << said.toStdString();
   const QVariantList anna = waitForStored(
       QStringLiteral("the IBAN parts of the demo's employee without them"),
-      QStringLiteral("SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_num_c_c FROM tb_cnl_dip WHERE "
-                     "fs_dip_id = 'IB0001'"),
+      QStringLiteral(
+          "SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_num_c_c FROM tb_cnl_dip WHERE "
+          "fs_dip_id = '005301'"),
       {}, [](const QVariantList& row) { return row.value(1).toString() == QLatin1String("60"); });
   EXPECT_EQ(anna, (QVariantList{QStringLiteral("IT"), QStringLiteral("60"), QStringLiteral("X"),
                                 QStringLiteral("000000123456")}));
   const QVariantList bruno = waitForStored(
       QStringLiteral("the cleaned account"),
-      QStringLiteral("SELECT fs_dip_ib_c1, fs_dip_num_c_c FROM tb_cnl_dip WHERE fs_dip_id = 'IB0002'"), {});
+      QStringLiteral("SELECT fs_dip_ib_c1, fs_dip_num_c_c FROM tb_cnl_dip WHERE fs_dip_id = '005302'"), {});
   EXPECT_EQ(bruno, (QVariantList{QStringLiteral("43"), QStringLiteral("000000012345")}));
   EXPECT_EQ(textOf(d().waitForWindow(calculator), calculator, kText, QStringLiteral("Pa+Cin1")), QString());
 }
