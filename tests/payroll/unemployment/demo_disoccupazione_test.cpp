@@ -20,7 +20,7 @@ TEST(DemoDisoccupazione, LeRigheSoloConLeAreeSuccessive) {
   voved::OpzioniDemo opzioni;
   opzioni.areeSuccessive = true;
   voved::creaDatabaseDemo(con, opzioni);
-  const QString staff = QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_id LIKE 'DS%'");
+  const QString staff = QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_id LIKE '00510_'");
   EXPECT_EQ(contaDemoDisoccupazione(base, staff), 0);
   // The TFR details' CIA of the school year's two calendar years is there without the option; the
   // individual pay of the years before is not.
