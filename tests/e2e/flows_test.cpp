@@ -6206,15 +6206,13 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
   EXPECT_EQ(ofTheRange(serviceLines, "service"), services);
   EXPECT_EQ(ofTheRange(absenceLines, "absence"), absences);
 
-  // The import of the set back: the first employee of the file is to be overwritten, the second
-  // kept. The first one's services and absences are removed and both addresses changed, so that
-  // the file brings the first one's back and the second one's change stays.
+  // The import of the set back: the first employee of the file with services and absences is to be
+  // overwritten, the next such one kept. The first one's services and absences are removed and both
+  // addresses changed, so that the file brings the first one's back and the second one's change stays.
   ASSERT_GE(personal.size(), 2);
   const auto field = [](const QByteArray& line, int position) {
     return QString::fromLatin1(line.split('|').value(position));
   };
-  const QString overwritten = field(personal[0], 1);
-  const QString kept = field(personal[1], 1);
   // An employee's services and absences as sorted lines of the fields compared: the start and end
   // dates, school, task and notes of a service; the dates, type, protocol and notes of an absence.
   const auto fileRows = [&](const QList<QByteArray>& records, const QString& id, std::initializer_list<int> positions) {
@@ -6257,6 +6255,18 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
         .value(0)
         .toString();
   };
+  qsizetype first = -1;
+  qsizetype second = -1;
+  for (qsizetype i = 0; i < personal.size() && second < 0; ++i) {
+    const QString id = field(personal[i], 1);
+    if (fileRows(serviceLines, id, {1}).isEmpty() || fileRows(absenceLines, id, {1}).isEmpty()) continue;
+    (first < 0 ? first : second) = i;
+  }
+  ASSERT_GE(second, 0) << "two employees of the range with services and absences";
+  const QString overwritten = field(personal[first], 1);
+  const QString kept = field(personal[second], 1);
+  const QString overwrittenName =
+      QStringLiteral("<%1 %2>").arg(field(personal[first], 2), field(personal[first], 3));
   const QStringList overwrittenServices = fileRows(serviceLines, overwritten, {1, 2, 9, 4, 19});
   const QStringList overwrittenAbsences = fileRows(absenceLines, overwritten, {1, 2, 3, 11, 18});
   const std::pair<QStringList, QStringList> keptRows = storedRows(kept);
@@ -6292,7 +6302,7 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
     const QString said = t.labels(t.messageBox());
     if (said.contains(QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?"))) {
       asked << said;
-      clickInMessage(said, asked.size() == 1 ? QStringLiteral("Sì") : QStringLiteral("No"));
+      clickInMessage(said, said.contains(overwrittenName) ? QStringLiteral("Sì") : QStringLiteral("No"));
     } else if (said.contains(QStringLiteral("Confermi L'importazione ?"))) {
       twice << said;
       clickInMessage(said, QStringLiteral("No"));
@@ -6313,10 +6323,10 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
   }
   EXPECT_EQ(ended, QStringLiteral("Non Sono stati importati Dipendenti."));
   ASSERT_EQ(asked.size(), personal.size()) << asked.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(asked.first().contains(QStringLiteral("<%1 %2>").arg(field(personal[0], 2), field(personal[0], 3))))
-      << asked.first().toStdString();
+  EXPECT_EQ(asked.filter(overwrittenName).size(), 1) << asked.join(QLatin1Char('\n')).toStdString();
   // Every service and absence of the kept employee is already stored, and each is asked about.
-  const QString keptName = QStringLiteral("<%1 %2>").arg(field(personal[1], 2), field(personal[1], 3));
+  const QString keptName =
+      QStringLiteral("<%1 %2>").arg(field(personal[second], 2), field(personal[second], 3));
   EXPECT_EQ(twice.filter(keptName).size(), keptRows.first.size() + keptRows.second.size())
       << twice.join(QLatin1Char('\n')).toStdString();
   // The log is opened with the desktop's program; without one the suite says where it was saved.
@@ -6342,7 +6352,7 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
     EXPECT_TRUE(log.contains("- " + warning.toLatin1() + "\r\n")) << warning.toStdString();
 
   // The overwritten employee holds the file's record, services and absences; the kept one is as he was.
-  EXPECT_EQ(address(overwritten), field(personal[0], 15));
+  EXPECT_EQ(address(overwritten), field(personal[first], 15));
   EXPECT_EQ(address(kept), changed);
   const std::pair<QStringList, QStringList> overwrittenRows = storedRows(overwritten);
   EXPECT_EQ(overwrittenRows.first, overwrittenServices);
