@@ -24,9 +24,8 @@ TEST_F(Contatori, RigaMancanteCreataConITestiEIlNumeroPassato) {
     long numero = c.numero;
     R_W_Contatore(db(), c.modo, Sc1, c.id, numero);
     EXPECT_EQ(numero, c.numero);
-    EXPECT_EQ(righe(QStringLiteral(
-                        "SELECT fs_seq_next, fs_seq_user, fs_seq_desc FROM tb_mag_seq WHERE fs_seq_sc = ? "
-                        "AND fs_seq_id = ?"),
+    EXPECT_EQ(righe(QStringLiteral("SELECT fs_seq_next, fs_seq_user, fs_seq_desc FROM tb_mag_seq WHERE fs_seq_sc = ? "
+                                   "AND fs_seq_id = ?"),
                     {Sc1, c.id}),
               QStringList{QString::number(c.numero) + QStringLiteral("|Administrator|") + c.descrizione})
         << c.id.toStdString();
@@ -38,11 +37,8 @@ TEST_F(Contatori, LetturaDelTestoMemorizzato) {
     QVariant memorizzato;
     long atteso;
   };
-  const Caso casi[] = {{QStringLiteral(" 12"), 12},
-                       {QStringLiteral(""), 0},
-                       {QVariant(), 0},
-                       {QStringLiteral("120"), 120},
-                       {QStringLiteral("7abc"), 7}};
+  const Caso casi[] = {{QStringLiteral(" 12"), 12}, {QStringLiteral(""), 0}, {QVariant(), 0},
+                       {QStringLiteral("120"), 120}, {QStringLiteral("7abc"), 7}};
   int k = 0;
   for (const Caso& c : casi) {
     const QString id = QStringLiteral("tb_mag_inv_0%1").arg(++k);
@@ -71,8 +67,7 @@ TEST_F(Contatori, ScritturaEInnalzamento) {
 using Ubicazioni = ProvaManutenzione;
 
 TEST_F(Ubicazioni, TipiDaZeroATre) {
-  const Scuola_Lavoro scuola{
-      Sc1, Sc1 + QStringLiteral(" - SM - Scuola Media Dante Alighieri di Roccacannuccia - RMMM00100X")};
+  const Scuola_Lavoro scuola{Sc1, Sc1 + QStringLiteral(" - SM - Scuola Media Dante Alighieri di Roccacannuccia - RMMM00100X")};
   ubicazione(7, Sc1, QStringLiteral("AULA 3"));
   ubicazione(1234, Sc1, QStringLiteral("PALESTRA"));
   contatore(Sc1, QStringLiteral("tb_mag_rep"), 41);
@@ -90,21 +85,16 @@ TEST_F(Ubicazioni, TipiDaZeroATre) {
   descr = QStringLiteral("x");
   EXPECT_FALSE(Leggi_Id_Rep_Ubicazioni(db(), 1, scuola, id, descr, consegna, false));
   EXPECT_EQ(descr, QStringLiteral("x"));
-  EXPECT_EQ(
-      valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = 99"), {Sc1})
-          .toInt(),
-      0);
+  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = 99"), {Sc1}).toInt(), 0);
   // Kind 0: a description the school lacks takes the counter + 1.
   id = 0;
   descr = QStringLiteral("LABORATORIO");
   EXPECT_TRUE(Leggi_Id_Rep_Ubicazioni(db(), 0, scuola, id, descr, consegna));
   EXPECT_EQ(id, 42);
-  EXPECT_EQ(
-      righe(QStringLiteral(
-                "SELECT fs_rep_tipo, fs_rep_desc, fs_rep_luogo, fs_rep_stanzan, fs_rep_piano, "
-                "fs_rep_annot, fi_rep_ricti_id FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = 42"),
-            {Sc1}),
-      QStringList{QStringLiteral("4|LABORATORIO|SM - Scuola Media Dante Alighieri di Roc||Ubicazione||0")});
+  EXPECT_EQ(righe(QStringLiteral("SELECT fs_rep_tipo, fs_rep_desc, fs_rep_luogo, fs_rep_stanzan, fs_rep_piano, "
+                                 "fs_rep_annot, fi_rep_ricti_id FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = 42"),
+                  {Sc1}),
+            QStringList{QStringLiteral("4|LABORATORIO|SM - Scuola Media Dante Alighieri di Roc||Ubicazione||0")});
   EXPECT_EQ(contatoreDi(Sc1, QStringLiteral("tb_mag_rep")).toLongLong(), 42);
   // Found by description.
   id = 0;
@@ -116,10 +106,8 @@ TEST_F(Ubicazioni, TipiDaZeroATre) {
   descr = QStringLiteral("BIBLIOTECA");
   EXPECT_TRUE(Leggi_Id_Rep_Ubicazioni(db(), 3, scuola, id, descr, consegna));
   EXPECT_EQ(id, 44);
-  EXPECT_EQ(
-      valore(QStringLiteral("SELECT fs_rep_luogo FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = 44"),
-             {Sc1}),
-      QStringLiteral("INVENTARIO"));
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_rep_luogo FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = 44"), {Sc1}),
+            QStringLiteral("INVENTARIO"));
   // Kind 1 for an id the school lacks: created with that id, the counter raised only upward.
   id = 15;
   descr = QString();
@@ -158,11 +146,10 @@ TEST_F(Ubicazioni, Tipo2DallaConsegna) {
   id = 5;
   descr = QString();
   EXPECT_TRUE(Leggi_Id_Rep_Ubicazioni(db(), 2, scuola, id, descr, consegna));
-  EXPECT_EQ(
-      righe(QStringLiteral("SELECT fs_rep_tipo, fs_rep_desc, fs_rep_luogo, fs_rep_stanzan, fs_rep_piano, "
-                           "fi_rep_ricti_id FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = 5"),
-            {Sc1}),
-      QStringList{QStringLiteral("2|AULA 3|Sede|NULL|Terra|7")});
+  EXPECT_EQ(righe(QStringLiteral("SELECT fs_rep_tipo, fs_rep_desc, fs_rep_luogo, fs_rep_stanzan, fs_rep_piano, "
+                                 "fi_rep_ricti_id FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = 5"),
+                  {Sc1}),
+            QStringList{QStringLiteral("2|AULA 3|Sede|NULL|Terra|7")});
   EXPECT_EQ(consegna.elementi[0], QString());
 }
 
@@ -174,11 +161,10 @@ TEST_F(Articoli, PassoDellArticolo) {
   articolo(9003, Sc1, QStringLiteral("NULL"), QStringLiteral("Lavagna"));
   articolo(9004, Sc1, QStringLiteral("C4"), QStringLiteral("Carta"), QStringLiteral("N"));
   articolo(9005, Sc1, QStringLiteral("A5"), QStringLiteral("Armadio"));
-  articolo(9020, Sc2, QStringLiteral("ZZ"), QStringLiteral("Banco"));    // any code matches "no code"
-  articolo(9021, Sc2, QStringLiteral("B5"), QStringLiteral("Armadio"));  // another code: no match
-  articolo(9030, Sc2, QStringLiteral("A1"), QStringLiteral("Sedia"));    // the same article
-  esegui(QStringLiteral(
-      "UPDATE tb_mag_art SET fn_art_costo = 1234.5, fn_art_npg_scheda = 7 WHERE fn_art_id = 9005"));
+  articolo(9020, Sc2, QStringLiteral("ZZ"), QStringLiteral("Banco"));      // any code matches "no code"
+  articolo(9021, Sc2, QStringLiteral("B5"), QStringLiteral("Armadio"));    // another code: no match
+  articolo(9030, Sc2, QStringLiteral("A1"), QStringLiteral("Sedia"));      // the same article
+  esegui(QStringLiteral("UPDATE tb_mag_art SET fn_art_costo = 1234.5, fn_art_npg_scheda = 7 WHERE fn_art_id = 9005"));
   contatore(Sc2, QStringLiteral("tb_mag_art"), 9030);
   // Same school, missing article: the id as it is.
   EXPECT_EQ(Articolo_Su_Destinazione(db(), Sc1, Sc1, 9005), 9005);
@@ -190,9 +176,8 @@ TEST_F(Articoli, PassoDellArticolo) {
   articolo(9031, QStringLiteral("SC09"), QStringLiteral("X"), QStringLiteral("Altro"));
   EXPECT_EQ(Articolo_Su_Destinazione(db(), Sc1, Sc2, 9005), 9032);
   EXPECT_EQ(contatoreDi(Sc2, QStringLiteral("tb_mag_art")).toLongLong(), 9032);
-  EXPECT_EQ(righe(QStringLiteral(
-                "SELECT fs_art_sc, fs_art_cod, fs_art_desc, fs_art_tipo, fs_art_cat_id, fn_art_costo, "
-                "fn_art_npg_scheda, fn_art_npg_pag FROM tb_mag_art WHERE fn_art_id = 9032")),
+  EXPECT_EQ(righe(QStringLiteral("SELECT fs_art_sc, fs_art_cod, fs_art_desc, fs_art_tipo, fs_art_cat_id, fn_art_costo, "
+                                 "fn_art_npg_scheda, fn_art_npg_pag FROM tb_mag_art WHERE fn_art_id = 9032")),
             QStringList{QStringLiteral("SC02|A5|Armadio|I|12|1234.5|0|NULL")});
   // "NULL" as a code is no code; another type is matched on its own type, so it is copied once.
   EXPECT_EQ(Articolo_Su_Destinazione(db(), Sc1, Sc2, 9003), 9033);
@@ -202,8 +187,7 @@ TEST_F(Articoli, PassoDellArticolo) {
   EXPECT_EQ(Articolo_Su_Destinazione(db(), Sc1, Sc2, 9005), 9032);
   // A school without the counter: the lowest free id, and the counter created holding it.
   const long preso = Articolo_Su_Destinazione(db(), Sc1, QStringLiteral("SC03"), 9001);
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_art_sc || fs_art_desc FROM tb_mag_art WHERE fn_art_id = ?"),
-                   {qint64(preso)}),
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_art_sc || fs_art_desc FROM tb_mag_art WHERE fn_art_id = ?"), {qint64(preso)}),
             QStringLiteral("SC03Sedia"));
   EXPECT_EQ(contatoreDi(QStringLiteral("SC03"), QStringLiteral("tb_mag_art")).toLongLong(), preso);
 }

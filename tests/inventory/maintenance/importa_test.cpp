@@ -16,8 +16,7 @@ using namespace prova_manutenzione;
 const QString titoloImport = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
 
 // A line of `campi` fields, each followed by `separatore`, the fields not given empty.
-QByteArray rigaCampi(std::initializer_list<std::pair<int, const char*>> campi, int quanti = 24,
-                     char separatore = '|') {
+QByteArray rigaCampi(std::initializer_list<std::pair<int, const char*>> campi, int quanti = 24, char separatore = '|') {
   QList<QByteArray> valori(quanti);
   for (const auto& [n, v] : campi) valori[n - 1] = v;
   QByteArray riga;
@@ -50,21 +49,18 @@ class Importazione : public ProvaManutenzione {
   // Everything the import may write, to compare before and after.
   QStringList tutto() {
     QStringList t;
-    t << righe(
-        QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? ORDER BY fn_inv_num, fs_inv_carscar"),
-        {Sc1});
+    t << righe(QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? ORDER BY fn_inv_num, fs_inv_carscar"), {Sc1});
     t << righe(QStringLiteral("SELECT * FROM tb_mag_art WHERE fs_art_sc = ? ORDER BY fn_art_id"), {Sc1});
     t << righe(QStringLiteral("SELECT * FROM tb_mag_rep WHERE fs_rep_sc = ? ORDER BY fi_rep_id"), {Sc1});
     t << righe(QStringLiteral("SELECT * FROM tb_mag_seq WHERE fs_seq_sc = ? ORDER BY fs_seq_id"), {Sc1});
     return t;
   }
   QStringList caricati() {
-    return righe(
-        QStringLiteral("SELECT fn_inv_num, fs_inv_carscar, fn_inv_numa, strftime('%d/%m/%Y', fd_inv_data), "
-                       "fs_inv_car_anno, fn_inv_imp, fn_inv_valatt, fn_inv_iva, fs_inv_sc_sn, fs_inv_desc, "
-                       "fn_inv_art_id, fi_inv_rep_id, fs_inv_caus_cod, Fs_inv_cods_id FROM tb_mag_inv WHERE "
-                       "fs_inv_sc = ? AND fs_inv_quale = '04' ORDER BY fn_inv_num, fs_inv_carscar"),
-        {Sc1});
+    return righe(QStringLiteral("SELECT fn_inv_num, fs_inv_carscar, fn_inv_numa, strftime('%d/%m/%Y', fd_inv_data), "
+                                "fs_inv_car_anno, fn_inv_imp, fn_inv_valatt, fn_inv_iva, fs_inv_sc_sn, fs_inv_desc, "
+                                "fn_inv_art_id, fi_inv_rep_id, fs_inv_caus_cod, Fs_inv_cods_id FROM tb_mag_inv WHERE "
+                                "fs_inv_sc = ? AND fs_inv_quale = '04' ORDER BY fn_inv_num, fs_inv_carscar"),
+                 {Sc1});
   }
   int numeroFile_ = 0;
 };
@@ -77,14 +73,11 @@ TEST(LetturaRiga, SlotDeiTracciati) {
   EXPECT_EQ(uno.campi[3], QStringLiteral("SEDIA"));
   EXPECT_EQ(uno.campi[6], QStringLiteral("0"));
   EXPECT_EQ(uno.campi[13], QStringLiteral("50"));
-  EXPECT_EQ(Leggi_Riga_Import(QStringLiteral("1"), QStringLiteral("123456\tOMAGGIO\tBanco\t5")).campi[2],
-            QStringLiteral("1234"));
-  EXPECT_EQ(Leggi_Riga_Import(QStringLiteral("1"), QStringLiteral("1\tOMAGGIO\tBanco\t5")).campi[13],
-            QStringLiteral("41"));
+  EXPECT_EQ(Leggi_Riga_Import(QStringLiteral("1"), QStringLiteral("123456\tOMAGGIO\tBanco\t5")).campi[2], QStringLiteral("1234"));
+  EXPECT_EQ(Leggi_Riga_Import(QStringLiteral("1"), QStringLiteral("1\tOMAGGIO\tBanco\t5")).campi[13], QStringLiteral("41"));
   const Riga_Import quattro = Leggi_Riga_Import(
       QStringLiteral("4"),
-      QStringLiteral(
-          "31;01;Armadio;B;1;? 1234,50;7;5;20/09/2019;;;;PZ;12;AR01;Armadio;'01;;;20;.5;2019;5;LAB"));
+      QStringLiteral("31;01;Armadio;B;1;? 1234,50;7;5;20/09/2019;;;;PZ;12;AR01;Armadio;'01;;;20;.5;2019;5;LAB"));
   EXPECT_EQ(quattro.motivo, QString());
   EXPECT_EQ(quattro.campi[6], QStringLiteral("1234.50"));
   EXPECT_EQ(quattro.campi[21], QStringLiteral("0.5"));
@@ -158,47 +151,28 @@ struct Rifiuto {
 TEST_F(Importazione, OgniRigaSbagliataRifiutaIlFile) {
   const auto riga2 = [](const char* campo1, const char* campo5, const char* campo6, const char* campo10,
                         const char* campo11) {
-    return rigaCampi({{1, campo1},
-                      {2, "01"},
-                      {3, "Sedia"},
-                      {4, "B"},
-                      {5, campo5},
-                      {6, campo6},
-                      {10, campo10},
-                      {11, campo11},
-                      {19, "1"}});
+    return rigaCampi({{1, campo1}, {2, "01"}, {3, "Sedia"}, {4, "B"}, {5, campo5}, {6, campo6}, {10, campo10},
+                      {11, campo11}, {19, "1"}});
   };
   const QByteArray buona2 = riga2("1", "1", "10", "", "");
   const Rifiuto casi[] = {
-      {QStringLiteral("2"), buona2 + riga2("x1", "1", "10", "", ""), 2, 1,
-       exchange::Motivo_Numero(QStringLiteral("x1"))},
-      {QStringLiteral("2"), riga2("0", "1", "10", "", ""), 1, 1,
-       exchange::Motivo_Numero(QStringLiteral("0"))},
-      {QStringLiteral("2"), riga2("2147483648", "1", "10", "", ""), 1, 1,
-       exchange::Motivo_Numero(QStringLiteral("2147483648"))},
-      {QStringLiteral("2"), riga2("3", "0", "10", "", ""), 1, 5,
-       exchange::Motivo_Numero(QStringLiteral("0"))},
-      {QStringLiteral("2"), riga2("3", "1", "1.2.3", "", ""), 1, 6,
-       exchange::Motivo_Importo(QStringLiteral("1.2.3"))},
-      {QStringLiteral("2"), riga2("3", "1", "10", "31/02/2020", ""), 1, 10,
-       exchange::Motivo_Data(QStringLiteral("31/02/2020"))},
-      {QStringLiteral("2"), riga2("3", "1", "10", "", "a7"), 1, 11,
-       exchange::Motivo_Numero(QStringLiteral("a7"))},
+      {QStringLiteral("2"), buona2 + riga2("x1", "1", "10", "", ""), 2, 1, exchange::Motivo_Numero(QStringLiteral("x1"))},
+      {QStringLiteral("2"), riga2("0", "1", "10", "", ""), 1, 1, exchange::Motivo_Numero(QStringLiteral("0"))},
+      {QStringLiteral("2"), riga2("2147483648", "1", "10", "", ""), 1, 1, exchange::Motivo_Numero(QStringLiteral("2147483648"))},
+      {QStringLiteral("2"), riga2("3", "0", "10", "", ""), 1, 5, exchange::Motivo_Numero(QStringLiteral("0"))},
+      {QStringLiteral("2"), riga2("3", "1", "1.2.3", "", ""), 1, 6, exchange::Motivo_Importo(QStringLiteral("1.2.3"))},
+      {QStringLiteral("2"), riga2("3", "1", "10", "31/02/2020", ""), 1, 10, exchange::Motivo_Data(QStringLiteral("31/02/2020"))},
+      {QStringLiteral("2"), riga2("3", "1", "10", "", "a7"), 1, 11, exchange::Motivo_Numero(QStringLiteral("a7"))},
       {QStringLiteral("2"), rigaCampi({{1, "3"}, {2, "01"}, {3, "Sedia"}, {4, "rossa"}, {5, "B"}}, 25), 1, 25,
        exchange::Motivo_Campi_In_Eccesso(25, 24)},
       {QStringLiteral("2"), QByteArray("3|01|Sedia|\r\n"), 1, 4, exchange::Motivo_Campi_Mancanti(3, 24)},
-      {QStringLiteral("0"), QByteArray("01|5|Sedia|B|1|10|\r\n"), 1, 7,
-       exchange::Motivo_Campi_Mancanti(6, 19)},
+      {QStringLiteral("0"), QByteArray("01|5|Sedia|B|1|10|\r\n"), 1, 7, exchange::Motivo_Campi_Mancanti(6, 19)},
       {QStringLiteral("1"), QByteArray("12\tac\tSedia\r\n"), 1, 4, exchange::Motivo_Campi_Mancanti(3, 4)},
-      {QStringLiteral("1"), QByteArray("12\tac\tSedia\t1x\r\n"), 1, 4,
-       exchange::Motivo_Importo(QStringLiteral("1X"))},
+      {QStringLiteral("1"), QByteArray("12\tac\tSedia\t1x\r\n"), 1, 4, exchange::Motivo_Importo(QStringLiteral("1X"))},
       {QStringLiteral("3"), QByteArray("12 45\r\n"), 1, 3, exchange::Motivo_Riga_Corta()},
-      {QStringLiteral("4"),
-       rigaCampi({{1, "31"}, {2, "01"}, {3, "Armadio"}, {5, "1"}, {9, "2019-09-20"}}, 24, ';'), 1, 9,
+      {QStringLiteral("4"), rigaCampi({{1, "31"}, {2, "01"}, {3, "Armadio"}, {5, "1"}, {9, "2019-09-20"}}, 24, ';'), 1, 9,
        exchange::Motivo_Data(QStringLiteral("2019-09-20"))},
-      {QStringLiteral("0"),
-       rigaCampi({{1, "01"}, {2, " 5x"}, {3, "Sedia"}, {4, "B"}, {5, "1"}, {6, "10"}}, 19), 1, 2,
-       exchange::Motivo_Numero(QStringLiteral("5X"))},
+      {QStringLiteral("0"), rigaCampi({{1, "01"}, {2, " 5x"}, {3, "Sedia"}, {4, "B"}, {5, "1"}, {6, "10"}}, 19), 1, 2, exchange::Motivo_Numero(QStringLiteral("5X"))},
   };
   articolo(3905, Sc1, QStringLiteral("SEDIE"), QStringLiteral("Sedie"));
   for (const Rifiuto& c : casi) {
@@ -217,17 +191,15 @@ TEST_F(Importazione, OgniRigaSbagliataRifiutaIlFile) {
 }
 
 TEST_F(Importazione, TracciatoNonPrevistoEArticolo3905) {
-  host().answerMessage(mb::Ok,
-                       QStringLiteral("Il tipo tracciato 7 non è previsto (valori ammessi da 0 a 4)"));
+  host().answerMessage(mb::Ok, QStringLiteral("Il tipo tracciato 7 non è previsto (valori ammessi da 0 a 4)"));
   long ultimo = 0;
   int prRiga = 0;
-  EXPECT_FALSE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("7")),
-                                  fixture(QStringLiteral("tracciato1.txt")), ultimo, prRiga));
-  host().answerMessage(
-      mb::Ok, QStringLiteral("Nella scuola SC01 non esiste l'articolo 3905 richiesto dal tracciato 1. "
-                             "Impossibile proseguire"));
-  EXPECT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("1")),
-                                 fixture(QStringLiteral("tracciato1.txt")), ultimo, prRiga));
+  EXPECT_FALSE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("7")), fixture(QStringLiteral("tracciato1.txt")),
+                                  ultimo, prRiga));
+  host().answerMessage(mb::Ok, QStringLiteral("Nella scuola SC01 non esiste l'articolo 3905 richiesto dal tracciato 1. "
+                                              "Impossibile proseguire"));
+  EXPECT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("1")), fixture(QStringLiteral("tracciato1.txt")),
+                                 ultimo, prRiga));
   EXPECT_EQ(prRiga, 0);
   EXPECT_EQ(caricati(), QStringList());
 }
@@ -236,62 +208,52 @@ TEST_F(Importazione, Tracciato1) {
   articolo(3905, Sc1, QStringLiteral("SEDIE"), QStringLiteral("Sedie"));
   long ultimo = 0;
   int prRiga = 0;
-  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("1")),
-                                 fixture(QStringLiteral("tracciato1.txt")), ultimo, prRiga));
+  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("1")), fixture(QStringLiteral("tracciato1.txt")),
+                                 ultimo, prRiga));
   EXPECT_EQ(prRiga, 2);
   EXPECT_EQ(ultimo, 13);
-  EXPECT_EQ(caricati(),
-            (QStringList{QStringLiteral("12|E|12|31/12/2010|2010|0|0|NULL|N|SEDIA|3905|283|50|C0"),
-                         QStringLiteral("13|E|13|31/12/2010|2010|25.5|25.5|NULL|N|BANCO|3905|283|41|C0")}));
+  EXPECT_EQ(caricati(), (QStringList{QStringLiteral("12|E|12|31/12/2010|2010|0|0|NULL|N|SEDIA|3905|283|50|C0"),
+                                     QStringLiteral("13|E|13|31/12/2010|2010|25.5|25.5|NULL|N|BANCO|3905|283|41|C0")}));
   EXPECT_EQ(contatoreDi(Sc1, QStringLiteral("tb_mag_inv_04")).toLongLong(), 13);
 }
 
 TEST_F(Importazione, Tracciato0ConRigaDiScarico) {
   long ultimo = 0;
   int prRiga = 0;
-  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("0")),
-                                 fixture(QStringLiteral("tracciato0.txt")), ultimo, prRiga));
+  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("0")), fixture(QStringLiteral("tracciato0.txt")),
+                                 ultimo, prRiga));
   EXPECT_EQ(prRiga, 2);
   EXPECT_EQ(ultimo, 6);
   const QStringList r = caricati();
   ASSERT_EQ(r.size(), 3);
   const QString articolo5 = r[0].section(QLatin1Char('|'), 10, 10);
   const QString ubicazione5 = r[0].section(QLatin1Char('|'), 11, 11);
-  EXPECT_EQ(r[0], QStringLiteral("5|E|6|01/01/2002|1998|150.5|150.5|NULL|S||") + articolo5 +
-                      QLatin1Char('|') + ubicazione5 + QStringLiteral("|10|C0"));
-  EXPECT_EQ(r[1], QStringLiteral("5|U|6|10/05/2020||150.5|150.5|NULL|S||") + articolo5 +
-                      QStringLiteral("|NULL|60|S0"));
+  EXPECT_EQ(r[0], QStringLiteral("5|E|6|01/01/2002|1998|150.5|150.5|NULL|S||") + articolo5 + QLatin1Char('|') + ubicazione5 +
+                      QStringLiteral("|10|C0"));
+  EXPECT_EQ(r[1], QStringLiteral("5|U|6|10/05/2020||150.5|150.5|NULL|S||") + articolo5 + QStringLiteral("|NULL|60|S0"));
   EXPECT_TRUE(r[2].startsWith(QStringLiteral("6|E|6|01/02/2010|2010|80|80|NULL|N||"))) << r[2].toStdString();
-  EXPECT_EQ(
-      valore(QStringLiteral("SELECT fs_art_cod || '/' || fs_art_desc FROM tb_mag_art WHERE fn_art_id = ?"),
-             {articolo5}),
-      QStringLiteral("SEDIA /SEDIA ERGONOMICA"));
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_rep_desc FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = ?"),
-                   {Sc1, ubicazione5}),
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_art_cod || '/' || fs_art_desc FROM tb_mag_art WHERE fn_art_id = ?"), {articolo5}),
+                   QStringLiteral("SEDIA /SEDIA ERGONOMICA"));
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_rep_desc FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = ?"), {Sc1, ubicazione5}),
             QStringLiteral("AULA MAGNA"));
 }
 
 TEST_F(Importazione, Tracciati3E4) {
   long ultimo = 0;
   int prRiga = 0;
-  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("3")),
-                                 fixture(QStringLiteral("tracciato3.txt")), ultimo, prRiga));
+  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("3")), fixture(QStringLiteral("tracciato3.txt")),
+                                 ultimo, prRiga));
   EXPECT_EQ(prRiga, 2);
   EXPECT_EQ(ultimo, 24);
-  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("4")),
-                                 fixture(QStringLiteral("tracciato4.txt")), ultimo, prRiga));
+  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("4")), fixture(QStringLiteral("tracciato4.txt")),
+                                 ultimo, prRiga));
   EXPECT_EQ(prRiga, 1);
   const QStringList r = caricati();
   ASSERT_EQ(r.size(), 3);
   EXPECT_EQ(r[0].left(40), QStringLiteral("21|E|21|01/01/2002|2002|0.5|0.5|NULL|N|L"));
   EXPECT_EQ(r[1].left(42), QStringLiteral("22|E|24|01/01/2002|2002|1234.5|1234.5|NULL"));
-  EXPECT_TRUE(r[2].startsWith(QStringLiteral("31|E|31|20/09/2019|2019|1234.5|1000|20|N|Armadio è grande|")))
-      << r[2].toStdString();
-  EXPECT_EQ(
-      valore(QStringLiteral("SELECT fi_inv_tbriv_id FROM tb_mag_inv WHERE fs_inv_sc = ? AND fn_inv_num = 31"),
-             {Sc1})
-          .toInt(),
-      1);
+  EXPECT_TRUE(r[2].startsWith(QStringLiteral("31|E|31|20/09/2019|2019|1234.5|1000|20|N|Armadio è grande|"))) << r[2].toStdString();
+  EXPECT_EQ(valore(QStringLiteral("SELECT fi_inv_tbriv_id FROM tb_mag_inv WHERE fs_inv_sc = ? AND fn_inv_num = 31"), {Sc1}).toInt(), 1);
 }
 
 TEST_F(Importazione, Tracciato2ImportiEBeniInGiacenza) {
@@ -306,27 +268,21 @@ TEST_F(Importazione, Tracciato2ImportiEBeniInGiacenza) {
   ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("2")), file(dati), ultimo, prRiga));
   EXPECT_EQ(prRiga, 2);
   EXPECT_EQ(ultimo, 12);
-  EXPECT_EQ(
-      righe(QStringLiteral(
-                "SELECT fn_inv_num, fs_inv_carscar, fn_inv_numa, fn_inv_imp, fn_inv_valatt, fn_inv_iva, "
-                "fs_inv_desc, fn_inv_art_id FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04' "
-                "ORDER BY fn_inv_num, fs_inv_carscar"),
-            {Sc1}),
-      (QStringList{QStringLiteral("10|E|12|1234.5|1234.5|0|Tavolo|NULL"),
-                   QStringLiteral("11|E|11|100|100|0|Sedia|9001"),
-                   QStringLiteral("12|E|12|7|7|0|Lampada|NULL"),
-                   QStringLiteral("12|U|12|100|100|0|Sedia|9001")}));
+  EXPECT_EQ(righe(QStringLiteral("SELECT fn_inv_num, fs_inv_carscar, fn_inv_numa, fn_inv_imp, fn_inv_valatt, fn_inv_iva, "
+                                 "fs_inv_desc, fn_inv_art_id FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04' "
+                                 "ORDER BY fn_inv_num, fs_inv_carscar"),
+                  {Sc1}),
+            (QStringList{QStringLiteral("10|E|12|1234.5|1234.5|0|Tavolo|NULL"), QStringLiteral("11|E|11|100|100|0|Sedia|9001"),
+                         QStringLiteral("12|E|12|7|7|0|Lampada|NULL"), QStringLiteral("12|U|12|100|100|0|Sedia|9001")}));
   EXPECT_EQ(host().messageTexts(), QStringList());
 }
 
 TEST_F(Importazione, ImportazioneGuidataEAnnullata) {
-  const QByteArray dati = QByteArray(
-      "10|01|Tavolo|B|1|5|||||||||||||10||||||\r\n11|01|Sedia|B|1|5|||||||||||||11||||||\r\n"
-      "12|01|Banco|B|1|5|||||||||||||12||||||\r\n");
+  const QByteArray dati = QByteArray("10|01|Tavolo|B|1|5|||||||||||||10||||||\r\n11|01|Sedia|B|1|5|||||||||||||11||||||\r\n"
+                                     "12|01|Banco|B|1|5|||||||||||||12||||||\r\n");
   Selezioni_Importa s = selezioni(QStringLiteral("2"));
   s.pilota = true;
-  host().answerMessage(
-      mb::Yes, QStringLiteral("Importi il bene seguente:<Inv.n. (10) -  - Da Inv.n.(01) - Cat.()> ?:\n\r"));
+  host().answerMessage(mb::Yes, QStringLiteral("Importi il bene seguente:<Inv.n. (10) -  - Da Inv.n.(01) - Cat.()> ?:\n\r"));
   host().answerMessage(mb::No, QStringLiteral("<Inv.n. (11)"));
   host().answerMessage(mb::Cancel, QStringLiteral("<Inv.n. (12)"));
   long ultimo = 0;
@@ -334,32 +290,25 @@ TEST_F(Importazione, ImportazioneGuidataEAnnullata) {
   ASSERT_TRUE(Importa_Inventario(ambiente(), s, file(dati), ultimo, prRiga));
   EXPECT_EQ(prRiga, 1);
   EXPECT_EQ(ultimo, 10);
-  EXPECT_EQ(
-      righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"),
-            {Sc1}),
-      QStringList{QStringLiteral("10")});
+  EXPECT_EQ(righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"), {Sc1}),
+            QStringList{QStringLiteral("10")});
 }
 
 TEST_F(Importazione, UnaScritturaRifiutataAnnullaTutto) {
-  const QByteArray dati =
-      rigaCampi(
-          {{1, "10"}, {2, "01"}, {3, "Tavolo"}, {4, "B"}, {5, "1"}, {6, "5"}, {23, "5"}, {24, "AULA 9"}}) +
-      rigaCampi({{1, "11"}, {2, "01"}, {3, "rifiutato"}, {4, "B"}, {5, "1"}, {6, "5"}});
-  vincolo(QStringLiteral(
-      "CREATE TRIGGER rifiuta BEFORE INSERT ON tb_mag_inv WHEN NEW.fs_inv_desc = 'rifiutato' BEGIN "
-      "SELECT RAISE(ABORT, 'rifiutato'); END"));
+  const QByteArray dati = rigaCampi({{1, "10"}, {2, "01"}, {3, "Tavolo"}, {4, "B"}, {5, "1"}, {6, "5"}, {23, "5"}, {24, "AULA 9"}}) +
+                          rigaCampi({{1, "11"}, {2, "01"}, {3, "rifiutato"}, {4, "B"}, {5, "1"}, {6, "5"}});
+  vincolo(QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON tb_mag_inv WHEN NEW.fs_inv_desc = 'rifiutato' BEGIN "
+                         "SELECT RAISE(ABORT, 'rifiutato'); END"));
   const QStringList prima = tutto();
-  host().answerMessage(mb::Ok,
-                       QStringLiteral("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura "
-                                      "durante l'importazione ("));
+  host().answerMessage(mb::Ok, QStringLiteral("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura "
+                                              "durante l'importazione ("));
   long ultimo = 0;
   int prRiga = 0;
   ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("2")), file(dati), ultimo, prRiga));
   EXPECT_EQ(prRiga, 0);
   EXPECT_EQ(ultimo, 0);
   EXPECT_EQ(host().messages().back().style, mb::Critical);
-  EXPECT_TRUE(host().messages().back().text.endsWith(
-      QStringLiteral("rifiutato).\n\rNessun dato è stato caricato. Ripetere l'operazione.")));
+  EXPECT_TRUE(host().messages().back().text.endsWith(QStringLiteral("rifiutato).\n\rNessun dato è stato caricato. Ripetere l'operazione.")));
   EXPECT_EQ(tutto(), prima);
 }
 
@@ -367,51 +316,19 @@ TEST_F(Importazione, UnaScritturaRifiutataAnnullaTutto) {
 // file or refuses it naming the file and a line, with the database as it was.
 TEST_F(Importazione, FileDanneggiati) {
   articolo(3905, Sc1, QStringLiteral("SEDIE"), QStringLiteral("Sedie"));
-  const QByteArray scambio = rigaCampi({{1, "10"},
-                                        {2, "01"},
-                                        {3, "Tavolo"},
-                                        {4, "B"},
-                                        {5, "3"},
-                                        {6, "1234.50"},
-                                        {10, "10/03/2015"},
-                                        {11, "9001"},
-                                        {14, "12"},
-                                        {15, "TV"},
-                                        {16, "Tavolo"},
-                                        {19, "12"},
-                                        {20, "20"},
-                                        {21, "1000"},
-                                        {22, "2020"},
-                                        {23, "5"},
-                                        {24, "AULA 9"}}) +
-                             rigaCampi({{1, "11"}, {2, "01"}, {3, "Sedia"}, {4, "B"}, {5, "1"}, {6, "5"}});
+  const QByteArray scambio =
+      rigaCampi({{1, "10"}, {2, "01"}, {3, "Tavolo"}, {4, "B"}, {5, "3"}, {6, "1234.50"}, {10, "10/03/2015"}, {11, "9001"},
+                 {14, "12"}, {15, "TV"}, {16, "Tavolo"}, {19, "12"}, {20, "20"}, {21, "1000"}, {22, "2020"}, {23, "5"},
+                 {24, "AULA 9"}}) +
+      rigaCampi({{1, "11"}, {2, "01"}, {3, "Sedia"}, {4, "B"}, {5, "1"}, {6, "5"}});
   const struct {
     QString tracciato;
     QByteArray dati;
   } sani[] = {{QStringLiteral("2"), scambio},
-              {QStringLiteral("0"),
-               [] {
-                 QFile f(fixture(QStringLiteral("tracciato0.txt")));
-                 f.open(QIODevice::ReadOnly);
-                 return f.readAll();
-               }()},
-              {QStringLiteral("1"),
-               [] {
-                 QFile f(fixture(QStringLiteral("tracciato1.txt")));
-                 f.open(QIODevice::ReadOnly);
-                 return f.readAll();
-               }()},
-              {QStringLiteral("3"),
-               [] {
-                 QFile f(fixture(QStringLiteral("tracciato3.txt")));
-                 f.open(QIODevice::ReadOnly);
-                 return f.readAll();
-               }()},
-              {QStringLiteral("4"), [] {
-                 QFile f(fixture(QStringLiteral("tracciato4.txt")));
-                 f.open(QIODevice::ReadOnly);
-                 return f.readAll();
-               }()}};
+              {QStringLiteral("0"), [] { QFile f(fixture(QStringLiteral("tracciato0.txt"))); f.open(QIODevice::ReadOnly); return f.readAll(); }()},
+              {QStringLiteral("1"), [] { QFile f(fixture(QStringLiteral("tracciato1.txt"))); f.open(QIODevice::ReadOnly); return f.readAll(); }()},
+              {QStringLiteral("3"), [] { QFile f(fixture(QStringLiteral("tracciato3.txt"))); f.open(QIODevice::ReadOnly); return f.readAll(); }()},
+              {QStringLiteral("4"), [] { QFile f(fixture(QStringLiteral("tracciato4.txt"))); f.open(QIODevice::ReadOnly); return f.readAll(); }()}};
   host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
   for (const auto& sano : sani) {
     ASSERT_FALSE(sano.dati.isEmpty());
@@ -425,20 +342,15 @@ TEST_F(Importazione, FileDanneggiati) {
       Importa_Inventario(ambiente(), selezioni(sano.tracciato), nome, ultimo, prRiga);
       if (host().messages().size() > messaggi) {
         const QString testo = host().messages().back().text;
-        EXPECT_TRUE(
-            testo.startsWith(QStringLiteral("Errore nel file <") + nome + QStringLiteral("> alla riga")))
+        EXPECT_TRUE(testo.startsWith(QStringLiteral("Errore nel file <") + nome + QStringLiteral("> alla riga")))
             << testo.toStdString();
         EXPECT_EQ(prRiga, 0);
         EXPECT_EQ(tutto(), prima);
       } else {
         const qsizetype righeFile = Righe_Import(m.dati).size();
         EXPECT_LE(prRiga, righeFile);
-        EXPECT_EQ(
-            valore(QStringLiteral("SELECT COUNT(DISTINCT fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
-                                  "fs_inv_quale = '04'"),
-                   {Sc1})
-                .toInt(),
-            prRiga);
+        EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(DISTINCT fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
+                                        "fs_inv_quale = '04'"), {Sc1}).toInt(), prRiga);
       }
     });
   }

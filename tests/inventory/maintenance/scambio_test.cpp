@@ -1,7 +1,7 @@
 // The exchange file, the export and the checks of the file before the export and the import.
 
-#include "inventory/maintenance/scambio.h"
 #include "inventory/maintenance/importa.h"
+#include "inventory/maintenance/scambio.h"
 #include "prova_manutenzione.h"
 #include "support/disco_pieno.h"
 #include "support/oro_prova.h"
@@ -84,8 +84,7 @@ TEST(RigaScambio, Importi) {
                                                {99.999, QStringLiteral("100")},
                                                {0.0, QStringLiteral("0")},
                                                {1e15, QStringLiteral("1000000000000000")}};
-  for (const auto& [valore, atteso] : casi)
-    EXPECT_EQ(Importo_Scambio(valore), atteso) << atteso.toStdString();
+  for (const auto& [valore, atteso] : casi) EXPECT_EQ(Importo_Scambio(valore), atteso) << atteso.toStdString();
 }
 
 class Scambio : public ProvaManutenzione {
@@ -107,28 +106,15 @@ class Scambio : public ProvaManutenzione {
   // A small inventory: a chair with an article and a location, a bench without either, an item
   // passed to another inventory and an unload row, which are never exported.
   void inventario() {
-    articolo(9001, Sc1, QStringLiteral("A1"), QStringLiteral("Sedia imbottita"), QStringLiteral("I"),
-             QStringLiteral("3"));
+    articolo(9001, Sc1, QStringLiteral("A1"), QStringLiteral("Sedia imbottita"), QStringLiteral("I"), QStringLiteral("3"));
     esegui(QStringLiteral("UPDATE tb_mag_art SET fs_art_um = 'PZ' WHERE fn_art_id = 9001"));
     ubicazione(7, Sc1, QStringLiteral("Aula 3"));
-    bene({.numero = 1,
-          .articolo = 9001,
-          .quantita = 3,
-          .importo = 1234.5,
-          .valatt = 1000.0,
-          .iva = 20,
-          .desc = QStringLiteral("Sedia con braccioli è comoda"),
-          .ubicazione = 7});
-    bene({.numero = 4,
-          .articolo = QVariant(),
-          .importo = 10.0,
-          .valatt = 10.0,
-          .desc = QStringLiteral("Banco")});
+    bene({.numero = 1, .articolo = 9001, .quantita = 3, .importo = 1234.5, .valatt = 1000.0, .iva = 20,
+          .desc = QStringLiteral("Sedia con braccioli è comoda"), .ubicazione = 7});
+    bene({.numero = 4, .articolo = QVariant(), .importo = 10.0, .valatt = 10.0, .desc = QStringLiteral("Banco")});
     bene({.numero = 5, .sn = QStringLiteral("S")});
     bene({.numero = 6, .carScar = QStringLiteral("U")});
-    esegui(QStringLiteral(
-               "UPDATE tb_mag_inv SET fs_inv_car_anno = '2015', fs_inv_nprec = '77' WHERE fs_inv_sc = ?"),
-           {Sc1});
+    esegui(QStringLiteral("UPDATE tb_mag_inv SET fs_inv_car_anno = '2015', fs_inv_nprec = '77' WHERE fs_inv_sc = ?"), {Sc1});
   }
 };
 
@@ -153,37 +139,21 @@ TEST_F(Scambio, FileDiUnInventario) {
   EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
   // The golden line, field by field.
   EXPECT_EQ(QString::fromLatin1(righe[0].left(Lunghezza_Riga_Scambio)).split(QLatin1Char('|')).mid(0, 24),
-            (QStringList{QStringLiteral("1         "),
-                         QStringLiteral("01"),
-                         QStringLiteral("Sedia con braccioli \u00e8 comoda").leftJustified(100),
-                         QStringLiteral("B"),
-                         QStringLiteral("3    "),
-                         QStringLiteral("1234.5    "),
-                         QStringLiteral("77    "),
-                         QStringLiteral("7   "),
-                         QString(),
-                         QStringLiteral("10/03/2015"),
-                         QStringLiteral("9001      "),
-                         QString(100, QLatin1Char(' ')),
-                         QStringLiteral("PZ      "),
-                         QStringLiteral("3"),
-                         QStringLiteral("A1        "),
-                         QStringLiteral("Sedia imbottita").leftJustified(100),
-                         QStringLiteral("  "),
-                         QString(),
-                         QStringLiteral("3         "),
-                         QStringLiteral("20        "),
-                         QStringLiteral("1000      "),
-                         QStringLiteral("2015"),
-                         QStringLiteral("7   "),
+            (QStringList{QStringLiteral("1         "), QStringLiteral("01"),
+                         QStringLiteral("Sedia con braccioli \u00e8 comoda").leftJustified(100), QStringLiteral("B"),
+                         QStringLiteral("3    "), QStringLiteral("1234.5    "), QStringLiteral("77    "),
+                         QStringLiteral("7   "), QString(), QStringLiteral("10/03/2015"), QStringLiteral("9001      "),
+                         QString(100, QLatin1Char(' ')), QStringLiteral("PZ      "), QStringLiteral("3"),
+                         QStringLiteral("A1        "), QStringLiteral("Sedia imbottita").leftJustified(100),
+                         QStringLiteral("  "), QString(), QStringLiteral("3         "), QStringLiteral("20        "),
+                         QStringLiteral("1000      "), QStringLiteral("2015"), QStringLiteral("7   "),
                          QStringLiteral("Aula 3").leftJustified(30)}));
   EXPECT_EQ(QString::fromLatin1(righe[1].mid(141, 4)), QStringLiteral("    "));
   EXPECT_EQ(QString::fromLatin1(righe[1].mid(440, 30)), QString(30, QLatin1Char(' ')));
 }
 
 TEST_F(Scambio, UnaBarraNellaDescrizioneEUnaCategoriaTagliata) {
-  articolo(9001, Sc1, QStringLiteral("A1"), QStringLiteral("Sedia"), QStringLiteral("I"),
-           QStringLiteral("12"));
+  articolo(9001, Sc1, QStringLiteral("A1"), QStringLiteral("Sedia"), QStringLiteral("I"), QStringLiteral("12"));
   bene({.numero = 3, .articolo = 9001, .desc = QStringLiteral("Sedia|rossa")});
   bene({.numero = 8, .articolo = 9001, .desc = QStringLiteral("Sedia blu")});
   const QString file = cartella() + QStringLiteral("/barra.txt");
@@ -191,9 +161,8 @@ TEST_F(Scambio, UnaBarraNellaDescrizioneEUnaCategoriaTagliata) {
   QString avviso;
   Esporta_Inventario(ambiente(), esportazione(), file, prRiga, avviso);
   EXPECT_EQ(prRiga, 2);
-  EXPECT_EQ(avviso,
-            QStringLiteral("Attenzione: in 2 beni alcuni valori sono stati troncati alla larghezza del "
-                           "tracciato (primo bene n. 3)."));
+  EXPECT_EQ(avviso, QStringLiteral("Attenzione: in 2 beni alcuni valori sono stati troncati alla larghezza del "
+                                   "tracciato (primo bene n. 3)."));
   const QByteArray dati = leggi(file);
   EXPECT_EQ(dati.mid(14, 11), QByteArray("Sedia/rossa"));
   EXPECT_EQ(dati.mid(279, 2), QByteArray("1|"));
@@ -260,8 +229,7 @@ TEST_F(Scambio, DiscoPienoAMetaDellEsportazione) {
   }
   EXPECT_EQ(host().messages().size(), 2u);
   EXPECT_EQ(leggi(file), dati);
-  EXPECT_EQ(QDir(cartella()).entryList({QStringLiteral("Inv_01*")}, QDir::Files),
-            QStringList{QStringLiteral("Inv_01.TXT")});
+  EXPECT_EQ(QDir(cartella()).entryList({QStringLiteral("Inv_01*")}, QDir::Files), QStringList{QStringLiteral("Inv_01.TXT")});
 }
 
 TEST_F(Scambio, EsportazioneGuidata) {
@@ -289,8 +257,7 @@ TEST_F(Scambio, ControlliDelFile) {
   Verifica_Esistenza_file(ambiente(), true, nuovo, titolo, fine);
   EXPECT_EQ(fine, 0);
   EXPECT_FALSE(QFile::exists(nuovo));
-  host().answerMessage(mb::No, QStringLiteral("Il file <") + esistente +
-                                   QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?"));
+  host().answerMessage(mb::No, QStringLiteral("Il file <") + esistente + QStringLiteral("> già esiste.\r\nVuoi Sovrascriverlo ?"));
   Verifica_Esistenza_file(ambiente(), true, esistente, titolo, fine);
   EXPECT_EQ(fine, 1);
   fine = 0;
@@ -310,13 +277,10 @@ TEST_F(Scambio, ControlliDelFile) {
   scrivi(vuoto, QByteArray());
   const QString senzaCartella = cartella() + QStringLiteral("/manca/f.txt");
   const Caso casi[] = {
-      {cartella() + QStringLiteral("/manca.txt"), QStringLiteral("Non esiste l'Archivio Inventario ") +
-                                                      cartella() +
-                                                      QStringLiteral("/manca.txt. Impossibile proseguire")},
-      {vuoto, QStringLiteral("Non esiste l'archivio Inventario ") + vuoto +
-                  QStringLiteral(". Impossibile proseguire")},
-      {senzaCartella, QStringLiteral("Il percorso del file <") + senzaCartella +
-                          QStringLiteral("> non esiste. Impossibile proseguire")},
+      {cartella() + QStringLiteral("/manca.txt"),
+       QStringLiteral("Non esiste l'Archivio Inventario ") + cartella() + QStringLiteral("/manca.txt. Impossibile proseguire")},
+      {vuoto, QStringLiteral("Non esiste l'archivio Inventario ") + vuoto + QStringLiteral(". Impossibile proseguire")},
+      {senzaCartella, QStringLiteral("Il percorso del file <") + senzaCartella + QStringLiteral("> non esiste. Impossibile proseguire")},
   };
   for (const Caso& c : casi) {
     fine = 0;
@@ -346,8 +310,7 @@ TEST_F(Scambio, AndataERitorno) {
               {Sc2, {13, 14, 15, 16, 24}}};
   for (const auto& caso : casi) {
     long ultimo = 0;
-    ASSERT_TRUE(Importa_Inventario(ambiente(), importazione(caso.scuola, QStringLiteral("03")), primo, ultimo,
-                                   prRiga));
+    ASSERT_TRUE(Importa_Inventario(ambiente(), importazione(caso.scuola, QStringLiteral("03")), primo, ultimo, prRiga));
     EXPECT_EQ(prRiga, 2) << caso.scuola.toStdString();
     EXPECT_EQ(ultimo, 4);
     EXPECT_EQ(contatoreDi(caso.scuola, QStringLiteral("tb_mag_inv_03")).toLongLong(), 4);
@@ -360,8 +323,7 @@ TEST_F(Scambio, AndataERitorno) {
     ASSERT_EQ(a.size(), b.size());
     for (qsizetype i = 0; i + 1 < a.size(); ++i) {
       const QList<QByteArray> fa = a[i].split('|'), fb = b[i].split('|');
-      for (const int n : caso.uguali)
-        EXPECT_EQ(fa[n - 1], fb[n - 1]) << caso.scuola.toStdString() << " riga " << i << " campo " << n;
+      for (const int n : caso.uguali) EXPECT_EQ(fa[n - 1], fb[n - 1]) << caso.scuola.toStdString() << " riga " << i << " campo " << n;
     }
   }
   EXPECT_TRUE(host().messageTexts().isEmpty());
@@ -377,11 +339,7 @@ TEST_F(ScambioDemo, FileDellInventarioDellaSecondaScuola) {
   int prRiga = 0;
   QString avviso;
   Esporta_Inventario(ambiente(),
-                     {QStringLiteral("0002"),
-                      QStringLiteral("02"),
-                      false,
-                      QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO"),
-                      {}},
+                     {QStringLiteral("0002"), QStringLiteral("02"), false, QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO"), {}},
                      file, prRiga, avviso);
   const int beni = inGiacenza(QStringLiteral("0002"), QStringLiteral("02"));
   EXPECT_EQ(prRiga, beni);
@@ -416,10 +374,9 @@ TEST_F(ScambioDemo, IlFileDellaDemoInUnAltraScuola) {
   EXPECT_EQ(host().messageTexts(), QStringList());
   const QList<QByteArray> attese = leggi(oro).split('\n');
   EXPECT_EQ(prRiga, attese.size() - 1);
-  EXPECT_EQ(ultimo,
-            valore(QStringLiteral("SELECT MAX(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND "
-                                  "fs_inv_quale = '02' AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"))
-                .toLongLong());
+  EXPECT_EQ(ultimo, valore(QStringLiteral("SELECT MAX(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND "
+                                          "fs_inv_quale = '02' AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"))
+                        .toLongLong());
   const QString file = prova.cartella() + QStringLiteral("/ritorno.txt");
   QString avviso;
   Esporta_Inventario(ambiente(), {s.scuola, s.inventario, false, s.titolo, {}}, file, prRiga, avviso);
@@ -427,8 +384,7 @@ TEST_F(ScambioDemo, IlFileDellaDemoInUnAltraScuola) {
   ASSERT_EQ(lette.size(), attese.size());
   for (qsizetype i = 0; i + 1 < attese.size(); ++i) {
     const QList<QByteArray> fa = attese[i].split('|'), fb = lette[i].split('|');
-    for (const int n : {1, 3, 13, 14, 15, 16, 24})
-      EXPECT_EQ(fa[n - 1], fb[n - 1]) << "riga " << i + 1 << " campo " << n;
+    for (const int n : {1, 3, 13, 14, 15, 16, 24}) EXPECT_EQ(fa[n - 1], fb[n - 1]) << "riga " << i + 1 << " campo " << n;
   }
 }
 
