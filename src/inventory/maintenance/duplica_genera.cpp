@@ -115,6 +115,14 @@ std::optional<Rivalutazione_Bene> leggiRivalutazioneBene(platform::db::Connessio
 
 }  // namespace
 
+QString Testo_Destinazione_Con_Beni(int beni) {
+  return QStringLiteral("L'inventario di destinazione contiene già n.") + shell::Str(beni) +
+         QStringLiteral(
+             " beni, forse di una generazione precedente interrotta. I nuovi beni avranno i numeri "
+             "successivi all'ultimo e si aggiungeranno a quelli già presenti.") +
+         shell::ACapo + QStringLiteral("Prosegui ?");
+}
+
 QString Testo_Numeri_Esauriti() {
   return QStringLiteral("Numeri di inventario esauriti nell'inventario di destinazione");
 }
@@ -147,6 +155,21 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
     return;
+  }
+
+  if (s.genera && s.destinazioneConBeni && !origine.isEmpty()) {
+    int beni = 0;
+    try {
+      beni =
+          c.query(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ?"),
+                  {s.scuole[1], s.inventari[1]})
+              .value(0)
+              .toInt();
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      return;
+    }
+    if (beni > 0 && !s.destinazioneConBeni(beni)) return;
   }
 
   // The destination's counter as the open chunk read it.

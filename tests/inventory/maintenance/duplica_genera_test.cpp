@@ -466,4 +466,32 @@ TEST_F(ContatoreDellaCorsa, InterrompiFermaLaCorsaConQuelloCheHaScritto) {
   EXPECT_FALSE(db().inTransaction());
 }
 
+// "Genera" into a destination that already holds items (an earlier run's, perhaps one stopped half
+// way) says so before writing anything: the person may leave it there.
+TEST_F(ContatoreDellaCorsa, GeneraDiceDeiBeniGiaNellaDestinazione) {
+  for (long n = 1; n <= 3; ++n) bene({.numero = n});
+  bene({.inventario = QStringLiteral("02"), .numero = 101});
+  bene({.inventario = QStringLiteral("02"), .numero = 102});
+  for (const bool prosegue : {false, true}) {
+    QList<int> detti;
+    Selezioni_Copia s = conContatore(true);
+    s.destinazioneConBeni = [&detti, prosegue](int beni) {
+      detti << beni;
+      return prosegue;
+    };
+    long ultimo = 0;
+    int prRiga = 0;
+    Duplica_Genera_Inventario(ambiente(), s, ultimo, prRiga);
+    EXPECT_EQ(detti, QList<int>{2}) << prosegue;
+    EXPECT_EQ(prRiga, prosegue ? 3 : 0);
+    EXPECT_EQ(
+        valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '02'"),
+               {Sc1})
+            .toInt(),
+        prosegue ? 5 : 2);
+  }
+  EXPECT_TRUE(Testo_Destinazione_Con_Beni(2).startsWith(
+      QStringLiteral("L'inventario di destinazione contiene già n. 2 beni")));
+}
+
 }  // namespace
