@@ -137,9 +137,11 @@ class Host {
 // Holds the host in "long work" for a scope.
 class WorkScope {
  public:
-  WorkScope(Host& host, const QString& text) : host_(host) {
+  // `title`: the caption of the work's boxes (see Host::workTitle) when `text`, shown with its
+  // progress, is not it.
+  WorkScope(Host& host, const QString& text, const QString& title = {}) : host_(host) {
     host_.beginWork(text);
-    host_.workTitles_.push_back(text);
+    host_.workTitles_.push_back(title.isEmpty() ? text : title);
   }
   ~WorkScope() {
     host_.workTitles_.pop_back();
