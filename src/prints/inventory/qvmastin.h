@@ -10,7 +10,9 @@
 #include "prints/inventory/filtri.h"
 #include "prints/inventory/totali.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <optional>
@@ -481,6 +483,8 @@ class QVMASTIN : public platform::Form {
   void lasciaSegno();
   void Esegui_Stampa();
   void Esegui_Manutenzione(Lavoro_Inventario lavoro);
+  // Sets the VAT value of the printed items that had none (each: 0, school, number, inventory).
+  void Scrivi_Iva_Mancante(const QList<QVariantList>& beni);
   // The numbers of the items left out, as the end of a job lists them (the first 30).
   QString Elenco_Beni_Non_Trattati() const;
   void Riempi_Stampa_Sel();
