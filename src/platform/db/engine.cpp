@@ -223,6 +223,8 @@ void Engine::open(int lockWaitMs) {
     const QString file = db_.databaseName();
     if (!file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:")))
       waitMarker_ = file + QStringLiteral("-attesa");
+    // A file left by an earlier wait tells nothing: only one written from now on does.
+    seenMark_ = markerTime();
   } else {
     QSqlQuery probe(db_);
     sqliteEngine_ = probe.exec(QStringLiteral("SELECT sqlite_version()"));
