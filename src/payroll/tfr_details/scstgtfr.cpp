@@ -382,7 +382,14 @@ void SCSTGTFR::EsaminaRecord() {
       if (annullato) break;
     }
   };
-  prepara();
+  try {
+    prepara();
+  } catch (const platform::db::DatabaseInUse&) {
+    // Given up at another workstation's lock before anything was written.
+    Corsa_Interrotta = true;
+    PrRiga = 0;
+    return;
+  }
 
   // A simulation stores nothing.
   std::optional<platform::db::ChunkedTransaction> lotto;
