@@ -348,8 +348,10 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
                      long(std::min<qint64>(qint64(numero) + pezzi - 1, std::numeric_limits<int>::max())));
                  occupata(numero, fine, carScar)) {
         // Its numbers, or some of them, are already given in the destination: copied, they would be
-        // given twice.
+        // given twice. It counts for the chunk all the same, which else could stay open (and hold
+        // the lock) over a long row of such items.
         nonTrattato(numero);
+        lotto->itemDone(false);
         continue;
       }
     } catch (const std::exception& e) {
