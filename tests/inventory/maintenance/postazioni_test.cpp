@@ -323,4 +323,33 @@ TEST_F(Postazioni, DuplicaInUnInventarioConBeniEInsiemeAGeneraNonDaNumeriDueVolt
   EXPECT_EQ(numeriDoppi(), 0);
 }
 
+// A short job of another workstation started in the middle of a long "Genera" gets the lock between
+// two of its chunks: it ends while the run has stored at most two chunks more, not at the run's end.
+TEST_F(Postazioni, UnLavoroBreveDuranteUnaCorsaLungaEntraTraDueBlocchi) {
+  constexpr int quanti = 6000;
+  constexpr int perBlocco = 500;
+  origine(QStringLiteral("01"), quanti);
+  support::Altra_Postazione* figlio = avvia(1, true, QStringLiteral("01"), 10000, AlBlocco::Attende);
+  QElapsedTimer attesa;
+  attesa.start();
+  while (beniDestinazione() == 0 && attesa.elapsed() < 60000) QThread::msleep(1);
+  const int prima = beniDestinazione();
+  int dentro = -1;
+  {
+    platform::db::TransactionScope breve(db());
+    dentro = beniDestinazione();
+    contatore(Sc1, Contatore_Inventario(QStringLiteral("05")), QStringLiteral("7"));
+    breve.commit();
+  }
+  const Esito_Postazione e = attendi(figlio, 1);
+  EXPECT_EQ(e.trattati, quanti);
+  EXPECT_FALSE(e.inUso);
+  EXPECT_EQ(e.messaggi, QStringList());
+  EXPECT_GT(prima, 0);
+  EXPECT_LT(dentro, quanti);
+  EXPECT_LE(dentro - prima, 2 * perBlocco);
+  EXPECT_EQ(beniDestinazione(), quanti);
+  EXPECT_EQ(numeriDoppi(), 0);
+}
+
 }  // namespace
