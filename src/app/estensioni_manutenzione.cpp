@@ -52,6 +52,11 @@ void Aggiungi_Estensioni_Manutenzione(inventory::Estensioni_QVMASTIN& estensioni
     };
     s.scriviContatore = [&c, scuola, id](long numero) { R_W_Contatore(c, 1, scuola, id, numero); };
     s.nonTrattato = [&f](long numero) { f.Beni_Non_Trattati << QString::number(numero); };
+    s.destinazioneConBeni = [&f](int beni) {
+      return f.host().messageBox(Testo_Destinazione_Con_Beni(beni),
+                                 platform::mb::YesNo | platform::mb::Question,
+                                 f.caption()) == platform::mb::Yes;
+    };
     Duplica_Genera_Inventario(ambiente, s, Ultimo, f.PrRiga);
   };
   estensioni.Verifica_Esistenza_file = [&ambiente](prints::inventory::QVMASTIN& f, const QString& File,
@@ -68,7 +73,8 @@ void Aggiungi_Estensioni_Manutenzione(inventory::Estensioni_QVMASTIN& estensioni
     s.pannello = [&f](const QString& testo) { f.setStatusText(testo); };
     Esporta_Inventario(ambiente, s, File, f.PrRiga, f.Avviso_Fine_Lavoro);
   };
-  estensioni.Importa_Inventario = [&ambiente](prints::inventory::QVMASTIN& f, const QString& File, long& Ultimo) {
+  estensioni.Importa_Inventario = [&ambiente](prints::inventory::QVMASTIN& f, const QString& File,
+                                              long& Ultimo) {
     Selezioni_Importa s;
     s.scuola = f.Cod_Scuola[0];
     s.inventario = f.Cod_Inventario[0];

@@ -298,6 +298,10 @@ void ScriptedHost::endWork() {
 
 void ScriptedHost::doEvents() {
   ++doEventsCalls_;
+  if (stopAtDoEvents_ > 0 && ++doEventsSeen_ == stopAtDoEvents_) {
+    stopAtDoEvents_ = 0;
+    platform::long_work::requestStop(*this);
+  }
 }
 
 platform::Printer& ScriptedHost::printer() {

@@ -109,6 +109,12 @@ class ScriptedHost : public platform::Host {
     stopAtProgress_ = n;
     progressSeen_ = 0;
   }
+  // The same when the windows are let repaint for the `n`-th time (doEvents, from 1, counted from
+  // this call on), as during a wait for another workstation's lock.
+  void stopWorkAtDoEvents(int n) {
+    stopAtDoEvents_ = n;
+    doEventsSeen_ = 0;
+  }
 
   // Modeless forms still open, in the order they were shown.
   std::vector<platform::Form*> openForms() const override;
@@ -181,6 +187,8 @@ class ScriptedHost : public platform::Host {
   int stopAtProgress_ = 0;
   int progressSeen_ = 0;
   int doEventsCalls_ = 0;
+  int stopAtDoEvents_ = 0;
+  int doEventsSeen_ = 0;
 
   std::vector<std::unique_ptr<platform::Form>> open_;
   // Closed forms stay alive until the host goes: their handlers may still be running.

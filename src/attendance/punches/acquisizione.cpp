@@ -378,6 +378,12 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
     transazione.commit();
   } catch (const Gia_Mostrato&) {
     return nonAcquisito();
+  } catch (const platform::db::DatabaseInUse&) {
+    // Given up at another workstation's lock (or "Interrompi" during the wait): as a stop, this file
+    // stores nothing, and the run ends with what the files before it stored.
+    host.messageBox(Testo_File_Interrotto(nome, std::max(1L, rigaLetta)), platform::mb::Information,
+                    contesto.Titolo);
+    return Esito_File::Interrotto;
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Elabora_Lettura"), e);
     return nonAcquisito();
@@ -399,6 +405,9 @@ bool Scrivi_Ultima_Acquisizione(platform::Ambiente& ambiente, const QString& dat
                    {QDate::fromString(data, QStringLiteral("yyyyMMdd")), dipendente});
     transazione.commit();
     return righe > 0;
+  } catch (const platform::db::DatabaseInUse&) {
+    // The person was told of the lock and gave up: the date stays as it was.
+    return false;
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Scrivi_Parametri_Orario"), e);
     return false;

@@ -34,7 +34,8 @@ QString Importo(const QString& riga) {
 
 QString Cancella(const QString& riga) {
   return riga.left(Lun_Numero).leftJustified(Lun_Numero, QLatin1Char(' ')) + QLatin1Char('|') +
-         QString(Lun_Descrizione, QLatin1Char(' ')) + QLatin1Char('|') + QString(Lun_Importo, QLatin1Char(' '));
+         QString(Lun_Descrizione, QLatin1Char(' ')) + QLatin1Char('|') +
+         QString(Lun_Importo, QLatin1Char(' '));
 }
 
 bool Cancellata(const QString& riga) {
@@ -62,8 +63,8 @@ QString Importo_Assegnazione_Lasciato(const QString& testo) {
 
 QString Testo_Importo_FI(double valore, int larghezza) {
   int decimali = 0;
-  const QString cella = output::Formatta_Cella(platform::text::formatNumber(valore, 2), output::Tipi_FormattaStringa::Numero,
-                                               larghezza, decimali);
+  const QString cella = output::Formatta_Cella(platform::text::formatNumber(valore, 2),
+                                               output::Tipi_FormattaStringa::Numero, larghezza, decimali);
   if (!cella.contains(QLatin1Char('*'))) return cella;
   return platform::text::formatNumber(valore, 2);
 }
@@ -74,11 +75,13 @@ QString Testo_Numero_FI(double valore) {
 
 QString Messaggio_Capitoli_Altra_Gestione(const QString& nuovo_anno, const QStringList& capitoli) {
   return QStringLiteral("I seguenti capitoli esistono già nell'es.<") + nuovo_anno +
-         QStringLiteral("> per l'altra gestione e non sono stati riportati: ") + capitoli.join(QStringLiteral(", "));
+         QStringLiteral("> per l'altra gestione e non sono stati riportati: ") +
+         capitoli.join(QStringLiteral(", "));
 }
 
 QString Messaggio_Capitolo_Esistente(const QString& anno) {
-  return QStringLiteral("Il Capitolo e Piano Gestionale Indicato già esistono per l'es.<") + anno + QStringLiteral(">.");
+  return QStringLiteral("Il Capitolo e Piano Gestionale Indicato già esistono per l'es.<") + anno +
+         QStringLiteral(">.");
 }
 
 namespace {
@@ -106,34 +109,39 @@ const QString Colonne_Capitolo_FI = QStringLiteral(
     "fdc_fi_tes_val_autorizzato, fs_fi_tes_flg1");
 
 void aggiungiTestataFondi(platform::db::Connessione& db, const Capitolo_FI& c) {
-  db.execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
-                            "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, "
-                            "fs_fi_tes_flg2) VALUES (?, ?, ?, ?, ?, ?, '0')"),
-             {c.anno, c.capitolo, c.piano, c.descrizione, c.stanziato, c.area});
+  db.execute(
+      QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
+                     "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, "
+                     "fs_fi_tes_flg2) VALUES (?, ?, ?, ?, ?, ?, '0')"),
+      {c.anno, c.capitolo, c.piano, c.descrizione, c.stanziato, c.area});
 }
 
-void aggiungiRigaFondi(platform::db::Connessione& db, const Capitolo_FI& c, int numero, const Assegnazione_FI& r) {
-  db.execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_rig_brondal (fs_fi_rig_anno, fs_fi_rig_capitolo, "
-                            "fs_fi_rig_sottoconto, fi_fi_rig_riga, fs_fi_rig_desc, fdc_fi_rig_importo, fs_fi_rig_flg1, "
-                            "fs_fi_rig_flg2) VALUES (?, ?, ?, ?, ?, ?, ?, '0')"),
+void aggiungiRigaFondi(platform::db::Connessione& db, const Capitolo_FI& c, int numero,
+                       const Assegnazione_FI& r) {
+  db.execute(QStringLiteral(
+                 "INSERT INTO tb_sti_cu_fi_rig_brondal (fs_fi_rig_anno, fs_fi_rig_capitolo, "
+                 "fs_fi_rig_sottoconto, fi_fi_rig_riga, fs_fi_rig_desc, fdc_fi_rig_importo, fs_fi_rig_flg1, "
+                 "fs_fi_rig_flg2) VALUES (?, ?, ?, ?, ?, ?, ?, '0')"),
              {c.anno, c.capitolo, c.piano, numero, r.descrizione, r.importo, c.area});
 }
 
 }  // namespace
 
 std::optional<Capitolo_FI> Leggi_Capitolo_FI(platform::Ambiente& ambiente, const QString& anno,
-                                             const QString& capitolo, const QString& piano, const QString& area) {
+                                             const QString& capitolo, const QString& piano,
+                                             const QString& area) {
   platform::db::Recordset rs = ambiente.connessione().query(
       QStringLiteral("SELECT ") + Colonne_Capitolo_FI +
-          QStringLiteral(" FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND "
-                         "fs_fi_tes_sottoconto = ? AND fs_fi_tes_flg1 = ?"),
+          QStringLiteral(
+              " FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND "
+              "fs_fi_tes_sottoconto = ? AND fs_fi_tes_flg1 = ?"),
       {anno, capitolo, piano, area});
   if (rs.eof()) return std::nullopt;
   return capitoloDaRecordFondi(rs);
 }
 
-std::optional<QString> Area_Capitolo_FI(platform::db::Connessione& db, const QString& anno, const QString& capitolo,
-                                        const QString& piano) {
+std::optional<QString> Area_Capitolo_FI(platform::db::Connessione& db, const QString& anno,
+                                        const QString& capitolo, const QString& piano) {
   platform::db::Recordset rs = db.query(
       QStringLiteral("SELECT fs_fi_tes_flg1 FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND "
                      "fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
@@ -145,9 +153,10 @@ std::optional<QString> Area_Capitolo_FI(platform::db::Connessione& db, const QSt
 
 QList<Capitolo_FI> Leggi_Tutti_Capitoli_FI(platform::db::Connessione& db) {
   QList<Capitolo_FI> capitoli;
-  platform::db::Recordset rs = db.query(QStringLiteral("SELECT ") + Colonne_Capitolo_FI +
-                                        QStringLiteral(" FROM tb_sti_cu_fi_tes_brondal ORDER BY fs_fi_tes_anno, "
-                                                       "fs_fi_tes_capitolo, fs_fi_tes_sottoconto"));
+  platform::db::Recordset rs =
+      db.query(QStringLiteral("SELECT ") + Colonne_Capitolo_FI +
+               QStringLiteral(" FROM tb_sti_cu_fi_tes_brondal ORDER BY fs_fi_tes_anno, "
+                              "fs_fi_tes_capitolo, fs_fi_tes_sottoconto"));
   for (; !rs.eof(); rs.moveNext()) capitoli << capitoloDaRecordFondi(rs);
   return capitoli;
 }
@@ -182,27 +191,31 @@ void Salva_Capitolo_FI(platform::Ambiente& ambiente, const Salvataggio_Capitolo_
   const Capitolo_FI& c = s.testata;
   if (s.aggiorna) {
     const int toccate = db.execute(
-        QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fs_fi_tes_des_cap = ?, fdc_fi_tes_val_stanziato = ?, "
-                       "fs_fi_tes_flg1 = ?, fs_fi_tes_flg2 = '0' WHERE fs_fi_tes_anno = ? AND "
-                       "fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
+        QStringLiteral(
+            "UPDATE tb_sti_cu_fi_tes_brondal SET fs_fi_tes_des_cap = ?, fdc_fi_tes_val_stanziato = ?, "
+            "fs_fi_tes_flg1 = ?, fs_fi_tes_flg2 = '0' WHERE fs_fi_tes_anno = ? AND "
+            "fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
         {c.descrizione, c.stanziato, c.area, c.anno, c.capitolo, c.piano});
     // Removed meanwhile from another workstation: its rows would stay without a chapter.
     if (toccate == 0)
-      throw platform::Errore(platform::codici::RigaNonTrovata,
-                             QStringLiteral("Il Capitolo <%1/%2> dell'es.%3 non esiste più: ricercarlo di nuovo.")
-                                 .arg(c.capitolo, c.piano, c.anno));
+      throw platform::Errore(
+          platform::codici::RigaNonTrovata,
+          QStringLiteral("Il Capitolo <%1/%2> dell'es.%3 non esiste più: ricercarlo di nuovo.")
+              .arg(c.capitolo, c.piano, c.anno));
   } else {
     aggiungiTestataFondi(db, c);
   }
   if (s.cancella_righe)
-    db.execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_rig_brondal WHERE fs_fi_rig_anno = ? AND fs_fi_rig_capitolo = ? "
-                              "AND fs_fi_rig_sottoconto = ?"),
+    db.execute(QStringLiteral(
+                   "DELETE FROM tb_sti_cu_fi_rig_brondal WHERE fs_fi_rig_anno = ? AND fs_fi_rig_capitolo = ? "
+                   "AND fs_fi_rig_sottoconto = ?"),
                {c.anno, c.capitolo, c.piano});
   int numero = 0;
   for (const Assegnazione_FI& r : s.righe) aggiungiRigaFondi(db, c, ++numero, r);
   if (s.cancella_testata)
-    db.execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? "
-                              "AND fs_fi_tes_sottoconto = ?"),
+    db.execute(QStringLiteral(
+                   "DELETE FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? "
+                   "AND fs_fi_tes_sottoconto = ?"),
                {c.anno, c.capitolo, c.piano});
   scope.commit();
 }
@@ -211,21 +224,24 @@ void Rimuovi_Capitolo_FI(platform::Ambiente& ambiente, const QString& anno, cons
                          const QString& piano) {
   platform::db::Connessione& db = ambiente.connessione();
   platform::db::TransactionScope scope(db);
-  db.execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_rig_brondal WHERE fs_fi_rig_anno = ? AND fs_fi_rig_capitolo = ? "
-                            "AND fs_fi_rig_sottoconto = ?"),
+  db.execute(QStringLiteral(
+                 "DELETE FROM tb_sti_cu_fi_rig_brondal WHERE fs_fi_rig_anno = ? AND fs_fi_rig_capitolo = ? "
+                 "AND fs_fi_rig_sottoconto = ?"),
              {anno, capitolo, piano});
-  db.execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? "
-                            "AND fs_fi_tes_sottoconto = ?"),
+  db.execute(QStringLiteral(
+                 "DELETE FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? "
+                 "AND fs_fi_tes_sottoconto = ?"),
              {anno, capitolo, piano});
   scope.commit();
 }
 
-double Calcola_Totale_Pagato_Su_Capitolo(platform::db::Connessione& db, const QString& anno, const QString& capitolo,
-                                         const QString& piano, const QString& area) {
+double Calcola_Totale_Pagato_Su_Capitolo(platform::db::Connessione& db, const QString& anno,
+                                         const QString& capitolo, const QString& piano, const QString& area) {
   double totale = 0;
   platform::db::Recordset rs = db.query(
-      QStringLiteral("SELECT prg_movimento, fdc_tes_val_Tot FROM tb_sti_cu_tes_brondal WHERE fs_tes_anno = ? AND "
-                     "fs_tes_capitolo = ? AND fs_tes_sottoconto = ? AND fs_tes_flg1 = ? ORDER BY prg_movimento"),
+      QStringLiteral(
+          "SELECT prg_movimento, fdc_tes_val_Tot FROM tb_sti_cu_tes_brondal WHERE fs_tes_anno = ? AND "
+          "fs_tes_capitolo = ? AND fs_tes_sottoconto = ? AND fs_tes_flg1 = ? ORDER BY prg_movimento"),
       {anno, capitolo, piano, area});
   QVariantList numeri;
   for (; !rs.eof(); rs.moveNext()) {
@@ -234,7 +250,9 @@ double Calcola_Totale_Pagato_Su_Capitolo(platform::db::Connessione& db, const QS
   }
   rs.close();
   for (const QVariant& numero : numeri)
-    db.execute(QStringLiteral("UPDATE tb_sti_cu_tes_brondal SET fs_tes_flg_aut = '1' WHERE prg_movimento = ?"), {numero});
+    db.execute(
+        QStringLiteral("UPDATE tb_sti_cu_tes_brondal SET fs_tes_flg_aut = '1' WHERE prg_movimento = ?"),
+        {numero});
   return totale;
 }
 
@@ -298,6 +316,9 @@ Esito_Ripresa_FI Ripresa_Saldi_Capitoli(platform::Ambiente& ambiente, const Ripr
       corsa.itemDone();
     }
     corsa.commit();
+  } catch (const platform::db::DatabaseInUse&) {
+    // The person was told of the lock and gave up: the open chunk is undone, the ones before stay.
+    esito.interrotta = true;
   } catch (const std::exception& e) {
     // A chunk that could not be committed: its chapters are not stored, nor counted.
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Ripresa_Saldi_Capitoli"), e);

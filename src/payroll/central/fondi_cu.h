@@ -74,10 +74,11 @@ struct Assegnazione_FI {
 
 // The header of the chapter in the area; nothing when there is none. Throws on a database error.
 std::optional<Capitolo_FI> Leggi_Capitolo_FI(platform::Ambiente& ambiente, const QString& anno,
-                                             const QString& capitolo, const QString& piano, const QString& area);
+                                             const QString& capitolo, const QString& piano,
+                                             const QString& area);
 // The area of the header of that key, in either area; nothing when there is none.
-std::optional<QString> Area_Capitolo_FI(platform::db::Connessione& db, const QString& anno, const QString& capitolo,
-                                        const QString& piano);
+std::optional<QString> Area_Capitolo_FI(platform::db::Connessione& db, const QString& anno,
+                                        const QString& capitolo, const QString& piano);
 // Every header, in the order of year, chapter and plan.
 QList<Capitolo_FI> Leggi_Tutti_Capitoli_FI(platform::db::Connessione& db);
 // The rows of the key (any area) in the order of their numbers.
@@ -86,8 +87,8 @@ QList<Assegnazione_FI> Leggi_Assegnazioni_FI(platform::Ambiente& ambiente, const
 
 // What a chapter save writes.
 struct Salvataggio_Capitolo_FI {
-  Capitolo_FI testata;        // key, description and area; `stanziato` the allocated total
-  bool aggiorna = false;      // update the header of the key (any area) instead of adding one
+  Capitolo_FI testata;          // key, description and area; `stanziato` the allocated total
+  bool aggiorna = false;        // update the header of the key (any area) instead of adding one
   bool cancella_righe = false;  // delete the stored rows of the key first
   QList<Assegnazione_FI> righe;
   bool cancella_testata = false;  // no row: the header goes as well
@@ -100,8 +101,8 @@ void Rimuovi_Capitolo_FI(platform::Ambiente& ambiente, const QString& anno, cons
 
 // The total of every list of that year, chapter, plan and area ("0" or "1"), authorised or not,
 // each of which is marked authorised. Runs on the caller's transaction. Throws on failure.
-double Calcola_Totale_Pagato_Su_Capitolo(platform::db::Connessione& db, const QString& anno, const QString& capitolo,
-                                         const QString& piano, const QString& area);
+double Calcola_Totale_Pagato_Su_Capitolo(platform::db::Connessione& db, const QString& anno,
+                                         const QString& capitolo, const QString& piano, const QString& area);
 
 // The general summary's refresh of one chapter, in one transaction: its lists marked authorised
 // and their total stored as its authorised total, which it gives. Throws on failure.
@@ -109,15 +110,17 @@ double Aggiorna_Autorizzato_FI(platform::Ambiente& ambiente, const Capitolo_FI& 
 
 // The selections of a carry-over.
 struct Ripresa_Saldi_FI {
-  QString anno;        // the source year as typed; "9999" every year
-  QString capitolo;    // blank: every chapter
-  QString piano;       // blank: every plan
+  QString anno;      // the source year as typed; "9999" every year
+  QString capitolo;  // blank: every chapter
+  QString piano;     // blank: every plan
   QString nuovo_anno;
   QString area;
 };
 // What a carry-over did.
 struct Esito_Ripresa_FI {
   int aperti = 0;
+  // Given up at another workstation's lock: `aperti` are the chapters of the chunks committed before.
+  bool interrotta = false;
   // "chapter/plan" of the chapters skipped as present in the new year under the other area.
   QStringList altra_gestione;
 };

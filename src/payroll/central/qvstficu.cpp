@@ -40,7 +40,8 @@ Forma_Campo_FI formaSelFondi(int i) {
   switch (i) {
     case 0:
       return {4, 3, "Anno di riferimento delle assegnazioni (nella ricerca 9999 = Tutti gli anni)",
-              "Anno di liquidazione del Compenso. Nella ricerca impostare <9999> per la ricerca su tutti gli esercizi"};
+              "Anno di liquidazione del Compenso. Nella ricerca impostare <9999> per la ricerca su tutti gli "
+              "esercizi"};
     case 1: return {4, 3, "Capitolo di riferimento della assegnazione", "Capitolo di Spesa"};
     case 2: return {2, 3, "Piano Gestionale relativo alla assegnazione", "Piano Gestionale"};
     case 3:
@@ -51,7 +52,8 @@ Forma_Campo_FI formaSelFondi(int i) {
     case 4: return {12, 1, "Totale del finanziamento sul capitolo", ""};
     case 5: return {12, 0, "Totale della disponibilità (Tot.Finanziamento-Pagamenti eseguiti", ""};
     default:
-      return {4, 3, "Nuovo Anno di riferimento ", "Nuovo Anno da aprire con le economie dell'anno precedente"};
+      return {4, 3, "Nuovo Anno di riferimento ",
+              "Nuovo Anno da aprire con le economie dell'anno precedente"};
   }
 }
 
@@ -67,8 +69,16 @@ QString QVSTFICU::Domanda_Ripresa(const QString& nuovo_anno, const QString& anno
 }
 
 QString QVSTFICU::Messaggio_Aperti(int aperti, const QString& nuovo_anno) {
-  return QStringLiteral("Sono stati Aperti n.") + QString::number(aperti) + QStringLiteral(" Capitoli sull'Esercizio <") +
-         nuovo_anno + QLatin1Char('>');
+  return QStringLiteral("Sono stati Aperti n.") + QString::number(aperti) +
+         QStringLiteral(" Capitoli sull'Esercizio <") + nuovo_anno + QLatin1Char('>');
+}
+
+QString QVSTFICU::Messaggio_Ripresa_Interrotta(int aperti, const QString& nuovo_anno) {
+  if (aperti <= 0)
+    return QStringLiteral("Operazione Interrotta. Nessun Capitolo è stato Aperto sull'Esercizio <") +
+           nuovo_anno + QLatin1Char('>');
+  return QStringLiteral("Operazione Interrotta. ") + Messaggio_Aperti(aperti, nuovo_anno) + shell::ACapo +
+         QStringLiteral("Gli altri Capitoli non sono stati Aperti.");
 }
 
 platform::TextBox& QVSTFICU::sel(int indice, const QString& etichetta, platform::GridHint griglia,
@@ -87,15 +97,16 @@ platform::TextBox& QVSTFICU::sel(int indice, const QString& etichetta, platform:
 
 platform::TextBox& QVSTFICU::com(int indice, const QString& etichetta, platform::GridHint griglia) {
   const bool importo = indice == 2;
-  platform::TextBox& t = add<platform::TextBox>(
-      {.name = QStringLiteral("R_Com"),
-       .index = indice,
-       .frame = &Frm_Input,
-       .label = etichetta,
-       .hint = importo ? QStringLiteral("Importo del finanziamento assegnato")
-                       : QStringLiteral("Descrizione del finanziamento assegnato"),
-       .statusHint = importo ? QStringLiteral("Importo del finanziamento") : QStringLiteral("Descrizione del Finanziamento"),
-       .grid = griglia});
+  platform::TextBox& t =
+      add<platform::TextBox>({.name = QStringLiteral("R_Com"),
+                              .index = indice,
+                              .frame = &Frm_Input,
+                              .label = etichetta,
+                              .hint = importo ? QStringLiteral("Importo del finanziamento assegnato")
+                                              : QStringLiteral("Descrizione del finanziamento assegnato"),
+                              .statusHint = importo ? QStringLiteral("Importo del finanziamento")
+                                                    : QStringLiteral("Descrizione del Finanziamento"),
+                              .grid = griglia});
   t.setMaxLength(importo ? 9 : 85);
   return t;
 }
@@ -110,7 +121,8 @@ QVSTFICU::QVSTFICU(platform::Ambiente& ambiente, const QString& modo)
   List_Comp.setFixedPitch(true);
   Intestazione.setFixedPitch(true);
   Intestazione.setCaption(QStringLiteral("N.").leftJustified(RA::Lun_Numero + 1, QLatin1Char(' ')) +
-                          QStringLiteral("Descrizione Del Finanziamento").leftJustified(RA::Lun_Descrizione + 1, QLatin1Char(' ')) +
+                          QStringLiteral("Descrizione Del Finanziamento")
+                              .leftJustified(RA::Lun_Descrizione + 1, QLatin1Char(' ')) +
                           QStringLiteral("Importo").rightJustified(RA::Lun_Importo, QLatin1Char(' ')));
   T_Sel4.setEnabled(false);
   T_Sel5.setEnabled(false);
@@ -199,8 +211,7 @@ void QVSTFICU::lasciaSel(int indice) {
     case 6:
       if (t.text() != nuovoAnno()) t.setText(nuovoAnno());
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -310,7 +321,8 @@ void QVSTFICU::Ins_Riga_Su_Lista() {
 void QVSTFICU::Var_Riga_Su_Lista() {
   const int indice = List_Comp.listIndex();
   if (indice < 0) return;
-  List_Comp.setList(indice, RA::Componi(List_Comp.list(indice).left(RA::Lun_Numero), R_Com1.text(), R_Com2.text()));
+  List_Comp.setList(indice,
+                    RA::Componi(List_Comp.list(indice).left(RA::Lun_Numero), R_Com1.text(), R_Com2.text()));
 }
 
 void QVSTFICU::Legge_Riga_da_Lista(const QString& riga) {
@@ -425,7 +437,8 @@ void QVSTFICU::Carica_Capitolo() {
   short non_trovato = 0;
   Leggi_Testata_Capitolo(non_trovato);
   try {
-    for (const Assegnazione_FI& r : Leggi_Assegnazioni_FI(ambiente_, T_Sel0.text(), T_Sel1.text(), T_Sel2.text())) {
+    for (const Assegnazione_FI& r :
+         Leggi_Assegnazioni_FI(ambiente_, T_Sel0.text(), T_Sel1.text(), T_Sel2.text())) {
       R_Com1.setText(r.descrizione);
       R_Com2.setText(r.importo);
       Ins_Riga_Su_Lista();
@@ -472,7 +485,9 @@ void QVSTFICU::Ricerca_Click() {
 
 void QVSTFICU::Salva_Lista_Click() {
   const std::pair<platform::TextBox*, const QString*> obbligatori[] = {
-      {&T_Sel1, &Messaggio_Capitolo}, {&T_Sel2, &Messaggio_Piano}, {&T_Sel3, &Messaggio_Descrizione_Capitolo}};
+      {&T_Sel1, &Messaggio_Capitolo},
+      {&T_Sel2, &Messaggio_Piano},
+      {&T_Sel3, &Messaggio_Descrizione_Capitolo}};
   for (const auto& [campo, messaggio] : obbligatori) {
     if (campo->text().trimmed().isEmpty()) {
       informa(*messaggio);
@@ -570,15 +585,23 @@ void QVSTFICU::Stampa_Click() {
   const int dispositivo = dstampa(0).value()   ? output::Dispositivo_Stampante
                           : dstampa(1).value() ? output::Dispositivo_Video
                                                : output::Dispositivo_File;
-  const Selezioni_Stampa_FI selezioni{Br,          dispositivo == output::Dispositivo_Stampante,
-                                      Descrizione_Scuola, T_Sel0.text(), T_Sel1.text(), T_Sel2.text(), T_Sel3.text()};
+  const Selezioni_Stampa_FI selezioni{Br,
+                                      dispositivo == output::Dispositivo_Stampante,
+                                      Descrizione_Scuola,
+                                      T_Sel0.text(),
+                                      T_Sel1.text(),
+                                      T_Sel2.text(),
+                                      T_Sel3.text()};
   Pagine_CU pagine(ambiente_, caption(), Br);
-  pagine.Righe_Intestazione = Tipo_Lavoro == 2 ? Intestazione_Dettagli_FI(selezioni, Array.Lunghezze_Campi_Aree[0])
-                                               : Intestazione_Riepilogo_FI(selezioni, Array.Lunghezze_Campi_Aree[2]);
+  pagine.Righe_Intestazione = Tipo_Lavoro == 2
+                                  ? Intestazione_Dettagli_FI(selezioni, Array.Lunghezze_Campi_Aree[0])
+                                  : Intestazione_Riepilogo_FI(selezioni, Array.Lunghezze_Campi_Aree[2]);
   output::Stampa_Finestra finestra;
-  finestra.Nome_File_Proposto = output::Nome_File_Stampa_Data(QStringLiteral("Stampa_FI_CU"), ambiente_.oggi(), Br);
+  finestra.Nome_File_Proposto =
+      output::Nome_File_Stampa_Data(QStringLiteral("Stampa_FI_CU"), ambiente_.oggi(), Br);
   int risposta = 0;
-  if (pagine.Apri(dispositivo, static_cast<int>(pagine.Righe_Intestazione[5].size()), risposta, finestra) == -1 ||
+  if (pagine.Apri(dispositivo, static_cast<int>(pagine.Righe_Intestazione[5].size()), risposta, finestra) ==
+          -1 ||
       risposta == 2)
     return;
   try {
@@ -682,13 +705,14 @@ void QVSTFICU::stampaRiepilogo(Pagine_CU& pagine, const Selezioni_Stampa_FI& sel
   }
   if (finanziato == 0) return;
   pagine.Stampa_Riga(pagine.Righe_Intestazione[5]);
-  pagine.Stampa_Riga(Riga_Colonne_FI(ambiente_, selezioni, larghezze,
-                                     {{QString(), T::Testo_Sinistra},
-                                      {QString(), T::Testo_Sinistra},
-                                      {QStringLiteral("T O T A L E   F I N A N Z I A M E N T I"), T::Testo_Sinistra},
-                                      {Importo_Cella_FI(finanziato), T::Numero},
-                                      {Importo_Cella_FI(autorizzato), T::Numero},
-                                      {Importo_Cella_FI(disponibile), T::Numero}}));
+  pagine.Stampa_Riga(
+      Riga_Colonne_FI(ambiente_, selezioni, larghezze,
+                      {{QString(), T::Testo_Sinistra},
+                       {QString(), T::Testo_Sinistra},
+                       {QStringLiteral("T O T A L E   F I N A N Z I A M E N T I"), T::Testo_Sinistra},
+                       {Importo_Cella_FI(finanziato), T::Numero},
+                       {Importo_Cella_FI(autorizzato), T::Numero},
+                       {Importo_Cella_FI(disponibile), T::Numero}}));
   pagine.Stampa_Riga(pagine.Righe_Intestazione[5]);
 }
 
@@ -705,11 +729,14 @@ void QVSTFICU::ripresaSaldi() {
   }
   const Esito_Ripresa_FI esito =
       Ripresa_Saldi_Capitoli(ambiente_, {T_Sel0.text(), T_Sel1.text(), T_Sel2.text(), nuovo, area()});
-  if (esito.aperti > 0)
+  if (esito.interrotta)
+    informa(Messaggio_Ripresa_Interrotta(esito.aperti, nuovo));
+  else if (esito.aperti > 0)
     informa(Messaggio_Aperti(esito.aperti, nuovo));
   else
     informa(Messaggio_Nessun_Dato);
-  if (!esito.altra_gestione.isEmpty()) informa(Messaggio_Capitoli_Altra_Gestione(nuovo, esito.altra_gestione));
+  if (!esito.altra_gestione.isEmpty())
+    informa(Messaggio_Capitoli_Altra_Gestione(nuovo, esito.altra_gestione));
   Azzera_Riga();
   Azzera_Capitolo();
   setStatusText(QString());

@@ -8,6 +8,7 @@
 #include "platform/db/chunked_transaction.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/long_work.h"
 #include "shell/date.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
@@ -249,14 +250,14 @@ void SCSTGTFR::Tasto_CmdOk() {
       risposta == 2)
     return;
   {
-    const platform::WorkScope lavoro(h, QStringLiteral("Elaborazione in corso..."));
+    const platform::WorkScope lavoro(h, QStringLiteral("Elaborazione in corso..."), caption());
     Prospetto.Inizia_Corsa();
     try {
       EsaminaRecord();
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
     }
-    if (Prospetto.StampatoQualcosa == 0) {
+    if (Prospetto.StampatoQualcosa == 0 && !Corsa_Interrotta) {
       h.beep();
       h.messageBox(QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."),
                    platform::mb::Information, caption());
@@ -301,13 +302,16 @@ int SCSTGTFR::Filtra_Selezioni(const QString& id, const QString& cognome, const 
     try {
       return passa();
     } catch (const platform::Errore& e) {
-      if (!shell::Prosegui_Dopo_Errore_Filtro(ambiente_, QStringLiteral("Filtra_Selezioni"), e)) throw Fine_Filtro{};
+      if (!shell::Prosegui_Dopo_Errore_Filtro(ambiente_, QStringLiteral("Filtra_Selezioni"), e))
+        throw Fine_Filtro{};
       return true;
     }
   };
   try {
-    if (!prova([&] { return Qualifica_Sel.text().isEmpty() || haCodice(Qualifica_Sel.text(), 10); })) return 1;
-    if (!prova([&] { return Tipo_Nomina_Sel.text().isEmpty() || haCodice(Tipo_Nomina_Sel.text(), 20); })) return 1;
+    if (!prova([&] { return Qualifica_Sel.text().isEmpty() || haCodice(Qualifica_Sel.text(), 10); }))
+      return 1;
+    if (!prova([&] { return Tipo_Nomina_Sel.text().isEmpty() || haCodice(Tipo_Nomina_Sel.text(), 20); }))
+      return 1;
   } catch (const Fine_Filtro&) {
     return 2;
   }
@@ -339,6 +343,7 @@ void SCSTGTFR::EsaminaRecord() {
                        rs.text(QStringLiteral("fs_dip_nome"))});
   }
   Righe_Non_Scritte.clear();
+  Corsa_Interrotta = false;
   // First everything the run asks the person (the filter's errors, the employees to treat, the
   // periods already stored), with nothing locked while the person answers; then the rows, stored in
   // chunks of one transaction each, every row in a savepoint of its own, without a question between.
@@ -377,7 +382,14 @@ void SCSTGTFR::EsaminaRecord() {
       if (annullato) break;
     }
   };
-  prepara();
+  try {
+    prepara();
+  } catch (const platform::db::DatabaseInUse&) {
+    // Given up at another workstation's lock before anything was written.
+    Corsa_Interrotta = true;
+    PrRiga = 0;
+    return;
+  }
 
   // A simulation stores nothing.
   std::optional<platform::db::ChunkedTransaction> lotto;
@@ -387,7 +399,9 @@ void SCSTGTFR::EsaminaRecord() {
     generazione.Inizia_Lotto(connessione.backend() == platform::db::Backend::Sqlite &&
                              connessione.inTransaction());
   };
-  if (!opzioni.Simula) lotto.emplace(connessione, platform::db::ChunkHooks{inizioLotto, {}});
+  // The rows stored by the chunks committed so far: what the run has stored when it ends early.
+  int salvate = 0;
+  const auto salvato = [&generazione, &salvate] { salvate = generazione.PrRiga; };
   // A period stored meanwhile by another workstation is asked about when it is met: no lock is held
   // while the person answers.
   generazione.Prima_Di_Chiedere = [&lotto] {
@@ -396,6 +410,11 @@ void SCSTGTFR::EsaminaRecord() {
   const auto esamina = [&] {
     for (const Da_Generare& d : piano) {
       h.doEvents();
+      // "Interrompi": the run ends with the employees treated so far, all of them stored.
+      if (platform::long_work::stopRequested(h)) {
+        Corsa_Interrotta = true;
+        break;
+      }
       setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + d.dipendente.Nominativo);
       Prospetto.Inizia_Dipendente(d.dipendente.Nominativo);
       if (!generazione.Genera_Dipendente(d.dipendente, d.segmenti, d.Gg_a, d.risposte)) break;
@@ -404,7 +423,15 @@ void SCSTGTFR::EsaminaRecord() {
   };
   // An error that ends the run keeps what was stored before it, as a row committed on its own would.
   try {
+    if (!opzioni.Simula) lotto.emplace(connessione, platform::db::ChunkHooks{inizioLotto, {}, salvato});
     esamina();
+  } catch (const platform::db::DatabaseInUse&) {
+    // Given up at another workstation's lock: the open chunk is undone, the ones before it stay.
+    lotto.reset();
+    Corsa_Interrotta = true;
+    PrRiga = salvate;
+    Righe_Non_Scritte = generazione.Righe_Non_Scritte;
+    return;
   } catch (const std::exception&) {
     if (lotto) lotto->commit();
     throw;
@@ -414,6 +441,15 @@ void SCSTGTFR::EsaminaRecord() {
   Righe_Non_Scritte = generazione.Righe_Non_Scritte;
 }
 
+QString Testo_Tfr_Interrotto(int registrati) {
+  if (registrati <= 0)
+    return QStringLiteral("Elaborazione Interrotta. Nessun dettaglio TFR è stato registrato.");
+  return QStringLiteral("Elaborazione Interrotta. Sono stati trattati n.") + shell::Str(registrati) +
+         QStringLiteral(
+             " dettagli TFR, che sono stati registrati: i dipendenti successivi non sono stati "
+             "trattati.");
+}
+
 void SCSTGTFR::Chiudi_dispositivo() {
   const int tipo = output::dispositivo(ambiente_).Tipo_Dispositivo;
   bool completo = false;
@@ -421,6 +457,15 @@ void SCSTGTFR::Chiudi_dispositivo() {
     completo = output::Chiudi_Disp_Stampa(ambiente_, Br);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
+  }
+  if (Corsa_Interrotta) {
+    host().beep();
+    QString fine = Testo_Tfr_Interrotto(PrRiga);
+    if (!Righe_Non_Scritte.isEmpty())
+      fine += shell::ACapo + QStringLiteral("Per errore n.") + shell::Str(int(Righe_Non_Scritte.size())) +
+              QStringLiteral(" dettagli TFR non sono stati registrati.");
+    host().messageBox(fine, platform::mb::Exclamation, caption());
+    return;
   }
   if (!Righe_Non_Scritte.isEmpty()) {
     // A run that left rows out is never told as a plain success.

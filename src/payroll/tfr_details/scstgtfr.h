@@ -19,6 +19,10 @@ class Ambiente;
 
 namespace payroll::tfr_details {
 
+// The end of a generation stopped by the person or given up at another workstation's lock, with
+// `registrati` detail rows stored.
+QString Testo_Tfr_Interrotto(int registrati);
+
 class SCSTGTFR : public platform::Form {
  public:
   explicit SCSTGTFR(platform::Ambiente& ambiente);
@@ -196,6 +200,9 @@ class SCSTGTFR : public platform::Form {
   int PrRiga = 0;
   // The rows of the last run that an error kept from being stored.
   QStringList Righe_Non_Scritte;
+  // The last run was stopped by the person, or given up at another workstation's lock: it stored
+  // `PrRiga` rows, those of the chunks committed before.
+  bool Corsa_Interrotta = false;
   Prospetto_Tfr Prospetto;
 
   // ---- Procedures -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/ambiente/ambiente.h"
 
+#include "platform/forms/long_work.h"
 #include "platform/ini/ini.h"
 
 #include <QDir>
@@ -23,8 +24,16 @@ Ambiente::Ambiente(Host& host, Cartelle cartelle)
       }) {
   // Another workstation holds the database past the wait: the person chooses to wait again or to
   // give up the work under way, which then ends as a failure.
+  // The box is titled as the work's other boxes are.
   connessione_->setLockHandler([this] {
-    return host_.messageBox(db::databaseInUseText(), mb::RetryCancel | mb::Exclamation) == mb::Retry;
+    return host_.messageBox(db::databaseInUseText(), mb::RetryCancel | mb::Exclamation, host_.workTitle()) ==
+           mb::Retry;
+  });
+  // Meanwhile the windows repaint, and the work's "Interrompi" ends the wait as a give-up at the
+  // box does.
+  connessione_->setWaitHandler([this] {
+    host_.doEvents();
+    return !long_work::stopRequested(host_);
   });
 }
 

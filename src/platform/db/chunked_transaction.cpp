@@ -2,6 +2,8 @@
 
 #include "platform/db/connessione.h"
 
+#include <utility>
+
 namespace platform::db {
 
 ChunkedTransaction::ChunkedTransaction(Connessione& connection, ChunkHooks hooks, ChunkLimits limits)
@@ -25,6 +27,7 @@ ChunkedTransaction::~ChunkedTransaction() = default;
 
 void ChunkedTransaction::begin() {
   items_ = 0;
+  storedInChunk_ = 0;
   open_.start();
   if (chunked_ && !chunk_) chunk_.emplace(connection_);
   if (hooks_.afterBegin) hooks_.afterBegin();
@@ -36,20 +39,28 @@ void ChunkedTransaction::commitChunk() {
     chunk_->commit();
     chunk_.reset();
   }
+  stored_ += std::exchange(storedInChunk_, 0);
   if (hooks_.afterCommit) hooks_.afterCommit();
 }
 
-void ChunkedTransaction::itemDone() {
+void ChunkedTransaction::itemDone(bool stored) {
   if (ended_) return;
   ++items_;
+  if (stored) ++storedInChunk_;
   if (chunked_ && items_ < limits_.items && open_.elapsed() < limits_.milliseconds) return;
-  commitChunk();
-  begin();
+  nextChunk();
 }
 
 void ChunkedTransaction::commitNow() {
   if (ended_) return;
   commitChunk();
+  begin();
+}
+
+void ChunkedTransaction::nextChunk() {
+  commitChunk();
+  // Another workstation waiting for the lock takes it now, before the next chunk does.
+  connection_.yieldToWaiting();
   begin();
 }
 

@@ -17,6 +17,8 @@ class Connessione;
 // Each chunk holds the database's write lock from its beginning: what the run reads at a chunk's
 // beginning (a counter) stays as read until its commit, which writes it back.
 //
+// Between two chunks another workstation waiting for the lock is let in (Connessione::yieldToWaiting).
+//
 // On an engine without savepoints no transaction is held around the items: each item's own scope is
 // then its transaction, and every item a chunk of its own.
 struct ChunkHooks {
@@ -48,9 +50,9 @@ class ChunkedTransaction {
   ChunkedTransaction(const ChunkedTransaction&) = delete;
   ChunkedTransaction& operator=(const ChunkedTransaction&) = delete;
 
-  // One item ended (stored or undone): when the chunk is full, it is committed and the next one
+  // One item ended, `stored` or undone: when the chunk is full, it is committed and the next one
   // begun. Call it between items, never inside an item's own scope.
-  void itemDone();
+  void itemDone(bool stored = true);
   // Commits the open chunk now and begins the next one: before the run waits on the person, so that
   // no lock is held meanwhile.
   void commitNow();
@@ -59,10 +61,14 @@ class ChunkedTransaction {
 
   // False on an engine without savepoints: each item is a transaction of its own.
   bool holdsChunks() const { return chunked_; }
+  // The items stored by the chunks committed so far: what the run has stored, whenever it ends (the
+  // person stopping it, a lock given up, an error), since the open chunk is undone then.
+  int stored() const { return stored_; }
 
  private:
   void begin();
   void commitChunk();
+  void nextChunk();
 
   Connessione& connection_;
   Hooks hooks_;
@@ -71,6 +77,8 @@ class ChunkedTransaction {
   bool ended_ = false;
   std::optional<TransactionScope> chunk_;
   int items_ = 0;
+  int storedInChunk_ = 0;
+  int stored_ = 0;
   QElapsedTimer open_;
 };
 

@@ -58,6 +58,7 @@ std::shared_ptr<const FieldLayout> fieldsOf(Engine& engine, const QSqlQuery& que
 struct Connessione::Impl {
   std::shared_ptr<Engine> engine;
   LockHandler lockHandler;
+  WaitHandler waitHandler;
   QSqlDatabase closed;  // what database() gives while no connection is open
 
   Engine& open() {
@@ -88,6 +89,7 @@ void Connessione::open(const ConnectionSettings& settings) {
     if (!settings.password.isEmpty()) engine->db().setPassword(settings.password);
   }
   engine->setLockHandler(d->lockHandler);
+  engine->setWaitHandler(d->waitHandler);
   engine->open(settings.lockWaitMs);
   d->engine = std::move(engine);
 }
@@ -95,6 +97,15 @@ void Connessione::open(const ConnectionSettings& settings) {
 void Connessione::setLockHandler(LockHandler handler) {
   d->lockHandler = std::move(handler);
   if (d->engine) d->engine->setLockHandler(d->lockHandler);
+}
+
+void Connessione::setWaitHandler(WaitHandler handler) {
+  d->waitHandler = std::move(handler);
+  if (d->engine) d->engine->setWaitHandler(d->waitHandler);
+}
+
+void Connessione::yieldToWaiting() {
+  if (d->engine) d->engine->yieldToWaiting();
 }
 
 void Connessione::close() {
@@ -200,7 +211,8 @@ Recordset Connessione::readAll(Engine& engine, const std::shared_ptr<StatementCa
     // A kept statement must not stay open if reading it fails.
     const auto finish = qScopeGuard([&query] { query.finish(); });
     impl->layout = fieldsOf(engine, query, *statement);
-    if (query.isSelect()) engine.readRows(query, impl->layout->kinds, impl->cells, sql, &impl->storageClasses);
+    if (query.isSelect())
+      engine.readRows(query, impl->layout->kinds, impl->cells, sql, &impl->storageClasses);
     query.finish();
   }
   if (!statement->ddl) {

@@ -64,6 +64,15 @@ class Connessione {
   // databaseInUseText(). Kept across openings.
   using LockHandler = std::function<bool()>;
   void setLockHandler(LockHandler handler);
+  // Called now and then while a statement waits for another workstation's lock (SQLite), so that
+  // the windows repaint: false to give up the wait, as the person's no to the LockHandler does. A
+  // statement on this connection from inside it fails with databaseInUseText(). Kept across openings.
+  using WaitHandler = std::function<bool()>;
+  void setWaitHandler(WaitHandler handler);
+  // Between two transactions of a long run: when another workstation waits for the database's lock
+  // (SQLite on a file), holds back until it has taken it, so that a long run lets others in between
+  // its chunks instead of taking the lock again at once. Costs a look at a file otherwise.
+  void yieldToWaiting();
   // Closes it; a transaction still open is rolled back. Every other operation on a closed
   // connection throws 3709.
   void close();

@@ -5,6 +5,7 @@
 #include "platform/db/recordset_impl.h"
 
 #include <QDate>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <utility>
@@ -71,15 +73,41 @@ int Engine::whileLocked(void* engine, int attempt) {
   // The person has just given up on this statement: a second try of it (through the driver after
   // the engine's own) is not waited for, nor asked about, again.
   if (self.lockGivenUp_) return 0;
-  if (attempt == 0) self.lockWaited_.start();
+  if (attempt == 0) {
+    self.lockWaited_.start();
+    self.sinceWaitHandler_.start();
+  }
+  self.markWaiting();
   if (self.lockWaited_.elapsed() < self.lockWaitMs_) {
-    // Short steps first: most locks are a commit of another workstation, over in milliseconds.
-    sqlite3_sleep(attempt < 10 ? 5 : 50);
+    // A wait that lasts: the windows repaint meanwhile, and the person may stop it.
+    if (self.waitHandler_ && !self.waitingForLock_ && self.sinceWaitHandler_.elapsed() >= 50) {
+      self.sinceWaitHandler_.start();
+      self.waitingForLock_ = true;
+      const auto waited = qScopeGuard([&self] { self.waitingForLock_ = false; });
+      bool goOn = false;
+      try {
+        goOn = self.waitHandler_();
+      } catch (...) {
+        goOn = false;
+      }
+      if (!goOn) {
+        self.lockGivenUp_ = true;
+        return 0;
+      }
+    }
+    // Short steps first: most locks are a commit of another workstation, over in milliseconds. The
+    // later ones short enough for a long run, which holds back between its chunks for a waiting
+    // workstation (yieldToWaiting), to see this one take the lock soon.
+    sqlite3_sleep(attempt < 10 ? 5 : 10);
     return 1;
   }
   if (!self.lockHandler_ || self.askingForLock_) return 0;
   self.askingForLock_ = true;
-  const auto asked = qScopeGuard([&self] { self.askingForLock_ = false; });
+  self.waitingForLock_ = true;
+  const auto asked = qScopeGuard([&self] {
+    self.askingForLock_ = false;
+    self.waitingForLock_ = false;
+  });
   bool again = false;
   try {
     again = self.lockHandler_();
@@ -92,6 +120,49 @@ int Engine::whileLocked(void* engine, int attempt) {
   }
   self.lockWaited_.start();
   return 1;
+}
+
+std::optional<qint64> Engine::markerTime() const {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(waitMarker_.toStdString(), error);
+  if (error) return std::nullopt;
+  return qint64(time.time_since_epoch().count());
+}
+
+void Engine::markWaiting() {
+  if (waitMarker_.isEmpty()) return;
+  // Written anew at each step: its time tells the holder of the lock that someone still waits.
+  QFile marker(waitMarker_);
+  if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  marker.close();
+  markerWritten_ = true;
+  ownMark_ = markerTime();
+}
+
+void Engine::yieldToWaiting() {
+  if (waitMarker_.isEmpty() || tx_.open) return;
+  std::optional<qint64> mark = markerTime();
+  // Nobody has waited since the last look, or only this connection did.
+  if (!mark || mark == seenMark_ || mark == ownMark_) {
+    seenMark_ = mark;
+    return;
+  }
+  // Someone waits: it tries again every few milliseconds, writing the file after each try that
+  // failed. Once it writes no more, it has the lock (or has given up).
+  constexpr qint64 quietMs = 30;
+  constexpr qint64 longestMs = 300;
+  QElapsedTimer waited, quiet;
+  waited.start();
+  quiet.start();
+  while (waited.elapsed() < longestMs && quiet.elapsed() < quietMs) {
+    sqlite3_sleep(2);
+    const std::optional<qint64> now = markerTime();
+    if (now != mark) {
+      mark = now;
+      quiet.start();
+    }
+  }
+  seenMark_ = mark;
 }
 
 Errore Engine::failure(const QSqlError& error, const QString& sql) {
@@ -117,6 +188,7 @@ Engine::Engine(const QString& connectionName, Backend backend)
 }
 
 Engine::~Engine() {
+  if (markerWritten_) QFile::remove(waitMarker_);
   statements_.clear();
   savepointQueries_.clear();
   sqlite3_finalize(schemaVersion_);
@@ -148,6 +220,11 @@ void Engine::open(int lockWaitMs) {
     // In place of the driver's fixed time-out: the wait for another workstation's lock, then the
     // person's choice.
     if (sqlite3* handle = sqliteHandleOf(db_)) sqlite3_busy_handler(handle, &Engine::whileLocked, this);
+    const QString file = db_.databaseName();
+    if (!file.isEmpty() && file != QLatin1String(":memory:") && !file.startsWith(QLatin1String("file:")))
+      waitMarker_ = file + QStringLiteral("-attesa");
+    // A file left by an earlier wait tells nothing: only one written from now on does.
+    seenMark_ = markerTime();
   } else {
     QSqlQuery probe(db_);
     sqliteEngine_ = probe.exec(QStringLiteral("SELECT sqlite_version()"));
@@ -427,7 +504,8 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
   }
   sqlite3_stmt* statement = entry.direct;
   // Statements that give rows, or whose markers SQLite counts otherwise, go through the driver.
-  if (!statement || sqlite3_column_count(statement) > 0 || sqlite3_bind_parameter_count(statement) != values.size())
+  if (!statement || sqlite3_column_count(statement) > 0 ||
+      sqlite3_bind_parameter_count(statement) != values.size())
     return false;
   sqlite3_reset(statement);
   for (int i = 0; i < values.size(); ++i) {
@@ -449,7 +527,8 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
   }
   // As the driver reports a failed step: the specific error comes with the reset.
   if (rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT) rc = sqlite3_reset(statement);
-  const QSqlError error = sqliteError(handle, QStringLiteral("Unable to fetch row"), QSqlError::ConnectionError, rc);
+  const QSqlError error =
+      sqliteError(handle, QStringLiteral("Unable to fetch row"), QSqlError::ConnectionError, rc);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
   throw failure(error, sql);
@@ -574,8 +653,14 @@ class SqliteRowReader {
   // `room`: the engine's kept room (see Engine::keepRoom()), taken when the cells outgrow theirs.
   SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds, QHash<QString, QVariant>* dates,
                   QList<QVariant>* room)
-      : statement_(statement), kinds_(kinds), previous_(kinds.size()), earlier_(kinds.size()),
-        previousDate_(kinds.size()), recent_(kinds.size()), classes_(std::size_t(kinds.size())), dates_(dates),
+      : statement_(statement),
+        kinds_(kinds),
+        previous_(kinds.size()),
+        earlier_(kinds.size()),
+        previousDate_(kinds.size()),
+        recent_(kinds.size()),
+        classes_(std::size_t(kinds.size())),
+        dates_(dates),
         room_(room) {}
 
   void appendRow(QList<QVariant>& cells) {
@@ -690,8 +775,9 @@ class SqliteRowReader {
     // characters, so a column's first text (before it, null) is never taken for it.
     if (!text.isNull() && !previous_[i].isNull() && text.constData() == previous_[i].constData())
       return previousDate_[i];
-    QHash<QString, QVariant>& read =
-        dates_[kind == ValueKind::DateTime ? 0 : kind == ValueKind::Date ? 1 : 2];
+    QHash<QString, QVariant>& read = dates_[kind == ValueKind::DateTime ? 0
+                                            : kind == ValueKind::Date   ? 1
+                                                                        : 2];
     if (const auto it = read.constFind(text); it != read.constEnd()) {
       remember(i, std::move(text), it.value());
       return it.value();
@@ -789,15 +875,16 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
   checkNotAborted();
   if (!entry.direct) {
     const void* tail = nullptr;
-    if (sqlite3_prepare16_v2(handle, sql.utf16(), int((sql.size() + 1) * sizeof(QChar)), &entry.direct, &tail) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare16_v2(handle, sql.utf16(), int((sql.size() + 1) * sizeof(QChar)), &entry.direct,
+                             &tail) != SQLITE_OK) {
       sqlite3_finalize(entry.direct);
       entry.direct = nullptr;
       return false;
     }
   }
   sqlite3_stmt* statement = entry.direct;
-  if (!statement || sqlite3_column_count(statement) == 0 || sqlite3_bind_parameter_count(statement) != values.size())
+  if (!statement || sqlite3_column_count(statement) == 0 ||
+      sqlite3_bind_parameter_count(statement) != values.size())
     return false;
   sqlite3_reset(statement);
   const auto giveUp = [statement] {
@@ -893,9 +980,8 @@ void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVa
   // On SQLite the rows are read off the statement itself. Qt's driver has already stepped to the
   // first row when it ran the statement (and reset it when there was none): while the query has not
   // been moved, a statement still busy stands on that first row.
-  sqlite3_stmt* statement = backend_ == Backend::Sqlite && query.at() == QSql::BeforeFirstRow
-                                ? sqliteStatementOf(query)
-                                : nullptr;
+  sqlite3_stmt* statement =
+      backend_ == Backend::Sqlite && query.at() == QSql::BeforeFirstRow ? sqliteStatementOf(query) : nullptr;
   if (statement && count > 0 && sqlite3_column_count(statement) == count) {
     if (!sqlite3_stmt_busy(statement)) {
       // No row: no class met.

@@ -82,8 +82,11 @@ class Engine {
   // connection up as every connection of the suite is (see Connessione::open).
   void open(int lockWaitMs = 10000);
 
-  // See Connessione::setLockHandler.
+  // See Connessione::setLockHandler and Connessione::setWaitHandler.
   void setLockHandler(Connessione::LockHandler handler) { lockHandler_ = std::move(handler); }
+  void setWaitHandler(Connessione::WaitHandler handler) { waitHandler_ = std::move(handler); }
+  // See Connessione::yieldToWaiting.
+  void yieldToWaiting();
   // The error to throw for a failed operation (databaseError(), with the Italian text for a lock
   // that did not end), or DatabaseInUse when the person has just given up waiting for that lock.
   Errore failure(const QSqlError& error, const QString& sql = {});
@@ -206,10 +209,25 @@ class Engine {
   QSqlError beginError_;
   // SQLite's busy handler: waits for the lock in small steps up to the wait, then asks the person.
   static int whileLocked(void* engine, int attempt);
+  // SQLite: tells the connection holding the lock that this one waits for it (see yieldToWaiting).
+  void markWaiting();
+  // The time `waitMarker_` was last written, or nothing when it is not there.
+  std::optional<qint64> markerTime() const;
 
   QString connectionName_;
   Backend backend_;
   Connessione::LockHandler lockHandler_;
+  Connessione::WaitHandler waitHandler_;
+  QElapsedTimer sinceWaitHandler_;
+  // In the busy handler: a statement on this connection meanwhile (from an event handled while
+  // waiting) is refused, SQLite allowing none there.
+  bool waitingForLock_ = false;
+  // SQLite on a file: the file beside the database that a connection waiting for the lock writes
+  // at each step of its wait, and the time this connection last wrote it or saw it written.
+  QString waitMarker_;
+  std::optional<qint64> ownMark_;
+  std::optional<qint64> seenMark_;
+  bool markerWritten_ = false;
   int lockWaitMs_ = 10000;
   QElapsedTimer lockWaited_;  // since the first attempt at the lock being waited for
   bool lockGivenUp_ = false;  // the person gave up: the failing statement throws DatabaseInUse

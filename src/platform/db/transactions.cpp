@@ -30,6 +30,7 @@ const QString kInnerOpen = QStringLiteral("Una parte interna della transazione �
 // ---- The engine's bookkeeping -------------------------------------------------------------------
 
 void Engine::checkNotAborted() const {
+  if (waitingForLock_) throw Errore(codici::ErroreGenerico, databaseInUseText());
   if (tx_.aborted) throw wholeTransactionUndone();
 }
 
@@ -53,6 +54,7 @@ bool Engine::beginOnDriver() {
 
 void Engine::beginTransaction() {
   if (tx_.open) throw notAllowed(QStringLiteral("Una transazione è già aperta"));
+  checkNotAborted();
   if (!beginOnDriver()) throw failure(beginError_, QStringLiteral("BEGIN"));
   tx_ = TransactionState{};
   tx_.open = true;
@@ -62,6 +64,7 @@ void Engine::beginTransaction() {
 
 void Engine::commitTransaction() {
   if (!tx_.open) throw notAllowed(QStringLiteral("Nessuna transazione aperta"));
+  if (waitingForLock_) throw Errore(codici::ErroreGenerico, databaseInUseText());
   if (tx_.aborted) {
     discardTransaction();
     throw wholeTransactionUndone();

@@ -103,6 +103,15 @@ class Host {
 
   virtual Printer& printer() = 0;
 
+  // The caption of the long work under way (the text its outermost WorkScope was given, the first
+  // one that has one): the title of the boxes the work's lower layers show, such as the wait for
+  // another workstation's lock. Empty outside long work.
+  QString workTitle() const {
+    for (const QString& title : workTitles_)
+      if (!title.isEmpty()) return title;
+    return {};
+  }
+
  protected:
   // Each way of asking the person (message and input boxes, file and folder dialogs, a form shown)
   // calls it first: during a quiet check it throws QuietCheckEnded, so nothing reaches the person.
@@ -117,6 +126,7 @@ class Host {
   int quietChecks_ = 0;
 
   friend class WorkScope;
+  std::vector<QString> workTitles_;
   // Long work: while it runs the windows keep painting and the progress moves, but user input is
   // held back. Calls nest; the work ends with the outermost endWork(). Only a WorkScope begins and
   // ends it, so that no way out of the work (a message, a return, an exception) leaves the hold on.
@@ -127,8 +137,16 @@ class Host {
 // Holds the host in "long work" for a scope.
 class WorkScope {
  public:
-  WorkScope(Host& host, const QString& text) : host_(host) { host_.beginWork(text); }
-  ~WorkScope() { host_.endWork(); }
+  // `title`: the caption of the work's boxes (see Host::workTitle) when `text`, shown with its
+  // progress, is not it.
+  WorkScope(Host& host, const QString& text, const QString& title = {}) : host_(host) {
+    host_.beginWork(text);
+    host_.workTitles_.push_back(title.isEmpty() ? text : title);
+  }
+  ~WorkScope() {
+    host_.workTitles_.pop_back();
+    host_.endWork();
+  }
   WorkScope(const WorkScope&) = delete;
   WorkScope& operator=(const WorkScope&) = delete;
 

@@ -11,7 +11,9 @@
 #include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/forms/long_work.h"
 #include "shell/codici_campo.h"
 #include "shell/connessione_voved.h"
 #include "shell/date.h"
@@ -764,6 +766,21 @@ void QVMASTIN::Esegui_Stampa() {
   }
 }
 
+QString Testo_Operazione_Interrotta(int trattati) {
+  if (trattati <= 0) return QStringLiteral("Operazione Interrotta. Nessuna scrittura è stata eseguita.");
+  return QStringLiteral("Operazione Interrotta. Sono stati trattati n.") + shell::Str(trattati) +
+         QStringLiteral(" Numeri di inventario.") + shell::ACapo +
+         QStringLiteral(
+             "L'inventario di destinazione contiene solo i beni trattati: gli altri non sono stati "
+             "trattati.");
+}
+
+QString QVMASTIN::Elenco_Beni_Non_Trattati() const {
+  QStringList elenco = Beni_Non_Trattati.mid(0, 30);
+  if (Beni_Non_Trattati.size() > elenco.size()) elenco << QStringLiteral("...");
+  return elenco.join(QStringLiteral(", "));
+}
+
 void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
   // The options of the maintenance jobs are enabled only when their hooks are filled; a job
   // reached otherwise does nothing.
@@ -857,6 +874,9 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
   Beni_Non_Trattati.clear();
   PrRiga = 0;
   bool interrotto = false;
+  // The person stopped the job, or gave up at the box of another workstation's lock: the job has
+  // stored `PrRiga` items and ends with a count of them.
+  bool fermato = false;
   {
     const platform::WorkScope attesa(host(), caption());
     try {
@@ -908,14 +928,24 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
         }
         case Lavoro_Inventario::Stampa: break;
       }
+    } catch (const platform::db::DatabaseInUse&) {
+      fermato = true;
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
       interrotto = true;
     }
+    if (copia && platform::long_work::stopRequested(host())) fermato = true;
   }
   setStatusText(QString());
   QString fine;
-  if (interrotto || !Beni_Non_Trattati.isEmpty()) {
+  if (fermato) {
+    fine = Testo_Operazione_Interrotta(lavoro == Lavoro_Inventario::Rimuovi ? 0 : PrRiga);
+    if (!Beni_Non_Trattati.isEmpty())
+      fine += shell::ACapo + QStringLiteral("Non sono stati trattati per errore n.") +
+              shell::Str(int(Beni_Non_Trattati.size())) + QStringLiteral(" beni: N.ro ") +
+              Elenco_Beni_Non_Trattati();
+    host().messageBox(fine, platform::mb::Exclamation, caption());
+  } else if (interrotto || !Beni_Non_Trattati.isEmpty()) {
     // A run that failed, or left items out, is never told as a plain success.
     fine = interrotto ? QStringLiteral("Operazione Interrotta per errore.")
                       : QStringLiteral("Operazione Terminata con errori.");
@@ -924,13 +954,10 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
               QStringLiteral(" Numeri di inventario.");
     else if (PrRiga == 0)
       fine += QStringLiteral(" Nessuna scrittura è stata eseguita.");
-    if (!Beni_Non_Trattati.isEmpty()) {
-      QStringList elenco = Beni_Non_Trattati.mid(0, 30);
-      if (Beni_Non_Trattati.size() > elenco.size()) elenco << QStringLiteral("...");
+    if (!Beni_Non_Trattati.isEmpty())
       fine += shell::ACapo + QStringLiteral("Non sono stati trattati per errore n.") +
               shell::Str(int(Beni_Non_Trattati.size())) + QStringLiteral(" beni: N.ro ") +
-              elenco.join(QStringLiteral(", "));
-    }
+              Elenco_Beni_Non_Trattati();
     host().messageBox(fine, platform::mb::Exclamation, caption());
   } else if (PrRiga == 0)
     fine = QStringLiteral("Operazione Terminata. Le selezioni impostate non hanno generato scritture");
@@ -939,7 +966,7 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
   else
     fine = QStringLiteral("Operazione Terminata con Successo.") + QStringLiteral("Sono stati trattati n.") +
            shell::Str(PrRiga) + QStringLiteral(" Numeri di inventario");
-  if (!interrotto && Beni_Non_Trattati.isEmpty())
+  if (!fermato && !interrotto && Beni_Non_Trattati.isEmpty())
     host().messageBox(fine, platform::mb::Information, caption());
   if (!Avviso_Fine_Lavoro.isEmpty()) {
     const QString avviso = std::exchange(Avviso_Fine_Lavoro, QString());

@@ -10,7 +10,9 @@
 #include "prints/inventory/filtri.h"
 #include "prints/inventory/totali.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <optional>
@@ -65,6 +67,10 @@ QString Titolo_Campo_Bene(int codice);
 // The kind of an item field's column in the print's workbook: dates, rates, quantities and values as
 // such, codes and descriptions text, the numbers and years of the register found from their values.
 output::Tipo_Colonna Tipo_Campo_Bene(int codice);
+
+// The end of a maintenance job stopped by the person or given up at another workstation's lock,
+// with `trattati` items stored.
+QString Testo_Operazione_Interrotta(int trattati);
 
 // The inventory report window "STAMPE PARAMETRICHE DA INVENTARIO": one line per inventory item of
 // the chosen school, inventory, category, location, number range, year and state, with the chosen
@@ -406,8 +412,8 @@ class QVMASTIN : public platform::Form {
   struct Campi_Riga_Beni {
     QString testo;
     bool letti = false;
-    std::vector<int> codici;         // each pair of the text, as its number
-    std::array<bool, 100> usati{};   // the codes some pair names with its two digits
+    std::vector<int> codici;        // each pair of the text, as its number
+    std::array<bool, 100> usati{};  // the codes some pair names with its two digits
   };
   Campi_Riga_Beni Campi_Beni_Letti;
   const Campi_Riga_Beni& Campi_Della_Riga_Beni();
@@ -477,6 +483,10 @@ class QVMASTIN : public platform::Form {
   void lasciaSegno();
   void Esegui_Stampa();
   void Esegui_Manutenzione(Lavoro_Inventario lavoro);
+  // Sets the VAT value of the printed items that had none (each: 0, school, number, inventory).
+  void Scrivi_Iva_Mancante(const QList<QVariantList>& beni);
+  // The numbers of the items left out, as the end of a job lists them (the first 30).
+  QString Elenco_Beni_Non_Trattati() const;
   void Riempi_Stampa_Sel();
   bool Informa(const QString& testo, platform::Control& campo);
   Record_Inventario Record_Corrente() const;

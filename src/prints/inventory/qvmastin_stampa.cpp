@@ -7,6 +7,8 @@
 #include "output/impaginazione.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/chunked_transaction.h"
+#include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/text/value.h"
 #include "prints/inventory/query_beni.h"
@@ -17,6 +19,7 @@
 #include "shell/numeri.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 
 #include <array>
@@ -58,21 +61,46 @@ QString dataDi(const QVariant& valore) {
 
 // The columns a line reads: those of Record_Inventario in its order, then the school.
 enum Colonna_Bene : int {
-  Col_Quale, Col_Num, Col_Numa, Col_Carscar, Col_Sc_Sn, Col_Data, Col_Car_Anno, Col_Car_Num, Col_Nprec,
-  Col_Desc, Col_Rep_Id, Col_Annota, Col_Art_Id, Col_Iva, Col_Fornit_Id, Col_Caus_Cod, Col_Tbriv_Id,
-  Col_Cond, Col_Qua, Col_Imp, Col_Valatt, Col_Sc_Mot, Col_Sc, Numero_Colonne_Bene
+  Col_Quale,
+  Col_Num,
+  Col_Numa,
+  Col_Carscar,
+  Col_Sc_Sn,
+  Col_Data,
+  Col_Car_Anno,
+  Col_Car_Num,
+  Col_Nprec,
+  Col_Desc,
+  Col_Rep_Id,
+  Col_Annota,
+  Col_Art_Id,
+  Col_Iva,
+  Col_Fornit_Id,
+  Col_Caus_Cod,
+  Col_Tbriv_Id,
+  Col_Cond,
+  Col_Qua,
+  Col_Imp,
+  Col_Valatt,
+  Col_Sc_Mot,
+  Col_Sc,
+  Numero_Colonne_Bene
 };
 
 const std::array<QString, Numero_Colonne_Bene>& nomiColonne() {
   static const std::array<QString, Numero_Colonne_Bene> nomi = {
-      QStringLiteral("fs_inv_quale"),     QStringLiteral("fn_inv_num"),      QStringLiteral("fn_inv_numa"),
-      QStringLiteral("fs_inv_carscar"),   QStringLiteral("fs_inv_sc_sn"),    QStringLiteral("fd_inv_data"),
-      QStringLiteral("fs_inv_car_anno"),  QStringLiteral("fi_inv_car_num"),  QStringLiteral("fs_inv_nprec"),
-      QStringLiteral("fs_inv_desc"),      QStringLiteral("fi_inv_rep_id"),   QStringLiteral("fs_inv_annota"),
-      QStringLiteral("fn_inv_art_id"),    QStringLiteral("fn_inv_iva"),      QStringLiteral("fs_inv_fornit_id"),
-      QStringLiteral("fs_inv_caus_cod"),  QStringLiteral("fi_inv_tbriv_id"), QStringLiteral("fs_inv_cond"),
-      QStringLiteral("fn_inv_qua"),       QStringLiteral("fn_inv_imp"),      QStringLiteral("fn_inv_valatt"),
-      QStringLiteral("fs_inv_sc_mot"),    QStringLiteral("fs_inv_sc")};
+      QStringLiteral("fs_inv_quale"),     QStringLiteral("fn_inv_num"),
+      QStringLiteral("fn_inv_numa"),      QStringLiteral("fs_inv_carscar"),
+      QStringLiteral("fs_inv_sc_sn"),     QStringLiteral("fd_inv_data"),
+      QStringLiteral("fs_inv_car_anno"),  QStringLiteral("fi_inv_car_num"),
+      QStringLiteral("fs_inv_nprec"),     QStringLiteral("fs_inv_desc"),
+      QStringLiteral("fi_inv_rep_id"),    QStringLiteral("fs_inv_annota"),
+      QStringLiteral("fn_inv_art_id"),    QStringLiteral("fn_inv_iva"),
+      QStringLiteral("fs_inv_fornit_id"), QStringLiteral("fs_inv_caus_cod"),
+      QStringLiteral("fi_inv_tbriv_id"),  QStringLiteral("fs_inv_cond"),
+      QStringLiteral("fn_inv_qua"),       QStringLiteral("fn_inv_imp"),
+      QStringLiteral("fn_inv_valatt"),    QStringLiteral("fs_inv_sc_mot"),
+      QStringLiteral("fs_inv_sc")};
   return nomi;
 }
 
@@ -333,6 +361,8 @@ void QVMASTIN::EsaminaRecord() {
   const Stato_Scelto stato = Stato();
   const bool ripristina = stato == Stato_Scelto::Passati && Ripristina.isTicked();
   const QString segno = Segno.text().trimmed();
+  // The items printed without a VAT value, which is set to 0 once the print has read them all.
+  QList<QVariantList> senzaIvaDaScrivere;
   try {
     const Query_Beni q =
         Componi_Query_Beni(Scuola_Sel(0).text().left(4), Inv_Sel(0).text().left(2), Cod_Ubicaz,
@@ -407,14 +437,7 @@ void QVMASTIN::EsaminaRecord() {
       if (auto* corsa = output::memo_letture(ambiente_).dellaCorsa<Registrazioni_Inventario_Corsa>())
         corsa->cambiati.insert(num.toLongLong());
     }
-    if (senzaIva) {
-      passo([&] {
-        ambiente_.connessione().execute(
-            QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
-                           "fs_inv_quale = ?"),
-            {0.0, sc, num, quale});
-      });
-    }
+    if (senzaIva) senzaIvaDaScrivere.push_back({0.0, sc, num, quale});
     if (ripristina) {
       // The flag and the description of one item change together or not at all.
       try {
@@ -441,6 +464,7 @@ void QVMASTIN::EsaminaRecord() {
   }
   if (righe > 0) host().progress(righe, righe);
   Gen.close();
+  Scrivi_Iva_Mancante(senzaIvaDaScrivere);
   if (PrRiga == 0 || dstampa(2).value()) return;
   if (!Riga_Sep.isTicked()) {
     passo([this] { Output_Riga(Righe_Intestazione[5]); });
@@ -449,6 +473,34 @@ void QVMASTIN::EsaminaRecord() {
   QString riga;
   passo([&] { Stampa_Riepilogo(riga); });
   passo([this] { Stampa_Fine_Pagina(); });
+}
+
+void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
+  if (beni.isEmpty()) return;
+  platform::db::Connessione& c = ambiente_.connessione();
+  // In chunks of one transaction each, not one commit per item; what a chunk that cannot be
+  // committed held is written at the next print. The print goes on all the same.
+  try {
+    platform::db::ChunkedTransaction lotto(c);
+    platform::db::Comando aggiorna = c.prepare(
+        QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
+                       "fs_inv_quale = ?"));
+    for (const QVariantList& bene : beni) {
+      try {
+        platform::db::TransactionScope uno(c);
+        aggiorna.execute(bene);
+        uno.commit();
+      } catch (const std::exception& e) {
+        shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
+      }
+      lotto.itemDone();
+    }
+    lotto.commit();
+  } catch (const platform::db::DatabaseInUse&) {
+    // The person gave up at another workstation's lock: the values are written at a later print.
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
+  }
 }
 
 void QVMASTIN::Filtra_Beni(int& Salta) {

@@ -4,6 +4,8 @@
 #include "attendance/punches/acquisizione.h"
 #include "shell/messaggi.h"
 
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/text/textfile.h"
 #include "prova_timbrature.h"
@@ -11,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace prova_timbrature {
 
@@ -367,6 +371,34 @@ TEST_F(Acquisizione, UltimaAcquisizione) {
   EXPECT_EQ(valore(QStringLiteral("SELECT fs_parm_ult_dt FROM tb_peo_parm_brondal")).toDate(), QDate(2024, 11, 30));
   db().execute(QStringLiteral("DELETE FROM tb_peo_parm_brondal"));
   EXPECT_FALSE(Scrivi_Ultima_Acquisizione(ambiente(), QStringLiteral("20241130"), QStringLiteral("900001")));
+}
+
+// Another workstation holds the database past the wait and the person gives up: the file ends as a
+// stopped one, nothing of it kept and its end told, and the run goes on to its own end.
+TEST_F(Acquisizione, UnFileFermatoAlBloccoFinisceComeInterrotto) {
+  contesto.Rilevatore = Rilevatore_Zucchetti;
+  const QString percorso =
+      file(QStringLiteral("ZUC.BLOCCO"), {QStringLiteral("0010000004711100000411240730")});
+  platform::db::ConnectionSettings breve;
+  breve.sqliteFile = prova.fileDatabase();
+  breve.lockWaitMs = 100;
+  db().open(breve);
+  const QByteArray prima = dump();
+  platform::db::Connessione altra;
+  altra.open(breve);
+  std::optional<platform::db::TransactionScope> blocco;
+  blocco.emplace(altra);
+  host().answerMessage(mb::Cancel, platform::db::databaseInUseText());
+  host().answerMessage(mb::Ok, QStringLiteral("Acquisizione interrotta"));
+  EXPECT_EQ(importa(percorso), Esito_File::Interrotto);
+  EXPECT_EQ(host().messages().back().text, Testo_File_Interrotto(QStringLiteral("ZUC.BLOCCO"), 1));
+  EXPECT_EQ(host().messages().back().title, contesto.Titolo);
+  EXPECT_EQ(corsa.N_Ril, 0);
+  EXPECT_FALSE(db().inTransaction());
+  host().answerMessage(mb::Cancel, platform::db::databaseInUseText());
+  EXPECT_FALSE(Scrivi_Ultima_Acquisizione(ambiente(), QStringLiteral("20241130"), QStringLiteral("900001")));
+  blocco.reset();
+  EXPECT_EQ(dump(), prima);
 }
 
 // A file is long work that tells how far it is: stopped by the person, nothing of it is kept and

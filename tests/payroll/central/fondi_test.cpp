@@ -7,17 +7,22 @@
 #include "prova_cedolino.h"
 
 #include "output/list_rec.h"
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "shell/globali.h"
+#include "shell/messaggi.h"
 #include "support/cartella_openpyxl.h"
 #include "support/manuali_prova.h"
 #include "support/oro_prova.h"
 #include "support/video_prova.h"
-#include "shell/globali.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,8 +45,8 @@ TEST(RigaAssegnazioni, LaRigaDiCentoUnCaratteri) {
        QStringLiteral("1")},
       {"descrizione oltre 85", QStringLiteral("2"), QString(90, QLatin1Char('D')), QStringLiteral("9"),
        QString(85, QLatin1Char('D')), QStringLiteral("9")},
-      {"importo oltre 11", QStringLiteral("3"), QStringLiteral("y"), QStringLiteral("123456789012"), QStringLiteral("y"),
-       QStringLiteral("23456789012")},
+      {"importo oltre 11", QStringLiteral("3"), QStringLiteral("y"), QStringLiteral("123456789012"),
+       QStringLiteral("y"), QStringLiteral("23456789012")},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -59,21 +64,27 @@ TEST(RigaAssegnazioni, LaRigaDiCentoUnCaratteri) {
     EXPECT_TRUE(RA::Cancellata(cancellata));
     EXPECT_FALSE(RA::Cancellata(riga));
   }
-  EXPECT_DOUBLE_EQ(cu::Totale_Assegnazioni({RA::Componi(QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("1.000,25")),
-                                            RA::Componi(QStringLiteral("2"), QStringLiteral("b"), QStringLiteral("0,5")),
-                                            RA::Cancella(RA::Componi(QStringLiteral("3"), QStringLiteral("c"), QStringLiteral("7"))),
-                                            RA::Componi(QStringLiteral("4"), QStringLiteral("d"), QStringLiteral("-100"))}),
-                   900.75);
+  EXPECT_DOUBLE_EQ(
+      cu::Totale_Assegnazioni(
+          {RA::Componi(QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("1.000,25")),
+           RA::Componi(QStringLiteral("2"), QStringLiteral("b"), QStringLiteral("0,5")),
+           RA::Cancella(RA::Componi(QStringLiteral("3"), QStringLiteral("c"), QStringLiteral("7"))),
+           RA::Componi(QStringLiteral("4"), QStringLiteral("d"), QStringLiteral("-100"))}),
+      900.75);
 }
 
 TEST(RigaAssegnazioni, IlCampoImportoLasciato) {
   const std::pair<QString, QString> casi[] = {
-      {QString(), QStringLiteral("0")},           {QStringLiteral("  "), QStringLiteral("0")},
-      {QStringLiteral("12-3"), QStringLiteral("0")}, {QStringLiteral("5-"), QStringLiteral("0")},
-      {QStringLiteral("-5"), QStringLiteral("-5")},  {QStringLiteral(" 12,5 "), QStringLiteral("12,5")},
+      {QString(), QStringLiteral("0")},
+      {QStringLiteral("  "), QStringLiteral("0")},
+      {QStringLiteral("12-3"), QStringLiteral("0")},
+      {QStringLiteral("5-"), QStringLiteral("0")},
+      {QStringLiteral("-5"), QStringLiteral("-5")},
+      {QStringLiteral(" 12,5 "), QStringLiteral("12,5")},
       {QStringLiteral("1,2,3"), QStringLiteral("1,2,3")},
   };
-  for (const auto& [testo, atteso] : casi) EXPECT_EQ(cu::Importo_Assegnazione_Lasciato(testo), atteso) << testo.toStdString();
+  for (const auto& [testo, atteso] : casi)
+    EXPECT_EQ(cu::Importo_Assegnazione_Lasciato(testo), atteso) << testo.toStdString();
   // Display fields: grouped where it fits, the plain number where it does not.
   EXPECT_EQ(cu::Testo_Importo_FI(1500.5, 11), QStringLiteral("   1.500,50"));
   EXPECT_EQ(cu::Testo_Importo_FI(-249.5, 12), QStringLiteral("     -249,50"));
@@ -87,8 +98,9 @@ class FondiCU : public ProvaCedolino {
     ProvaCedolino::SetUp();
     db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_rig_brondal"));
     db().execute(QStringLiteral("DELETE FROM tb_sti_cu_rig_brondal"));
-    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_rig_brondal VALUES ('2024', '2155', '05', 1, 'MOF', '20000', "
-                                "'0', '0'), ('2024', '2155', '05', 2, 'Integrazione', '5000', '0', '0')"));
+    db().execute(QStringLiteral(
+        "INSERT INTO tb_sti_cu_fi_rig_brondal VALUES ('2024', '2155', '05', 1, 'MOF', '20000', "
+        "'0', '0'), ('2024', '2155', '05', 2, 'Integrazione', '5000', '0', '0')"));
   }
 
   QVSTFICU& apriFondi(const QString& modo = QStringLiteral("A")) {
@@ -111,7 +123,8 @@ class FondiCU : public ProvaCedolino {
     scrivi(f.T_Sel1, capitolo, f.T_Sel2);
     scrivi(f.T_Sel2, piano, f.T_Sel3);
     scrivi(f.T_Sel3, QStringLiteral("Capitolo di prova"), f.R_Com1);
-    for (const QString& r : righe) inserisci(f, r.section(QLatin1Char('='), 0, 0), r.section(QLatin1Char('='), 1));
+    for (const QString& r : righe)
+      inserisci(f, r.section(QLatin1Char('='), 0, 0), r.section(QLatin1Char('='), 1));
   }
 
   void inserisci(QVSTFICU& f, const QString& descrizione, const QString& importo) {
@@ -127,7 +140,8 @@ class FondiCU : public ProvaCedolino {
     host().onModal<output::List_Rec>(QStringLiteral("List_Rec"), [=](output::List_Rec& l) {
       bool trovata = false;
       for (int k = 0; k < l.Lista.listCount(); ++k)
-        if (l.Lista.list(k).startsWith(anno + QLatin1Char('|') + capitolo + QLatin1Char('|') + piano + QLatin1Char('|'))) {
+        if (l.Lista.list(k).startsWith(anno + QLatin1Char('|') + capitolo + QLatin1Char('|') + piano +
+                                       QLatin1Char('|'))) {
           l.Lista.setListIndex(k);
           trovata = true;
         }
@@ -145,32 +159,36 @@ class FondiCU : public ProvaCedolino {
                        "fs_fi_rig_sottoconto = ? ORDER BY fi_fi_rig_riga"),
         {anno, capitolo, piano});
     for (; !rs.eof(); rs.moveNext())
-      righe << rs.text(QStringLiteral("fi_fi_rig_riga")) + QLatin1Char(':') + rs.text(QStringLiteral("fs_fi_rig_desc")) +
-                   QLatin1Char('=') + rs.text(QStringLiteral("fdc_fi_rig_importo")) + QLatin1Char('@') +
+      righe << rs.text(QStringLiteral("fi_fi_rig_riga")) + QLatin1Char(':') +
+                   rs.text(QStringLiteral("fs_fi_rig_desc")) + QLatin1Char('=') +
+                   rs.text(QStringLiteral("fdc_fi_rig_importo")) + QLatin1Char('@') +
                    rs.text(QStringLiteral("fs_fi_rig_flg1"));
     return righe;
   }
   // Description, allocated total and area of a header; empty when there is none.
   QString testata(const QString& anno, const QString& capitolo, const QString& piano) {
     platform::db::Recordset rs = db().query(
-        QStringLiteral("SELECT fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1 FROM tb_sti_cu_fi_tes_brondal "
+        QStringLiteral("SELECT fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1 FROM "
+                       "tb_sti_cu_fi_tes_brondal "
                        "WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
         {anno, capitolo, piano});
     if (rs.eof()) return {};
     return rs.text(QStringLiteral("fs_fi_tes_des_cap")) + QLatin1Char('=') +
-           rs.text(QStringLiteral("fdc_fi_tes_val_stanziato")) + QLatin1Char('@') + rs.text(QStringLiteral("fs_fi_tes_flg1"));
+           rs.text(QStringLiteral("fdc_fi_tes_val_stanziato")) + QLatin1Char('@') +
+           rs.text(QStringLiteral("fs_fi_tes_flg1"));
   }
-  void lista(int numero, const QString& anno, const QString& capitolo, const QString& piano, const QString& totale,
-             const QString& area) {
-    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_tes_brondal (prg_movimento, fs_tes_sc, fs_tes_anno, fs_tes_mese, "
-                                "fs_tes_capitolo, fs_tes_sottoconto, fs_tes_Str_Retr, fdc_tes_val_Tot, fs_tes_flg_aut, "
-                                "fs_tes_flg1) VALUES (?, '0001', ?, '03', ?, ?, 'A006', ?, '0', ?)"),
+  void lista(int numero, const QString& anno, const QString& capitolo, const QString& piano,
+             const QString& totale, const QString& area) {
+    db().execute(QStringLiteral(
+                     "INSERT INTO tb_sti_cu_tes_brondal (prg_movimento, fs_tes_sc, fs_tes_anno, fs_tes_mese, "
+                     "fs_tes_capitolo, fs_tes_sottoconto, fs_tes_Str_Retr, fdc_tes_val_Tot, fs_tes_flg_aut, "
+                     "fs_tes_flg1) VALUES (?, '0001', ?, '03', ?, ?, 'A006', ?, '0', ?)"),
                  {numero, anno, capitolo, piano, totale, area});
   }
   QString autorizzate() {
     QStringList numeri;
-    platform::db::Recordset rs = db().query(
-        QStringLiteral("SELECT prg_movimento FROM tb_sti_cu_tes_brondal WHERE fs_tes_flg_aut = '1' ORDER BY prg_movimento"));
+    platform::db::Recordset rs = db().query(QStringLiteral(
+        "SELECT prg_movimento FROM tb_sti_cu_tes_brondal WHERE fs_tes_flg_aut = '1' ORDER BY prg_movimento"));
     for (; !rs.eof(); rs.moveNext()) numeri << rs.text(QStringLiteral("prg_movimento"));
     return numeri.join(QLatin1Char(','));
   }
@@ -219,7 +237,8 @@ TEST_F(FondiCU, IlPulsanteApreIlManualeDellaFinestra) {
   const QString manuale = QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("QVSTFICU.PDF"));
   EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
   EXPECT_TRUE(host().messages().empty());
-  EXPECT_TRUE(support::testoPdfCompatto(manuale).startsWith(support::compatto(QStringLiteral("GESTIONE FINANZIAMENTI"))));
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).startsWith(
+      support::compatto(QStringLiteral("GESTIONE FINANZIAMENTI"))));
 }
 
 TEST_F(FondiCU, ITipiDiLavoroArmanoLaFinestra) {
@@ -329,8 +348,9 @@ TEST_F(FondiCU, LeRegoleDeiCampi) {
 
 TEST_F(FondiCU, LEditorDelleRighe) {
   QVSTFICU& f = apriFondi();
-  nuovoCapitolo(f, QStringLiteral("2024"), QStringLiteral("3001"), QStringLiteral("1"),
-                {QStringLiteral("Primo=1000"), QStringLiteral("Secondo=200,5"), QStringLiteral("Terzo=0,50")});
+  nuovoCapitolo(
+      f, QStringLiteral("2024"), QStringLiteral("3001"), QStringLiteral("1"),
+      {QStringLiteral("Primo=1000"), QStringLiteral("Secondo=200,5"), QStringLiteral("Terzo=0,50")});
   ASSERT_EQ(f.List_Comp.listCount(), 3);
   EXPECT_EQ(f.T_Sel2.text(), QStringLiteral("01"));
   EXPECT_EQ(f.T_Sel4.text().trimmed(), QStringLiteral("1.201,00"));
@@ -345,10 +365,14 @@ TEST_F(FondiCU, LEditorDelleRighe) {
     platform::Button* pulsante;
     QString descrizione, importo, messaggio;
   } casi[] = {
-      {"inserimento senza descrizione", &f.Ins_Riga, QString(), QStringLiteral("5"), QVSTFICU::Messaggio_Descrizione_Riga},
-      {"inserimento senza importo", &f.Ins_Riga, QStringLiteral("x"), QStringLiteral("0"), QVSTFICU::Messaggio_Importo_Riga},
-      {"variazione senza descrizione", &f.Var_Riga, QString(), QStringLiteral("5"), QVSTFICU::Messaggio_Oggetto_Variato},
-      {"variazione senza importo", &f.Var_Riga, QStringLiteral("x"), QString(), QVSTFICU::Messaggio_Importo_Variato},
+      {"inserimento senza descrizione", &f.Ins_Riga, QString(), QStringLiteral("5"),
+       QVSTFICU::Messaggio_Descrizione_Riga},
+      {"inserimento senza importo", &f.Ins_Riga, QStringLiteral("x"), QStringLiteral("0"),
+       QVSTFICU::Messaggio_Importo_Riga},
+      {"variazione senza descrizione", &f.Var_Riga, QString(), QStringLiteral("5"),
+       QVSTFICU::Messaggio_Oggetto_Variato},
+      {"variazione senza importo", &f.Var_Riga, QStringLiteral("x"), QString(),
+       QVSTFICU::Messaggio_Importo_Variato},
       {"cancellazione di importo zero", &f.Canc_Riga, QStringLiteral("x"), QStringLiteral("0"),
        QVSTFICU::Messaggio_Riga_Da_Cancellare},
   };
@@ -376,7 +400,8 @@ TEST_F(FondiCU, LEditorDelleRighe) {
   ASSERT_TRUE(f.List_Comp.choose(0));
   scrivi(f.R_Com2, QStringLiteral("1500"), f.Var_Riga);
   ASSERT_TRUE(f.Var_Riga.click());
-  EXPECT_EQ(f.List_Comp.list(0), RA::Componi(QStringLiteral("1"), QStringLiteral("Primo"), QStringLiteral("1500")));
+  EXPECT_EQ(f.List_Comp.list(0),
+            RA::Componi(QStringLiteral("1"), QStringLiteral("Primo"), QStringLiteral("1500")));
   EXPECT_EQ(f.T_Sel4.text().trimmed(), QStringLiteral("1.500,00"));
   // A row added now takes the number of lines plus 1.
   inserisci(f, QStringLiteral("Quarto"), QStringLiteral("10"));
@@ -392,15 +417,17 @@ TEST_F(FondiCU, LEditorDelleRighe) {
   EXPECT_EQ(f.List_Comp.listCount(), 0);
   cerca(f, QStringLiteral("2024"), QStringLiteral("3001"), QStringLiteral("01"));
   ASSERT_EQ(f.List_Comp.listCount(), 2);
-  EXPECT_EQ(f.List_Comp.list(1), RA::Componi(QStringLiteral("2"), QStringLiteral("Quarto"), QStringLiteral("10")));
+  EXPECT_EQ(f.List_Comp.list(1),
+            RA::Componi(QStringLiteral("2"), QStringLiteral("Quarto"), QStringLiteral("10")));
   EXPECT_EQ(f.T_Sel3.text(), QStringLiteral("Capitolo di prova"));
   EXPECT_EQ(f.Capitolo_Attivo, 1);
   EXPECT_FALSE(f.T_Sel1.enabled());
 }
 
 TEST_F(FondiCU, LaRicercaMostraIlTotaleSalvatoELaDisponibilita) {
-  db().execute(QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fdc_fi_tes_val_autorizzato = '26000,5' WHERE "
-                              "fs_fi_tes_sottoconto = '05'"));
+  db().execute(
+      QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fdc_fi_tes_val_autorizzato = '26000,5' WHERE "
+                     "fs_fi_tes_sottoconto = '05'"));
   QVSTFICU& f = apriFondi();
   cerca(f, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"));
   ASSERT_EQ(f.List_Comp.listCount(), 2);
@@ -446,7 +473,8 @@ TEST_F(FondiCU, UnaChiaveEsistenteInUnaDelleDueGestioniNonSiSalva) {
     nuovoCapitolo(f, QStringLiteral("2024"), capitolo, piano, {QStringLiteral("Nuovo=10")}, c.lavoro);
     host().answerMessage(mb::Ok, cu::Messaggio_Capitolo_Esistente(QStringLiteral("2024")));
     f.Salva_Lista.click();
-    EXPECT_EQ(host().messageTexts().back(), QStringLiteral("Il Capitolo e Piano Gestionale Indicato già esistono per l'es.<2024>."));
+    EXPECT_EQ(host().messageTexts().back(),
+              QStringLiteral("Il Capitolo e Piano Gestionale Indicato già esistono per l'es.<2024>."));
     EXPECT_TRUE(f.T_Sel0.hasFocus());
     EXPECT_EQ(testata(QStringLiteral("2024"), capitolo, piano), prima);
     EXPECT_EQ(righeSalvate(QStringLiteral("2024"), capitolo, piano), righe_prima);
@@ -466,7 +494,8 @@ TEST_F(FondiCU, ISalvataggiMancati) {
       {"piano", QStringLiteral("3001"), QString(), QStringLiteral("x"), QVSTFICU::Messaggio_Piano},
       {"descrizione", QStringLiteral("3001"), QStringLiteral("01"), QStringLiteral(" "),
        QVSTFICU::Messaggio_Descrizione_Capitolo},
-      {"nessuna riga", QStringLiteral("3001"), QStringLiteral("01"), QStringLiteral("x"), QVSTFICU::Messaggio_Almeno_Una_Riga},
+      {"nessuna riga", QStringLiteral("3001"), QStringLiteral("01"), QStringLiteral("x"),
+       QVSTFICU::Messaggio_Almeno_Una_Riga},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -481,8 +510,9 @@ TEST_F(FondiCU, ISalvataggiMancati) {
 }
 
 TEST_F(FondiCU, UnSalvataggioCheFallisceLasciaIlCapitoloComEra) {
-  trigger(QStringLiteral("CREATE TRIGGER rifiuta_assegnazione BEFORE INSERT ON tb_sti_cu_fi_rig_brondal WHEN "
-                         "NEW.fi_fi_rig_riga = 2 BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
+  trigger(
+      QStringLiteral("CREATE TRIGGER rifiuta_assegnazione BEFORE INSERT ON tb_sti_cu_fi_rig_brondal WHEN "
+                     "NEW.fi_fi_rig_riga = 2 BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
   QVSTFICU& f = apriFondi();
   cerca(f, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"));
   ASSERT_TRUE(f.List_Comp.choose(0));
@@ -518,10 +548,12 @@ TEST_F(FondiCU, UnCapitoloRimossoDaUnAltraPostazioneNonRiceveRighe) {
 TEST_F(FondiCU, LaVariazioneELaListaSvuotata) {
   for (const int risposta : {mb::No, mb::Yes}) {
     SCOPED_TRACE(risposta);
-    db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_rig_brondal WHERE fs_fi_rig_capitolo = '2155' AND "
-                                "fs_fi_rig_sottoconto = '06'"));
-    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_rig_brondal VALUES ('2024', '2155', '06', 1, 'Ore', '1500', '0', "
-                                "'0')"));
+    db().execute(
+        QStringLiteral("DELETE FROM tb_sti_cu_fi_rig_brondal WHERE fs_fi_rig_capitolo = '2155' AND "
+                       "fs_fi_rig_sottoconto = '06'"));
+    db().execute(QStringLiteral(
+        "INSERT INTO tb_sti_cu_fi_rig_brondal VALUES ('2024', '2155', '06', 1, 'Ore', '1500', '0', "
+        "'0')"));
     QVSTFICU& f = apriFondi();
     cerca(f, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06"));
     ASSERT_TRUE(f.List_Comp.choose(0));
@@ -536,9 +568,10 @@ TEST_F(FondiCU, LaVariazioneELaListaSvuotata) {
     EXPECT_TRUE(f.T_Sel0.hasFocus());
     f.unload();
     db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_sottoconto = '06'"));
-    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
-                                "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, "
-                                "fs_fi_tes_flg2) VALUES ('2024', '2155', '06', 'Ore eccedenti', '1500', '0', '0')"));
+    db().execute(
+        QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
+                       "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, "
+                       "fs_fi_tes_flg2) VALUES ('2024', '2155', '06', 'Ore eccedenti', '1500', '0', '0')"));
   }
 }
 
@@ -549,8 +582,9 @@ TEST_F(FondiCU, LaRimozioneDelCapitolo) {
   f.Rimuovi_Lista.click();
   EXPECT_TRUE(f.T_Sel0.hasFocus());
   // A removal that fails leaves rows and header.
-  trigger(QStringLiteral("CREATE TRIGGER rifiuta_rimozione BEFORE DELETE ON tb_sti_cu_fi_tes_brondal BEGIN SELECT "
-                         "RAISE(ABORT, 'rimozione rifiutata'); END"));
+  trigger(QStringLiteral(
+      "CREATE TRIGGER rifiuta_rimozione BEFORE DELETE ON tb_sti_cu_fi_tes_brondal BEGIN SELECT "
+      "RAISE(ABORT, 'rimozione rifiutata'); END"));
   cerca(f, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"));
   host().answerMessage(mb::Yes, QVSTFICU::Domanda_Cancella_Capitolo);
   host().answerMessage(mb::Ok, QStringLiteral("Rimuovi_Lista_Click"));
@@ -575,11 +609,16 @@ TEST_F(FondiCU, LaRimozioneDelCapitolo) {
 }
 
 TEST_F(FondiCU, IlTotalePagatoSulCapitoloMarcaLeListe) {
-  lista(1, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("500,25"), QStringLiteral("0"));
-  lista(2, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("250"), QStringLiteral("0"));
-  lista(3, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("99"), QStringLiteral("1"));
-  lista(4, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06"), QStringLiteral("7"), QStringLiteral("0"));
-  lista(5, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("7"), QStringLiteral("0"));
+  lista(1, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("500,25"),
+        QStringLiteral("0"));
+  lista(2, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("250"),
+        QStringLiteral("0"));
+  lista(3, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("99"),
+        QStringLiteral("1"));
+  lista(4, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06"), QStringLiteral("7"),
+        QStringLiteral("0"));
+  lista(5, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("7"),
+        QStringLiteral("0"));
   EXPECT_DOUBLE_EQ(cu::Calcola_Totale_Pagato_Su_Capitolo(db(), QStringLiteral("2024"), QStringLiteral("2155"),
                                                          QStringLiteral("05"), QStringLiteral("0")),
                    750.25);
@@ -593,18 +632,22 @@ TEST_F(FondiCU, IlTotalePagatoSulCapitoloMarcaLeListe) {
 TEST_F(FondiCU, LaRipresaDeiSaldi) {
   db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_tes_brondal"));
   db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_rig_brondal"));
-  db().execute(QStringLiteral(
-      "INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, fs_fi_tes_sottoconto, fs_fi_tes_des_cap, "
-      "fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, fs_fi_tes_flg2) VALUES "
-      "('2023', '2155', '05', 'Fondo istituto', '1000', '0', '0'), "   // 249.5 left
-      "('2023', '2155', '06', 'Ore eccedenti', '300', '0', '0'), "     // all paid
-      "('2023', '2156', '01', 'Progetti', '80', '0', '0'), "           // other area in 2024
-      "('2023', '2157', '01', 'Supplenze', '999', '1', '0'), "          // the other area
-      "('2022', '2155', '05', 'Anno prima', '5000', '0', '0'), "        // another year
-      "('2024', '2156', '01', 'Stipendi', '10', '1', '0')"));
-  lista(1, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("750,5"), QStringLiteral("0"));
-  lista(2, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("06"), QStringLiteral("300"), QStringLiteral("0"));
-  lista(3, QStringLiteral("2023"), QStringLiteral("2156"), QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("0"));
+  db().execute(
+      QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
+                     "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, "
+                     "fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, fs_fi_tes_flg2) VALUES "
+                     "('2023', '2155', '05', 'Fondo istituto', '1000', '0', '0'), "  // 249.5 left
+                     "('2023', '2155', '06', 'Ore eccedenti', '300', '0', '0'), "    // all paid
+                     "('2023', '2156', '01', 'Progetti', '80', '0', '0'), "          // other area in 2024
+                     "('2023', '2157', '01', 'Supplenze', '999', '1', '0'), "        // the other area
+                     "('2022', '2155', '05', 'Anno prima', '5000', '0', '0'), "      // another year
+                     "('2024', '2156', '01', 'Stipendi', '10', '1', '0')"));
+  lista(1, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("750,5"),
+        QStringLiteral("0"));
+  lista(2, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("06"), QStringLiteral("300"),
+        QStringLiteral("0"));
+  lista(3, QStringLiteral("2023"), QStringLiteral("2156"), QStringLiteral("01"), QStringLiteral("1"),
+        QStringLiteral("0"));
   QVSTFICU& f = apriFondi();
   f.T_Sel0.setText(QStringLiteral("2023"));
   f.Scegli_Lavoro(3);
@@ -613,10 +656,14 @@ TEST_F(FondiCU, LaRipresaDeiSaldi) {
   f.Stampa.click();
   EXPECT_TRUE(f.Tp_Lav(3).hasFocus());
   EXPECT_TRUE(autorizzate().isEmpty());
-  host().answerMessage(mb::Yes, QStringLiteral("Confermi l'apertura dell'esercizio <2024> sulla base dei saldi dell'Esercizio <2023> ? "));
+  host().answerMessage(
+      mb::Yes,
+      QStringLiteral(
+          "Confermi l'apertura dell'esercizio <2024> sulla base dei saldi dell'Esercizio <2023> ? "));
   host().answerMessage(mb::Ok, QStringLiteral("Sono stati Aperti n.1 Capitoli sull'Esercizio <2024>"));
-  host().answerMessage(mb::Ok, QStringLiteral("I seguenti capitoli esistono già nell'es.<2024> per l'altra gestione e non "
-                                              "sono stati riportati: 2156/01"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("I seguenti capitoli esistono già nell'es.<2024> per l'altra gestione e non "
+                             "sono stati riportati: 2156/01"));
   f.Stampa.click();
   EXPECT_EQ(host().messages().back().title, QVSTFICU::Titolo_Accessori);
   EXPECT_EQ(host().messages().back().style & 0x70, mb::Information);
@@ -627,7 +674,8 @@ TEST_F(FondiCU, LaRipresaDeiSaldi) {
   EXPECT_TRUE(testata(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06")).isEmpty());
   EXPECT_TRUE(testata(QStringLiteral("2024"), QStringLiteral("2157"), QStringLiteral("01")).isEmpty());
   // The other area's chapter keeps its own rows: none was added under it.
-  EXPECT_EQ(testata(QStringLiteral("2024"), QStringLiteral("2156"), QStringLiteral("01")), QStringLiteral("Stipendi=10@1"));
+  EXPECT_EQ(testata(QStringLiteral("2024"), QStringLiteral("2156"), QStringLiteral("01")),
+            QStringLiteral("Stipendi=10@1"));
   EXPECT_TRUE(righeSalvate(QStringLiteral("2024"), QStringLiteral("2156"), QStringLiteral("01")).isEmpty());
   // The lists of every chapter that reached the paid total are marked.
   EXPECT_EQ(autorizzate(), QStringLiteral("1,2"));
@@ -653,17 +701,23 @@ TEST_F(FondiCU, LaRipresaDeiSaldi) {
 TEST_F(FondiCU, UnaRipresaCheFallisceSulSecondoCapitoloTieneIlPrimo) {
   db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_tes_brondal"));
   db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_rig_brondal"));
-  db().execute(QStringLiteral(
-      "INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, fs_fi_tes_sottoconto, fs_fi_tes_des_cap, "
-      "fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, fs_fi_tes_flg2) VALUES "
-      "('2023', '2155', '05', 'Primo', '1000', '0', '0'), ('2023', '2155', '06', 'Secondo', '500', '0', '0')"));
-  lista(1, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("100"), QStringLiteral("0"));
-  lista(2, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("06"), QStringLiteral("100"), QStringLiteral("0"));
-  trigger(QStringLiteral("CREATE TRIGGER rifiuta_ripresa BEFORE INSERT ON tb_sti_cu_fi_rig_brondal WHEN "
-                         "NEW.fs_fi_rig_sottoconto = '06' BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
+  db().execute(
+      QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
+                     "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, "
+                     "fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, fs_fi_tes_flg2) VALUES "
+                     "('2023', '2155', '05', 'Primo', '1000', '0', '0'), ('2023', '2155', '06', 'Secondo', "
+                     "'500', '0', '0')"));
+  lista(1, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("100"),
+        QStringLiteral("0"));
+  lista(2, QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("06"), QStringLiteral("100"),
+        QStringLiteral("0"));
+  trigger(
+      QStringLiteral("CREATE TRIGGER rifiuta_ripresa BEFORE INSERT ON tb_sti_cu_fi_rig_brondal WHEN "
+                     "NEW.fs_fi_rig_sottoconto = '06' BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
   host().answerMessage(mb::Ok, QStringLiteral("Ripresa_Saldi_Capitoli"));
   const cu::Esito_Ripresa_FI esito = cu::Ripresa_Saldi_Capitoli(
-      ambiente(), {QStringLiteral("2023"), QString(), QString(), QStringLiteral("2024"), QStringLiteral("0")});
+      ambiente(),
+      {QStringLiteral("2023"), QString(), QString(), QStringLiteral("2024"), QStringLiteral("0")});
   EXPECT_EQ(esito.aperti, 1);
   EXPECT_EQ(host().messages().back().style & 0x70, mb::Critical);
   EXPECT_EQ(testata(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05")),
@@ -721,6 +775,30 @@ TEST_F(RipresaALotti, UnCapitoloCheFallisceNelLottoEAnnullatoDaSolo) {
   EXPECT_FALSE(db().inTransaction());
 }
 
+// Given up at another workstation's lock, the run says so with the chapters of the chunks it
+// committed, and keeps them.
+TEST_F(RipresaALotti, UnaRipresaFermataAlBloccoDiceQuantiNeHaAperti) {
+  platform::db::ConnectionSettings breve{platform::db::Backend::Sqlite, prova.fileDatabase(), {}, {}, {}};
+  breve.lockWaitMs = 100;
+  db().open(breve);
+  platform::db::Connessione altra;
+  altra.open(breve);
+  std::optional<platform::db::TransactionScope> blocco;
+  blocco.emplace(altra);
+  host().answerMessage(mb::Cancel, platform::db::databaseInUseText());
+  const cu::Esito_Ripresa_FI esito = riprendi({2, 60000});
+  blocco.reset();
+  EXPECT_TRUE(esito.interrotta);
+  EXPECT_EQ(esito.aperti, 0);
+  EXPECT_EQ(ripresi(), QStringList());
+  EXPECT_FALSE(db().inTransaction());
+  EXPECT_EQ(QVSTFICU::Messaggio_Ripresa_Interrotta(0, QStringLiteral("2024")),
+            QStringLiteral("Operazione Interrotta. Nessun Capitolo è stato Aperto sull'Esercizio <2024>"));
+  EXPECT_EQ(QVSTFICU::Messaggio_Ripresa_Interrotta(2, QStringLiteral("2024")),
+            QStringLiteral("Operazione Interrotta. Sono stati Aperti n.2 Capitoli sull'Esercizio <2024>") +
+                shell::ACapo + QStringLiteral("Gli altri Capitoli non sono stati Aperti."));
+}
+
 // The process killed in the middle of its second chunk: the file holds the first chunk whole and
 // nothing of the second.
 TEST_F(RipresaALotti, UnaRipresaInterrottaLasciaSoloILottiInteri) {
@@ -755,15 +833,19 @@ class StampeFondiCU : public FondiCU {
  protected:
   void SetUp() override {
     FondiCU::SetUp();
-    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_rig_brondal VALUES ('2024', '2154', '07', 1, 'Supplenze brevi "
-                                "settembre-dicembre', '60000', '1', '0')"));
-    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
-                                "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, "
-                                "fdc_fi_tes_val_autorizzato, fs_fi_tes_flg1, fs_fi_tes_flg2) VALUES ('2023', '2155', '05', "
-                                "'Fondo istituto 2023', '1200,5', '99', '0', '0'), ('2024', '2160', '01', ?, '0', NULL, "
-                                "'0', '0')"),
-                 {QStringLiteral("Progetto con una descrizione molto lunga che passa la larghezza della sua colonna nel "
-                                 "riepilogo generale")});
+    db().execute(QStringLiteral(
+        "INSERT INTO tb_sti_cu_fi_rig_brondal VALUES ('2024', '2154', '07', 1, 'Supplenze brevi "
+        "settembre-dicembre', '60000', '1', '0')"));
+    db().execute(
+        QStringLiteral(
+            "INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
+            "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, "
+            "fdc_fi_tes_val_autorizzato, fs_fi_tes_flg1, fs_fi_tes_flg2) VALUES ('2023', '2155', '05', "
+            "'Fondo istituto 2023', '1200,5', '99', '0', '0'), ('2024', '2160', '01', ?, '0', NULL, "
+            "'0', '0')"),
+        {QStringLiteral(
+            "Progetto con una descrizione molto lunga che passa la larghezza della sua colonna nel "
+            "riepilogo generale")});
     lista(1, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("750,5"),
           QStringLiteral("0"));
     lista(2, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("249,5"),
@@ -791,8 +873,9 @@ class StampeFondiCU : public FondiCU {
   QByteArray video() { return support::chiudiVideo(host()).join(QLatin1Char('\n')).toUtf8() + '\n'; }
   QString autorizzato(const QString& anno, const QString& capitolo, const QString& piano) {
     return db()
-        .query(QStringLiteral("SELECT fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? "
-                              "AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
+        .query(QStringLiteral(
+                   "SELECT fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? "
+                   "AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
                {anno, capitolo, piano})
         .text(QStringLiteral("fdc_fi_tes_val_autorizzato"));
   }
@@ -803,7 +886,8 @@ TEST_F(StampeFondiCU, IDettagliDelCapitoloInAnteprima) {
     QVSTFICU& f = apriFondi(QStringLiteral("A"));
     dettagli(f, QStringLiteral("2155"), QStringLiteral("05"), 1);
     // A deleted row is neither printed nor numbered nor summed.
-    f.List_Comp.addItem(RA::Cancella(RA::Componi(QStringLiteral("3"), QStringLiteral("Tolta"), QStringLiteral("9"))));
+    f.List_Comp.addItem(
+        RA::Cancella(RA::Componi(QStringLiteral("3"), QStringLiteral("Tolta"), QStringLiteral("9"))));
     f.List_Comp.addItem(RA::Componi(QStringLiteral("4"), QStringLiteral("Residuo"), QStringLiteral("0,5")));
     f.Stampa_Click();
     EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
@@ -836,8 +920,10 @@ TEST_F(StampeFondiCU, IlRiepilogoGeneraleAggiornaGliAutorizzati) {
   support::confrontaOroRighe(Cartella_Oro_FI, QStringLiteral("riepilogo_A.txt"), video());
   // Every printed chapter's authorised total is what its lists paid, and those lists are marked;
   // the other area is neither printed nor touched.
-  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05")), QStringLiteral("1000"));
-  EXPECT_EQ(autorizzato(QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("05")), QStringLiteral("0"));
+  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05")),
+            QStringLiteral("1000"));
+  EXPECT_EQ(autorizzato(QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("05")),
+            QStringLiteral("0"));
   EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2154"), QStringLiteral("07")), QString());
   EXPECT_EQ(autorizzate(), QStringLiteral("1,2"));
   // A plan in every chapter of the year: the title names no chapter.
@@ -855,7 +941,8 @@ TEST_F(StampeFondiCU, IlRiepilogoGeneraleAggiornaGliAutorizzati) {
   s.T_Sel0.setText(QStringLiteral("2024"));
   s.Stampa_Click();
   support::confrontaOroRighe(Cartella_Oro_FI, QStringLiteral("riepilogo_S.txt"), video());
-  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2154"), QStringLiteral("07")), QStringLiteral("1000"));
+  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2154"), QStringLiteral("07")),
+            QStringLiteral("1000"));
   EXPECT_EQ(autorizzate(), QStringLiteral("1,2,3"));
   // Nothing of the area matches: no totals block, and the message.
   s.Scegli_Lavoro(4);
@@ -866,8 +953,9 @@ TEST_F(StampeFondiCU, IlRiepilogoGeneraleAggiornaGliAutorizzati) {
 }
 
 TEST_F(StampeFondiCU, UnCapitoloCheNonSiAggiornaRestaComEraEIlRiepilogoProsegue) {
-  trigger(QStringLiteral("CREATE TRIGGER rifiuta_autorizzato BEFORE UPDATE ON tb_sti_cu_fi_tes_brondal WHEN "
-                         "OLD.fs_fi_tes_sottoconto = '05' BEGIN SELECT RAISE(ABORT, 'capitolo bloccato'); END"));
+  trigger(
+      QStringLiteral("CREATE TRIGGER rifiuta_autorizzato BEFORE UPDATE ON tb_sti_cu_fi_tes_brondal WHEN "
+                     "OLD.fs_fi_tes_sottoconto = '05' BEGIN SELECT RAISE(ABORT, 'capitolo bloccato'); END"));
   QVSTFICU& f = apriFondi(QStringLiteral("A"));
   f.Scegli_Lavoro(4);
   f.T_Sel0.setText(QStringLiteral("2024"));
@@ -877,12 +965,14 @@ TEST_F(StampeFondiCU, UnCapitoloCheNonSiAggiornaRestaComEraEIlRiepilogoProsegue)
   // Its lists are not marked and its authorised total is as it was; the next chapter is refreshed.
   EXPECT_TRUE(autorizzate().isEmpty());
   EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05")), QString());
-  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06")), QStringLiteral("0"));
+  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06")),
+            QStringLiteral("0"));
   // The print shows what is stored.
   const QStringList righe = support::chiudiVideo(host());
   const QStringList capitolo = righe.filter(QStringLiteral("2024|2155/05 "));
   ASSERT_EQ(capitolo.size(), 1);
-  EXPECT_TRUE(capitolo[0].endsWith(QStringLiteral("|   25.000,00|        0,00|   25.000,00|"))) << capitolo[0].toStdString();
+  EXPECT_TRUE(capitolo[0].endsWith(QStringLiteral("|   25.000,00|        0,00|   25.000,00|")))
+      << capitolo[0].toStdString();
 }
 
 TEST_F(StampeFondiCU, SullaStampanteLeRigheDiColonnaInizianoColSeparatore) {
@@ -902,7 +992,8 @@ TEST_F(StampeFondiCU, SullaStampanteLeRigheDiColonnaInizianoColSeparatore) {
     int documento;
     int larghezza;
     QString riga;
-  } casi[] = {{0, 133, QStringLiteral("|2024|2155/05 |Fondo istituto")}, {1, 126, QStringLiteral("|  1|MOF")}};
+  } casi[] = {{0, 133, QStringLiteral("|2024|2155/05 |Fondo istituto")},
+              {1, 126, QStringLiteral("|  1|MOF")}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.larghezza);
     const QStringList testi = documenti[static_cast<size_t>(c.documento)].texts(1);
@@ -925,8 +1016,13 @@ TEST_F(StampeFondiCU, SullaStampanteLeRigheDiColonnaInizianoColSeparatore) {
 }
 
 TEST_F(StampeFondiCU, IlTitoloLungoDelRiepilogoPassaSullaTerzaRiga) {
-  const cu::Selezioni_Stampa_FI s{QStringLiteral("|"), false, QStringLiteral("SCUOLA"), QStringLiteral("2024"),
-                                  QStringLiteral("2155"), QStringLiteral("05"), QString()};
+  const cu::Selezioni_Stampa_FI s{QStringLiteral("|"),
+                                  false,
+                                  QStringLiteral("SCUOLA"),
+                                  QStringLiteral("2024"),
+                                  QStringLiteral("2155"),
+                                  QStringLiteral("05"),
+                                  QString()};
   // Columns of 4 and 8: a rule of 14 characters.
   const output::Righe_Intestazione r = cu::Intestazione_Riepilogo_FI(s, QStringLiteral("0408"));
   EXPECT_EQ(r[5], QStringLiteral("----|--------|"));
@@ -935,8 +1031,9 @@ TEST_F(StampeFondiCU, IlTitoloLungoDelRiepilogoPassaSullaTerzaRiga) {
   EXPECT_EQ(r[3], titolo.left(14));
   EXPECT_EQ(r[4], titolo.mid(14));
   // On the printer the column lines begin with the separator; line 2 is as long as the rule.
-  const cu::Selezioni_Stampa_FI p{QStringLiteral("|"), true, QStringLiteral("SCUOLA"), QStringLiteral("9999"),
-                                  QString(), QString(), QString()};
+  const cu::Selezioni_Stampa_FI p{
+      QStringLiteral("|"), true,     QStringLiteral("SCUOLA"), QStringLiteral("9999"), QString(),
+      QString(),           QString()};
   const output::Righe_Intestazione q = cu::Intestazione_Riepilogo_FI(p, cu::Larghezze_Riepilogo_FI);
   EXPECT_EQ(q[5].size(), 133);
   EXPECT_TRUE(q[5].startsWith(QStringLiteral("|----|")));
@@ -959,8 +1056,8 @@ TEST_F(StampeFondiCU, IFileDelleDueStampe) {
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   f.Stampa_Click();
   ASSERT_FALSE(host().saveDialogs().empty());
-  EXPECT_EQ(QFileInfo(host().saveDialogs().back().fileName).fileName(), QStringLiteral("Stampa_FI_CU_") + oggi +
-                                                                            QStringLiteral(".txt"));
+  EXPECT_EQ(QFileInfo(host().saveDialogs().back().fileName).fileName(),
+            QStringLiteral("Stampa_FI_CU_") + oggi + QStringLiteral(".txt"));
   QFile file(testo);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   support::confrontaOroRighe(Cartella_Oro_FI, QStringLiteral("dettagli_A_file.txt"), file.readAll());
@@ -975,10 +1072,11 @@ TEST_F(StampeFondiCU, IFileDelleDueStampe) {
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   f.Stampa_Click();
   // The TAB file is proposed as the workbook it becomes.
-  EXPECT_EQ(QFileInfo(host().saveDialogs().back().fileName).fileName(), QStringLiteral("Stampa_FI_CU_") + oggi +
-                                                                            QStringLiteral(".xlsx"));
+  EXPECT_EQ(QFileInfo(host().saveDialogs().back().fileName).fileName(),
+            QStringLiteral("Stampa_FI_CU_") + oggi + QStringLiteral(".xlsx"));
   const QString cartella_lavoro = cartella + QStringLiteral("Stampa_FI_CU_") + oggi + QStringLiteral(".xlsx");
-  ASSERT_TRUE(QFileInfo::exists(cartella_lavoro)) << QDir(cartella).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+  ASSERT_TRUE(QFileInfo::exists(cartella_lavoro))
+      << QDir(cartella).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
   const auto parte = [&](const QString& nome) {
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), cartella_lavoro, nome});
@@ -990,7 +1088,8 @@ TEST_F(StampeFondiCU, IFileDelleDueStampe) {
   EXPECT_EQ(foglio.count(QStringLiteral("<row ")), 5);
   EXPECT_FALSE(foglio.contains(QLatin1String("-----")));
   const QString testi = parte(QStringLiteral("xl/sharedStrings.xml")) + foglio;
-  for (const char* t : {"descrizione Tipo Finanziamento", "Ore eccedenti", "T O T A L E   F I N A N Z I A M E N T I"})
+  for (const char* t :
+       {"descrizione Tipo Finanziamento", "Ore eccedenti", "T O T A L E   F I N A N Z I A M E N T I"})
     EXPECT_TRUE(testi.contains(QString::fromUtf8(t))) << t;
   EXPECT_FALSE(testi.contains(QLatin1String("Fondo istituto 2023")));
   // As a spreadsheet opens it: the titles, each column's width, one kind per column.

@@ -2,6 +2,8 @@
 
 #include "payroll/tfr_details/scstgtfr.h"
 
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/text/codec.h"
 #include "prova_tfr.h"
 #include "shell/globali.h"
@@ -13,6 +15,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+
+#include <optional>
 
 namespace payroll::tfr_details {
 namespace {
@@ -59,19 +63,21 @@ class FinestraTfr : public prova_tfr::ProvaTfr {
   // The run of the two employees to a file, with employee 9T0002's November refused by the table
   // (`quando` "BEFORE" or "AFTER" its insert), and the messages that refusal gives.
   SCSTGTFR& conUnMeseRifiutato(const QString& quando) {
-    EXPECT_TRUE(QSqlQuery(db().database())
-                    .exec(QStringLiteral("CREATE TRIGGER rifiuta_tfr ") + quando +
-                          QStringLiteral(" INSERT ON tb_sti_tfr_triv WHEN NEW.fs_triv_cnl_idk = '9T0002' AND "
-                                         "NEW.fs_triv_mesek = '11' BEGIN SELECT RAISE(ABORT, 'mese rifiutato'); "
-                                         "END")));
+    EXPECT_TRUE(
+        QSqlQuery(db().database())
+            .exec(QStringLiteral("CREATE TRIGGER rifiuta_tfr ") + quando +
+                  QStringLiteral(" INSERT ON tb_sti_tfr_triv WHEN NEW.fs_triv_cnl_idk = '9T0002' AND "
+                                 "NEW.fs_triv_mesek = '11' BEGIN SELECT RAISE(ABORT, 'mese rifiutato'); "
+                                 "END")));
     SCSTGTFR& f = apri();
     selezioni(f);
     EXPECT_TRUE(f.dstampa(2).click());
     host().answerMessage(mb::Yes, kConferma);
     host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
     host().answerMessage(mb::Ok, QStringLiteral("nella Sub New_Rec_Tfr"));
-    host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata con errori: n. 1 dettagli TFR non sono "
-                                                "stati registrati:"));
+    host().answerMessage(mb::Ok,
+                         QStringLiteral("Elaborazione terminata con errori: n. 1 dettagli TFR non sono "
+                                        "stati registrati:"));
     return f;
   }
   QByteArray leggi(const QString& percorso) {
@@ -452,6 +458,53 @@ TEST_F(FinestraTfr, IlManualeSiApreDalPulsante) {
   EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
   EXPECT_TRUE(host().messages().empty());
   EXPECT_TRUE(support::testoPdfCompatto(manuale).startsWith(support::compatto(f.caption())));
+}
+
+// The run given up at another workstation's lock, or stopped by the person, ends with its own
+// message saying how many detail rows it stored, titled with the window's caption (the lock box too);
+// the file is closed all the same.
+TEST_F(FinestraTfr, UnaGenerazioneFermataDiceQuantoHaRegistrato) {
+  platform::db::ConnectionSettings breve;
+  breve.sqliteFile = prova.fileDatabase();
+  breve.lockWaitMs = 100;
+  db().open(breve);
+  for (const bool alBlocco : {true, false}) {
+    platform::db::Connessione altra;
+    altra.open(breve);
+    std::optional<platform::db::TransactionScope> blocco;
+    if (alBlocco) blocco.emplace(altra);
+    SCSTGTFR& f = apri();
+    selezioni(f);
+    ASSERT_TRUE(f.dstampa(2).click());
+    host().answerMessage(mb::Yes, kConferma);
+    host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
+    if (alBlocco)
+      host().answerMessage(mb::Cancel, platform::db::databaseInUseText());
+    else
+      host().stopWorkAtDoEvents(1);
+    host().answerMessage(mb::Ok, QStringLiteral("Elaborazione Interrotta."));
+    const int prima = righeTfr();
+    const std::size_t messaggi = host().messages().size();
+    ASSERT_TRUE(f.CmdOk.click());
+    blocco.reset();
+    EXPECT_EQ(righeTfr(), prima) << alBlocco;
+    EXPECT_EQ(host().messageTexts().constLast(), Testo_Tfr_Interrotto(0)) << alBlocco;
+    int blocchi = 0;
+    for (std::size_t i = messaggi; i < host().messages().size(); ++i)
+      if (host().messages()[i].text == platform::db::databaseInUseText()) {
+        ++blocchi;
+        EXPECT_EQ(host().messages()[i].title, f.caption());
+      }
+    EXPECT_EQ(blocchi, alBlocco ? 1 : 0);
+    EXPECT_EQ(host().messages().back().title, f.caption()) << alBlocco;
+    EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
+    EXPECT_FALSE(db().inTransaction());
+    host().closeForm(f);
+  }
+  EXPECT_EQ(Testo_Tfr_Interrotto(8),
+            QStringLiteral("Elaborazione Interrotta. Sono stati trattati n. 8 dettagli TFR, "
+                           "che sono stati registrati: i dipendenti successivi non sono "
+                           "stati trattati."));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/forms/host.h"
 #include "platform/ini/ini.h"
+#include "support/altra_postazione.h"
 #include "support/ambiente_prova.h"
+#include "support/scripted_host.h"
 
 #include <QDir>
 
@@ -49,6 +54,41 @@ TEST_F(AmbienteTest, IlDatabaseDiProvaEApertoEIlTempoEFisso) {
   support::AmbienteProva altro;
   EXPECT_GT(altro.ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_cnl_dip")).recordCount(),
             0);
+}
+
+// Another workstation holds the database: the box of the wait is titled with the work's caption, and
+// "Interrompi" pressed while the statement waits ends the wait with no box, as a give-up does.
+TEST_F(AmbienteTest, LAttesaDelDatabaseHaIlTitoloDelLavoroEFiniscePerInterrompi) {
+  for (const bool interrompe : {false, true}) {
+    support::Ambiente_Postazione postazione(prova.fileDatabase(), ambiente().cartelle(),
+                                            interrompe ? 60000 : 100);
+    platform::db::ConnectionSettings impostazioni;
+    impostazioni.sqliteFile = prova.fileDatabase();
+    platform::db::Connessione altra;
+    altra.open(impostazioni);
+    platform::db::TransactionScope blocco(altra);
+    support::ScriptedHost& suo = postazione.host;
+    if (interrompe)
+      suo.stopWorkAtDoEvents(2);
+    else
+      suo.answerMessage(platform::mb::Cancel, platform::db::databaseInUseText());
+    bool inUso = false;
+    try {
+      const platform::WorkScope lavoro(suo, QStringLiteral("Avanzamento"),
+                                       QStringLiteral("TITOLO DEL LAVORO"));
+      postazione.ambiente->connessione().execute(QStringLiteral("DELETE FROM tb_cnl_dip"));
+    } catch (const platform::db::DatabaseInUse&) {
+      inUso = true;
+    }
+    EXPECT_TRUE(inUso) << interrompe;
+    if (interrompe) {
+      EXPECT_TRUE(suo.messages().empty());
+      EXPECT_GE(suo.doEventsCalls(), 2);
+    } else {
+      ASSERT_EQ(suo.messages().size(), 1u);
+      EXPECT_EQ(suo.messages()[0].title, QStringLiteral("TITOLO DEL LAVORO"));
+    }
+  }
 }
 
 // The order states of the test types below went in, by their number.

@@ -4,18 +4,23 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 using platform::db::ChunkedTransaction;
+using platform::db::ChunkHooks;
+using platform::db::ChunkLimits;
 using platform::db::Connessione;
 using platform::db::TransactionScope;
 
@@ -104,6 +109,72 @@ TEST_F(ChunkedTransactionTest, ARunThatEndsEarlyKeepsOnlyTheCommittedChunks) {
   }
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM beni")), 20);
   EXPECT_FALSE(db_.inTransaction());
+}
+
+// What the run has stored, whenever it ends: the stored items of the committed chunks, not those of
+// the open one nor the items undone.
+TEST_F(ChunkedTransactionTest, StoredCountsTheItemsOfTheCommittedChunks) {
+  std::optional<ChunkedTransaction> run;
+  run.emplace(db_, ChunkHooks{}, ChunkLimits{10, 60000});
+  for (int n = 1; n <= 25; ++n) {
+    bool stored = true;
+    try {
+      store(n, n == 3);
+    } catch (const std::runtime_error&) {
+      stored = false;
+    }
+    run->itemDone(stored);
+  }
+  EXPECT_EQ(run->stored(), 19);
+  run.reset();
+  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM beni")), 19);
+}
+
+// Another workstation waiting for the lock during a long run gets it between two chunks: it takes it
+// within two chunks, not at the end of the run.
+TEST_F(ChunkedTransactionTest, AWaitingWorkstationGetsInBetweenTwoChunks) {
+  constexpr int perChunk = 40;
+  constexpr int items = 2400;
+  db_.close();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Connessione own;
+    own.open(settings());
+    ChunkedTransaction run(own, {}, {perChunk, 60000});
+    for (int n = 1; n <= items; ++n) {
+      own.execute(QStringLiteral("INSERT INTO beni VALUES (?)"), {n});
+      QThread::usleep(300);  // the work of an item
+      run.itemDone();
+    }
+    run.commit();
+    _exit(0);
+  }
+  Connessione other;
+  other.open(settings());
+  const auto stored = [&other] {
+    return other.query(QStringLiteral("SELECT COUNT(*) FROM beni")).value(0).toInt();
+  };
+  QElapsedTimer started;
+  started.start();
+  while (stored() < perChunk && started.elapsed() < 20000) QThread::msleep(2);
+  const int before = stored();
+  int inside = -1;
+  {
+    TransactionScope shortJob(other);
+    inside = stored();
+    other.execute(QStringLiteral("UPDATE seq SET ultimo = ultimo + 1"));
+    shortJob.commit();
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_GE(before, perChunk);
+  EXPECT_LT(inside, items);
+  EXPECT_LE(inside - before, 2 * perChunk);
+  EXPECT_EQ(stored(), items);
+  EXPECT_EQ(other.query(QStringLiteral("SELECT ultimo FROM seq")).value(0).toInt(), 1);
 }
 
 // The process killed in the middle of a chunk: the next opening of the file finds the whole chunks

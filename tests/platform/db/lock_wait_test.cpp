@@ -120,6 +120,48 @@ TEST_F(LockWaitTest, WaitingAgainGoesOnWhenTheLockEnds) {
   EXPECT_EQ(asked, 2);
 }
 
+// While waiting the windows are let repaint; a stop asked meanwhile ends the wait as a give-up at the
+// box does, before the wait is over and without the box; a statement on the waiting connection from
+// there is refused, not run inside the wait.
+TEST_F(LockWaitTest, AStopWhileWaitingEndsTheWaitAsAGiveUp) {
+  Connessione second;
+  second.open(settings(5000));
+  int asked = 0;
+  second.setLockHandler([&] {
+    ++asked;
+    return true;
+  });
+  int waits = 0;
+  QString refused;
+  second.setWaitHandler([&] {
+    ++waits;
+    try {
+      second.execute(QStringLiteral("UPDATE seq SET ultimo = 99 WHERE id = 1"));
+    } catch (const platform::Errore& e) {
+      refused = e.descrizione();
+    }
+    return waits < 3;
+  });
+  TransactionScope holder(first_);
+  first_.execute(QStringLiteral("UPDATE seq SET ultimo = 50 WHERE id = 1"));
+  QElapsedTimer waited;
+  waited.start();
+  bool caught = false;
+  try {
+    take(second);
+  } catch (const platform::db::DatabaseInUse&) {
+    caught = true;
+  }
+  EXPECT_TRUE(caught);
+  EXPECT_EQ(waits, 3);
+  EXPECT_EQ(asked, 0);
+  EXPECT_LT(waited.elapsed(), 2500);
+  EXPECT_EQ(refused, platform::db::databaseInUseText());
+  holder.rollback();
+  EXPECT_EQ(counter(second), 10);
+  EXPECT_EQ(take(second), 11);
+}
+
 // Without anybody to ask (a run without windows), the statement fails with the Italian text, not the
 // engine's English one.
 TEST_F(LockWaitTest, WithoutAHandlerTheFailureSaysItInItalian) {

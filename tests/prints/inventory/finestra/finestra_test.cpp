@@ -1,7 +1,10 @@
 // The inventory window itself: its lists, the file output, and the maintenance jobs driven through
 // hooks that stand in for the inventory maintenance library (counters and end messages).
 
+#include "platform/db/connessione.h"
+#include "platform/forms/long_work.h"
 #include "prova_inventario.h"
+#include "shell/messaggi.h"
 #include "support/cartella_openpyxl.h"
 
 #include <map>
@@ -104,6 +107,10 @@ struct Manutenzione {
   long ultimo = 0;
   int trattati = 0;
   bool azzeramentoFallisce = false;
+  // The run ends given up at another workstation's lock, or stopped by "Interrompi", after storing
+  // `trattati` items.
+  bool inUso = false;
+  bool interrompe = false;
   QStringList nonTrattati;
   QStringList chiamate;
 
@@ -114,6 +121,8 @@ struct Manutenzione {
       Ultimo = ultimo;
       f.PrRiga = trattati;
       f.Beni_Non_Trattati = nonTrattati;
+      if (interrompe) platform::long_work::requestStop(f.host());
+      if (inUso) throw platform::db::DatabaseInUse();
     };
     e.Rimuovi_Inventario = [this, &ambiente](QVMASTIN& f) {
       ambiente.connessione().execute(
@@ -195,6 +204,48 @@ TEST_F(FinestraInventario, UnaCorsaCheLasciaBeniNonDiceSuccesso) {
   for (const auto& messaggio : host().messageTexts())
     EXPECT_FALSE(messaggio.contains(QStringLiteral("con Successo"))) << messaggio.toStdString();
   host().closeForm(f);
+}
+
+// A run given up at the lock box, or stopped by the person, ends with its own message saying how
+// many items it stored and that the others were not, titled with the window's caption.
+TEST_F(FinestraInventario, UnaCorsaFermataDiceQuantoHaScritto) {
+  const QString resto = QStringLiteral(
+      "L'inventario di destinazione contiene solo i beni trattati: gli altri non sono stati trattati.");
+  const struct {
+    const char* nome;
+    bool inUso, interrompe;
+    int trattati;
+    QString fine;
+  } casi[] = {
+      {"al blocco", true, false, 17,
+       QStringLiteral("Operazione Interrotta. Sono stati trattati n. 17 Numeri di inventario.") +
+           shell::ACapo + resto},
+      {"interrompi", false, true, 500,
+       QStringLiteral("Operazione Interrotta. Sono stati trattati n. 500 Numeri di inventario.") +
+           shell::ACapo + resto},
+      {"al blocco, nulla", true, false, 0,
+       QStringLiteral("Operazione Interrotta. Nessuna scrittura è stata eseguita.")},
+  };
+  for (const auto& c : casi) {
+    Manutenzione m;
+    m.trattati = c.trattati;
+    m.inUso = c.inUso;
+    m.interrompe = c.interrompe;
+    QVMASTIN& f = apri(m.estensioni(ambiente()));
+    scegliScuola(f, QStringLiteral("0001"));
+    EXPECT_TRUE(f.Tipo_Lav(1).click());
+    scegli(f.Scuola_Sel(1), QStringLiteral("0002"));
+    scegli(f.Inv_Sel(1), QStringLiteral("01"));
+    host().answerMessage(mb::Yes, QStringLiteral("Duplica L'inventario su una nuova struttura."));
+    host().answerMessage(mb::Ok, QStringLiteral("Operazione Interrotta."));
+    EXPECT_TRUE(f.CmdOk.click()) << c.nome;
+    ASSERT_FALSE(host().messages().empty());
+    EXPECT_EQ(host().messages().back().text, c.fine) << c.nome;
+    EXPECT_EQ(host().messages().back().title, f.caption()) << c.nome;
+    for (const auto& messaggio : host().messageTexts())
+      EXPECT_FALSE(messaggio.contains(QStringLiteral("con Successo"))) << c.nome;
+    host().closeForm(f);
+  }
 }
 
 TEST_F(FinestraInventario, RimuoviEAzzeramentoStannoInsieme) {

@@ -3,6 +3,8 @@
 
 #include "prova_inventario.h"
 
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
 #include "prints/inventory/query_beni.h"
 
 #include <algorithm>
@@ -144,6 +146,35 @@ TEST_F(StampaInventario, LAliquotaNullaDiventaZeroSoloSeIlBeneEStampato) {
                        "AND fn_inv_iva IS NULL"))
                 .toInt(),
             altre);
+}
+
+// Another workstation holds the database past the wait while the print sets the missing rates: the
+// person gives up at the box, the print is whole all the same, and the rates are set by the next one.
+TEST_F(StampaInventario, UnaStampaCheNonPuoScrivereLAliquotaStampaLoStesso) {
+  const QString nulle = QStringLiteral(
+      "SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND fn_inv_iva IS "
+      "NULL");
+  const int prima = valore(nulle).toInt();
+  ASSERT_GT(prima, 0);
+  platform::db::ConnectionSettings breve;
+  breve.sqliteFile = prova.fileDatabase();
+  breve.lockWaitMs = 100;
+  ambiente().connessione().open(breve);
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  scegli(f.Inv_Sel(0), QStringLiteral("01"));
+  QStringList bloccati;
+  {
+    platform::db::Connessione altra;
+    altra.open(breve);
+    platform::db::TransactionScope blocco(altra);
+    host().answerMessage(mb::Cancel, platform::db::databaseInUseText());
+    bloccati = numeriStampati(f);
+  }
+  EXPECT_EQ(valore(nulle).toInt(), prima);
+  EXPECT_FALSE(ambiente().connessione().inTransaction());
+  EXPECT_EQ(numeriStampati(f), bloccati);
+  EXPECT_FALSE(bloccati.isEmpty());
+  EXPECT_LT(valore(nulle).toInt(), prima);
 }
 
 TEST_F(StampaInventario, IlRipristinoTogliLaNotaERiportaInCaricoUnaCopiaSola) {
