@@ -175,13 +175,35 @@ bool nomeCartella(const QString& nome) {
          suffisso.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
 }
 
-// The save dialog opens in the temporary folder of the settings (made again when it has gone), or
-// else in the suite's own: never in the program's working folder.
-QString cartellaDialogo(platform::Ambiente& env) {
-  const QString temp = cartellaTemp(env);
-  const QString nativa = temp.isEmpty() ? QString() : env.percorsi().toNative(temp);
-  if (!nativa.isEmpty() && (QFileInfo(nativa).isDir() || QDir().mkpath(nativa))) return nativa;
-  return Cartella_Uscita_Predefinita(env);
+// The local settings' section of the folders each kind of file was last saved in.
+const QString kSezioneCartelleSalvate = QStringLiteral("CARTELLE_SALVATAGGIO");
+
+QString chiaveCartella(Tipo_File_Salvato tipo) {
+  switch (tipo) {
+    case Tipo_File_Salvato::Pdf: return QStringLiteral("Ultima_Cartella_Pdf");
+    case Tipo_File_Salvato::Cartella_Lavoro: return QStringLiteral("Ultima_Cartella_Xlsx");
+    case Tipo_File_Salvato::Testo: break;
+  }
+  return QStringLiteral("Ultima_Cartella_Testo");
+}
+
+// A folder the person does not see nor keep files in: the user's cache, where the suite's own
+// temporary folder lies.
+bool cartellaNascosta(const QString& cartella) {
+  const QString pulita = QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
+  for (const QString& nascosta : {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                                  QStandardPaths::writableLocation(QStandardPaths::CacheLocation)}) {
+    if (nascosta.isEmpty()) continue;
+    const QString base = QDir::cleanPath(QFileInfo(nascosta).absoluteFilePath());
+    if (pulita == base || pulita.startsWith(base + QLatin1Char('/'))) return true;
+  }
+  return false;
+}
+
+QString nativaSalvataggio(const QString& cartella) {
+  QString nativa = QDir::toNativeSeparators(cartella);
+  if (!nativa.endsWith(QDir::separator())) nativa += QDir::separator();
+  return nativa;
 }
 
 // The printer is asked before the first line: one that is gone or refuses prints is said once, and
@@ -244,11 +266,10 @@ int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
   s.Nome_File_Pdf.clear();
   if (stampante.current().isPdf) {
     platform::FileDialogRequest richiesta;
-    richiesta.initialDir = cartellaDialogo(env);
     richiesta.fileName = Nome_Pdf_Proposto(env, s.Finestra.Nome_File_Proposto);
     richiesta.filter = QStringLiteral("Documenti PDF (*.pdf)|*.pdf");
     richiesta.defaultExt = QStringLiteral("PDF");
-    const std::optional<QString> scelto = env.host().saveFileName(richiesta);
+    const std::optional<QString> scelto = Chiedi_File_Da_Salvare(env, Tipo_File_Salvato::Pdf, richiesta);
     if (!scelto || scelto->isEmpty()) {
       rimettiCarattere(env);
       return -1;
@@ -355,12 +376,14 @@ void allargaVideo(platform::Ambiente& env, int lunghezza) {
 int apriFile(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   platform::FileDialogRequest richiesta;
-  richiesta.initialDir = cartellaDialogo(env);
   richiesta.fileName = s.Finestra.Nome_File_Proposto;
   if (!s.Finestra.Solo_Testo && richiesta.fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
     richiesta.fileName = richiesta.fileName.chopped(4) + QStringLiteral(".xlsx");
   richiesta.defaultExt = QStringLiteral("TXT");
-  const std::optional<QString> scelto = env.host().saveFileName(richiesta);
+  const bool cartellaLavoro =
+      !s.Finestra.Solo_Testo && (eTab(s.Separatore) || nomeCartella(richiesta.fileName));
+  const std::optional<QString> scelto = Chiedi_File_Da_Salvare(
+      env, cartellaLavoro ? Tipo_File_Salvato::Cartella_Lavoro : Tipo_File_Salvato::Testo, richiesta);
   if (!scelto || scelto->isEmpty()) return -1;
 
   // A TAB report becomes at the close a workbook of the chosen name, from a text file of that name
@@ -856,11 +879,34 @@ QString Cartella_Temp_Predefinita() {
   return QDir(cartella).filePath(QStringLiteral("BrondalReport/temp")) + QLatin1Char('/');
 }
 
-QString Cartella_Uscita_Predefinita(const platform::Ambiente& env) {
-  const QString cartella =
-      QDir(env.cartelle().userDataDir).filePath(QStringLiteral("Stampe")) + QLatin1Char('/');
-  QDir().mkpath(cartella);
-  return cartella;
+QString Cartella_Documenti(const platform::Ambiente& env) {
+  QString cartella = env.cartelle().documentsDir;
+  if (cartella.isEmpty()) cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A fresh home may not have it yet: it is made, as the desktop would.
+  if (cartella.isEmpty() || !(QFileInfo(cartella).isDir() || QDir().mkpath(cartella)))
+    cartella = QDir::homePath();
+  return nativaSalvataggio(cartella);
+}
+
+QString Cartella_Proposta(platform::Ambiente& env, Tipo_File_Salvato Tipo) {
+  const QString ultima =
+      shell::Leggi_Ini(chiaveCartella(Tipo), QString(), kSezioneCartelleSalvate, shell::File_Ini_Locale(env));
+  if (!ultima.isEmpty() && QFileInfo(ultima).isDir() && !cartellaNascosta(ultima))
+    return nativaSalvataggio(ultima);
+  return Cartella_Documenti(env);
+}
+
+std::optional<QString> Chiedi_File_Da_Salvare(platform::Ambiente& env, Tipo_File_Salvato Tipo,
+                                              platform::FileDialogRequest Richiesta) {
+  Richiesta.initialDir = Cartella_Proposta(env, Tipo);
+  std::optional<QString> scelto = env.host().saveFileName(Richiesta);
+  if (!scelto || scelto->isEmpty()) return scelto;
+  const QString cartella = QDir::toNativeSeparators(QFileInfo(*scelto).absolutePath());
+  const QString file = shell::File_Ini_Locale(env);
+  if (!cartellaNascosta(cartella) &&
+      shell::Leggi_Ini(chiaveCartella(Tipo), QString(), kSezioneCartelleSalvate, file) != cartella)
+    shell::Scrive_Ini(env, kSezioneCartelleSalvate, chiaveCartella(Tipo), cartella, file);
+  return scelto;
 }
 
 QString Nome_File_Stampa_Data(const QString& Base, const QDate& Data, const QString& Separatore) {

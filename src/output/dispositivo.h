@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/conversione_xlsx.h"
+#include "platform/forms/host.h"
 #include "platform/text/textfile.h"
 
 #include <QByteArray>
@@ -242,10 +243,22 @@ void Apri_File_Salvato(platform::Ambiente& env, const QString& Percorso, const Q
 // native, with its final "/".
 QString Cartella_Temp_Predefinita();
 
-// The folder where the save dialog of a report's file or PDF opens when the settings give no
-// temporary folder: "Stampe" under the per-user data folder, made when missing; native, with its
-// final "/". A name proposed without a folder never lands in the program's working folder.
-QString Cartella_Uscita_Predefinita(const platform::Ambiente& env);
+// The kinds of file a print is saved as; each remembers the folder it was last saved in.
+enum class Tipo_File_Salvato { Pdf, Cartella_Lavoro, Testo };
+
+// The person's documents folder (the desktop's, XDG), made when missing; native, with its final "/".
+QString Cartella_Documenti(const platform::Ambiente& env);
+
+// The folder the save dialog of that kind of file opens in: the one the person last saved such a
+// file in, while it exists; at first, or when it has gone, the documents folder. Never a cache or
+// temporary folder, hidden from the person. Native, with its final "/".
+QString Cartella_Proposta(platform::Ambiente& env, Tipo_File_Salvato Tipo);
+
+// The save dialog of every print's file (PDF, workbook, text): `Richiesta` opens in
+// Cartella_Proposta, and the folder of the name chosen is remembered for that kind (local settings).
+// Nothing when cancelled.
+std::optional<QString> Chiedi_File_Da_Salvare(platform::Ambiente& env, Tipo_File_Salvato Tipo,
+                                              platform::FileDialogRequest Richiesta);
 
 // The name a report proposes for its file: base, "_", the date as yyyymmdd, ".xls" with a TAB
 // separator or ".txt" ("Stampa_Dipendenti_20240131.xls").

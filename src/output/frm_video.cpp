@@ -71,8 +71,7 @@ FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile, int
       ambiente_(ambiente),
       file_(leggiFile(previewFile)),
       lunghezzaRecord_(std::max(lunghezzaRecord, 1)),
-      nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)),
-      cartella_(QFileInfo(previewFile).absolutePath()) {
+      nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)) {
   Collega_Pulsanti();
   Mostra_Pagina(1);
 }
@@ -84,7 +83,6 @@ FrmVideo::FrmVideo(platform::Ambiente& ambiente, Segue_Corsa, const QString& pre
       file_(std::move(scritti)),
       lunghezzaRecord_(std::max(lunghezzaRecord, 1)),
       nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)),
-      cartella_(QFileInfo(previewFile).absolutePath()),
       percorso_(previewFile),
       inCorsa_(true) {
   Collega_Pulsanti();
@@ -194,11 +192,11 @@ void FrmVideo::Stampa_Pagine(const std::vector<int>& pagine, const QString& nome
   QString pdf;
   if (stampante.current().isPdf) {
     platform::FileDialogRequest richiesta;
-    richiesta.initialDir = cartella_;
     richiesta.fileName = nomeProposto_;
     richiesta.filter = QStringLiteral("Documenti PDF (*.pdf)|*.pdf");
     richiesta.defaultExt = QStringLiteral("PDF");
-    const std::optional<QString> scelto = host.saveFileName(richiesta);
+    const std::optional<QString> scelto =
+        Chiedi_File_Da_Salvare(ambiente_, Tipo_File_Salvato::Pdf, richiesta);
     if (!scelto || scelto->isEmpty()) return;
     pdf = *scelto;
   }

@@ -118,7 +118,6 @@ class FrmVideo : public platform::Form {
   int pagina_ = 1;
   // The name the report proposed for its file, for a print on the PDF printer.
   QString nomeProposto_;
-  QString cartella_;
   // The preview file, read at the end of the run it follows.
   QString percorso_;
   bool inCorsa_ = false;

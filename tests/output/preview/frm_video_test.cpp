@@ -174,7 +174,8 @@ TEST_F(FrmVideoTest, SullaStampantePdfChiedeIlFileEPoiLoApre) {
   ASSERT_TRUE(video.CmdStampaTutto.click());
   ASSERT_EQ(host().saveDialogs().size(), 2u);
   EXPECT_EQ(host().saveDialogs().back().fileName, "Stampa_Dipendenti_20250115.pdf");
-  EXPECT_EQ(host().saveDialogs().back().initialDir, prova.cartella());
+  // In the person's documents folder, never in the hidden one of the preview's file.
+  EXPECT_EQ(host().saveDialogs().back().initialDir, ambiente().cartelle().documentsDir + QLatin1Char('/'));
   ASSERT_EQ(stampante().documents().size(), 1);
   EXPECT_EQ(stampante().documents().front().outputFile, pdf);
   EXPECT_EQ(host().documentsOpened(), QStringList{pdf});
