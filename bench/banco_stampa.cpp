@@ -132,10 +132,8 @@ bool Fallita_Per_Errori(benchmark::State& state, const std::map<QString, int>& m
   for (const auto& [testo, volte] : messaggi) {
     (void)volte;
     // A trapped error, a run that says it left rows out, the database held by another workstation.
-    if (!testo.startsWith(QStringLiteral("Si è verificato")) &&
-        !testo.contains(QStringLiteral("terminata con errori")) &&
-        !testo.contains(QStringLiteral("Terminata con errori")) &&
-        !testo.startsWith(QStringLiteral("Il database è in uso")))
+    if (!testo.startsWith(QStringLiteral("Si è verificato")) && !testo.contains(QStringLiteral("terminata con errori")) &&
+        !testo.contains(QStringLiteral("Terminata con errori")) && !testo.startsWith(QStringLiteral("Il database è in uso")))
       continue;
     state.SkipWithError(qPrintable(QStringLiteral("la corsa ha mostrato un errore: ") + testo.simplified()));
     return true;

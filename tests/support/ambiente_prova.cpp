@@ -24,38 +24,18 @@ namespace {
 // The binding names every member of the options, so a new one does not compile until it is added
 // here and to the flags below.
 QString nomeOpzioni(const voved::OpzioniDemo& opzioni) {
-  const auto& [scala, seme, annoScolastico, personaleDocumenti, denunceMensili, competenzeAccessorie,
-               denunceDm10, corseDm10, compensiAccessori, timbrature, documentiBilancio, cifreBilancio,
-               documentiBilancioIstituto, documentiAlunni, stipendiStorici, rubricheTerminali, modelliDma,
-               casiDma, modelli770, areeSuccessive, rivalutazioni, libriTesto, strumentiUtilita,
-               manutenzioneInventario, importSidi, scambioAlunni, vuota, scrutini, scambioPersonale,
-               nomiOltreWindows1252, giornoCreazione] = opzioni;
-  const bool aree[] = {personaleDocumenti,
-                       denunceMensili,
-                       competenzeAccessorie,
-                       denunceDm10,
-                       corseDm10,
-                       compensiAccessori,
-                       timbrature,
-                       documentiBilancio,
-                       cifreBilancio,
-                       documentiBilancioIstituto,
-                       documentiAlunni,
-                       stipendiStorici,
-                       rubricheTerminali,
-                       modelliDma,
-                       casiDma,
-                       modelli770,
-                       areeSuccessive,
-                       rivalutazioni,
-                       libriTesto,
-                       strumentiUtilita,
-                       manutenzioneInventario,
-                       importSidi,
-                       scambioAlunni,
-                       vuota,
-                       scrutini,
-                       scambioPersonale,
+  const auto& [scala, seme, annoScolastico, personaleDocumenti, denunceMensili, competenzeAccessorie, denunceDm10,
+               corseDm10, compensiAccessori, timbrature, documentiBilancio, cifreBilancio, documentiBilancioIstituto,
+               documentiAlunni, stipendiStorici, rubricheTerminali, modelliDma, casiDma, modelli770, areeSuccessive,
+               rivalutazioni, libriTesto, strumentiUtilita, manutenzioneInventario, importSidi, scambioAlunni, vuota, scrutini,
+               scambioPersonale, nomiOltreWindows1252, giornoCreazione] =
+      opzioni;
+  const bool aree[] = {personaleDocumenti, denunceMensili,    competenzeAccessorie, denunceDm10,
+                       corseDm10,          compensiAccessori, timbrature,           documentiBilancio,
+                       cifreBilancio,      documentiBilancioIstituto, documentiAlunni, stipendiStorici,
+                       rubricheTerminali,  modelliDma,        casiDma,              modelli770,
+                       areeSuccessive,     rivalutazioni,     libriTesto,           strumentiUtilita,
+                       manutenzioneInventario, importSidi, scambioAlunni, vuota, scrutini, scambioPersonale,
                        nomiOltreWindows1252};
   QString bandiere;
   for (const bool area : aree) bandiere += area ? QLatin1Char('1') : QLatin1Char('0');
@@ -113,9 +93,10 @@ QString cartellaModelli() {
     return cartellaDellaBuild(
         modelli + QStringLiteral("condivisi"),
         QString::fromLatin1(QCryptographicHash::hash(librerie, QCryptographicHash::Sha1).toHex().left(16)));
-  return cartellaDellaBuild(
-      modelli + eseguibile.fileName(),
-      QStringLiteral("%1_%2").arg(eseguibile.lastModified().toMSecsSinceEpoch()).arg(eseguibile.size()));
+  return cartellaDellaBuild(modelli + eseguibile.fileName(),
+                            QStringLiteral("%1_%2")
+                                .arg(eseguibile.lastModified().toMSecsSinceEpoch())
+                                .arg(eseguibile.size()));
 }
 
 QString generaModello(const QString& file, const voved::OpzioniDemo& opzioni) {

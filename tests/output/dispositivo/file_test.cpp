@@ -325,10 +325,9 @@ TEST_F(FileTest, ATextOnlyRunKeepsEveryLineUnderATextName) {
     stato().Separatore = c.separatore;
     host().answerSaveFile(cartella + c.scelto);
     int risposta = -1;
-    ASSERT_EQ(
-        Init_Dispositivo(ambiente(), 60, risposta,
-                         {QStringLiteral("Tab_Orari.txt"), QStringLiteral("Prova"), /*Solo_Testo=*/true}),
-        0);
+    ASSERT_EQ(Init_Dispositivo(ambiente(), 60, risposta,
+                               {QStringLiteral("Tab_Orari.txt"), QStringLiteral("Prova"), /*Solo_Testo=*/true}),
+              0);
     EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Tab_Orari.txt"));
     EXPECT_EQ(stato().Nome_File_Stampa, cartella + c.scritto);
     Scrive_Riga_Dispositivo(ambiente(), c.separatore, QStringLiteral("-----------"));
