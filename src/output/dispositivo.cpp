@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #if defined(Q_OS_UNIX)
@@ -104,7 +105,7 @@ void apriAnteprimaInCorsa(platform::Ambiente& env) {
   Anteprima_In_Corsa& a = anteprima(env);
   a.provata = true;
   QFile& file = *s.File_Video;
-  const qint64 scritti = s.Record_Video * s.Lunghezza_Record;
+  const qint64 scritti = s.Record_Video * s.Lunghezza_Record * Byte_Carattere_Video;
   if (!file.seek(0)) return;
   QByteArray records = file.read(scritti);
   // The next records go after these, as before.
@@ -357,15 +358,16 @@ bool scriviRecord(QFile& file, QByteArrayView record) {
 void allargaVideo(platform::Ambiente& env, int lunghezza) {
   Stato_Dispositivo& s = dispositivo(env);
   QFile& file = *s.File_Video;
-  const qsizetype vecchia = s.Lunghezza_Record;
+  const qsizetype vecchia = qsizetype(s.Lunghezza_Record) * Byte_Carattere_Video;
   if (!file.seek(0))
     throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, s.Nome_File_Stampa);
   const QByteArray scritti = file.read(s.Record_Video * vecchia);
   if (scritti.size() != s.Record_Video * vecchia)
     throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, s.Nome_File_Stampa);
   QByteArray allargati;
-  allargati.reserve(s.Record_Video * lunghezza);
-  const QByteArray blanchi(lunghezza - vecchia, ' ');
+  allargati.reserve(s.Record_Video * lunghezza * Byte_Carattere_Video);
+  QByteArray blanchi;
+  Codifica_Record_Video(blanchi, QString(), lunghezza - s.Lunghezza_Record);
   for (qint64 i = 0; i < s.Record_Video; ++i) allargati += scritti.mid(i * vecchia, vecchia) + blanchi;
   if (!file.seek(0) || file.write(allargati) != allargati.size())
     throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
@@ -627,7 +629,7 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       const int larghezza = Larghezza_Riga(1, Riga);
       if (larghezza > s.Lunghezza_Record) allargaVideo(env, larghezza);
       QByteArray& record = s.Record_In_Scrittura;
-      platform::text::toWindows1252ToWidth(record, Riga, s.Lunghezza_Record);
+      Codifica_Record_Video(record, Riga, s.Lunghezza_Record);
       if (!scriviRecord(*s.File_Video, record))
         throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
       ++s.Record_Video;
@@ -681,7 +683,7 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
       // The rest of the page in blank records, written with one system call.
       s.Ultima_Riga.clear();
       QByteArray vuoto;
-      platform::text::toWindows1252ToWidth(vuoto, QString(), s.Lunghezza_Record);
+      Codifica_Record_Video(vuoto, QString(), s.Lunghezza_Record);
       QByteArray pagina;
       pagina.reserve(vuoto.size() * vuote);
       for (qint64 i = 0; i < vuote; ++i) pagina.append(vuoto);
@@ -912,6 +914,23 @@ std::optional<QString> Chiedi_File_Da_Salvare(platform::Ambiente& env, Tipo_File
 QString Nome_File_Stampa_Data(const QString& Base, const QDate& Data, const QString& Separatore) {
   return Base + QLatin1Char('_') + Data.toString(QStringLiteral("yyyyMMdd")) +
          (eTab(Separatore) ? QStringLiteral(".xls") : QStringLiteral(".txt"));
+}
+
+void Codifica_Record_Video(QByteArray& out, QStringView Testo, qsizetype Larghezza) {
+  if (Larghezza <= 0) {
+    out.clear();
+    return;
+  }
+  out.resize(Larghezza * Byte_Carattere_Video);
+  auto* p = reinterpret_cast<char16_t*>(out.data());
+  qsizetype n = std::min(Testo.size(), Larghezza);
+  if (n > 0 && n < Testo.size() && Testo.at(n - 1).isHighSurrogate()) --n;
+  std::memcpy(p, Testo.utf16(), std::size_t(n) * sizeof(char16_t));
+  std::fill(p + n, p + Larghezza, u' ');
+}
+
+QString Decodifica_Video(QByteArrayView Record) {
+  return QString(reinterpret_cast<const QChar*>(Record.data()), Record.size() / Byte_Carattere_Video);
 }
 
 QString Percorso_File_Video(platform::Ambiente& env) {

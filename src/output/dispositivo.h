@@ -5,9 +5,11 @@
 #include "platform/text/textfile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QFile>
 #include <QString>
+#include <QStringView>
 
 #include <QList>
 
@@ -28,10 +30,19 @@ inline constexpr int Dispositivo_Video = 2;
 inline constexpr int Dispositivo_File = 3;
 
 // The preview file: fixed records, no line ends, 66 to a page. A record is as long as the widest
-// line of the run, never shorter than 132 characters, so no column is lost on the screen.
+// line of the run, never shorter than 132 characters, so no column is lost on the screen. The file
+// is the suite's own, never given to anyone: it keeps every letter as the print built it, each
+// character in two bytes (UTF-16, the machine's byte order), as the PDF of the same print shows it.
 inline const QString Nome_File_Video = QStringLiteral("videotmp.txt");
 inline constexpr int Lunghezza_Record_Video = 132;
 inline constexpr int Righe_Pagina_Video = 66;
+inline constexpr int Byte_Carattere_Video = 2;
+
+// `out` becomes the preview's record of `Testo`: cut to its first `Larghezza` characters or padded
+// with blanks, in the room `out` already has. A pair of surrogates the cut would split is a blank.
+void Codifica_Record_Video(QByteArray& out, QStringView Testo, qsizetype Larghezza);
+// The characters of preview records, as written.
+QString Decodifica_Video(QByteArrayView Record);
 
 // The smallest size the printer's fixed-pitch font takes to fit a wide line on the sheet.
 inline constexpr double Punti_Minimi_Stampante = 5;

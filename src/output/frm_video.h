@@ -110,9 +110,11 @@ class FrmVideo : public platform::Form {
 
   // The number of records in the file; the last may be shorter than the others.
   qsizetype Numero_Records() const;
+  // The bytes of one record in the file.
+  qsizetype Byte_Record() const;
 
   platform::Ambiente& ambiente_;
-  // The preview file's bytes, records of lunghezzaRecord_ characters in the Windows code page.
+  // The preview file's bytes, records of lunghezzaRecord_ characters (Byte_Carattere_Video each).
   QByteArray file_;
   qsizetype lunghezzaRecord_;
   int pagina_ = 1;
