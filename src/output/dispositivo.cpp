@@ -4,6 +4,7 @@
 #include "output/frm_video.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/corsa_finita.h"
 #include "platform/forms/long_work.h"
 #include "platform/printer/printer.h"
 #include "platform/text/codec.h"
@@ -207,22 +208,59 @@ QString nativaSalvataggio(const QString& cartella) {
   return nativa;
 }
 
+// A printer that cannot take the print, said in its own words under the window's caption, before
+// a run or in the middle of one.
+void diciStampante(platform::Ambiente& env, const QString& stampante, const QString& motivo) {
+  env.host().messageBox(QStringLiteral("La stampante ") + stampante + motivo +
+                            QStringLiteral(": la stampa non è stata eseguita.") + shell::ACapo +
+                            QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."),
+                        mb::Critical, titolo(env));
+}
+
+QString motivoStato(platform::PrinterState stato) {
+  switch (stato) {
+    case platform::PrinterState::Missing: return QStringLiteral(" non è disponibile");
+    case platform::PrinterState::Rejecting: return QStringLiteral(" non accetta stampe");
+    default: return QString();
+  }
+}
+
 // The printer is asked before the first line: one that is gone or refuses prints is said once, and
 // the run does not begin.
 bool stampantePronta(platform::Ambiente& env) {
   platform::Printer& stampante = env.host().printer();
   const platform::PrinterInfo corrente = stampante.current();
-  QString motivo;
-  switch (stampante.state(corrente)) {
-    case platform::PrinterState::Missing: motivo = QStringLiteral(" non è disponibile"); break;
-    case platform::PrinterState::Rejecting: motivo = QStringLiteral(" non accetta stampe"); break;
-    default: return true;
-  }
-  env.host().messageBox(QStringLiteral("La stampante ") + corrente.deviceName + motivo +
-                            QStringLiteral(": la stampa non è stata eseguita.") + shell::ACapo +
-                            QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."),
-                        mb::Critical, titolo(env));
+  const QString motivo = motivoStato(stampante.state(corrente));
+  if (motivo.isEmpty()) return true;
+  diciStampante(env, corrente.deviceName, motivo);
   return false;
+}
+
+// The printer's own failure (482 refused, 484 gone), as its calls throw it.
+bool erroreStampante(const std::exception& e) {
+  const auto* errore = dynamic_cast<const Errore*>(&e);
+  return errore != nullptr && (errore->numero() == platform::codici::ErroreStampante ||
+                               errore->numero() == platform::codici::StampanteNonDisponibile);
+}
+
+// A queue that went away or refuses in the middle of a run: said as before a run, in the words its
+// state gives (or its error, when the queue looks ready and did not take the job).
+void diciStampanteInCorsa(platform::Ambiente& env, const std::exception& e) {
+  platform::Printer& stampante = env.host().printer();
+  const platform::PrinterInfo corrente = stampante.current();
+  QString motivo;
+  try {
+    motivo = motivoStato(stampante.state(corrente));
+  } catch (const std::exception&) {
+    // The state cannot be read either: the error's number tells.
+  }
+  if (motivo.isEmpty()) {
+    const auto& errore = dynamic_cast<const Errore&>(e);
+    motivo = errore.numero() == platform::codici::StampanteNonDisponibile
+                 ? QStringLiteral(" non è disponibile")
+                 : QStringLiteral(" non ha accettato la stampa");
+  }
+  diciStampante(env, corrente.deviceName, motivo);
 }
 
 int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
@@ -504,7 +542,10 @@ bool chiudiStampante(platform::Ambiente& env) {
   try {
     completa = stampaLavoro(env);
   } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(env, kChiudi, e);
+    if (erroreStampante(e))
+      diciStampanteInCorsa(env, e);
+    else
+      shell::Mostra_Errore_Sub(env, kChiudi, e);
   }
   // The kind's own size for whatever is printed next.
   Imposta_Font_Stampante(env, s.Tipo_Carattere);
@@ -607,12 +648,15 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       if (!stampante.documentStarted()) {
         try {
           stampante.startDoc();
-        } catch (...) {
-          // Said once by the caller; the run's other lines are not printed, nor reported each.
+        } catch (const std::exception& e) {
+          // The run's other lines are not printed, nor reported each.
           s.Stampa_Fallita = true;
           s.Pagine_Stampante.clear();
           s.Riga_Stampante = 0;
-          throw;
+          if (!erroreStampante(e)) throw;
+          // Nothing more can print: said once here, and the run ends, asking nothing more.
+          diciStampanteInCorsa(env, e);
+          throw platform::Corsa_Finita{};
         }
       }
       if (s.Finestra.Continua_Su_Nuova_Pagina && s.Riga_Stampante >= Righe_Stampabili(stampante))
@@ -731,9 +775,12 @@ bool Fine_Lavoro_Dispositivo(platform::Ambiente& env) {
   bool inviato = false;
   try {
     inviato = stampaLavoro(env);
-  } catch (...) {
+  } catch (const std::exception& e) {
     Imposta_Font_Stampante(env, s.Tipo_Carattere);
-    throw;
+    if (!erroreStampante(e)) throw;
+    // The job was not taken, and the next ones would not be: said once, and the run ends.
+    diciStampanteInCorsa(env, e);
+    throw platform::Corsa_Finita{};
   }
   // The next job is fitted to its own lines, from the kind's own size.
   Imposta_Font_Stampante(env, s.Tipo_Carattere);

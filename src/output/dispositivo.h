@@ -177,8 +177,10 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
 // Writes one line: at tab column Colonna on the printer (0 or less becomes 1, also in the caller's
 // variable), as the next record of the preview (whole: the records widen to the widest line), as a
 // text line of the file (with a TAB separator, rule lines beginning with "=" or "-" are left out).
-// The printer's lines wait for the close; its document begins at the first line, so a printer that
-// cannot print is reported there. Errors go to the caller.
+// The printer's lines wait for the close; its document begins at the first line. A printer that
+// cannot print there (gone, refusing) is said once, in its own words as before a run, and the run
+// ends: platform::Corsa_Finita passes the run's handlers, so nothing more is asked or printed. Other
+// errors go to the caller.
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QString& Separatore,
                              const QString& Riga);
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga);
@@ -203,11 +205,13 @@ void Gira_Orizzontale_Dispositivo(platform::Ambiente& env);
 // sent, and the next line begins a new job. A PDF file holds one job, so on the PDF printer the
 // next line begins a new page of the same file instead. Nothing happens on the preview, on a file,
 // or before the first line of a job. False when the person stopped a job too wide for the sheet
-// (the job is dropped). On an error the job is dropped and the error goes to the caller.
+// (the job is dropped). On an error the job is dropped; a queue that did not take it is said as at
+// the first line, and the run ends (platform::Corsa_Finita); other errors go to the caller.
 bool Fine_Lavoro_Dispositivo(platform::Ambiente& env);
 
 // Lays the printer's pages out and ends its document, shows the preview, or closes the file and
-// turns a TAB file into a workbook. Errors are shown and the closing goes on. True when the output
+// turns a TAB file into a workbook. Errors are shown (a queue that did not take the job in its own
+// words, as before a run) and the closing goes on. True when the output
 // is complete; false after an error shown, or when the person stopped a print too wide for the
 // sheet: the window then gives no end message.
 bool Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore);
