@@ -227,7 +227,8 @@ TEST(FileScambio, UnRegistroPerLaPersonaInUtf8ConIlMarcatore) {
     ASSERT_TRUE(f.chiudi());
   }
   EXPECT_EQ(contenutoFile(finale),
-            QByteArray("\xEF\xBB\xBF") + QStringLiteral("- Il servizio è già presente: ȘTEFĂNESCU\r\na\r\nb\r\n").toUtf8());
+            QByteArray("\xEF\xBB\xBF") +
+                QStringLiteral("- Il servizio è già presente: ȘTEFĂNESCU\r\na\r\nb\r\n").toUtf8());
   {
     File_Scambio f(host, QStringLiteral("Titolo"), Testi_Prova, finale);
     f.perLaPersona();

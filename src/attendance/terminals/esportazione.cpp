@@ -54,8 +54,9 @@ void scriviUnaVolta(const QString& percorso, const QStringList& righe, bool acco
 
 }  // namespace
 
-bool Scrivi_File_Intero(platform::Host& host, const QString& titolo, const QString& percorso, const QStringList& righe,
-                        bool accoda, QString* errore, platform::text::TextFileWriter::Encoding codifica) {
+bool Scrivi_File_Intero(platform::Host& host, const QString& titolo, const QString& percorso,
+                        const QStringList& righe, bool accoda, QString* errore,
+                        platform::text::TextFileWriter::Encoding codifica) {
   QString ultimo;
   const QString provvisorio = temporaneo(percorso);
   const bool scritto = output::Scrivi_Con_Riprova(host, titolo, {provvisorio}, [&] {
@@ -160,7 +161,8 @@ Esito_Esportazione Esporta_Dipendenti(platform::Ambiente& ambiente, const QStrin
     listato << Riga_Listato(riga);
   }
   // The listing is for the person, who sees it opened at the end; the terminal loads the list.
-  if (scrivi(Nome_Listato(dati.terminale), listato, false, platform::text::TextFileWriter::Encoding::Utf8WithBom))
+  if (scrivi(Nome_Listato(dati.terminale), listato, false,
+             platform::text::TextFileWriter::Encoding::Utf8WithBom))
     esito.listato = dati.cartella + Nome_Listato(dati.terminale);
   const bool lista_scritta = scrivi(lista, record, esito.accoda);
   if (esito.dipendenti == 0 && !esito.accoda) {

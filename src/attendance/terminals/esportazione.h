@@ -24,10 +24,10 @@ namespace attendance::terminali {
 // file's bytes first. A disk that is full, protected or missing offers "Riprova" and "Annulla":
 // false when the person gives up (the earlier file as it was, the temporary one removed; `errore`
 // tells the last failure). Any other failure throws platform::Errore.
-bool Scrivi_File_Intero(
-    platform::Host& host, const QString& titolo, const QString& percorso, const QStringList& righe, bool accoda,
-    QString* errore = nullptr,
-    platform::text::TextFileWriter::Encoding codifica = platform::text::TextFileWriter::Encoding::Windows1252);
+bool Scrivi_File_Intero(platform::Host& host, const QString& titolo, const QString& percorso,
+                        const QStringList& righe, bool accoda, QString* errore = nullptr,
+                        platform::text::TextFileWriter::Encoding codifica =
+                            platform::text::TextFileWriter::Encoding::Windows1252);
 
 // An employee of the window's list: the pieces of its line, and the id from the window's own list.
 struct Dipendente_Lista {

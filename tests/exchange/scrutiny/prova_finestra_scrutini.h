@@ -68,7 +68,8 @@ class ProvaFinestra : public ProvaScrutini {
   // The text of a file of the exchange folder: a log the person reads is UTF-8 after its mark.
   QString leggiTesto(const QString& nome) {
     const QByteArray byte = leggi(nome);
-    return byte.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(byte.mid(3)) : platform::text::fromWindows1252(byte);
+    return byte.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(byte.mid(3))
+                                           : platform::text::fromWindows1252(byte);
   }
   void scrivi(const QString& nome, const QByteArray& dati) {
     QDir().mkpath(cartellaScambio());

@@ -77,10 +77,11 @@ TEST_F(FinestraPersonale, EsportaUnIntervalloEReimportaConLeDomande) {
   const QString log = QDir(cartella()).filePath("Segnalazioni.Log");
   const QByteArray testo = leggiFile(log);
   // A log the person reads, opened for them: UTF-8 with its mark.
-  EXPECT_TRUE(testo.startsWith(QByteArray("\xEF\xBB\xBF") +
-                               QStringLiteral("- Il Dipendente <BIANCHI ANNA> è già presente nella anagrafica.\n\rVuoi "
-                                              "Sovrascrivere la ANAGRAFICA ? Si\r\n")
-                                   .toUtf8()))
+  EXPECT_TRUE(testo.startsWith(
+      QByteArray("\xEF\xBB\xBF") +
+      QStringLiteral("- Il Dipendente <BIANCHI ANNA> è già presente nella anagrafica.\n\rVuoi "
+                     "Sovrascrivere la ANAGRAFICA ? Si\r\n")
+          .toUtf8()))
       << testo.toStdString();
   EXPECT_EQ(testo.count("\r\n- "), 2);
   EXPECT_EQ(f.Ok_Errori, 3);

@@ -97,7 +97,8 @@ class ImportAlunni : public support::TestConAmbiente {
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<nessun log>");
     // A log the person reads: UTF-8 after its mark (the test's own older log has none).
     const QByteArray byte = f.readAll();
-    return byte.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(byte.mid(3)) : platform::text::fromWindows1252(byte);
+    return byte.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(byte.mid(3))
+                                           : platform::text::fromWindows1252(byte);
   }
   QString ultimoMessaggio() { return host().messages().empty() ? QString() : host().messages().back().text; }
 

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "La stampante Segreteria non accetta stampe: la stampa non "
                                  "è stata eseguita."}));
 
-const QString kScegliere = shell::ACapo + QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>.");
+const QString kScegliere =
+    shell::ACapo + QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>.");
 
 struct CasoInCorsa {
   const char* nome;
@@ -166,9 +167,10 @@ TEST_F(StatoStampanteTest, AJobRefusedInTheMiddleOfARunIsSaidOnceAndEndsTheRun) 
   host().answerMessage(mb::Ok, QStringLiteral("la stampa non è stata eseguita"));
   EXPECT_THROW(Fine_Lavoro_Dispositivo(ambiente()), platform::Corsa_Finita);
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages().at(0).text,
-            QStringLiteral("La stampante Segreteria non ha accettato la stampa: la stampa non è stata eseguita.") +
-                kScegliere);
+  EXPECT_EQ(
+      host().messages().at(0).text,
+      QStringLiteral("La stampante Segreteria non ha accettato la stampa: la stampa non è stata eseguita.") +
+          kScegliere);
   EXPECT_EQ(host().messages().at(0).title, kTitolo);
   EXPECT_NO_THROW(riga(QStringLiteral("secondo")));
   EXPECT_FALSE(Fine_Lavoro_Dispositivo(ambiente()));

@@ -164,7 +164,8 @@ TEST_F(TextFile, ALogForThePersonIsUtf8WithOneMarkAtTheStart) {
   w.writeLine(u"è già presente");
   w.write(u"Łódź ȘTEFĂNESCU");
   w.close();
-  EXPECT_EQ(bytes(QStringLiteral("log.txt")), marca + QStringLiteral("è già presente\r\nŁódź ȘTEFĂNESCU").toUtf8());
+  EXPECT_EQ(bytes(QStringLiteral("log.txt")),
+            marca + QStringLiteral("è già presente\r\nŁódź ȘTEFĂNESCU").toUtf8());
 
   // Added to: after what the file holds, no second mark; a new or emptied file begins with it.
   writeLines(path(QStringLiteral("log.txt")), {QStringLiteral("più")}, TextFileWriter::Mode::Append,

@@ -147,7 +147,8 @@ TEST_F(TotaliElenco, SulVideoLeRigheDelBloccoSono132ESullaPaginaNuova) {
   stato.npag = 1;
   QString riga;
   Stampa_Totali(ambiente(), scelte, stato, totali, azioni, QString(), riga);
-  const QString byte = output::Decodifica_Video(leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
+  const QString byte =
+      output::Decodifica_Video(leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
   ASSERT_EQ(byte.size() % 132, 0);
   QStringList record;
   for (qsizetype i = 0; i < byte.size(); i += 132) record << (byte.mid(i, 132));

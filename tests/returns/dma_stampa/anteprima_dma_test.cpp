@@ -2,8 +2,8 @@
 // the widest line of the sheet, each line whole.
 
 #include "../dma_file/prova_file_dma.h"
-#include "prova_stampa.h"
 #include "output/dispositivo.h"
+#include "prova_stampa.h"
 #include "returns/dma/file_definitivo_dma.h"
 #include "returns/dma/fogli_dma.h"
 #include "returns/monthly/totali_elenco.h"

@@ -3,8 +3,8 @@
 
 #include "prova_stampa.h"
 
-#include "platform/forms/host.h"
 #include "output/dispositivo.h"
+#include "platform/forms/host.h"
 #include "returns/dma/stampa_dma.h"
 #include "support/entro_tempo.h"
 
@@ -216,7 +216,8 @@ TEST_P(FoglioE0, IlFoglioStampato) {
     returns::Chiudi_dispositivo(ambiente(), scelte, stato);
     prova_stampa::confrontaOro(QStringLiteral("foglio_e0v1_file.txt"), leggiFile(out));
   } else {
-    const QString byte = output::Decodifica_Video(leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
+    const QString byte = output::Decodifica_Video(
+        leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
     // The preview's records, as wide as the device made them for the widest line.
     const int larghezza = dispositivo().Lunghezza_Record;
     ASSERT_GT(larghezza, 0);

@@ -4,9 +4,9 @@
 #include "prova_elenco.h"
 
 #include "gui/qt_printer.h"
+#include "output/dispositivo.h"
 #include "output/stampante.h"
 #include "platform/forms/host.h"
-#include "output/dispositivo.h"
 #include "support/stampante_pdf_prova.h"
 
 #include <QFileInfo>
