@@ -76,10 +76,10 @@ void Leggi_Manuale(platform::Ambiente& ambiente, const QString& FileManuale) {
   // is told what to install and where the manual can be opened from by hand.
   if (!ambiente.host().openDocument(percorso)) {
     ambiente.host().messageBox(
-        QStringLiteral("Per leggere il manuale <") + QFileInfo(percorso).fileName() +
+        QStringLiteral("Il manuale <") + QFileInfo(percorso).fileName() +
             QStringLiteral(
-                "> occorre un programma per i file PDF, che su questo computer non è disponibile.") +
-            ACapo + ACapo + QStringLiteral("Il manuale si trova nella cartella:") + ACapo +
+                "> si legge con un programma per i file PDF, che su questo computer non è disponibile.") +
+            ACapo + ACapo + QStringLiteral("Il file si trova nella cartella:") + ACapo +
             QDir::toNativeSeparators(QFileInfo(percorso).absolutePath()),
         platform::mb::Information);
   }

@@ -130,8 +130,8 @@ TEST_F(LeggiManuale, WithoutAPdfReaderSaysWhatIsMissingAndWhereTheManualIs) {
   const QString cartellaNativa = QDir::toNativeSeparators(QDir(cartella).absolutePath());
   EXPECT_EQ(
       host().messages()[0].text,
-      QStringLiteral("Per leggere il manuale <qvmastma.pdf> occorre un programma per i file PDF, che su "
-                     "questo computer non è disponibile.\n\r\n\rIl manuale si trova nella cartella:\n\r") +
+      QStringLiteral("Il manuale <qvmastma.pdf> si legge con un programma per i file PDF, che su questo "
+                     "computer non è disponibile.\n\r\n\rIl file si trova nella cartella:\n\r") +
           cartellaNativa);
   EXPECT_EQ(host().messages()[0].style, platform::mb::Information);
   EXPECT_FALSE(host().messages()[0].text.contains(QStringLiteral("Leggi_Manuale")));
