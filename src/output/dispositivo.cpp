@@ -244,23 +244,26 @@ bool erroreStampante(const std::exception& e) {
 }
 
 // A queue that went away or refuses in the middle of a run: said as before a run, in the words its
-// state gives (or its error, when the queue looks ready and did not take the job).
+// state gives. A queue that looks ready and still did not take the job (a PDF file that cannot be
+// written, a job the print system refused) is told in the printer layer's own words.
 void diciStampanteInCorsa(platform::Ambiente& env, const std::exception& e) {
   platform::Printer& stampante = env.host().printer();
   const platform::PrinterInfo corrente = stampante.current();
+  const auto& errore = dynamic_cast<const Errore&>(e);
   QString motivo;
   try {
     motivo = motivoStato(stampante.state(corrente));
   } catch (const std::exception&) {
-    // The state cannot be read either: the error's number tells.
+    // The state cannot be read either: the error tells.
   }
-  if (motivo.isEmpty()) {
-    const auto& errore = dynamic_cast<const Errore&>(e);
-    motivo = errore.numero() == platform::codici::StampanteNonDisponibile
-                 ? QStringLiteral(" non è disponibile")
-                 : QStringLiteral(" non ha accettato la stampa");
+  if (motivo.isEmpty() && errore.numero() == platform::codici::StampanteNonDisponibile)
+    motivo = QStringLiteral(" non è disponibile");
+  if (!motivo.isEmpty()) {
+    diciStampante(env, corrente.deviceName, motivo);
+    return;
   }
-  diciStampante(env, corrente.deviceName, motivo);
+  env.host().messageBox(errore.descrizione() + shell::ACapo + QStringLiteral("La stampa non è stata eseguita."),
+                        mb::Critical, titolo(env));
 }
 
 int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {

@@ -83,6 +83,8 @@ struct CasoInCorsa {
   PrinterState stato;  // the queue's state once the run has begun
   long errore;         // or the error of the printer whose queue looks ready
   const char* messaggio;
+  // The queue's state, or its error number, says what to do: choose another printer.
+  bool scegliere = true;
 };
 
 void PrintTo(const CasoInCorsa& c, std::ostream* os) {
@@ -102,7 +104,8 @@ class PrinterFailingInARun : public StatoStampanteTest, public ::testing::WithPa
   }
   void diceUnaVolta() {
     ASSERT_EQ(host().messages().size(), 1u);
-    EXPECT_EQ(host().messages().at(0).text, QString::fromUtf8(GetParam().messaggio) + kScegliere);
+    EXPECT_EQ(host().messages().at(0).text,
+              QString::fromUtf8(GetParam().messaggio) + (GetParam().scegliere ? kScegliere : QString()));
     EXPECT_EQ(host().messages().at(0).title, kTitolo);
     EXPECT_EQ(host().messages().at(0).style & mb::Critical, mb::Critical);
   }
@@ -111,7 +114,7 @@ class PrinterFailingInARun : public StatoStampanteTest, public ::testing::WithPa
 // The printer's own words, as before a run, under the window's caption, never the generic error
 // box; and the run ends: nothing of it is asked again or printed.
 TEST_P(PrinterFailingInARun, AtTheFirstLineIsSaidOnceInItsOwnWordsAndEndsTheRun) {
-  host().answerMessage(mb::Ok, QStringLiteral("la stampa non è stata eseguita"));
+  host().answerMessage(mb::Ok, QStringLiteral("stampa non è stata eseguita"));
   EXPECT_THROW(riga(QStringLiteral("intestazione")), platform::Corsa_Finita);
   diceUnaVolta();
   // What the run's closing still writes: no error each, nothing kept, nothing said.
@@ -140,15 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "La stampante Segreteria non accetta stampe: la stampa non è stata eseguita."},
         CasoInCorsa{"Errore484", PrinterState::Ready, platform::codici::StampanteNonDisponibile,
                     "La stampante Segreteria non è disponibile: la stampa non è stata eseguita."},
+        // A queue that looks ready and did not take the job: the printer layer's own words.
         CasoInCorsa{"Errore482", PrinterState::Ready, platform::codici::ErroreStampante,
-                    "La stampante Segreteria non ha accettato la stampa: la stampa non è stata eseguita."}));
+                    "Errore della stampante\n\rLa stampa non è stata eseguita.", false}));
 
 TEST_F(StatoStampanteTest, AJobTheQueueDidNotTakeIsSaidOnceAndTheCloseReportsNoPrint) {
   preparaStampante();
   ASSERT_EQ(apri(), 0);
   prova::scriviReport(ambiente(), QStringLiteral("|"), true);
   stampante().setState(QStringLiteral("Segreteria"), PrinterState::Rejecting);
-  host().answerMessage(mb::Ok, QStringLiteral("la stampa non è stata eseguita"));
+  host().answerMessage(mb::Ok, QStringLiteral("stampa non è stata eseguita"));
   EXPECT_FALSE(chiudi());
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages().at(0).text,
@@ -163,14 +167,13 @@ TEST_F(StatoStampanteTest, AJobRefusedInTheMiddleOfARunIsSaidOnceAndEndsTheRun) 
   preparaStampante();
   ASSERT_EQ(apri(), 0);
   riga(QStringLiteral("primo"));
-  stampante().failNextEnd(platform::codici::ErroreStampante);
-  host().answerMessage(mb::Ok, QStringLiteral("la stampa non è stata eseguita"));
+  stampante().failNextEnd(platform::codici::StampanteNonDisponibile);
+  host().answerMessage(mb::Ok, QStringLiteral("stampa non è stata eseguita"));
   EXPECT_THROW(Fine_Lavoro_Dispositivo(ambiente()), platform::Corsa_Finita);
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(
-      host().messages().at(0).text,
-      QStringLiteral("La stampante Segreteria non ha accettato la stampa: la stampa non è stata eseguita.") +
-          kScegliere);
+  EXPECT_EQ(host().messages().at(0).text,
+            QStringLiteral("La stampante Segreteria non è disponibile: la stampa non è stata eseguita.") +
+                kScegliere);
   EXPECT_EQ(host().messages().at(0).title, kTitolo);
   EXPECT_NO_THROW(riga(QStringLiteral("secondo")));
   EXPECT_FALSE(Fine_Lavoro_Dispositivo(ambiente()));

@@ -420,7 +420,7 @@ TEST_F(StampaStipendi, UnaParteGeneraleNonPresaDallaStampanteFermaLaStampaStanda
   ASSERT_TRUE(f.dstampa(0).click());
   f.Da_Mese_Sel.setListIndex(2);
   f.A_Mese_Sel.setListIndex(2);
-  host().recordingPrinter().failNextEnd(platform::codici::ErroreStampante);
+  host().recordingPrinter().failNextEnd(platform::codici::StampanteNonDisponibile);
   host().answerMessage(mb::Yes, QStringLiteral("Confermi l 'Operazione ?"));
   host().answerMessage(mb::Yes, QStringLiteral("superiore a 132 caratteri"));
   host().answerMessage(mb::Ok, QStringLiteral("la stampa non è stata eseguita"));
@@ -429,7 +429,7 @@ TEST_F(StampaStipendi, UnaParteGeneraleNonPresaDallaStampanteFermaLaStampaStanda
   // In the printer's words, under the window's caption.
   EXPECT_EQ(host().messages().back().text,
             QStringLiteral("La stampante ") + host().recordingPrinter().current().deviceName +
-                QStringLiteral(" non ha accettato la stampa: la stampa non è stata eseguita.") +
+                QStringLiteral(" non è disponibile: la stampa non è stata eseguita.") +
                 shell::ACapo + QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."));
   EXPECT_EQ(host().messages().back().title, f.caption());
   EXPECT_FALSE(host().messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("seconda parte")));
