@@ -262,8 +262,9 @@ void diciStampanteInCorsa(platform::Ambiente& env, const std::exception& e) {
     diciStampante(env, corrente.deviceName, motivo);
     return;
   }
-  env.host().messageBox(errore.descrizione() + shell::ACapo + QStringLiteral("La stampa non è stata eseguita."),
-                        mb::Critical, titolo(env));
+  env.host().messageBox(
+      errore.descrizione() + shell::ACapo + QStringLiteral("La stampa non è stata eseguita."), mb::Critical,
+      titolo(env));
 }
 
 int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {

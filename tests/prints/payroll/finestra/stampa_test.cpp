@@ -429,8 +429,8 @@ TEST_F(StampaStipendi, UnaParteGeneraleNonPresaDallaStampanteFermaLaStampaStanda
   // In the printer's words, under the window's caption.
   EXPECT_EQ(host().messages().back().text,
             QStringLiteral("La stampante ") + host().recordingPrinter().current().deviceName +
-                QStringLiteral(" non è disponibile: la stampa non è stata eseguita.") +
-                shell::ACapo + QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."));
+                QStringLiteral(" non è disponibile: la stampa non è stata eseguita.") + shell::ACapo +
+                QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."));
   EXPECT_EQ(host().messages().back().title, f.caption());
   EXPECT_FALSE(host().messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("seconda parte")));
   EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
