@@ -33,6 +33,7 @@ platform::Cartelle cartelle(const QTemporaryDir& dir) {
   c.localIni = dir.filePath(QStringLiteral("BrondalReport.ini"));
   c.dataDir = dir.filePath(QStringLiteral("installazione"));
   c.userDataDir = dir.filePath(QStringLiteral("dati"));
+  c.documentsDir = dir.filePath(QStringLiteral("Documenti"));
   QDir().mkpath(c.dataDir);
   return c;
 }

@@ -3,10 +3,16 @@
 # to share/brondal-report.
 set(BRONDAL_BUILD_DATA_DIR ${PROJECT_BINARY_DIR}/share/brondal-report)
 
+# The text of a manual made into HTML, with its checks (tests/manuali tries them).
+add_library(manuali_testo STATIC ${PROJECT_SOURCE_DIR}/cmake/manuali/manuali_testo.cpp)
+target_compile_options(manuali_testo PRIVATE ${BRONDAL_WARNINGS})
+target_compile_definitions(manuali_testo PUBLIC QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
+target_include_directories(manuali_testo PUBLIC ${PROJECT_SOURCE_DIR}/cmake/manuali)
+target_link_libraries(manuali_testo PUBLIC Qt6::Core)
+
 add_executable(manuali_pdf ${PROJECT_SOURCE_DIR}/cmake/manuali/manuali_pdf.cpp)
 target_compile_options(manuali_pdf PRIVATE ${BRONDAL_WARNINGS})
-target_compile_definitions(manuali_pdf PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
-target_link_libraries(manuali_pdf PRIVATE Qt6::Gui)
+target_link_libraries(manuali_pdf PRIVATE manuali_testo Qt6::Gui)
 
 # data/manuali/QVDISTDI.txt gives QVDISTDI.PDF, the name the windows ask for.
 file(GLOB manuali_sorgenti CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/manuali/*.txt)

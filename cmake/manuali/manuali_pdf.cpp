@@ -1,9 +1,9 @@
-// Makes the PDF of a window's manual from its text source; the build runs it on every file of
-// data/manuali. The source is UTF-8 text with a few marks at the start of a line: "# " the title,
-// "## " a section, "### " a subsection, "- " an item of a list; "**text**" is bold anywhere. An
-// empty line ends a paragraph; the lines of a paragraph are joined.
+// Makes the PDF of a window's manual from its text source (see manuali_testo.h); the build runs it
+// on every file of data/manuali, and a source with a fault stops the build, naming its file and line.
 //
 //   manuali_pdf <source.txt> <manual.PDF>
+
+#include "manuali_testo.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,69 +13,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTextDocument>
 
 #include <cstdio>
 
 namespace {
-
-QString inLinea(const QString& testo) {
-  static const QRegularExpression grassetto(QStringLiteral("\\*\\*(.+?)\\*\\*"));
-  return testo.toHtmlEscaped().replace(grassetto, QStringLiteral("<b>\\1</b>"));
-}
-
-struct Html {
-  QString corpo;
-  QString titolo;
-  QStringList paragrafo;
-  bool inElenco = false;
-
-  void chiudiParagrafo() {
-    if (paragrafo.isEmpty()) return;
-    corpo += QStringLiteral("<p>") + inLinea(paragrafo.join(QLatin1Char(' '))) + QStringLiteral("</p>\n");
-    paragrafo.clear();
-  }
-  void chiudiElenco() {
-    if (!inElenco) return;
-    corpo += QStringLiteral("</ul>\n");
-    inElenco = false;
-  }
-  void chiudi() {
-    chiudiParagrafo();
-    chiudiElenco();
-  }
-
-  void riga(const QString& grezza) {
-    const QString r = grezza.trimmed();
-    if (r.isEmpty()) {
-      chiudi();
-    } else if (r.startsWith(QStringLiteral("### "))) {
-      chiudi();
-      corpo += QStringLiteral("<h3>") + inLinea(r.mid(4)) + QStringLiteral("</h3>\n");
-    } else if (r.startsWith(QStringLiteral("## "))) {
-      chiudi();
-      corpo += QStringLiteral("<h2>") + inLinea(r.mid(3)) + QStringLiteral("</h2>\n");
-    } else if (r.startsWith(QStringLiteral("# "))) {
-      chiudi();
-      if (titolo.isEmpty()) titolo = r.mid(2);
-      corpo += QStringLiteral("<p class=\"titolo\">") + inLinea(r.mid(2)) + QStringLiteral("</p>\n");
-    } else if (r.startsWith(QStringLiteral("- "))) {
-      chiudiParagrafo();
-      if (!inElenco) corpo += QStringLiteral("<ul>\n");
-      inElenco = true;
-      corpo += QStringLiteral("<li>") + inLinea(r.mid(2)) + QStringLiteral("</li>\n");
-    } else if (inElenco && grezza.startsWith(QStringLiteral("  "))) {
-      // An indented line goes on with the item above it.
-      corpo.chop(QStringLiteral("</li>\n").size());
-      corpo += QLatin1Char(' ') + inLinea(r) + QStringLiteral("</li>\n");
-    } else {
-      chiudiElenco();
-      paragrafo << r;
-    }
-  }
-};
 
 int errore(const QString& testo) {
   std::fprintf(stderr, "manuali_pdf: %s\n", qPrintable(testo));
@@ -94,10 +37,9 @@ int main(int argc, char** argv) {
 
   QFile file(sorgente);
   if (!file.open(QIODevice::ReadOnly)) return errore(QStringLiteral("impossibile leggere ") + sorgente);
-  const QString testo = QString::fromUtf8(file.readAll());
-  Html html;
-  for (const QString& riga : testo.split(QLatin1Char('\n'))) html.riga(riga);
-  html.chiudi();
+  const manuali::Manuale_Html html = manuali::Converti_Manuale(QString::fromUtf8(file.readAll()));
+  if (!html.errore.isEmpty())
+    return errore(QDir::toNativeSeparators(sorgente) + QStringLiteral(", ") + html.errore);
   if (html.titolo.isEmpty()) return errore(sorgente + QStringLiteral(": manca il titolo (\"# ...\")"));
 
   QTextDocument documento;

@@ -61,8 +61,13 @@ bool File_Scambio::scriviRighe(const QString* righe, qsizetype quante) {
   QByteArray& byte = linea_;
   byte.truncate(0);
   fini_.clear();
+  // The mark goes with the first line, so a log with no lines stays an empty file.
+  if (utf8_ && scritti_ == 0 && !(accoda_ && QFileInfo::exists(finale_))) byte.append("\xEF\xBB\xBF", 3);
   for (qsizetype i = 0; i < quante; ++i) {
-    platform::text::appendWindows1252(byte, righe[i]);
+    if (utf8_)
+      byte.append(righe[i].toUtf8());
+    else
+      platform::text::appendWindows1252(byte, righe[i]);
     byte.append("\r\n", 2);
     fini_.push_back(byte.size());
   }

@@ -1,7 +1,8 @@
 #pragma once
 
 // One file of an exchange set, written whole or not at all: the lines go into a temporary file
-// (the name + ".tmp") in the file's folder, Windows-1252, each followed by CR LF, and chiudi() puts
+// (the name + ".tmp") in the file's folder, Windows-1252 (or UTF-8, see perLaPersona), each followed by
+// CR LF, and chiudi() puts
 // it in place of the file. A disk that is full, protected or missing is told to the person with
 // the caller's texts and offers "Riprova" and "Annulla"; "Annulla" takes the temporary away.
 
@@ -47,6 +48,10 @@ class File_Scambio {
   // Before the first line: the temporary starts as a copy of the file in place (when there is
   // one), so the lines are added after its contents and chiudi() puts the whole in place.
   void accoda() { accoda_ = true; }
+  // Before the first line: a log for the person to read rather than a file for an outside body, in
+  // UTF-8 with a byte-order mark (before its first line), so that the desktop's editor shows every
+  // letter as written.
+  void perLaPersona() { utf8_ = true; }
 
   const QString& finale() const { return finale_; }
   QString temporaneo() const { return finale_ + QStringLiteral(".tmp"); }
@@ -67,6 +72,7 @@ class File_Scambio {
   qint64 scritti_ = 0;  // bytes of the temporary known to be on the disk
   bool finito_ = false;
   bool accoda_ = false;
+  bool utf8_ = false;
 };
 
 }  // namespace exchange

@@ -39,6 +39,7 @@ QString Registro_Segnalazioni::Percorso(const QString& cartella) {
 bool Registro_Segnalazioni::scrivi(platform::Host& host, const QString& titolo, const output::Testi_Disco& testi,
                                    const QString& cartella) const {
   File_Scambio file(host, titolo, testi, Percorso(cartella));
+  file.perLaPersona();
   for (const QString& r : righe_)
     if (!file.scrivi(r)) return false;
   return file.chiudi();

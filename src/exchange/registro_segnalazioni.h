@@ -35,10 +35,11 @@ class Registro_Segnalazioni {
   int okErrori() const { return okErrori_; }
   // The entries, each one line of the file (a text with line breaks keeps them).
   const QStringList& righe() const { return righe_; }
-  // The log's text as the file holds it: each entry followed by CR LF.
+  // The log's text: each entry followed by CR LF.
   QString testo() const;
 
-  // Writes the log as `Nome_File()` in `cartella` (native), whole, in place of the one there.
+  // Writes the log as `Nome_File()` in `cartella` (native), whole, in place of the one there: a file
+  // the suite opens for the person, in UTF-8 with a byte-order mark.
   // False when the person gave up at a disk fault: the earlier log then stays as it was.
   bool scrivi(platform::Host& host, const QString& titolo, const output::Testi_Disco& testi,
               const QString& cartella) const;

@@ -4,6 +4,7 @@
 #include "output/frm_video.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/corsa_finita.h"
 #include "platform/forms/long_work.h"
 #include "platform/printer/printer.h"
 #include "platform/text/codec.h"
@@ -22,6 +23,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #if defined(Q_OS_UNIX)
@@ -104,7 +106,7 @@ void apriAnteprimaInCorsa(platform::Ambiente& env) {
   Anteprima_In_Corsa& a = anteprima(env);
   a.provata = true;
   QFile& file = *s.File_Video;
-  const qint64 scritti = s.Record_Video * s.Lunghezza_Record;
+  const qint64 scritti = s.Record_Video * s.Lunghezza_Record * Byte_Carattere_Video;
   if (!file.seek(0)) return;
   QByteArray records = file.read(scritti);
   // The next records go after these, as before.
@@ -175,13 +177,52 @@ bool nomeCartella(const QString& nome) {
          suffisso.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
 }
 
-// The save dialog opens in the temporary folder of the settings (made again when it has gone), or
-// else in the suite's own: never in the program's working folder.
-QString cartellaDialogo(platform::Ambiente& env) {
-  const QString temp = cartellaTemp(env);
-  const QString nativa = temp.isEmpty() ? QString() : env.percorsi().toNative(temp);
-  if (!nativa.isEmpty() && (QFileInfo(nativa).isDir() || QDir().mkpath(nativa))) return nativa;
-  return Cartella_Uscita_Predefinita(env);
+// The local settings' section of the folders each kind of file was last saved in.
+const QString kSezioneCartelleSalvate = QStringLiteral("CARTELLE_SALVATAGGIO");
+
+QString chiaveCartella(Tipo_File_Salvato tipo) {
+  switch (tipo) {
+    case Tipo_File_Salvato::Pdf: return QStringLiteral("Ultima_Cartella_Pdf");
+    case Tipo_File_Salvato::Cartella_Lavoro: return QStringLiteral("Ultima_Cartella_Xlsx");
+    case Tipo_File_Salvato::Testo: break;
+  }
+  return QStringLiteral("Ultima_Cartella_Testo");
+}
+
+// A folder the person does not see nor keep files in: the user's cache, where the suite's own
+// temporary folder lies.
+bool cartellaNascosta(const QString& cartella) {
+  const QString pulita = QDir::cleanPath(QFileInfo(cartella).absoluteFilePath());
+  for (const QString& nascosta : {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                                  QStandardPaths::writableLocation(QStandardPaths::CacheLocation)}) {
+    if (nascosta.isEmpty()) continue;
+    const QString base = QDir::cleanPath(QFileInfo(nascosta).absoluteFilePath());
+    if (pulita == base || pulita.startsWith(base + QLatin1Char('/'))) return true;
+  }
+  return false;
+}
+
+QString nativaSalvataggio(const QString& cartella) {
+  QString nativa = QDir::toNativeSeparators(cartella);
+  if (!nativa.endsWith(QDir::separator())) nativa += QDir::separator();
+  return nativa;
+}
+
+// A printer that cannot take the print, said in its own words under the window's caption, before
+// a run or in the middle of one.
+void diciStampante(platform::Ambiente& env, const QString& stampante, const QString& motivo) {
+  env.host().messageBox(QStringLiteral("La stampante ") + stampante + motivo +
+                            QStringLiteral(": la stampa non è stata eseguita.") + shell::ACapo +
+                            QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."),
+                        mb::Critical, titolo(env));
+}
+
+QString motivoStato(platform::PrinterState stato) {
+  switch (stato) {
+    case platform::PrinterState::Missing: return QStringLiteral(" non è disponibile");
+    case platform::PrinterState::Rejecting: return QStringLiteral(" non accetta stampe");
+    default: return QString();
+  }
 }
 
 // The printer is asked before the first line: one that is gone or refuses prints is said once, and
@@ -189,17 +230,41 @@ QString cartellaDialogo(platform::Ambiente& env) {
 bool stampantePronta(platform::Ambiente& env) {
   platform::Printer& stampante = env.host().printer();
   const platform::PrinterInfo corrente = stampante.current();
-  QString motivo;
-  switch (stampante.state(corrente)) {
-    case platform::PrinterState::Missing: motivo = QStringLiteral(" non è disponibile"); break;
-    case platform::PrinterState::Rejecting: motivo = QStringLiteral(" non accetta stampe"); break;
-    default: return true;
-  }
-  env.host().messageBox(QStringLiteral("La stampante ") + corrente.deviceName + motivo +
-                            QStringLiteral(": la stampa non è stata eseguita.") + shell::ACapo +
-                            QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."),
-                        mb::Critical, titolo(env));
+  const QString motivo = motivoStato(stampante.state(corrente));
+  if (motivo.isEmpty()) return true;
+  diciStampante(env, corrente.deviceName, motivo);
   return false;
+}
+
+// The printer's own failure (482 refused, 484 gone), as its calls throw it.
+bool erroreStampante(const std::exception& e) {
+  const auto* errore = dynamic_cast<const Errore*>(&e);
+  return errore != nullptr && (errore->numero() == platform::codici::ErroreStampante ||
+                               errore->numero() == platform::codici::StampanteNonDisponibile);
+}
+
+// A queue that went away or refuses in the middle of a run: said as before a run, in the words its
+// state gives. A queue that looks ready and still did not take the job (a PDF file that cannot be
+// written, a job the print system refused) is told in the printer layer's own words.
+void diciStampanteInCorsa(platform::Ambiente& env, const std::exception& e) {
+  platform::Printer& stampante = env.host().printer();
+  const platform::PrinterInfo corrente = stampante.current();
+  const auto& errore = dynamic_cast<const Errore&>(e);
+  QString motivo;
+  try {
+    motivo = motivoStato(stampante.state(corrente));
+  } catch (const std::exception&) {
+    // The state cannot be read either: the error tells.
+  }
+  if (motivo.isEmpty() && errore.numero() == platform::codici::StampanteNonDisponibile)
+    motivo = QStringLiteral(" non è disponibile");
+  if (!motivo.isEmpty()) {
+    diciStampante(env, corrente.deviceName, motivo);
+    return;
+  }
+  env.host().messageBox(
+      errore.descrizione() + shell::ACapo + QStringLiteral("La stampa non è stata eseguita."), mb::Critical,
+      titolo(env));
 }
 
 int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
@@ -244,11 +309,10 @@ int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
   s.Nome_File_Pdf.clear();
   if (stampante.current().isPdf) {
     platform::FileDialogRequest richiesta;
-    richiesta.initialDir = cartellaDialogo(env);
     richiesta.fileName = Nome_Pdf_Proposto(env, s.Finestra.Nome_File_Proposto);
     richiesta.filter = QStringLiteral("Documenti PDF (*.pdf)|*.pdf");
     richiesta.defaultExt = QStringLiteral("PDF");
-    const std::optional<QString> scelto = env.host().saveFileName(richiesta);
+    const std::optional<QString> scelto = Chiedi_File_Da_Salvare(env, Tipo_File_Salvato::Pdf, richiesta);
     if (!scelto || scelto->isEmpty()) {
       rimettiCarattere(env);
       return -1;
@@ -336,15 +400,16 @@ bool scriviRecord(QFile& file, QByteArrayView record) {
 void allargaVideo(platform::Ambiente& env, int lunghezza) {
   Stato_Dispositivo& s = dispositivo(env);
   QFile& file = *s.File_Video;
-  const qsizetype vecchia = s.Lunghezza_Record;
+  const qsizetype vecchia = qsizetype(s.Lunghezza_Record) * Byte_Carattere_Video;
   if (!file.seek(0))
     throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, s.Nome_File_Stampa);
   const QByteArray scritti = file.read(s.Record_Video * vecchia);
   if (scritti.size() != s.Record_Video * vecchia)
     throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, s.Nome_File_Stampa);
   QByteArray allargati;
-  allargati.reserve(s.Record_Video * lunghezza);
-  const QByteArray blanchi(lunghezza - vecchia, ' ');
+  allargati.reserve(s.Record_Video * lunghezza * Byte_Carattere_Video);
+  QByteArray blanchi;
+  Codifica_Record_Video(blanchi, QString(), lunghezza - s.Lunghezza_Record);
   for (qint64 i = 0; i < s.Record_Video; ++i) allargati += scritti.mid(i * vecchia, vecchia) + blanchi;
   if (!file.seek(0) || file.write(allargati) != allargati.size())
     throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
@@ -355,12 +420,14 @@ void allargaVideo(platform::Ambiente& env, int lunghezza) {
 int apriFile(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   platform::FileDialogRequest richiesta;
-  richiesta.initialDir = cartellaDialogo(env);
   richiesta.fileName = s.Finestra.Nome_File_Proposto;
   if (!s.Finestra.Solo_Testo && richiesta.fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
     richiesta.fileName = richiesta.fileName.chopped(4) + QStringLiteral(".xlsx");
   richiesta.defaultExt = QStringLiteral("TXT");
-  const std::optional<QString> scelto = env.host().saveFileName(richiesta);
+  const bool cartellaLavoro =
+      !s.Finestra.Solo_Testo && (eTab(s.Separatore) || nomeCartella(richiesta.fileName));
+  const std::optional<QString> scelto = Chiedi_File_Da_Salvare(
+      env, cartellaLavoro ? Tipo_File_Salvato::Cartella_Lavoro : Tipo_File_Salvato::Testo, richiesta);
   if (!scelto || scelto->isEmpty()) return -1;
 
   // A TAB report becomes at the close a workbook of the chosen name, from a text file of that name
@@ -479,7 +546,10 @@ bool chiudiStampante(platform::Ambiente& env) {
   try {
     completa = stampaLavoro(env);
   } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(env, kChiudi, e);
+    if (erroreStampante(e))
+      diciStampanteInCorsa(env, e);
+    else
+      shell::Mostra_Errore_Sub(env, kChiudi, e);
   }
   // The kind's own size for whatever is printed next.
   Imposta_Font_Stampante(env, s.Tipo_Carattere);
@@ -582,12 +652,15 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       if (!stampante.documentStarted()) {
         try {
           stampante.startDoc();
-        } catch (...) {
-          // Said once by the caller; the run's other lines are not printed, nor reported each.
+        } catch (const std::exception& e) {
+          // The run's other lines are not printed, nor reported each.
           s.Stampa_Fallita = true;
           s.Pagine_Stampante.clear();
           s.Riga_Stampante = 0;
-          throw;
+          if (!erroreStampante(e)) throw;
+          // Nothing more can print: said once here, and the run ends, asking nothing more.
+          diciStampanteInCorsa(env, e);
+          throw platform::Corsa_Finita{};
         }
       }
       if (s.Finestra.Continua_Su_Nuova_Pagina && s.Riga_Stampante >= Righe_Stampabili(stampante))
@@ -604,7 +677,7 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       const int larghezza = Larghezza_Riga(1, Riga);
       if (larghezza > s.Lunghezza_Record) allargaVideo(env, larghezza);
       QByteArray& record = s.Record_In_Scrittura;
-      platform::text::toWindows1252ToWidth(record, Riga, s.Lunghezza_Record);
+      Codifica_Record_Video(record, Riga, s.Lunghezza_Record);
       if (!scriviRecord(*s.File_Video, record))
         throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
       ++s.Record_Video;
@@ -658,7 +731,7 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
       // The rest of the page in blank records, written with one system call.
       s.Ultima_Riga.clear();
       QByteArray vuoto;
-      platform::text::toWindows1252ToWidth(vuoto, QString(), s.Lunghezza_Record);
+      Codifica_Record_Video(vuoto, QString(), s.Lunghezza_Record);
       QByteArray pagina;
       pagina.reserve(vuoto.size() * vuote);
       for (qint64 i = 0; i < vuote; ++i) pagina.append(vuoto);
@@ -706,9 +779,12 @@ bool Fine_Lavoro_Dispositivo(platform::Ambiente& env) {
   bool inviato = false;
   try {
     inviato = stampaLavoro(env);
-  } catch (...) {
+  } catch (const std::exception& e) {
     Imposta_Font_Stampante(env, s.Tipo_Carattere);
-    throw;
+    if (!erroreStampante(e)) throw;
+    // The job was not taken, and the next ones would not be: said once, and the run ends.
+    diciStampanteInCorsa(env, e);
+    throw platform::Corsa_Finita{};
   }
   // The next job is fitted to its own lines, from the kind's own size.
   Imposta_Font_Stampante(env, s.Tipo_Carattere);
@@ -856,16 +932,56 @@ QString Cartella_Temp_Predefinita() {
   return QDir(cartella).filePath(QStringLiteral("BrondalReport/temp")) + QLatin1Char('/');
 }
 
-QString Cartella_Uscita_Predefinita(const platform::Ambiente& env) {
-  const QString cartella =
-      QDir(env.cartelle().userDataDir).filePath(QStringLiteral("Stampe")) + QLatin1Char('/');
-  QDir().mkpath(cartella);
-  return cartella;
+QString Cartella_Documenti(const platform::Ambiente& env) {
+  QString cartella = env.cartelle().documentsDir;
+  if (cartella.isEmpty()) cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A fresh home may not have it yet: it is made, as the desktop would.
+  if (cartella.isEmpty() || !(QFileInfo(cartella).isDir() || QDir().mkpath(cartella)))
+    cartella = QDir::homePath();
+  return nativaSalvataggio(cartella);
+}
+
+QString Cartella_Proposta(platform::Ambiente& env, Tipo_File_Salvato Tipo) {
+  const QString ultima =
+      shell::Leggi_Ini(chiaveCartella(Tipo), QString(), kSezioneCartelleSalvate, shell::File_Ini_Locale(env));
+  if (!ultima.isEmpty() && QFileInfo(ultima).isDir() && !cartellaNascosta(ultima))
+    return nativaSalvataggio(ultima);
+  return Cartella_Documenti(env);
+}
+
+std::optional<QString> Chiedi_File_Da_Salvare(platform::Ambiente& env, Tipo_File_Salvato Tipo,
+                                              platform::FileDialogRequest Richiesta) {
+  Richiesta.initialDir = Cartella_Proposta(env, Tipo);
+  std::optional<QString> scelto = env.host().saveFileName(Richiesta);
+  if (!scelto || scelto->isEmpty()) return scelto;
+  const QString cartella = QDir::toNativeSeparators(QFileInfo(*scelto).absolutePath());
+  const QString file = shell::File_Ini_Locale(env);
+  if (!cartellaNascosta(cartella) &&
+      shell::Leggi_Ini(chiaveCartella(Tipo), QString(), kSezioneCartelleSalvate, file) != cartella)
+    shell::Scrive_Ini(env, kSezioneCartelleSalvate, chiaveCartella(Tipo), cartella, file);
+  return scelto;
 }
 
 QString Nome_File_Stampa_Data(const QString& Base, const QDate& Data, const QString& Separatore) {
   return Base + QLatin1Char('_') + Data.toString(QStringLiteral("yyyyMMdd")) +
          (eTab(Separatore) ? QStringLiteral(".xls") : QStringLiteral(".txt"));
+}
+
+void Codifica_Record_Video(QByteArray& out, QStringView Testo, qsizetype Larghezza) {
+  if (Larghezza <= 0) {
+    out.clear();
+    return;
+  }
+  out.resize(Larghezza * Byte_Carattere_Video);
+  auto* p = reinterpret_cast<char16_t*>(out.data());
+  qsizetype n = std::min(Testo.size(), Larghezza);
+  if (n > 0 && n < Testo.size() && Testo.at(n - 1).isHighSurrogate()) --n;
+  std::memcpy(p, Testo.utf16(), std::size_t(n) * sizeof(char16_t));
+  std::fill(p + n, p + Larghezza, u' ');
+}
+
+QString Decodifica_Video(QByteArrayView Record) {
+  return QString(reinterpret_cast<const QChar*>(Record.data()), Record.size() / Byte_Carattere_Video);
 }
 
 QString Percorso_File_Video(platform::Ambiente& env) {

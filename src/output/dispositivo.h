@@ -1,12 +1,15 @@
 #pragma once
 
 #include "output/conversione_xlsx.h"
+#include "platform/forms/host.h"
 #include "platform/text/textfile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QFile>
 #include <QString>
+#include <QStringView>
 
 #include <QList>
 
@@ -27,10 +30,19 @@ inline constexpr int Dispositivo_Video = 2;
 inline constexpr int Dispositivo_File = 3;
 
 // The preview file: fixed records, no line ends, 66 to a page. A record is as long as the widest
-// line of the run, never shorter than 132 characters, so no column is lost on the screen.
+// line of the run, never shorter than 132 characters, so no column is lost on the screen. The file
+// is the suite's own, never given to anyone: it keeps every letter as the print built it, each
+// character in two bytes (UTF-16, the machine's byte order), as the PDF of the same print shows it.
 inline const QString Nome_File_Video = QStringLiteral("videotmp.txt");
 inline constexpr int Lunghezza_Record_Video = 132;
 inline constexpr int Righe_Pagina_Video = 66;
+inline constexpr int Byte_Carattere_Video = 2;
+
+// `out` becomes the preview's record of `Testo`: cut to its first `Larghezza` characters or padded
+// with blanks, in the room `out` already has. A pair of surrogates the cut would split is a blank.
+void Codifica_Record_Video(QByteArray& out, QStringView Testo, qsizetype Larghezza);
+// The characters of preview records, as written.
+QString Decodifica_Video(QByteArrayView Record);
 
 // The smallest size the printer's fixed-pitch font takes to fit a wide line on the sheet.
 inline constexpr double Punti_Minimi_Stampante = 5;
@@ -165,8 +177,10 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
 // Writes one line: at tab column Colonna on the printer (0 or less becomes 1, also in the caller's
 // variable), as the next record of the preview (whole: the records widen to the widest line), as a
 // text line of the file (with a TAB separator, rule lines beginning with "=" or "-" are left out).
-// The printer's lines wait for the close; its document begins at the first line, so a printer that
-// cannot print is reported there. Errors go to the caller.
+// The printer's lines wait for the close; its document begins at the first line. A printer that
+// cannot print there (gone, refusing) is said once, in its own words as before a run, and the run
+// ends: platform::Corsa_Finita passes the run's handlers, so nothing more is asked or printed. Other
+// errors go to the caller.
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QString& Separatore,
                              const QString& Riga);
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga);
@@ -191,11 +205,13 @@ void Gira_Orizzontale_Dispositivo(platform::Ambiente& env);
 // sent, and the next line begins a new job. A PDF file holds one job, so on the PDF printer the
 // next line begins a new page of the same file instead. Nothing happens on the preview, on a file,
 // or before the first line of a job. False when the person stopped a job too wide for the sheet
-// (the job is dropped). On an error the job is dropped and the error goes to the caller.
+// (the job is dropped). On an error the job is dropped; a queue that did not take it is said as at
+// the first line, and the run ends (platform::Corsa_Finita); other errors go to the caller.
 bool Fine_Lavoro_Dispositivo(platform::Ambiente& env);
 
 // Lays the printer's pages out and ends its document, shows the preview, or closes the file and
-// turns a TAB file into a workbook. Errors are shown and the closing goes on. True when the output
+// turns a TAB file into a workbook. Errors are shown (a queue that did not take the job in its own
+// words, as before a run) and the closing goes on. True when the output
 // is complete; false after an error shown, or when the person stopped a print too wide for the
 // sheet: the window then gives no end message.
 bool Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore);
@@ -242,10 +258,22 @@ void Apri_File_Salvato(platform::Ambiente& env, const QString& Percorso, const Q
 // native, with its final "/".
 QString Cartella_Temp_Predefinita();
 
-// The folder where the save dialog of a report's file or PDF opens when the settings give no
-// temporary folder: "Stampe" under the per-user data folder, made when missing; native, with its
-// final "/". A name proposed without a folder never lands in the program's working folder.
-QString Cartella_Uscita_Predefinita(const platform::Ambiente& env);
+// The kinds of file a print is saved as; each remembers the folder it was last saved in.
+enum class Tipo_File_Salvato { Pdf, Cartella_Lavoro, Testo };
+
+// The person's documents folder (the desktop's, XDG), made when missing; native, with its final "/".
+QString Cartella_Documenti(const platform::Ambiente& env);
+
+// The folder the save dialog of that kind of file opens in: the one the person last saved such a
+// file in, while it exists; at first, or when it has gone, the documents folder. Never a cache or
+// temporary folder, hidden from the person. Native, with its final "/".
+QString Cartella_Proposta(platform::Ambiente& env, Tipo_File_Salvato Tipo);
+
+// The save dialog of every print's file (PDF, workbook, text): `Richiesta` opens in
+// Cartella_Proposta, and the folder of the name chosen is remembered for that kind (local settings).
+// Nothing when cancelled.
+std::optional<QString> Chiedi_File_Da_Salvare(platform::Ambiente& env, Tipo_File_Salvato Tipo,
+                                              platform::FileDialogRequest Richiesta);
 
 // The name a report proposes for its file: base, "_", the date as yyyymmdd, ".xls" with a TAB
 // separator or ".txt" ("Stampa_Dipendenti_20240131.xls").

@@ -4,7 +4,6 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/printer/printer.h"
-#include "platform/text/codec.h"
 #include "platform/text/fileerror.h"
 #include "shell/messaggi.h"
 
@@ -71,8 +70,7 @@ FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile, int
       ambiente_(ambiente),
       file_(leggiFile(previewFile)),
       lunghezzaRecord_(std::max(lunghezzaRecord, 1)),
-      nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)),
-      cartella_(QFileInfo(previewFile).absolutePath()) {
+      nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)) {
   Collega_Pulsanti();
   Mostra_Pagina(1);
 }
@@ -84,7 +82,6 @@ FrmVideo::FrmVideo(platform::Ambiente& ambiente, Segue_Corsa, const QString& pre
       file_(std::move(scritti)),
       lunghezzaRecord_(std::max(lunghezzaRecord, 1)),
       nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)),
-      cartella_(QFileInfo(previewFile).absolutePath()),
       percorso_(previewFile),
       inCorsa_(true) {
   Collega_Pulsanti();
@@ -142,27 +139,31 @@ void FrmVideo::Fine_Corsa(int lunghezzaRecord) {
   Mostra_Pagina(pagina_);
 }
 
+qsizetype FrmVideo::Byte_Record() const {
+  return lunghezzaRecord_ * Byte_Carattere_Video;
+}
+
 qsizetype FrmVideo::Numero_Records() const {
-  return (file_.size() + lunghezzaRecord_ - 1) / lunghezzaRecord_;
+  return (file_.size() + Byte_Record() - 1) / Byte_Record();
 }
 
 int FrmVideo::Numero_Pagine() const {
   // An empty preview still shows its one empty page; a run under way shows the pages it has ended.
-  const qsizetype righe = inCorsa_ ? file_.size() / lunghezzaRecord_ : Numero_Records();
+  const qsizetype righe = inCorsa_ ? file_.size() / Byte_Record() : Numero_Records();
   const qsizetype arrotonda = inCorsa_ ? 0 : Righe_Pagina_Video - 1;
   return std::max<int>(1, int((righe + arrotonda) / Righe_Pagina_Video));
 }
 
 QStringList FrmVideo::Righe_Pagina(int pagina) const {
-  // Only the page asked for is decoded: one byte of the file is one character.
+  // Only the page asked for is read: a record's characters lie at a fixed place in the file.
   const qsizetype primo = qsizetype(pagina - 1) * Righe_Pagina_Video;
   const qsizetype ultimo = std::min(primo + Righe_Pagina_Video, Numero_Records());
   QStringList records;
   if (primo < 0 || primo >= ultimo) return records;
   records.reserve(ultimo - primo);
-  const qsizetype inizio = primo * lunghezzaRecord_;
-  const QString testo = platform::text::fromWindows1252(
-      QByteArrayView(file_).sliced(inizio, std::min(file_.size(), ultimo * lunghezzaRecord_) - inizio));
+  const qsizetype inizio = primo * Byte_Record();
+  const QString testo = Decodifica_Video(
+      QByteArrayView(file_).sliced(inizio, std::min(file_.size(), ultimo * Byte_Record()) - inizio));
   for (qsizetype i = 0; i < testo.size(); i += lunghezzaRecord_)
     records << testo.mid(i, lunghezzaRecord_).leftJustified(lunghezzaRecord_, QLatin1Char(' '));
   return records;
@@ -194,11 +195,11 @@ void FrmVideo::Stampa_Pagine(const std::vector<int>& pagine, const QString& nome
   QString pdf;
   if (stampante.current().isPdf) {
     platform::FileDialogRequest richiesta;
-    richiesta.initialDir = cartella_;
     richiesta.fileName = nomeProposto_;
     richiesta.filter = QStringLiteral("Documenti PDF (*.pdf)|*.pdf");
     richiesta.defaultExt = QStringLiteral("PDF");
-    const std::optional<QString> scelto = host.saveFileName(richiesta);
+    const std::optional<QString> scelto =
+        Chiedi_File_Da_Salvare(ambiente_, Tipo_File_Salvato::Pdf, richiesta);
     if (!scelto || scelto->isEmpty()) return;
     pdf = *scelto;
   }

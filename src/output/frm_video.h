@@ -110,15 +110,16 @@ class FrmVideo : public platform::Form {
 
   // The number of records in the file; the last may be shorter than the others.
   qsizetype Numero_Records() const;
+  // The bytes of one record in the file.
+  qsizetype Byte_Record() const;
 
   platform::Ambiente& ambiente_;
-  // The preview file's bytes, records of lunghezzaRecord_ characters in the Windows code page.
+  // The preview file's bytes, records of lunghezzaRecord_ characters (Byte_Carattere_Video each).
   QByteArray file_;
   qsizetype lunghezzaRecord_;
   int pagina_ = 1;
   // The name the report proposed for its file, for a print on the PDF printer.
   QString nomeProposto_;
-  QString cartella_;
   // The preview file, read at the end of the run it follows.
   QString percorso_;
   bool inCorsa_ = false;

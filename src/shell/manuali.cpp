@@ -12,9 +12,6 @@ namespace shell {
 
 namespace {
 
-// The shell's code for "no program is associated with this kind of file".
-constexpr long kNessunProgrammaAssociato = 31;
-
 const QString kManualeMenu = QStringLiteral("QV__MENU.PDF");
 
 struct Manuale {
@@ -75,10 +72,16 @@ void Leggi_Manuale(platform::Ambiente& ambiente, const QString& FileManuale) {
                                platform::mb::Information);
     return;
   }
-  QString motivo;
-  if (!ambiente.host().openDocument(percorso, &motivo)) {
-    ambiente.host().messageBox(QStringLiteral("Si è verificato l'errore") + Str(kNessunProgrammaAssociato) +
-                               QLatin1Char('-') + motivo + QStringLiteral(" in Leggi_Manuale"));
+  // The manual is there: what fails is the desktop, which has no program for PDF files. The person
+  // is told what to install and where the manual can be opened from by hand.
+  if (!ambiente.host().openDocument(percorso)) {
+    ambiente.host().messageBox(
+        QStringLiteral("Il manuale <") + QFileInfo(percorso).fileName() +
+            QStringLiteral(
+                "> si legge con un programma per i file PDF, che su questo computer non è disponibile.") +
+            ACapo + ACapo + QStringLiteral("Il file si trova nella cartella:") + ACapo +
+            QDir::toNativeSeparators(QFileInfo(percorso).absolutePath()),
+        platform::mb::Information);
   }
 }
 

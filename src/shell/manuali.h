@@ -17,8 +17,9 @@ void Leggi_Nome_Manuale(const QString& codProgramma, const QString& modoEsecuzio
                         const QString& codiceForm = {});
 
 // Opens a manual of the install's data folder (Path_Programma), found whatever the case of its
-// name, with the desktop's program for its type. A missing manual, or a program that could not be
-// started, is told to the person; the caller goes on either way.
+// name, with the desktop's program for its type. A missing manual is told to the person; so is a
+// desktop with no program for PDF files, with the folder where the manual lies. The caller goes on
+// either way.
 void Leggi_Manuale(platform::Ambiente& ambiente, const QString& FileManuale);
 
 // The "?" button of a window: the manual of its program code and run mode (Leggi_Nome_Manuale),

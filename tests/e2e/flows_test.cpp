@@ -6349,7 +6349,7 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
   const QByteArray log = contentsOf(logs.first());
   EXPECT_EQ(log.count("Vuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"), 1) << log.toStdString();
   for (const QString& warning : warned)
-    EXPECT_TRUE(log.contains("- " + warning.toLatin1() + "\r\n")) << warning.toStdString();
+    EXPECT_TRUE(log.contains("- " + warning.toUtf8() + "\r\n")) << warning.toStdString();
 
   // The overwritten employee holds the file's record, services and absences; the kept one is as he was.
   EXPECT_EQ(address(overwritten), field(personal[first], 15));
@@ -7098,7 +7098,7 @@ TEST_P(SuiteOnScreen, TheStudentExportOfTheDemoGoesBackIntoASecondDemo) {
   // (The question's line break, a line feed and a carriage return, is kept in the log.)
   for (const QByteArray& line : log.split('\n')) {
     const QByteArray text = line.trimmed();
-    EXPECT_TRUE(text.isEmpty() || text.startsWith("* Da 0005 - ") ||
+    EXPECT_TRUE(text.isEmpty() || text.startsWith("\xEF\xBB\xBF* Da 0005 - ") ||
                 (text.startsWith("- Lo Studente <") && text.endsWith("presente nella anagrafica.")) ||
                 text == "Vuoi Sovrascrivere la ANAGRAFICA ? Si")
         << line.toStdString();

@@ -213,6 +213,30 @@ TEST(FileScambio, NienteAlPostoPrimaDellaChiusura) {
   EXPECT_EQ(contenutoFile(finale), QByteArray());
 }
 
+// A log for the person: UTF-8, the mark before its first line, every letter as written; with no
+// line it stays an empty file. The exchange files themselves stay Windows-1252 (above).
+TEST(FileScambio, UnRegistroPerLaPersonaInUtf8ConIlMarcatore) {
+  QTemporaryDir dir;
+  support::ScriptedHost host;
+  const QString finale = dir.filePath(QStringLiteral("Segnalazioni.Log"));
+  {
+    File_Scambio f(host, QStringLiteral("Titolo"), Testi_Prova, finale);
+    f.perLaPersona();
+    ASSERT_TRUE(f.scrivi(QStringLiteral("- Il servizio è già presente: ȘTEFĂNESCU")));
+    ASSERT_TRUE(f.scrivi(QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    ASSERT_TRUE(f.chiudi());
+  }
+  EXPECT_EQ(contenutoFile(finale),
+            QByteArray("\xEF\xBB\xBF") +
+                QStringLiteral("- Il servizio è già presente: ȘTEFĂNESCU\r\na\r\nb\r\n").toUtf8());
+  {
+    File_Scambio f(host, QStringLiteral("Titolo"), Testi_Prova, finale);
+    f.perLaPersona();
+    ASSERT_TRUE(f.chiudi());
+  }
+  EXPECT_EQ(contenutoFile(finale), QByteArray());
+}
+
 TEST(FileScambio, AnnullatoOAbbandonatoLasciaIlFileDiPrima) {
   QTemporaryDir dir;
   support::ScriptedHost host;
@@ -382,8 +406,10 @@ TEST(RegistroSegnalazioni, VociContateEScritteIntere) {
   EXPECT_EQ(Registro_Segnalazioni::Percorso(dir.path()), percorso);
   scriviFile(percorso, "log di prima, molto piu' lungo di quello nuovo ................................\r\n");
   ASSERT_TRUE(log.scrivi(host, QStringLiteral("T"), Testi_Prova, dir.path()));
+  // A log the suite opens for the person: UTF-8 with a byte-order mark.
   EXPECT_EQ(contenutoFile(percorso),
-            QByteArray("* Da 0001 - ISTITUTO - As.2024/2025 Cl.\r\n- Luogo creato\r\n- Classe creata\n\rseconda riga\r\n"
+            QByteArray("\xEF\xBB\xBF* Da 0001 - ISTITUTO - As.2024/2025 Cl.\r\n- Luogo creato\r\n- Classe "
+                       "creata\n\rseconda riga\r\n"
                        "- Vuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Segnalazioni.Log")});
 

@@ -1,5 +1,6 @@
 #include "support/altra_postazione.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
@@ -59,6 +60,7 @@ platform::Cartelle cartelleDi(const QString& localIni, const QString& cartella) 
   platform::Cartelle cartelle;
   cartelle.localIni = localIni;
   cartelle.userDataDir = cartella;
+  cartelle.documentsDir = QDir(cartella).filePath(QStringLiteral("Documenti"));
   return cartelle;
 }
 

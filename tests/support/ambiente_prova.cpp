@@ -169,6 +169,8 @@ void AmbienteProva::prepara(platform::Host& host, const voved::OpzioniDemo& opzi
   cartelle.localIni = ini;
   cartelle.dataDir = dir_.filePath(QStringLiteral("installazione"));
   cartelle.userDataDir = dati;
+  // The person's documents: the save dialogs' first folder, never the real home's.
+  cartelle.documentsDir = dir_.filePath(QStringLiteral("Documenti"));
   QDir().mkpath(cartelle.dataDir);
   ambiente_ = std::make_unique<platform::Ambiente>(host, cartelle);
   ambiente_->impostaOrologio([] { return adessoFisso(); });

@@ -756,7 +756,9 @@ void QVORGELB::Esamina_Rettifiche(int tp_vis, const QString& dipendente, const Q
   try {
     const QStringList righe = Righe_Vista_Rettifiche(ambiente_, dipendente, dt_i, dt_f, Escludi_Rett.isTicked(),
                                                      Escludi_Note.isTicked(), elencate);
-    platform::text::writeLines(percorso, righe);
+    // Logs the person reads, opened for them: UTF-8 with a mark.
+    platform::text::writeLines(percorso, righe, platform::text::TextFileWriter::Mode::Create,
+                               platform::text::TextFileWriter::Encoding::Utf8WithBom);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esamina_Rettifiche"), e);
     return;
@@ -901,7 +903,8 @@ void QVORGELB::Esamina_x_T_EU() {
   const QString percorso = percorsoLog(File_Errori);
   platform::text::TextFileWriter log;
   try {
-    log.open(percorso);
+    log.open(percorso, platform::text::TextFileWriter::Mode::Create,
+             platform::text::TextFileWriter::Encoding::Utf8WithBom);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esamina_x_T_EU"), e);
     Caricamento_In_Corso = 0;

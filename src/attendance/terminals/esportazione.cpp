@@ -35,12 +35,13 @@ QString temporaneo(const QString& percorso) {
 }
 
 // One attempt: the whole file under its temporary name, then put in place of the earlier one.
-void scriviUnaVolta(const QString& percorso, const QStringList& righe, bool accoda) {
+void scriviUnaVolta(const QString& percorso, const QStringList& righe, bool accoda,
+                    platform::text::TextFileWriter::Encoding codifica) {
   platform::text::checkFileName(percorso);
   const QString provvisorio = temporaneo(percorso);
   QString prima;
   if (accoda && QFileInfo::exists(percorso)) prima = platform::text::readText(percorso);
-  platform::text::TextFileWriter file(provvisorio, platform::text::TextFileWriter::Mode::Create);
+  platform::text::TextFileWriter file(provvisorio, platform::text::TextFileWriter::Mode::Create, codifica);
   // The earlier bytes come back unchanged through the code page.
   if (!prima.isEmpty()) file.write(prima);
   for (const QString& riga : righe) file.writeLine(riga);
@@ -53,13 +54,14 @@ void scriviUnaVolta(const QString& percorso, const QStringList& righe, bool acco
 
 }  // namespace
 
-bool Scrivi_File_Intero(platform::Host& host, const QString& titolo, const QString& percorso, const QStringList& righe,
-                        bool accoda, QString* errore) {
+bool Scrivi_File_Intero(platform::Host& host, const QString& titolo, const QString& percorso,
+                        const QStringList& righe, bool accoda, QString* errore,
+                        platform::text::TextFileWriter::Encoding codifica) {
   QString ultimo;
   const QString provvisorio = temporaneo(percorso);
   const bool scritto = output::Scrivi_Con_Riprova(host, titolo, {provvisorio}, [&] {
     try {
-      scriviUnaVolta(percorso, righe, accoda);
+      scriviUnaVolta(percorso, righe, accoda, codifica);
     } catch (const platform::Errore& e) {
       ultimo = shell::Testo_Errore_Sub(Sub, e.numero(), e.descrizione() + QStringLiteral(" <") +
                                                              QFileInfo(percorso).fileName() + QLatin1Char('>'));
@@ -85,10 +87,12 @@ Esito_Esportazione Esporta_Dipendenti(platform::Ambiente& ambiente, const QStrin
   QDir().mkpath(dati.cartella);
 
   // Writes one file; a failure is told and the run goes on with the next file.
-  const auto scrivi = [&](const QString& nome, const QStringList& righe, bool accoda) {
+  const auto scrivi = [&](const QString& nome, const QStringList& righe, bool accoda,
+                          platform::text::TextFileWriter::Encoding codifica =
+                              platform::text::TextFileWriter::Encoding::Windows1252) {
     QString errore;
     try {
-      if (Scrivi_File_Intero(host, titolo, dati.cartella + nome, righe, accoda, &errore)) {
+      if (Scrivi_File_Intero(host, titolo, dati.cartella + nome, righe, accoda, &errore, codifica)) {
         esito.scritti << nome;
         return true;
       }
@@ -156,7 +160,10 @@ Esito_Esportazione Esporta_Dipendenti(platform::Ambiente& ambiente, const QStrin
     record << Record_Scritto(riga);
     listato << Riga_Listato(riga);
   }
-  if (scrivi(Nome_Listato(dati.terminale), listato, false)) esito.listato = dati.cartella + Nome_Listato(dati.terminale);
+  // The listing is for the person, who sees it opened at the end; the terminal loads the list.
+  if (scrivi(Nome_Listato(dati.terminale), listato, false,
+             platform::text::TextFileWriter::Encoding::Utf8WithBom))
+    esito.listato = dati.cartella + Nome_Listato(dati.terminale);
   const bool lista_scritta = scrivi(lista, record, esito.accoda);
   if (esito.dipendenti == 0 && !esito.accoda) {
     esito.fine = Fine_Esportazione::Nessun_Dipendente;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/textfile.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -17,13 +19,15 @@ class Host;
 // listing, the schedule modules, the keypad justifications and the phone books, each written whole.
 namespace attendance::terminali {
 
-// Writes a file whole: its lines (Windows-1252, CR LF) go under a temporary name beside it, which
-// takes the earlier file's place only when complete; `accoda` copies the earlier file's bytes
-// first. A disk that is full, protected or missing offers "Riprova" and "Annulla": false when the
-// person gives up (the earlier file as it was, the temporary one removed; `errore` tells the last
-// failure). Any other failure throws platform::Errore.
-bool Scrivi_File_Intero(platform::Host& host, const QString& titolo, const QString& percorso, const QStringList& righe,
-                        bool accoda, QString* errore = nullptr);
+// Writes a file whole: its lines (Windows-1252, or `codifica`; CR LF) go under a temporary name
+// beside it, which takes the earlier file's place only when complete; `accoda` copies the earlier
+// file's bytes first. A disk that is full, protected or missing offers "Riprova" and "Annulla":
+// false when the person gives up (the earlier file as it was, the temporary one removed; `errore`
+// tells the last failure). Any other failure throws platform::Errore.
+bool Scrivi_File_Intero(platform::Host& host, const QString& titolo, const QString& percorso,
+                        const QStringList& righe, bool accoda, QString* errore = nullptr,
+                        platform::text::TextFileWriter::Encoding codifica =
+                            platform::text::TextFileWriter::Encoding::Windows1252);
 
 // An employee of the window's list: the pieces of its line, and the id from the window's own list.
 struct Dipendente_Lista {

@@ -17,9 +17,10 @@ namespace platform {
 
 // Where the suite's own files live on this machine.
 struct Cartelle {
-  QString localIni;     // the local settings file (BrondalReport.ini in the user's configuration folder)
-  QString dataDir;      // the install's data folder, read-only: manuals, Elementi.txt, shipped templates
-  QString userDataDir;  // the per-user writable folder: drive-letter folders, temporary files, templates
+  QString localIni;      // the local settings file (BrondalReport.ini in the user's configuration folder)
+  QString dataDir;       // the install's data folder, read-only: manuals, Elementi.txt, shipped templates
+  QString userDataDir;   // the per-user writable folder: drive-letter folders, temporary files, templates
+  QString documentsDir;  // the person's documents folder; empty: the desktop's (XDG)
 };
 
 // The application context: the host, the settings files, the database connection and the state of

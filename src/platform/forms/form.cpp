@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/corsa_finita.h"
 #include "platform/forms/form_observer.h"
 
 #include <algorithm>
@@ -281,7 +282,13 @@ void Form::fire(const std::function<void()>& handler) {
   const Dispatch dispatch(*this);
   // A copy: the handler may replace itself while it runs.
   const std::function<void()> call = handler;
-  call();
+  try {
+    call();
+  } catch (const Corsa_Finita&) {
+    // The run this event started has ended, already told; a handler called from another goes back
+    // to it, which ends too.
+    if (dispatching_ > 1) throw;
+  }
 }
 
 bool Form::mayLeaveFocused(Control* target) {

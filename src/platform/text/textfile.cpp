@@ -117,8 +117,8 @@ QString TextLines::line(qsizetype i) const {
 
 TextFileWriter::TextFileWriter() = default;
 
-TextFileWriter::TextFileWriter(const QString& path, Mode mode) {
-  open(path, mode);
+TextFileWriter::TextFileWriter(const QString& path, Mode mode, Encoding encoding) {
+  open(path, mode, encoding);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -128,7 +128,7 @@ TextFileWriter::~TextFileWriter() {
 TextFileWriter::TextFileWriter(TextFileWriter&&) noexcept = default;
 TextFileWriter& TextFileWriter::operator=(TextFileWriter&&) noexcept = default;
 
-void TextFileWriter::open(const QString& path, Mode mode) {
+void TextFileWriter::open(const QString& path, Mode mode, Encoding encoding) {
   close();
   checkFileName(path);
   auto file = std::make_unique<QFile>(path);
@@ -137,19 +137,31 @@ void TextFileWriter::open(const QString& path, Mode mode) {
   if (!file->open(how)) throw openFailure(path, true);
   file_ = std::move(file);
   path_ = path;
+  encoding_ = encoding;
+  // The mark opens the file; lines added to a file already begun come after what it holds.
+  if (encoding_ == Encoding::Utf8WithBom && file_->size() == 0) put(QByteArray("\xEF\xBB\xBF", 3));
+}
+
+void TextFileWriter::encode(QByteArray& out, QStringView text) const {
+  if (encoding_ == Encoding::Utf8WithBom)
+    out.append(text.toUtf8());
+  else
+    appendWindows1252(out, text);
 }
 
 void TextFileWriter::writeLine(QStringView text) {
   // The line and its end encoded together, in one block of memory, and written at once.
   QByteArray bytes;
   bytes.reserve(text.size() + 2);
-  appendWindows1252(bytes, text);
+  encode(bytes, text);
   bytes.append("\r\n", 2);
   put(bytes);
 }
 
 void TextFileWriter::write(QStringView text) {
-  put(toWindows1252(text));
+  QByteArray bytes;
+  encode(bytes, text);
+  put(bytes);
 }
 
 void TextFileWriter::put(const QByteArray& bytes) {
@@ -169,8 +181,9 @@ bool TextFileWriter::isOpen() const {
   return file_ != nullptr;
 }
 
-void writeLines(const QString& path, const QStringList& lines, TextFileWriter::Mode mode) {
-  TextFileWriter writer(path, mode);
+void writeLines(const QString& path, const QStringList& lines, TextFileWriter::Mode mode,
+                TextFileWriter::Encoding encoding) {
+  TextFileWriter writer(path, mode, encoding);
   // The lines go out in blocks of some thousands of characters, each encoded and written at once.
   constexpr qsizetype kBlock = 1 << 16;
   QString block;

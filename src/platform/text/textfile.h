@@ -12,7 +12,8 @@ class QFile;
 
 namespace platform::text {
 
-// Text files of the suite: Windows-1252, lines ended by CR LF, no byte-order mark. Every failure
+// Text files of the suite: Windows-1252, lines ended by CR LF, no byte-order mark (the logs the suite
+// opens for the person: UTF-8 with a mark, see TextFileWriter::Encoding). Every failure
 // throws platform::Errore with the number the features test: 52 bad file name, 53 file not found,
 // 76 path not found, 70 permission denied, 75 path/file access error, 61 disk full (any failed
 // write).
@@ -66,15 +67,21 @@ class TextFileWriter {
     Create,  // a new file, or an existing one emptied
     Append,  // after the end of an existing file, or a new one
   };
+  enum class Encoding {
+    Windows1252,  // the files exchanged with people's programs and outside bodies
+    // A log the suite opens for the person to read: UTF-8, a byte-order mark at the start of the
+    // file, so that the desktop's editor shows every letter as written.
+    Utf8WithBom,
+  };
 
   TextFileWriter();
-  TextFileWriter(const QString& path, Mode mode);
+  TextFileWriter(const QString& path, Mode mode, Encoding encoding = Encoding::Windows1252);
   // Closes an open file without reporting: call close() to learn whether the last writes failed.
   ~TextFileWriter();
   TextFileWriter(TextFileWriter&&) noexcept;
   TextFileWriter& operator=(TextFileWriter&&) noexcept;
 
-  void open(const QString& path, Mode mode = Mode::Create);
+  void open(const QString& path, Mode mode = Mode::Create, Encoding encoding = Encoding::Windows1252);
   // `text` and CR LF.
   void writeLine(QStringView text = {});
   // `text` alone, without a line end.
@@ -88,14 +95,17 @@ class TextFileWriter {
  private:
   // Writes encoded bytes: 52 when not open, 61 when the file takes fewer.
   void put(const QByteArray& bytes);
+  void encode(QByteArray& out, QStringView text) const;
 
   std::unique_ptr<QFile> file_;
   QString path_;
+  Encoding encoding_ = Encoding::Windows1252;
 };
 
 // Writes `lines`, each ended by CR LF.
 void writeLines(const QString& path, const QStringList& lines,
-                TextFileWriter::Mode mode = TextFileWriter::Mode::Create);
+                TextFileWriter::Mode mode = TextFileWriter::Mode::Create,
+                TextFileWriter::Encoding encoding = TextFileWriter::Encoding::Windows1252);
 
 // The number of characters of `text` as a record counts them: one per code point, so each is one
 // byte once written.

@@ -4,7 +4,6 @@
 #include "attendance/punches/coerenza.h"
 #include "attendance/punches/qvorgelb.h"
 #include "platform/ini/ini.h"
-#include "platform/text/codec.h"
 
 #include "prova_timbrature.h"
 
@@ -94,8 +93,9 @@ TEST_F(Coerenza, TurnoNotturnoAccettatoERinumerazioneConIlRegistro) {
   ASSERT_EQ(host().documentsOpened().size(), 1);
   QFile log(host().documentsOpened().first());
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  const QByteArray atteso = QByteArray(riga1) + "\r\n" + QByteArray(riga2) + "\r\n";
-  EXPECT_EQ(QString::fromUtf8(platform::text::fromWindows1252(log.readAll()).toUtf8()), QString::fromUtf8(atteso));
+  // A log the person reads, opened for them: UTF-8 with its mark, so "è stata" shows as written.
+  const QByteArray atteso = QByteArray("\xEF\xBB\xBF") + riga1 + "\r\n" + QByteArray(riga2) + "\r\n";
+  EXPECT_EQ(log.readAll(), atteso);
 }
 
 TEST_F(Coerenza, SenzaModuloNotturnoSiFermaEUnaSalvataRiparte) {

@@ -67,7 +67,10 @@ TEST_F(Revisione, VisualizzaRettificheDallaFinestra) {
   EXPECT_TRUE(log.endsWith(QStringLiteral("/C/PRESENZE/Vista_Ret.log"))) << log.toStdString();
   QFile file(log);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray testo = file.readAll();
+  const QByteArray tutto = file.readAll();
+  // A log the person reads, opened for them: UTF-8 with its mark.
+  ASSERT_TRUE(tutto.startsWith("\xEF\xBB\xBF"));
+  const QByteArray testo = tutto.mid(3);
   const QList<QByteArray> righe = testo.split('\n');
   EXPECT_EQ(righe.size(), 7);  // six lines and the empty piece after the last CR LF
   for (qsizetype i = 0; i + 1 < righe.size(); ++i) EXPECT_TRUE(righe.at(i).endsWith('\r')) << i;

@@ -170,6 +170,10 @@ TEST_F(Esportazione, TheFilesOfATerminalByteForByte) {
                                           QStringLiteral("UTF-8"), file(nome)});
     ASSERT_TRUE(iconv.waitForFinished());
     EXPECT_EQ(iconv.exitCode(), 0) << nome.toStdString();
+    // The listing is the one the person reads, opened for them: UTF-8 with its mark; the terminal's
+    // files are Windows-1252 alone.
+    EXPECT_EQ(contenuto(file(nome)).startsWith("\xEF\xBB\xBF"), nome == QStringLiteral("Lista_Dip_001.log"))
+        << nome.toStdString();
   }
   EXPECT_TRUE(QDir(dati.cartella).entryList(QDir::Files).size() == Tutti_I_File.size()) << "no temporary file left";
   EXPECT_EQ(

@@ -65,7 +65,12 @@ class ProvaFinestra : public ProvaScrutini {
     QFile f(nelloScambio(nome));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  QString leggiTesto(const QString& nome) { return platform::text::fromWindows1252(leggi(nome)); }
+  // The text of a file of the exchange folder: a log the person reads is UTF-8 after its mark.
+  QString leggiTesto(const QString& nome) {
+    const QByteArray byte = leggi(nome);
+    return byte.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(byte.mid(3))
+                                           : platform::text::fromWindows1252(byte);
+  }
   void scrivi(const QString& nome, const QByteArray& dati) {
     QDir().mkpath(cartellaScambio());
     QFile f(nelloScambio(nome));

@@ -76,7 +76,12 @@ TEST_F(FinestraPersonale, EsportaUnIntervalloEReimportaConLeDomande) {
   EXPECT_EQ(uno("SELECT fs_dip_res_via FROM tb_cnl_dip WHERE fs_dip_id = '000411'"), QStringLiteral("VIA ROMA 1"));
   const QString log = QDir(cartella()).filePath("Segnalazioni.Log");
   const QByteArray testo = leggiFile(log);
-  EXPECT_TRUE(testo.startsWith("- Il Dipendente <BIANCHI ANNA> \xe8 gi\xe0 presente nella anagrafica.\n\rVuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"))
+  // A log the person reads, opened for them: UTF-8 with its mark.
+  EXPECT_TRUE(testo.startsWith(
+      QByteArray("\xEF\xBB\xBF") +
+      QStringLiteral("- Il Dipendente <BIANCHI ANNA> è già presente nella anagrafica.\n\rVuoi "
+                     "Sovrascrivere la ANAGRAFICA ? Si\r\n")
+          .toUtf8()))
       << testo.toStdString();
   EXPECT_EQ(testo.count("\r\n- "), 2);
   EXPECT_EQ(f.Ok_Errori, 3);

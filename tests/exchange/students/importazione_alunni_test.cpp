@@ -94,7 +94,11 @@ class ImportAlunni : public support::TestConAmbiente {
   Esito_Import importa() { return Importa_Files(ambiente(), scelte, registro, comuni, frazioni); }
   QString log() const {
     QFile f(Registro_Segnalazioni::Percorso(dir.path()));
-    return f.open(QIODevice::ReadOnly) ? platform::text::fromWindows1252(f.readAll()) : QStringLiteral("<nessun log>");
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<nessun log>");
+    // A log the person reads: UTF-8 after its mark (the test's own older log has none).
+    const QByteArray byte = f.readAll();
+    return byte.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(byte.mid(3))
+                                           : platform::text::fromWindows1252(byte);
   }
   QString ultimoMessaggio() { return host().messages().empty() ? QString() : host().messages().back().text; }
 

@@ -95,7 +95,7 @@ TEST_P(ImportMutazioni, CompletaORifiutaNominandoIlFile) {
     const QByteArray scritto = leggiFileMutazioni(log);
     if (e.stato == Esito_Import::Stato::Eseguita) {
       ++eseguite;
-      EXPECT_TRUE(scritto.startsWith("* Da prova\r\n"));
+      EXPECT_TRUE(scritto.startsWith("\xEF\xBB\xBF* Da prova\r\n"));
       EXPECT_TRUE(scritto.endsWith("\r\n")) << "the log is whole";
       return;
     }

@@ -61,31 +61,33 @@ TEST_F(FileTest, APipeFileHoldsEveryLineWithCrLfInWindows1252) {
   EXPECT_FALSE(QFileInfo::exists(cartella + QStringLiteral("Stampa_Prova_20250115.xlsx")));
 }
 
-TEST_F(FileTest, TheSaveDialogProposesTheReportsNameAsAWorkbookInTheTempFolder) {
+// The temporary folder of the settings is the suite's own: the person saves in the documents folder.
+TEST_F(FileTest, TheSaveDialogProposesTheReportsNameAsAWorkbookInTheDocumentsFolder) {
   impostaTemp(QStringLiteral("C:\\TEMP\\"));
   EXPECT_EQ(apri(std::nullopt, QStringLiteral("|"), QStringLiteral("Stampa_Dipendenti_20240131.XLS")), -1);
   ASSERT_EQ(host().saveDialogs().size(), 1u);
   const platform::FileDialogRequest& r = host().saveDialogs().front();
   EXPECT_EQ(r.fileName, QStringLiteral("Stampa_Dipendenti_20240131.xlsx"));
-  EXPECT_EQ(r.initialDir, ambiente().percorsi().toNative(QStringLiteral("C:\\TEMP\\")));
+  EXPECT_EQ(r.initialDir, ambiente().cartelle().documentsDir + QLatin1Char('/'));
   EXPECT_EQ(r.defaultExt, QStringLiteral("TXT"));
-  // Cancelled: nothing open, nothing said.
+  // Cancelled: nothing open, nothing said, no folder remembered.
   EXPECT_TRUE(host().messages().empty());
   EXPECT_EQ(stato().Num_File_Stampa, 0);
+  EXPECT_TRUE(platform::ini::sections(iniLocale()).filter(QStringLiteral("CARTELLE")).isEmpty());
 }
 
-// A fresh home has no temporary folder: the bare name is proposed in the suite's own folder for
-// prints, made for the occasion, and never in the folder the program was started from.
-TEST_F(FileTest, WithoutATempFolderTheDialogOpensInThePersonsPrintsFolder) {
+// A fresh home has neither a temporary folder nor a documents folder yet: the bare name is proposed
+// in the documents folder, made for the occasion, never in the folder the program was started from.
+TEST_F(FileTest, OnAFreshHomeTheDialogOpensInTheDocumentsFolderMadeForIt) {
   impostaTemp(QString());
-  const QString stampe = ambiente().cartelle().userDataDir + QStringLiteral("/Stampe/");
-  ASSERT_FALSE(QFileInfo::exists(stampe));
+  const QString documenti = ambiente().cartelle().documentsDir + QLatin1Char('/');
+  ASSERT_FALSE(QFileInfo::exists(documenti));
   EXPECT_EQ(apri(std::nullopt, QStringLiteral("|"), QStringLiteral("Stampa_DM10_INPS.txt")), -1);
   ASSERT_EQ(host().saveDialogs().size(), 1u);
   const platform::FileDialogRequest& r = host().saveDialogs().front();
   EXPECT_EQ(r.fileName, QStringLiteral("Stampa_DM10_INPS.txt"));
-  EXPECT_EQ(r.initialDir, stampe);
-  EXPECT_TRUE(QFileInfo(stampe).isDir());
+  EXPECT_EQ(r.initialDir, documenti);
+  EXPECT_TRUE(QFileInfo(documenti).isDir());
 }
 
 TEST_F(FileTest, ATabFileBecomesAWorkbookWithTypedCellsAndTheTextGoes) {

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "output/report_prova.h"
 #include "output/stampante.h"
+#include "platform/forms/corsa_finita.h"
 
 #include <gtest/gtest.h>
 
@@ -236,17 +237,25 @@ TEST_F(StampaTest, CancellingThePdfDialogStopsSilentlyAndPutsTheKindBack) {
   EXPECT_TRUE(stato().Tipo_Carattere_Salvato.isEmpty());
 }
 
-TEST_F(StampaTest, APrinterErrorAtTheFirstLineGoesToTheCaller) {
+// The caller's own trap never hears of it: the device has said it, and the run ends.
+TEST_F(StampaTest, APrinterErrorAtTheFirstLineEndsTheRunPastTheCallersTrap) {
   preparaStampante();
   int risposta = 0;
   ASSERT_EQ(apri(60, risposta), 0);
   stampante().failNextDocument(platform::codici::StampanteNonDisponibile);
-  try {
-    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga"));
-    FAIL() << "nessun errore";
-  } catch (const platform::Errore& e) {
-    EXPECT_EQ(e.numero(), platform::codici::StampanteNonDisponibile);
-  }
+  host().answerMessage(mb::Ok, QStringLiteral("non è disponibile"));
+  bool intrappolato = false;
+  EXPECT_THROW(
+      {
+        try {
+          Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga"));
+        } catch (const std::exception&) {
+          intrappolato = true;
+        }
+      },
+      platform::Corsa_Finita);
+  EXPECT_FALSE(intrappolato);
+  EXPECT_EQ(host().messages().size(), 1u);
 }
 
 TEST_F(StampaTest, AHalfDocumentLeftByAStoppedRunIsDroppedByTheNextRun) {

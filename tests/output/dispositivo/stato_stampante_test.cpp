@@ -2,9 +2,12 @@
 #include "output/frmlstamp.h"
 #include "output/report_prova.h"
 #include "output/stampante.h"
+#include "platform/forms/corsa_finita.h"
 #include "shell/messaggi.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
@@ -72,50 +75,110 @@ INSTANTIATE_TEST_SUITE_P(
                                  "La stampante Segreteria non accetta stampe: la stampa non "
                                  "è stata eseguita."}));
 
-TEST_F(StatoStampanteTest, AFailureAtTheFirstLineIsThrownOnceAndTheRestOfTheRunIsNotPrinted) {
-  preparaStampante();
-  ASSERT_EQ(apri(), 0);
-  stampante().failNextDocument(platform::codici::StampanteNonDisponibile);
-  EXPECT_THROW(riga(QStringLiteral("intestazione")), platform::Errore);
-  // The report's next lines: no error each, nothing kept.
+const QString kScegliere =
+    shell::ACapo + QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>.");
+
+struct CasoInCorsa {
+  const char* nome;
+  PrinterState stato;  // the queue's state once the run has begun
+  long errore;         // or the error of the printer whose queue looks ready
+  const char* messaggio;
+  // The queue's state, or its error number, says what to do: choose another printer.
+  bool scegliere = true;
+};
+
+void PrintTo(const CasoInCorsa& c, std::ostream* os) {
+  *os << c.nome;
+}
+
+class PrinterFailingInARun : public StatoStampanteTest, public ::testing::WithParamInterface<CasoInCorsa> {
+ protected:
+  void SetUp() override {
+    preparaStampante();
+    ASSERT_EQ(apri(), 0);
+    if (GetParam().errore != 0) {
+      stampante().failNextDocument(GetParam().errore);
+    } else {
+      stampante().setState(QStringLiteral("Segreteria"), GetParam().stato);
+    }
+  }
+  void diceUnaVolta() {
+    ASSERT_EQ(host().messages().size(), 1u);
+    EXPECT_EQ(host().messages().at(0).text,
+              QString::fromUtf8(GetParam().messaggio) + (GetParam().scegliere ? kScegliere : QString()));
+    EXPECT_EQ(host().messages().at(0).title, kTitolo);
+    EXPECT_EQ(host().messages().at(0).style & mb::Critical, mb::Critical);
+  }
+};
+
+// The printer's own words, as before a run, under the window's caption, never the generic error
+// box; and the run ends: nothing of it is asked again or printed.
+TEST_P(PrinterFailingInARun, AtTheFirstLineIsSaidOnceInItsOwnWordsAndEndsTheRun) {
+  host().answerMessage(mb::Ok, QStringLiteral("stampa non è stata eseguita"));
+  EXPECT_THROW(riga(QStringLiteral("intestazione")), platform::Corsa_Finita);
+  diceUnaVolta();
+  // What the run's closing still writes: no error each, nothing kept, nothing said.
   for (int i = 0; i < 20; ++i) EXPECT_NO_THROW(riga(QStringLiteral("riga %1").arg(i)));
   Nuova_Pagina_Dispositivo(ambiente());
   EXPECT_FALSE(Fine_Lavoro_Dispositivo(ambiente()));
   EXPECT_FALSE(chiudi());
-  EXPECT_TRUE(host().messages().empty());
-  EXPECT_TRUE(stampante().documents().isEmpty());
+  EXPECT_EQ(host().messages().size(), 1u);
+  EXPECT_TRUE(stampante().documents().isEmpty() || !stampante().documents().at(0).ended);
 
-  // The next run begins afresh.
+  // The next run begins afresh, on a queue that takes it.
+  stampante().setState(QStringLiteral("Segreteria"), PrinterState::Ready);
   ASSERT_EQ(apri(), 0);
   riga(QStringLiteral("nuova"));
   EXPECT_TRUE(chiudi());
-  ASSERT_EQ(stampante().documents().size(), 1);
-  EXPECT_TRUE(stampante().documents().at(0).ended);
+  ASSERT_FALSE(stampante().documents().isEmpty());
+  EXPECT_TRUE(stampante().documents().last().ended);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, PrinterFailingInARun,
+    ::testing::Values(
+        CasoInCorsa{"CodaTolta", PrinterState::Missing, 0,
+                    "La stampante Segreteria non è disponibile: la stampa non è stata eseguita."},
+        CasoInCorsa{"CodaCheRifiuta", PrinterState::Rejecting, 0,
+                    "La stampante Segreteria non accetta stampe: la stampa non è stata eseguita."},
+        CasoInCorsa{"Errore484", PrinterState::Ready, platform::codici::StampanteNonDisponibile,
+                    "La stampante Segreteria non è disponibile: la stampa non è stata eseguita."},
+        // A queue that looks ready and did not take the job: the printer layer's own words.
+        CasoInCorsa{"Errore482", PrinterState::Ready, platform::codici::ErroreStampante,
+                    "Errore della stampante\n\rLa stampa non è stata eseguita.", false}));
 
 TEST_F(StatoStampanteTest, AJobTheQueueDidNotTakeIsSaidOnceAndTheCloseReportsNoPrint) {
   preparaStampante();
   ASSERT_EQ(apri(), 0);
   prova::scriviReport(ambiente(), QStringLiteral("|"), true);
   stampante().setState(QStringLiteral("Segreteria"), PrinterState::Rejecting);
-  host().answerMessage(mb::Ok, QStringLiteral("Chiudi_Disp_Stampa"));
+  host().answerMessage(mb::Ok, QStringLiteral("stampa non è stata eseguita"));
   EXPECT_FALSE(chiudi());
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_TRUE(host().messages().at(0).text.contains(QStringLiteral("Segreteria non accetta stampe")));
+  EXPECT_EQ(host().messages().at(0).text,
+            QStringLiteral("La stampante Segreteria non accetta stampe: la stampa non è stata eseguita.") +
+                kScegliere);
+  EXPECT_EQ(host().messages().at(0).title, kTitolo);
   ASSERT_EQ(stampante().documents().size(), 1);
   EXPECT_FALSE(stampante().documents().at(0).ended);
 }
 
-TEST_F(StatoStampanteTest, AJobRefusedInTheMiddleOfARunEndsTheRun) {
+TEST_F(StatoStampanteTest, AJobRefusedInTheMiddleOfARunIsSaidOnceAndEndsTheRun) {
   preparaStampante();
   ASSERT_EQ(apri(), 0);
   riga(QStringLiteral("primo"));
-  stampante().failNextEnd(platform::codici::ErroreStampante);
-  EXPECT_THROW(Fine_Lavoro_Dispositivo(ambiente()), platform::Errore);
+  stampante().failNextEnd(platform::codici::StampanteNonDisponibile);
+  host().answerMessage(mb::Ok, QStringLiteral("stampa non è stata eseguita"));
+  EXPECT_THROW(Fine_Lavoro_Dispositivo(ambiente()), platform::Corsa_Finita);
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().at(0).text,
+            QStringLiteral("La stampante Segreteria non è disponibile: la stampa non è stata eseguita.") +
+                kScegliere);
+  EXPECT_EQ(host().messages().at(0).title, kTitolo);
   EXPECT_NO_THROW(riga(QStringLiteral("secondo")));
   EXPECT_FALSE(Fine_Lavoro_Dispositivo(ambiente()));
   EXPECT_FALSE(chiudi());
-  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(host().messages().size(), 1u);
   ASSERT_EQ(stampante().documents().size(), 1);
   EXPECT_FALSE(stampante().documents().at(0).ended);
 }

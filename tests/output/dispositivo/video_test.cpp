@@ -2,7 +2,6 @@
 #include "output/frm_video.h"
 #include "output/frmlstamp.h"
 #include "output/report_prova.h"
-#include "platform/text/codec.h"
 #include "support/disco_pieno.h"
 
 #include <QFileInfo>
@@ -29,7 +28,14 @@ class VideoTest : public TestDispositivo {
   }
   // The record n (from 0) of the preview file, decoded.
   static QString record(const QByteArray& file, int n, int lunghezza = Lunghezza_Record_Video) {
-    return platform::text::fromWindows1252(file.mid(qsizetype(n) * lunghezza, lunghezza));
+    const qsizetype byte = qsizetype(lunghezza) * Byte_Carattere_Video;
+    return Decodifica_Video(QByteArrayView(file).sliced(qsizetype(n) * byte, byte));
+  }
+  // The bytes of a record as the preview file holds it.
+  static QByteArray byteRecord(const QString& testo, int lunghezza = Lunghezza_Record_Video) {
+    QByteArray b;
+    Codifica_Record_Video(b, testo, lunghezza);
+    return b;
   }
 };
 
@@ -49,15 +55,13 @@ TEST_F(VideoTest, TheReportBecomesFixedRecordsInPagesOf66AndThePreviewShowsIt) {
   const QStringList pagina1 = prova::righePagina(1, QStringLiteral("|"), false);
   const QStringList pagina2 = prova::righePagina(2, QStringLiteral("|"), false);
   // Page 1 padded with blank records to 66, then page 2; no line ends anywhere.
-  ASSERT_EQ(byte.size(), (66 + pagina2.size()) * 132);
-  EXPECT_FALSE(byte.contains('\n'));
-  EXPECT_FALSE(byte.contains('\r'));
+  ASSERT_EQ(byte.size(), (66 + pagina2.size()) * 132 * Byte_Carattere_Video);
+  EXPECT_FALSE(Decodifica_Video(byte).contains(QLatin1Char('\n')));
+  EXPECT_FALSE(Decodifica_Video(byte).contains(QLatin1Char('\r')));
   for (int i = 0; i < pagina1.size(); ++i) EXPECT_EQ(record(byte, i), pagina1.at(i).leftJustified(132));
   for (int i = int(pagina1.size()); i < 66; ++i) EXPECT_EQ(record(byte, i), QString(132, QLatin1Char(' ')));
   for (int i = 0; i < pagina2.size(); ++i) EXPECT_EQ(record(byte, 66 + i), pagina2.at(i).leftJustified(132));
-  // Windows-1252: one byte a character.
-  const QByteArray mose = byte.mid(5 * 132, 132);
-  EXPECT_TRUE(mose.contains(QByteArray("|Mos\xE8 Niccol\xF2|")));
+  EXPECT_TRUE(record(byte, 5).contains(QStringLiteral("|Mosè Niccolò|")));
 
   Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
   EXPECT_EQ(stato().Num_File_Stampa, 0);
@@ -69,22 +73,43 @@ TEST_F(VideoTest, TheReportBecomesFixedRecordsInPagesOf66AndThePreviewShowsIt) {
   EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-TEST_F(VideoTest, LinesAreFilledTo132CharactersAndACharacterOutsideTheCodePageIsAQuestionMark) {
+// The preview shows every letter as stored, as the PDF of the same print does: a name beyond the
+// Windows code page is not turned into question marks.
+TEST_F(VideoTest, LinesAreFilledTo132CharactersAndEveryLetterIsKeptAsStored) {
   const QString temp = creaCartella(QStringLiteral("temp"));
   impostaTemp(temp);
   ASSERT_EQ(apri(), 0);
   int colonna = 0;
   Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("breve"));
   EXPECT_EQ(colonna, 1);
-  Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("€ ok Ω"));
+  Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"),
+                          QStringLiteral("€ ok Ω ȘTEFĂNESCU ȘTEFANIA"));
   // Blanks past the 132nd column widen nothing: they hide no character.
   Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"),
                           QStringLiteral("x") + QString(200, QLatin1Char(' ')));
   const QByteArray byte = leggiFile(temp + QStringLiteral("videotmp.txt"));
-  ASSERT_EQ(byte.size(), 3 * 132);
-  EXPECT_EQ(byte.left(132), QByteArray("breve").leftJustified(132));
-  EXPECT_EQ(byte.mid(132, 6), QByteArray("\x80 ok ?"));
+  ASSERT_EQ(byte.size(), 3 * 132 * Byte_Carattere_Video);
+  EXPECT_EQ(record(byte, 0), QStringLiteral("breve").leftJustified(132));
+  EXPECT_EQ(record(byte, 1), QStringLiteral("€ ok Ω ȘTEFĂNESCU ȘTEFANIA").leftJustified(132));
+  EXPECT_EQ(record(byte, 2), QStringLiteral("x").leftJustified(132));
   EXPECT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  auto* video = host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo"));
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->Righe_Pagina(1).at(1).trimmed(), QStringLiteral("€ ok Ω ȘTEFĂNESCU ȘTEFANIA"));
+  EXPECT_TRUE(video->Testo_Video.text().contains(QStringLiteral("ȘTEFĂNESCU ȘTEFANIA")));
+}
+
+// A record is cut at its width; a letter of two UTF-16 units the cut would split becomes a blank.
+TEST(RecordVideo, CutsAtTheWidthWithoutSplittingALetter) {
+  QByteArray b;
+  Codifica_Record_Video(b, QStringLiteral("ab\U0001D11Ec"), 3);
+  EXPECT_EQ(Decodifica_Video(b), QStringLiteral("ab "));
+  Codifica_Record_Video(b, QStringLiteral("ab\U0001D11Ec"), 4);
+  EXPECT_EQ(Decodifica_Video(b), QStringLiteral("ab\U0001D11E"));
+  Codifica_Record_Video(b, QStringLiteral("Ș"), 3);
+  EXPECT_EQ(Decodifica_Video(b), QStringLiteral("Ș  "));
+  Codifica_Record_Video(b, QStringLiteral("x"), 0);
+  EXPECT_TRUE(b.isEmpty());
 }
 
 // No column is lost on the screen: the records become as long as the widest line of the run, the
@@ -104,14 +129,14 @@ TEST_F(VideoTest, TheRecordsAreAsLongAsTheWidestLineOfTheRun) {
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("Mosè"));
 
   const QByteArray byte = leggiFile(temp + QStringLiteral("videotmp.txt"));
-  ASSERT_EQ(byte.size(), (66 + 3) * 260);
+  ASSERT_EQ(byte.size(), (66 + 3) * 260 * Byte_Carattere_Video);
   for (int i = 0; i < primaPagina.size(); ++i)
     EXPECT_EQ(record(byte, i, 260), primaPagina.at(i).leftJustified(260));
   for (int i = int(primaPagina.size()); i < 66; ++i)
     EXPECT_EQ(record(byte, i, 260), QString(260, QLatin1Char(' ')));
   EXPECT_EQ(record(byte, 66, 260), QStringLiteral("seconda pagina").leftJustified(260));
   EXPECT_EQ(record(byte, 67, 260), lunga);
-  EXPECT_EQ(byte.mid(68 * 260, 5), QByteArray("Mos\xE8 "));
+  EXPECT_EQ(record(byte, 68, 260), QStringLiteral("Mosè").leftJustified(260));
 
   ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
   auto* video = host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo"));
@@ -132,11 +157,11 @@ TEST_F(VideoTest, AStalePreviewFileIsEmptiedAtTheStart) {
   {
     QFile vecchio(temp + QStringLiteral("videotmp.txt"));
     ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
-    vecchio.write(QByteArray(132 * 70, 'v'));
+    vecchio.write(QByteArray(132 * 70 * Byte_Carattere_Video, 'v'));
   }
   ASSERT_EQ(apri(), 0);
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("nuova"));
-  EXPECT_EQ(leggiFile(temp + QStringLiteral("videotmp.txt")), QByteArray("nuova").leftJustified(132));
+  EXPECT_EQ(leggiFile(temp + QStringLiteral("videotmp.txt")), byteRecord(QStringLiteral("nuova")));
   Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
   auto* video = host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo"));
   ASSERT_NE(video, nullptr);
@@ -260,18 +285,18 @@ TEST_F(VideoTest, EachRecordIsInTheFileAtOnceAndAFullDiskIsError61) {
   for (const QString& riga : righe) {
     Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), riga);
     const QByteArray scritto = leggiFile(file);
-    ASSERT_EQ(scritto.size(), stato().Record_Video * stato().Lunghezza_Record);
-    EXPECT_EQ(scritto.right(stato().Lunghezza_Record),
-              platform::text::toWindows1252(platform::text::fitToWidth(riga, stato().Lunghezza_Record)));
+    ASSERT_EQ(scritto.size(), stato().Record_Video * stato().Lunghezza_Record * Byte_Carattere_Video);
+    EXPECT_EQ(scritto.right(stato().Lunghezza_Record * Byte_Carattere_Video),
+              byteRecord(riga, stato().Lunghezza_Record));
   }
   const QByteArray prima = leggiFile(file);
-  ASSERT_EQ(prima.size(), 4 * 140);
-  EXPECT_TRUE(prima.startsWith(QByteArray("Totale \x80 1.234,56 ")));
-  EXPECT_EQ(prima.mid(140, 12), QByteArray("Mos\xE8\tNiccol\xF2"));
-  EXPECT_EQ(prima.mid(280, 5), QByteArray("?\xF3" "d? "));
+  ASSERT_EQ(prima.size(), 4 * 140 * Byte_Carattere_Video);
+  EXPECT_TRUE(record(prima, 0, 140).startsWith(QStringLiteral("Totale € 1.234,56 ")));
+  EXPECT_TRUE(record(prima, 1, 140).startsWith(QStringLiteral("Mosè\tNiccolò ")));
+  EXPECT_TRUE(record(prima, 2, 140).startsWith(QStringLiteral("Łódź ")));
 
   {
-    support::DiscoPieno disco(4 * 140 + 60);
+    support::DiscoPieno disco((4 * 140 + 60) * Byte_Carattere_Video);
     try {
       Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("oltre lo spazio"));
       FAIL() << "nessun errore";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/codec.h"
+#include "output/dispositivo.h"
 #include "platform/text/textfile.h"
 
 #include <QFile>
@@ -27,13 +27,23 @@ inline QStringList records(int righe) {
   return r;
 }
 
-// Writes the records as the device does: 132 Windows-1252 bytes each, no line ends.
+// The bytes of `testo` in the preview file, as many characters as it has.
+inline QByteArray byte(const QString& testo) {
+  QByteArray b;
+  output::Codifica_Record_Video(b, testo, testo.size());
+  return b;
+}
+
+// Writes the records as the device does: 132 characters each, no line ends.
 inline void scrivi(const QString& percorso, const QStringList& records, const QByteArray& coda = {}) {
   QFile file(percorso);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw std::runtime_error("cannot write the preview");
-  for (const QString& r : records)
-    file.write(platform::text::toWindows1252(platform::text::fitToWidth(r, 132)));
+  QByteArray record;
+  for (const QString& r : records) {
+    output::Codifica_Record_Video(record, r, 132);
+    file.write(record);
+  }
   file.write(coda);
 }
 

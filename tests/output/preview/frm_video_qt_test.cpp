@@ -135,8 +135,8 @@ TEST_F(FrmVideoQtTest, UnaRigaLargaSiLeggeTuttaScorrendoDiLato) {
   {
     QFile file(percorso);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(larga.toLatin1());
-    file.write(QByteArray("breve").leftJustified(260));
+    file.write(provavideo::byte(larga));
+    file.write(provavideo::byte(QStringLiteral("breve").leftJustified(260)));
   }
   host.showForm(std::make_unique<FrmVideo>(ambiente, percorso, 260));
   auto* largo = dynamic_cast<FrmVideo*>(host.openForms().back());

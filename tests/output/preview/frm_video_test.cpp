@@ -48,7 +48,7 @@ TEST_F(FrmVideoTest, LeggeTuttoIlFileELoToglie) {
 }
 
 TEST_F(FrmVideoTest, UnRecordMoncoEResoIntero) {
-  FrmVideo& video = apri(provavideo::records(66), QByteArray("CODA"));
+  FrmVideo& video = apri(provavideo::records(66), provavideo::byte(QStringLiteral("CODA")));
   ASSERT_EQ(video.Numero_Pagine(), 2);
   EXPECT_EQ(video.Righe_Pagina(2), QStringList{QStringLiteral("CODA").leftJustified(132)});
 }
@@ -174,7 +174,8 @@ TEST_F(FrmVideoTest, SullaStampantePdfChiedeIlFileEPoiLoApre) {
   ASSERT_TRUE(video.CmdStampaTutto.click());
   ASSERT_EQ(host().saveDialogs().size(), 2u);
   EXPECT_EQ(host().saveDialogs().back().fileName, "Stampa_Dipendenti_20250115.pdf");
-  EXPECT_EQ(host().saveDialogs().back().initialDir, prova.cartella());
+  // In the person's documents folder, never in the hidden one of the preview's file.
+  EXPECT_EQ(host().saveDialogs().back().initialDir, ambiente().cartelle().documentsDir + QLatin1Char('/'));
   ASSERT_EQ(stampante().documents().size(), 1);
   EXPECT_EQ(stampante().documents().front().outputFile, pdf);
   EXPECT_EQ(host().documentsOpened(), QStringList{pdf});
@@ -232,8 +233,8 @@ TEST_F(FrmVideoTest, UnaAnteprimaPiuLargaDelFoglioAvvisaPrimaDiStampare) {
   {
     QFile file(percorso());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(larga.toLatin1());
-    file.write(QByteArray("breve").leftJustified(260));
+    file.write(provavideo::byte(larga));
+    file.write(provavideo::byte(QStringLiteral("breve").leftJustified(260)));
   }
   host().showForm(std::make_unique<FrmVideo>(ambiente(), percorso(), 260));
   auto* video = dynamic_cast<FrmVideo*>(host().openForms().back());

@@ -5,6 +5,7 @@
 #include "output/report_prova.h"
 #include "output/stampante.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/corsa_finita.h"
 #include "platform/ini/ini.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
@@ -141,10 +142,12 @@ TEST_F(StampaCupsTest, AQueueThatStopsAcceptingDuringTheRunFailsTheCloseWithOneM
   ASSERT_EQ(apri(), 0);
   stampaReport();
   ASSERT_TRUE(cups.rifiuta(QStringLiteral("Segreteria")));
-  host().answerMessage(
-      mb::Ok, QStringLiteral("La stampante Segreteria non ha accettato la stampa: non accetta stampe"));
+  // In the queue's own words, as before a run, under the window's caption.
+  host().answerMessage(mb::Ok, QStringLiteral("La stampante Segreteria non accetta stampe: la stampa non è "
+                                              "stata eseguita."));
   EXPECT_FALSE(chiudi());
   EXPECT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().at(0).title, kTitolo);
   EXPECT_TRUE(lavori().isEmpty());
   EXPECT_FALSE(stampante->documentStarted());
 }
@@ -230,21 +233,22 @@ TEST_F(StampaCupsTest, AQueueRemovedBetweenTheJobsOfARunStopsTheRestOfItAfterOne
   const QList<prova::CupsProva::Lavoro> primo = lavori();
   ASSERT_EQ(primo.size(), 1);
   EXPECT_TRUE(testo(cups.documento(primo.at(0).id)).contains(QLatin1String("primo lavoro")));
-  // Its queue's removal takes its jobs with it.
+  // Its queue's removal takes its jobs with it; the next job's first line says so once, in the
+  // printer's words, and ends the run.
   ASSERT_TRUE(cups.rimuoviCoda(QStringLiteral("Segreteria")));
-  try {
-    Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("secondo lavoro"));
-    ADD_FAILURE() << "the gone queue was not reported";
-  } catch (const platform::Errore& e) {
-    EXPECT_EQ(e.numero(), platform::codici::StampanteNonDisponibile);
-    EXPECT_TRUE(e.descrizione().contains(QLatin1String("Segreteria"))) << e.descrizione().toStdString();
-  }
+  host().answerMessage(mb::Ok, QStringLiteral("La stampante Segreteria non è disponibile: la stampa non è "
+                                              "stata eseguita."));
+  EXPECT_THROW(
+      Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("secondo lavoro")),
+      platform::Corsa_Finita);
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().at(0).title, kTitolo);
   // Re-added: the rest of the run is not printed as a part of a job.
   ASSERT_TRUE(cups.aggiungiCoda(QStringLiteral("Segreteria"), true));
   EXPECT_NO_THROW(Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("terzo")));
   EXPECT_FALSE(Fine_Lavoro_Dispositivo(ambiente()));
   EXPECT_FALSE(chiudi());
-  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(host().messages().size(), 1u);
   EXPECT_TRUE(lavori().isEmpty());
 }
 

@@ -156,6 +156,27 @@ TEST_F(TextFile, WriterWritesWindows1252WithCrLf) {
   EXPECT_EQ(bytes(QStringLiteral("out.txt")), QByteArray("Citt\xE0 \x80\r\nsenza fine ?x\r\n"));
 }
 
+// A log for the person: UTF-8, one mark at the start of the file, every letter as written.
+TEST_F(TextFile, ALogForThePersonIsUtf8WithOneMarkAtTheStart) {
+  const QByteArray marca("\xEF\xBB\xBF");
+  TextFileWriter w(path(QStringLiteral("log.txt")), TextFileWriter::Mode::Create,
+                   TextFileWriter::Encoding::Utf8WithBom);
+  w.writeLine(u"è già presente");
+  w.write(u"Łódź ȘTEFĂNESCU");
+  w.close();
+  EXPECT_EQ(bytes(QStringLiteral("log.txt")),
+            marca + QStringLiteral("è già presente\r\nŁódź ȘTEFĂNESCU").toUtf8());
+
+  // Added to: after what the file holds, no second mark; a new or emptied file begins with it.
+  writeLines(path(QStringLiteral("log.txt")), {QStringLiteral("più")}, TextFileWriter::Mode::Append,
+             TextFileWriter::Encoding::Utf8WithBom);
+  EXPECT_EQ(bytes(QStringLiteral("log.txt")),
+            marca + QStringLiteral("è già presente\r\nŁódź ȘTEFĂNESCUpiù\r\n").toUtf8());
+  writeLines(path(QStringLiteral("log.txt")), {QStringLiteral("uno")}, TextFileWriter::Mode::Create,
+             TextFileWriter::Encoding::Utf8WithBom);
+  EXPECT_EQ(bytes(QStringLiteral("log.txt")), marca + QByteArray("uno\r\n"));
+}
+
 TEST_F(TextFile, CreateTruncatesAndAppendAddsAtTheEnd) {
   putBytes(QStringLiteral("f.txt"), "old content that is longer\r\n");
   writeLines(path(QStringLiteral("f.txt")), {QStringLiteral("uno")});

@@ -3,6 +3,7 @@
 
 #include "returns/monthly/fine_scansione.h"
 
+#include "output/dispositivo.h"
 #include "platform/text/codec.h"
 #include "returns/elenco/prova_elenco.h"
 
@@ -50,8 +51,9 @@ class FineScansione : public prova_elenco::TestElenco {
     EXPECT_EQ(Fine_Scansione(ambiente(), scelte, stato, totali, scansione, dati, azioni), atteso);
     QStringList righe;
     if (tipo == output::Dispositivo_Video) {
-      const QByteArray byte = leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt"));
-      for (qsizetype i = 0; i < byte.size(); i += 132) righe << platform::text::fromWindows1252(byte.mid(i, 132)).trimmed();
+      const QString byte = output::Decodifica_Video(
+          leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
+      for (qsizetype i = 0; i < byte.size(); i += 132) righe << (byte.mid(i, 132)).trimmed();
     }
     stato.PrRiga = 0;
     returns::Chiudi_dispositivo(ambiente(), scelte, stato);

@@ -3,7 +3,7 @@
 
 #include "returns/monthly/totali_elenco.h"
 
-#include "platform/text/codec.h"
+#include "output/dispositivo.h"
 #include "returns/elenco/prova_elenco.h"
 #include "returns/monthly/record_dm10.h"
 
@@ -147,10 +147,11 @@ TEST_F(TotaliElenco, SulVideoLeRigheDelBloccoSono132ESullaPaginaNuova) {
   stato.npag = 1;
   QString riga;
   Stampa_Totali(ambiente(), scelte, stato, totali, azioni, QString(), riga);
-  const QByteArray byte = leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt"));
+  const QString byte =
+      output::Decodifica_Video(leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
   ASSERT_EQ(byte.size() % 132, 0);
   QStringList record;
-  for (qsizetype i = 0; i < byte.size(); i += 132) record << platform::text::fromWindows1252(byte.mid(i, 132));
+  for (qsizetype i = 0; i < byte.size(); i += 132) record << (byte.mid(i, 132));
   ASSERT_EQ(record.size(), 3 + 8 + 6);
   // The rule, the general total and its rule; then page 2 with its header and the other totals.
   EXPECT_EQ(record[0], stato.Righe_Intestazione[5]);

@@ -2,6 +2,7 @@
 // the widest line of the sheet, each line whole.
 
 #include "../dma_file/prova_file_dma.h"
+#include "output/dispositivo.h"
 #include "prova_stampa.h"
 #include "returns/dma/file_definitivo_dma.h"
 #include "returns/dma/fogli_dma.h"
@@ -29,14 +30,14 @@ TEST_F(AnteprimaDma, ElencoDelMeseInAnteprima) {
   QString riga;
   returns::monthly::Stampa_Totali(ambiente(), scelte, stato, totali, azioni, kV1, riga);
 
-  const QByteArray byte = leggi(anteprima() + QStringLiteral("videotmp.txt"));
+  const QString byte = output::Decodifica_Video(leggi(anteprima() + QStringLiteral("videotmp.txt")));
   const int larghezza = output::dispositivo(ambiente()).Lunghezza_Record;
   ASSERT_GE(larghezza, 193);
   ASSERT_EQ(byte.size() % larghezza, 0);
   QString testo;
   int piene = 0;
   for (qsizetype i = 0; i < byte.size(); i += larghezza) {
-    const QString r = platform::text::fromWindows1252(byte.mid(i, larghezza));
+    const QString r = (byte.mid(i, larghezza));
     // The sheet's lines end with the separator: none is cut.
     const QString senza = r.trimmed();
     if (senza.startsWith(QLatin1Char('|'))) {

@@ -3,8 +3,8 @@
 
 #include "prova_stampa.h"
 
+#include "output/dispositivo.h"
 #include "platform/forms/host.h"
-#include "platform/text/codec.h"
 #include "returns/dma/stampa_dma.h"
 #include "support/entro_tempo.h"
 
@@ -216,14 +216,15 @@ TEST_P(FoglioE0, IlFoglioStampato) {
     returns::Chiudi_dispositivo(ambiente(), scelte, stato);
     prova_stampa::confrontaOro(QStringLiteral("foglio_e0v1_file.txt"), leggiFile(out));
   } else {
-    const QByteArray byte = leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt"));
+    const QString byte = output::Decodifica_Video(
+        leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
     // The preview's records, as wide as the device made them for the widest line.
     const int larghezza = dispositivo().Lunghezza_Record;
     ASSERT_GT(larghezza, 0);
     ASSERT_EQ(byte.size() % larghezza, 0);
     QString testo;
     for (qsizetype i = 0; i < byte.size(); i += larghezza)
-      testo += platform::text::fromWindows1252(byte.mid(i, larghezza)) + QLatin1Char('\n');
+      testo += (byte.mid(i, larghezza)) + QLatin1Char('\n');
     prova_stampa::confrontaOro(QStringLiteral("foglio_e0v1_video.txt"), testo.toUtf8());
   }
 }

@@ -4,9 +4,9 @@
 #include "prova_elenco.h"
 
 #include "gui/qt_printer.h"
+#include "output/dispositivo.h"
 #include "output/stampante.h"
 #include "platform/forms/host.h"
-#include "platform/text/codec.h"
 #include "support/stampante_pdf_prova.h"
 
 #include <QFileInfo>
@@ -45,10 +45,10 @@ TEST_F(FlussoElenco, SulVideoPagineDi66RecordDa132) {
   stampa(120);
   // Seven header lines, no margins: 66 - 7 - 4 = 55, and the first line takes one.
   EXPECT_EQ(primoCr, 54);
-  const QByteArray byte = leggiFile(fileVideo());
+  const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
   ASSERT_EQ(byte.size() % 132, 0);
   const auto record = [&byte](int n) {  // from 1
-    return platform::text::fromWindows1252(byte.mid(qsizetype(n - 1) * 132, 132));
+    return (byte.mid(qsizetype(n - 1) * 132, 132));
   };
   // Three pages: 55 lines, 55 lines, 10 lines, each page 8 header records first.
   ASSERT_EQ(byte.size(), (66 + 66 + 8 + 10) * 132);
@@ -95,9 +95,9 @@ TEST_F(FlussoElenco, LElencoIndividualeSegueSuUnaPaginaNuovaEContinuaLaNumerazio
   EXPECT_EQ(stato.npag, 2);
   // Lines 1 to 6 (line 7 is empty) and the rule: 66 - 6 - 4 = 56, less the line printed.
   EXPECT_EQ(stato.Cr, 55);
-  const QByteArray byte = leggiFile(fileVideo());
+  const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
   ASSERT_EQ(byte.size(), (66 + 7 + 1) * 132);
-  const auto record = [&byte](int n) { return platform::text::fromWindows1252(byte.mid(qsizetype(n - 1) * 132, 132)); };
+  const auto record = [&byte](int n) { return (byte.mid(qsizetype(n - 1) * 132, 132)); };
   EXPECT_TRUE(record(68).endsWith(QStringLiteral("Foglio n. 0002 ===")));
   EXPECT_EQ(record(70), stato.Righe_Intestazione[4].leftJustified(132));
   EXPECT_EQ(record(72), stato.Righe_Intestazione[6]);
@@ -113,8 +113,8 @@ TEST_F(FlussoElenco, Foglio10000DiventaZero) {
   returns::StampaIntestazione(ambiente(), scelte, stato);
   EXPECT_TRUE(stato.Righe_Intestazione[2].endsWith(QStringLiteral("Foglio n. 0000 ===")));
   EXPECT_EQ(stato.Cr, 55);
-  const QByteArray byte = leggiFile(fileVideo());
-  EXPECT_TRUE(platform::text::fromWindows1252(byte.mid(132, 132)).endsWith(QStringLiteral("Foglio n. 0000 ===")));
+  const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
+  EXPECT_TRUE((byte.mid(132, 132)).endsWith(QStringLiteral("Foglio n. 0000 ===")));
 }
 
 TEST_F(FlussoElenco, SullaStampanteUnaRigaVuotaEIlSaltoPagina) {
@@ -190,9 +190,9 @@ TEST_F(FlussoElenco, IlRiepilogoDma1StampaAncheLaRiga8) {
   scelte.Tipo_Rilevazione = returns::Rilevazione_Dma1;
   returns::StampaIntestazione(ambiente(), scelte, stato);
   EXPECT_EQ(stato.Cr, 66 - 8 - 4);
-  const QByteArray byte = leggiFile(fileVideo());
-  EXPECT_EQ(platform::text::fromWindows1252(byte.mid(7 * 132, 132)), stato.Righe_Intestazione[8]);
-  EXPECT_EQ(platform::text::fromWindows1252(byte.mid(8 * 132, 132)), stato.Righe_Intestazione[5]);
+  const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
+  EXPECT_EQ((byte.mid(7 * 132, 132)), stato.Righe_Intestazione[8]);
+  EXPECT_EQ((byte.mid(8 * 132, 132)), stato.Righe_Intestazione[5]);
 }
 
 // The listing on the real PDF printer, read back with the PDF tools.

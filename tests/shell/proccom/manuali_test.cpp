@@ -119,15 +119,22 @@ TEST_F(LeggiManuale, AFolderOrNoNameIsNoManual) {
   EXPECT_TRUE(host().documentsOpened().isEmpty());
 }
 
-TEST_F(LeggiManuale, TellsOfAViewerThatCouldNotStart) {
-  creaFile(QStringLiteral("QVMASTMA.PDF"));
-  host().setOpenDocumentResult(false, QStringLiteral("Nessun programma disponibile"));
+// A desktop with no program for PDF files: the person learns what is missing and where the manual
+// is, so that it can be opened by hand; no error number, no routine's name.
+TEST_F(LeggiManuale, WithoutAPdfReaderSaysWhatIsMissingAndWhereTheManualIs) {
+  creaFile(QStringLiteral("qvmastma.pdf"));
+  host().setOpenDocumentResult(false, QStringLiteral("Nessun programma disponibile per aprire il file"));
   host().answerMessage(platform::mb::Ok);
   shell::Leggi_Manuale(ambiente(), QStringLiteral("QVMASTMA.PDF"));
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text,
-            QStringLiteral("Si è verificato l'errore 31-Nessun programma disponibile in Leggi_Manuale"));
-  EXPECT_EQ(host().messages()[0].style, platform::mb::OkOnly);
+  const QString cartellaNativa = QDir::toNativeSeparators(QDir(cartella).absolutePath());
+  EXPECT_EQ(
+      host().messages()[0].text,
+      QStringLiteral("Il manuale <qvmastma.pdf> si legge con un programma per i file PDF, che su questo "
+                     "computer non è disponibile.\n\r\n\rIl file si trova nella cartella:\n\r") +
+          cartellaNativa);
+  EXPECT_EQ(host().messages()[0].style, platform::mb::Information);
+  EXPECT_FALSE(host().messages()[0].text.contains(QStringLiteral("Leggi_Manuale")));
 }
 
 }  // namespace

@@ -314,7 +314,8 @@ TEST_F(FinestraScambio, TheTutorsOnlyImportCountsAndOpensItsLog) {
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(f.PrRiga, 0);
   EXPECT_EQ(f.Ok_Errori, 1);
-  EXPECT_EQ(contenuto(inCartella(QStringLiteral("Segnalazioni.Log"))), ("- " + avviso + "\r\n").toLatin1());
+  EXPECT_EQ(contenuto(inCartella(QStringLiteral("Segnalazioni.Log"))),
+            QByteArray("\xEF\xBB\xBF") + ("- " + avviso + "\r\n").toUtf8());
   EXPECT_EQ(host().documentsOpened(), QStringList{inCartella(QStringLiteral("Segnalazioni.Log"))});
   // The desktop cannot open it: the person is told why.
   host().setOpenDocumentResult(false, QStringLiteral("nessun programma associato"));
@@ -343,7 +344,8 @@ TEST_F(FinestraScambio, TheImportOfASetCountsLogsAndAsksBeforeOverwriting) {
   EXPECT_GT(avvisi.size(), 0);
   const QString log = inCartella(QStringLiteral("Segnalazioni.Log"));
   const QByteArray scritto = contenuto(log);
-  EXPECT_TRUE(scritto.startsWith("* Da 0001 - ISTITUTO COMPRENSIVO - I.C. PERUGIA 12 - As.2024/2025 Cl.\r\n- "))
+  EXPECT_TRUE(scritto.startsWith(
+      "\xEF\xBB\xBF* Da 0001 - ISTITUTO COMPRENSIVO - I.C. PERUGIA 12 - As.2024/2025 Cl.\r\n- "))
       << scritto.toStdString();
   EXPECT_EQ(scritto.count("\r\n- Attenzione!!"), avvisi.size());
   EXPECT_EQ(host().documentsOpened(), QStringList{log});
@@ -364,10 +366,11 @@ TEST_F(FinestraScambio, TheImportOfASetCountsLogsAndAsksBeforeOverwriting) {
   EXPECT_EQ(f.PrRiga, 0);
   const QByteArray secondo = contenuto(log);
   EXPECT_EQ(secondo.count("Vuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"), 1) << secondo.toStdString();
-  // The log is written in Windows-1252.
-  EXPECT_TRUE(secondo.contains(QStringLiteral("- Lo Studente <BIANCHI LAURA> è già presente nella anagrafica.\n\rVuoi "
-                                              "Sovrascrivere la ANAGRAFICA ? Si\r\n")
-                                   .toLatin1()))
+  // The log is written in UTF-8, for the desktop's editor to show every letter.
+  EXPECT_TRUE(secondo.contains(
+      QStringLiteral("- Lo Studente <BIANCHI LAURA> è già presente nella anagrafica.\n\rVuoi "
+                     "Sovrascrivere la ANAGRAFICA ? Si\r\n")
+          .toUtf8()))
       << secondo.toStdString();
   EXPECT_EQ(host().documentsOpened().size(), 2);
 }

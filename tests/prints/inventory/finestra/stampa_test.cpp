@@ -374,10 +374,12 @@ TEST_F(StampaInventario, UnaCopiaNonPresaDallaStampanteFermaLeCopie) {
   ASSERT_TRUE(f.dstampa(0).click());
   f.Copie.setText(QStringLiteral("3"));
   host().recordingPrinter().failNextEnd(platform::codici::ErroreStampante);
-  host().answerMessage(mb::Ok,
-                       QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa"));
+  host().answerMessage(mb::Ok, QStringLiteral("stampa non è stata eseguita"));
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().size(), 1u) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(host().messages().back().text.startsWith(QStringLiteral("Errore della stampante")));
+  EXPECT_TRUE(host().messages().back().text.contains(QStringLiteral("La stampa non è stata eseguita.")));
+  EXPECT_EQ(host().messages().back().title, f.caption());
   EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
   ASSERT_EQ(host().recordingPrinter().documents().size(), 1);
   EXPECT_FALSE(host().recordingPrinter().documents().at(0).ended);

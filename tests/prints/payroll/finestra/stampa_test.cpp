@@ -3,6 +3,7 @@
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
 #include "platform/db/tabelle.h"
+#include "shell/messaggi.h"
 #include "support/cartella_openpyxl.h"
 
 #include <QFileInfo>
@@ -419,16 +420,75 @@ TEST_F(StampaStipendi, UnaParteGeneraleNonPresaDallaStampanteFermaLaStampaStanda
   ASSERT_TRUE(f.dstampa(0).click());
   f.Da_Mese_Sel.setListIndex(2);
   f.A_Mese_Sel.setListIndex(2);
-  host().recordingPrinter().failNextEnd(platform::codici::ErroreStampante);
+  host().recordingPrinter().failNextEnd(platform::codici::StampanteNonDisponibile);
   host().answerMessage(mb::Yes, QStringLiteral("Confermi l 'Operazione ?"));
   host().answerMessage(mb::Yes, QStringLiteral("superiore a 132 caratteri"));
-  host().answerMessage(mb::Ok,
-                       QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa"));
+  host().answerMessage(mb::Ok, QStringLiteral("la stampa non è stata eseguita"));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().size(), 3u) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  // In the printer's words, under the window's caption.
+  EXPECT_EQ(host().messages().back().text,
+            QStringLiteral("La stampante ") + host().recordingPrinter().current().deviceName +
+                QStringLiteral(" non è disponibile: la stampa non è stata eseguita.") + shell::ACapo +
+                QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."));
+  EXPECT_EQ(host().messages().back().title, f.caption());
   EXPECT_FALSE(host().messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("seconda parte")));
   EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
   for (const auto& documento : host().recordingPrinter().documents()) EXPECT_FALSE(documento.ended);
+}
+
+}  // namespace prova_stipendi
+
+namespace prova_stipendi {
+
+// "Stampa Scritture a Scelta" on a printer that goes away at the first line: the printer's own
+// words once, under the window's caption, and the run ends there; no question for the employees
+// after it, no generic error box, no end message.
+TEST_F(StampaStipendi, UnaStampanteToltaDuranteLaStampaPilotataFermaLeDomande) {
+  QVSTSTST& f = apri();
+  if (f.St_Std.isTicked()) ASSERT_TRUE(f.St_Std.click());
+  ASSERT_TRUE(f.dstampa(0).click());
+  ASSERT_TRUE(f.Tipo_Reg(1).click());
+  if (!f.Pilota.isTicked()) ASSERT_TRUE(f.Pilota.click());
+  f.Da_Mese_Sel.setListIndex(0);
+  f.A_Mese_Sel.setListIndex(11);
+  host().recordingPrinter().failNextDocument(platform::codici::StampanteNonDisponibile);
+  QList<support::ScriptedHost::Message> visti;
+  host().answerAnyMessage([&visti](const support::ScriptedHost::Message& m) {
+    visti << m;
+    return (m.style & 0xF) == mb::OkOnly ? mb::Ok : mb::Yes;
+  });
+  ASSERT_TRUE(f.CmdOk.click());
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+
+  int domande = 0;
+  QStringList errori;
+  for (const auto& m : visti) {
+    if (m.title == QStringLiteral("Stampa Pilotata")) ++domande;
+    if (m.text.startsWith(QStringLiteral("Si è verificato"))) errori << m.text;
+  }
+  const QString tutti = host().messageTexts().join(QLatin1Char('\n'));
+  EXPECT_EQ(domande, 1) << tutti.toStdString();
+  EXPECT_TRUE(errori.isEmpty()) << errori.join(QLatin1Char('\n')).toStdString();
+  ASSERT_FALSE(visti.isEmpty());
+  EXPECT_EQ(visti.back().text,
+            QStringLiteral("La stampante ") + host().recordingPrinter().current().deviceName +
+                QStringLiteral(" non è disponibile: la stampa non è stata eseguita.") + shell::ACapo +
+                QStringLiteral("Scegliere la stampante tramite il tasto <Imposta>."));
+  EXPECT_EQ(visti.back().title, f.caption());
+  EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
+  for (const auto& documento : host().recordingPrinter().documents()) EXPECT_FALSE(documento.ended);
+
+  // The window takes the next run as ever.
+  visti.clear();
+  host().answerAnyMessage([&visti](const support::ScriptedHost::Message& m) {
+    visti << m;
+    return (m.style & 0xF) == mb::OkOnly ? mb::Ok : mb::Cancel;
+  });
+  ASSERT_TRUE(f.CmdOk.click());
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  ASSERT_FALSE(visti.isEmpty());
+  EXPECT_EQ(visti.front().title, QStringLiteral("Stampa Pilotata"));
 }
 
 }  // namespace prova_stipendi

@@ -105,4 +105,18 @@ TEST_F(CartellaStaff, TheDelimitedFileStaysWindows1252) {
   EXPECT_FALSE(byte.contains(QString(QChar(0x0218)).toUtf8()));
 }
 
+// The same print on the screen keeps every letter as stored, as its PDF does.
+TEST_F(CartellaStaff, ThePreviewShowsEveryLetterAsStored) {
+  platform::ini::writeString(fileIniCondiviso(), prints::staff::Sezione_Selezioni_Dipendenti,
+                             QStringLiteral("Selezione000"), kDefinizione);
+  QVDISTDI& f = apri();
+  imposta(f, QStringLiteral("9999"));
+  const QStringList video = stampaVideo(f);
+  ASSERT_FALSE(video.isEmpty());
+  const QStringList stefanescu = video.filter(QStringLiteral("ȘTEFĂNESCU"));
+  ASSERT_EQ(stefanescu.size(), 1) << video.join(QLatin1Char('\n')).left(2000).toStdString();
+  EXPECT_TRUE(stefanescu.first().contains(QStringLiteral("ȘTEFANIA")));
+  EXPECT_TRUE(video.filter(QStringLiteral("?TEF")).isEmpty());
+}
+
 }  // namespace prova_staff

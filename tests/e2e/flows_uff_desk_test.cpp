@@ -1,0 +1,254 @@
+// The suite on a Linux desktop as a school office first meets it: a fresh home without a PDF reader,
+// the staff list with a name beyond the Windows code page, the first PDF saved.
+#include "e2e/desktop.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace e2e {
+
+// Given with the other flows: the screen's name.
+void PrintTo(const Screen& screen, std::ostream* out);
+
+// Named apart from the other flows' file-local names, with which it may share a unity batch.
+namespace flussi_desk {
+namespace {
+
+const QString kPassword = QStringLiteral("Segreteria2024");
+const QString kMainTitle = QStringLiteral("Brondal Report Versione ");
+const QString kPasswordDialog = QStringLiteral("Cambio Password");
+const QString kLogin = QStringLiteral("Accesso al Programma");
+const QString kPrinterChoice = QStringLiteral("Scelta Stampante");
+const QString kStaff = QStringLiteral("STAMPE PARAMETRICHE DA AREA PERSONALE");
+const QString kPreview = QStringLiteral("Visualizza file su Video");
+
+const QStringList kButton = {QStringLiteral("push button")};
+const QStringList kBox = {QStringLiteral("check box"), QStringLiteral("radio button")};
+const QStringList kText = {QStringLiteral("text")};
+const QStringList kPasswordBox = {QStringLiteral("password text")};
+
+// One desktop with a window manager is enough here: what these flows check does not depend on the
+// screen's size.
+constexpr Screen kScreens[] = {{"Screen1366x768WindowManager", 1366, 768, true}};
+
+class DesktopUfficio : public ::testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString test = QStringLiteral("%1.%2")
+                             .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))
+                             .replace(QLatin1Char('/'), QLatin1Char('_'));
+    results_ = QStringLiteral(BRONDAL_BUILD_DIR "/tests/e2e/results/") + test;
+    desktop_ = std::make_unique<Desktop>(GetParam(), results_);
+  }
+  void TearDown() override {
+    if (HasFailure() && desktop_) {
+      desktop_->keepEvidence();
+      std::fprintf(stderr, "Screen, settings and the suite's output kept in %s\n", qPrintable(results_));
+    }
+    desktop_.reset();
+  }
+  Desktop& d() { return *desktop_; }
+
+  void waitForMainWindow() {
+    QString title;
+    d().waitUntil(QStringLiteral("the main window"), [&](const Tree& t) {
+      for (const Node& n : t.nodes())
+        if (n.role == QLatin1String("frame") && n.showing && n.name.startsWith(kMainTitle)) title = n.name;
+      return !title.isEmpty();
+    });
+    d().waitForWindow(title);
+  }
+
+  // A fresh home: the suite on the demo, the administrator's password set at the first start.
+  void startOnAFreshHome() {
+    d().startSuite(Demo::MadeBefore);
+    d().waitForWindow(kPasswordDialog);
+    d().click(kPasswordDialog, kPasswordBox, QStringLiteral("Nuova password"));
+    d().type(kPassword);
+    d().click(kPasswordDialog, kPasswordBox, QStringLiteral("Conferma nuova password"));
+    d().type(kPassword);
+    d().click(kPasswordDialog, kButton, QStringLiteral("OK"));
+    d().waitForWindowGone(kPasswordDialog);
+    waitForMainWindow();
+  }
+
+  // The staff print window from the menu, logging in; a fresh home takes the printer proposed.
+  void openStaffWindow() {
+    d().chooseMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampe Parametriche da Personale"));
+    const Tree t = d().waitForWindow(kLogin);
+    const int user = t.find(t.window(kLogin), kText, QStringLiteral("Utente"));
+    ASSERT_GE(user, 0);
+    if (t.nodes()[std::size_t(user)].text != QLatin1String("ADMIN")) {
+      d().click(kLogin, kText, QStringLiteral("Utente"));
+      d().type(QStringLiteral("ADMIN"));
+    }
+    d().click(kLogin, kPasswordBox, QStringLiteral("Password"));
+    d().type(kPassword);
+    d().click(kLogin, kButton, QStringLiteral("OK"));
+    d().waitForWindowGone(kLogin);
+    d().waitForWindow(kPrinterChoice);
+    d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
+    d().waitForWindowGone(kPrinterChoice);
+    d().waitForWindow(kStaff);
+  }
+
+  void choose(const QString& window, const QString& option) {
+    d().click(window, kBox, option);
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(option), [&](const Tree& t) {
+      const int box = t.find(t.window(window), kBox, option);
+      return box >= 0 && t.nodes()[std::size_t(box)].checked;
+    });
+  }
+
+  // The message box on the screen now, closed with Return once read; gives its text.
+  QString readTheMessage(const QString& what) {
+    const Tree t = d().waitUntil(what, [](const Tree& now) { return now.messageBox() >= 0; });
+    const QString said = t.labels(t.messageBox());
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+    return said;
+  }
+
+  static QString pageLabel(const Tree& t) {
+    for (const int label : t.all(t.window(kPreview), QStringLiteral("label")))
+      if (t.nodes()[std::size_t(label)].name.startsWith(QLatin1String("Pagina ")))
+        return t.nodes()[std::size_t(label)].name;
+    return {};
+  }
+  static QString previewText(const Tree& t) {
+    QString text;
+    for (const int box : t.all(t.window(kPreview), QStringLiteral("text")))
+      text += t.nodes()[std::size_t(box)].text;
+    return text;
+  }
+
+  QString results_;
+  std::unique_ptr<Desktop> desktop_;
+};
+
+std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
+  return info.param.name;
+}
+
+// The test desktop has no program for PDF files: "?" says so, and where the manual lies, which is
+// where the manual is indeed; no error number, no routine's name.
+TEST_P(DesktopUfficio, TheManualWithoutAPdfReaderSaysWhatIsMissingAndWhereTheManualIs) {
+  startOnAFreshHome();
+  openStaffWindow();
+  d().click(kStaff, kButton, QStringLiteral("Visualizza il manuale della procedura"));
+  const QString said = readTheMessage(QStringLiteral("the message of the manual"));
+  EXPECT_TRUE(said.contains(
+      QStringLiteral("Il manuale <QVDISTDI.PDF> si legge con un programma per i file PDF, che su "
+                     "questo computer non è disponibile.")))
+      << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("non è stato trovato"))) << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("Leggi_Manuale"))) << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("errore"))) << said.toStdString();
+  const QString marker = QStringLiteral("Il file si trova nella cartella:");
+  ASSERT_TRUE(said.contains(marker)) << said.toStdString();
+  const QString folder = said.mid(said.indexOf(marker) + marker.size()).trimmed();
+  EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("QVDISTDI.PDF"))).isFile())
+      << folder.toStdString();
+  d().waitForWindow(kStaff);
+}
+
+// The demo's employee ȘTEFĂNESCU ȘTEFANIA on the screen as stored, as the PDF of the same print
+// shows her.
+TEST_P(DesktopUfficio, TheStaffListOnTheScreenShowsEveryLetterAsStored) {
+  startOnAFreshHome();
+  openStaffWindow();
+  choose(kStaff, QStringLiteral("Video"));
+  d().click(kStaff, kButton, QStringLiteral("OK"));
+  d().waitForWindow(kPreview);
+  Tree t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
+    const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
+    return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
+  });
+  const QRegularExpression pages(QStringLiteral("^Pagina (\\d+) di (\\d+)$"));
+  QString all = previewText(t);
+  for (int page = 1; page < 100; ++page) {
+    const QRegularExpressionMatch m = pages.match(pageLabel(t));
+    ASSERT_TRUE(m.hasMatch()) << pageLabel(t).toStdString();
+    if (m.captured(1) == m.captured(2) || all.contains(QStringLiteral("ȘTEFĂNESCU"))) break;
+    const QString next = QStringLiteral("Pagina %1 di %2").arg(page + 1).arg(m.captured(2));
+    d().click(kPreview, kButton, QStringLiteral("Successiva >"));
+    t = d().waitUntil(next, [&](const Tree& now) { return pageLabel(now) == next; });
+    all += previewText(t);
+  }
+  d().screenshot(QStringLiteral("preview-stefanescu"));
+  EXPECT_TRUE(all.contains(QStringLiteral("ȘTEFĂNESCU"))) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("ȘTEFANIA"))) << all.toStdString();
+  EXPECT_FALSE(all.contains(QStringLiteral("?TEF?NESCU"))) << all.toStdString();
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+}
+
+// The first PDF of a fresh home: the save dialog opens in the person's documents folder (never the
+// suite's hidden cache), so a bare name lands there; the folder is remembered for the next PDF.
+TEST_P(DesktopUfficio, APdfSaveOnAFreshHomeProposesTheDocumentsFolder) {
+  startOnAFreshHome();
+  openStaffWindow();
+  choose(kStaff, QStringLiteral("Stampa"));
+  d().click(kStaff, kButton, QStringLiteral("OK"));
+  const QString wide = QStringLiteral("Attenzione!");
+  d().waitForWindow(wide);
+  d().click(wide, kButton, QStringLiteral("Sì"));
+  d().waitForWindowGone(wide);
+
+  // The save dialog, its name field in focus: only a name is typed, no folder.
+  QString dialog;
+  d().waitUntil(QStringLiteral("the save dialog"), [&](const Tree& now) {
+    for (const Node& n : now.nodes())
+      if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
+          n.name != kPrinterChoice) {
+        dialog = n.name;
+        return true;
+      }
+    return false;
+  });
+  QElapsedTimer focusWait;
+  focusWait.start();
+  d().waitUntil(QStringLiteral("the focus in the save dialog"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(dialog), QStringLiteral("text")))
+      if (now.nodes()[std::size_t(box)].focused) return true;
+    return focusWait.elapsed() > 5000;
+  });
+  d().screenshot(QStringLiteral("save-dialog"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("elenco-personale.pdf"));
+  d().key(QStringLiteral("Return"));
+
+  const QString documents = QDir(d().home()).filePath(QStringLiteral("Documents"));
+  const QString pdf = QDir(documents).filePath(QStringLiteral("elenco-personale.pdf"));
+  const QString where = readTheMessage(QStringLiteral("the message that tells where the PDF was saved"));
+  EXPECT_TRUE(where.contains(pdf)) << where.toStdString();
+  EXPECT_FALSE(where.contains(QStringLiteral(".cache"))) << where.toStdString();
+  d().waitUntil(QStringLiteral("\"Elaborazione terminata\""), [](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Elaborazione terminata"));
+  });
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
+  EXPECT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
+  EXPECT_EQ(d().setting(QStringLiteral("CARTELLE_SALVATAGGIO"), QStringLiteral("Ultima_Cartella_Pdf")),
+            QDir::toNativeSeparators(documents));
+  d().waitForWindow(kStaff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DesktopUfficio, ::testing::ValuesIn(kScreens), screenName);
+
+}  // namespace
+}  // namespace flussi_desk
+}  // namespace e2e
