@@ -168,7 +168,12 @@ std::optional<QString> Id_Progressivo::prossimo() {
 }
 
 QString Id_Progressivo::rifiuto() const {
-  return QStringLiteral("Il numero <") + rifiutato_ + QStringLiteral("> non entra nel codice di ") +
+  // The number as every number of a message is written; one past what a 64-bit integer holds keeps
+  // its digits, with the same leading blank.
+  bool intero = false;
+  const long long numero = rifiutato_.toLongLong(&intero);
+  const QString testo = intero ? shell::Str(numero) : QLatin1Char(' ') + rifiutato_;
+  return QStringLiteral("Il numero <") + testo + QStringLiteral("> non entra nel codice di ") +
          shell::Str(larghezza_) + QStringLiteral(" cifre della tabella <") + tabella_ +
          QStringLiteral(">. Impossibile proseguire");
 }

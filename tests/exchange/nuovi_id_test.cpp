@@ -146,12 +146,24 @@ TEST(IdProgressivo, MassimoNumericoELarghezza) {
       EXPECT_EQ(id.value_or(QString()), atteso) << c.ids.join(',').toStdString();
     }
   }
-  Id_Progressivo pieno({QStringLiteral("9999")}, QStringLiteral("tb_alu_tut"));
-  EXPECT_FALSE(pieno.prossimo().has_value());
-  EXPECT_EQ(pieno.rifiuto(),
-            QStringLiteral("Il numero <10000> non entra nel codice di  4 cifre della tabella <tb_alu_tut>. "
-                           "Impossibile proseguire"));
-  EXPECT_EQ(pieno.numeroCorrente(), QStringLiteral("9999"));
+  // The refused number and the width are written as numbers in messages are, with their blank.
+  const struct {
+    const char* ultimo;
+    const char* rifiuto;
+  } pieni[] = {
+      {"9999",
+       "Il numero < 10000> non entra nel codice di  4 cifre della tabella <tb_alu_tut>. "
+       "Impossibile proseguire"},
+      {"9999999999999999999",
+       "Il numero < 10000000000000000000> non entra nel codice di  19 cifre della tabella "
+       "<tb_alu_tut>. Impossibile proseguire"},
+  };
+  for (const auto& c : pieni) {
+    Id_Progressivo pieno({QString::fromLatin1(c.ultimo)}, QStringLiteral("tb_alu_tut"));
+    EXPECT_FALSE(pieno.prossimo().has_value());
+    EXPECT_EQ(pieno.rifiuto(), QString::fromLatin1(c.rifiuto));
+    EXPECT_EQ(pieno.numeroCorrente(), QString::fromLatin1(c.ultimo));
+  }
   EXPECT_EQ(Numero_Successivo(QStringLiteral("1299")), QStringLiteral("1300"));
   EXPECT_EQ(Numero_Successivo(QStringLiteral("999999999999999999999")), QStringLiteral("1000000000000000000000"));
 }

@@ -425,7 +425,8 @@ Esito_Import Import_Alunni::esegui() {
       });
   if (set.interrotto) return interrotta();
   if (!set.rifiuto.isEmpty()) {
-    host_.messageBox(set.rifiuto, platform::mb::Exclamation, s_.titolo);
+    host_.messageBox(set.rifiuto, set.fileMancante ? platform::mb::Information : platform::mb::Exclamation,
+                     s_.titolo);
     return esito;
   }
 

@@ -99,15 +99,14 @@ QHash<QString, Gruppo_Righe> Raggruppa_Per_Studente(const QList<Riga_Letta>& rig
 Set_Letto Leggi_Set_Scambio(const Cartella_Scambio& cartella, const Avanzamento_Set& avanzamento) {
   Set_Letto set;
   try {
-    if (cartella.mancante[File_Alunni]) {
+    const auto senzaAlunni = [&] {
       set.rifiuto = Testo_File_Necessario(Nome_File_Scambio(File_Alunni));
+      set.fileMancante = true;
       return set;
-    }
+    };
+    if (cartella.mancante[File_Alunni]) return senzaAlunni();
     set.alunni = leggiFileSet(cartella.percorso[File_Alunni], Tracciato_Alunni(), avanzamento);
-    if (set.alunni.isEmpty()) {
-      set.rifiuto = Testo_File_Necessario(Nome_File_Scambio(File_Alunni));
-      return set;
-    }
+    if (set.alunni.isEmpty()) return senzaAlunni();
     if (!cartella.mancante[File_Tutori])
       set.tutori = leggiFileSet(cartella.percorso[File_Tutori], Tracciato_Tutori(), avanzamento);
     if (!cartella.mancante[File_Curricoli])

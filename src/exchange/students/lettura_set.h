@@ -78,8 +78,10 @@ struct Set_Letto {
   QList<Riga_Letta> curricoli;
   QHash<QString, Gruppo_Righe> tutoriPerStudente;    // by the exporting database's student id
   QHash<QString, Gruppo_Righe> curricoliPerStudente;
-  // The refusal the person is shown (exclamation icon), empty when the set may be imported.
+  // The refusal the person is shown, empty when the set may be imported: with the exclamation icon,
+  // or the information one when it says that the students' file is missing (as the header's is).
   QString rifiuto;
+  bool fileMancante = false;
   // True when the reading was stopped (see Leggi_Set_Scambio): no line is given.
   bool interrotto = false;
 };

@@ -42,7 +42,8 @@ bool etichettaComuneSidi(QVSTEXLI& finestra, bool regione, QString& etichetta) {
   const QString dipendente = finestra.Stato.Gen.text(QStringLiteral("fs_rst_dip_id"));
   QString comune;
   Leggi_Id_Dipendente(ambiente, dipendente, comune, 4);
-  if (comune.isEmpty()) return false;
+  // A code of blanks is no code: nothing to look up, nothing to say.
+  if (comune.trimmed().isEmpty()) return false;
   const output::Lettura_Codice rs = output::memo_letture(ambiente).leggi(
       ambiente.connessione(), QStringLiteral("tb_usr_comuni_Sidi"), {QStringLiteral("COD_COM")}, {comune},
       {QStringLiteral("COD_COM"), QStringLiteral("Des_Com"), QStringLiteral("COD_REG"),

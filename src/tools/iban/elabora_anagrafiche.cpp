@@ -112,7 +112,9 @@ bool soloCifreIban(const QString& testo) {
 
 // The missing parts `T` of the computation, with the bank codes and the account that the BBAN could
 // only hold cut counted as missing too: an ABI or CAB of more than 5 characters or not all digits,
-// an account of more than 12 characters once its separators are taken out. The pieces keep the
+// an account of more than 12 characters once its separators are taken out. An account still holding
+// separators meets the separators question first, and its length is told after it, unless the
+// question of the missing parts comes anyway for another of them. The pieces keep the
 // computation's order.
 QString mancantiAnagraficaIban(const QString& T, const QString& abi, const QString& cab, const QString& conto) {
   static const QString pezzoAbi = QStringLiteral(" Codice ABI, ");
@@ -126,12 +128,14 @@ QString mancantiAnagraficaIban(const QString& T, const QString& abi, const QStri
   Elimina_Punti(conto, senzaPunti);
   const bool manca_abi = T.contains(pezzoAbi) || codiceErrato(abi);
   const bool manca_cab = T.contains(pezzoCab) || codiceErrato(cab);
-  const bool manca_conto = T.contains(pezzoConto) || senzaPunti.trimmed().size() > 12;
   QString iso;
   if (T.startsWith(QStringLiteral("Cod. ISO, ")))
     iso = QStringLiteral("Cod. ISO, ");
   else if (T.startsWith(QStringLiteral("Cod. ISO errato ")))
     iso = QStringLiteral("Cod. ISO errato ");
+  const bool altriMancano = !iso.isEmpty() || manca_abi || manca_cab;
+  const bool manca_conto =
+      T.contains(pezzoConto) || (senzaPunti.trimmed().size() > 12 && (senzaPunti == conto || altriMancano));
   return iso + (manca_abi ? pezzoAbi : QString()) + (manca_cab ? pezzoCab : QString()) +
          (manca_conto ? pezzoConto : QString());
 }

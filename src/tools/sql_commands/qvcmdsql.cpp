@@ -18,10 +18,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tools::sql_commands {
 
 namespace mb = platform::mb;
+
+namespace {
+
+// The Windows notepad, as the settings of Windows workstations name it ("C:\WINDOWS\SYSTEM32\
+// NOTEPAD.EXE", or the folder of older systems): where it cannot be, it means what the default of
+// this machine means.
+bool notepadDiWindows(const QString& editor) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(editor);
+  return false;
+#else
+  static const QRegularExpression notepad(QStringLiteral(R"(^[A-Z]:\\(.*\\)?NOTEPAD\.EXE$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  return notepad.match(editor.trimmed()).hasMatch();
+#endif
+}
+
+}  // namespace
 
 QVCMDSQL::QVCMDSQL(platform::Ambiente& ambiente, const QString& modo)
     : Form(ambiente.host(), QStringLiteral("QVCMDSQL"),
@@ -113,7 +132,8 @@ void QVCMDSQL::onLoad() {
       QDir().mkpath(shell::Cartella_Nativa(ambiente_, Path_Predefinito));
     }
     apertura = false;
-    if (Path_Editor.text().isEmpty()) Path_Editor.setText(Editor_Predefinito);
+    if (Path_Editor.text().isEmpty() || notepadDiWindows(Path_Editor.text()))
+      Path_Editor.setText(Editor_Predefinito);
     if (Est_File.text().isEmpty()) Est_File.setText(Estensione_Predefinita);
     Leggi_Lista_Cmd();
     g.Cod_Area = QStringLiteral("PER");
@@ -212,38 +232,41 @@ void QVCMDSQL::tastoEdit() {
   }
   const QString file = fileComandiNativo();
   const QString editor = Path_Editor.text().trimmed();
-  QString motivo;
-  bool avviato = false;
-  const bool mancava = !QFileInfo::exists(file);
-  if (mancava) {
+  // Every failure is told once, and unlocks the settings so that the folder or the editor can be
+  // corrected.
+  const auto rifiuta = [this](const QString& testo) {
+    host().messageBox(platform::db::senzaCredenziali(testo), mb::Exclamation);
+    Mod_Par.setValue(1);
+  };
+  if (!QFileInfo::exists(file)) {
     QFile nuovo(file);
-    if (!nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) motivo = nuovo.errorString();
-  }
-  if (motivo.isEmpty()) {
-    if (editor.isEmpty() || editor.compare(Editor_Predefinito, Qt::CaseInsensitive) == 0) {
-      avviato = host().openDocument(file, &motivo);
-    } else {
-      const QString programma = shell::Percorso_Nativo(ambiente_, editor);
-      if (!QFileInfo::exists(platform::paths::findCaseInsensitive(programma)) &&
-          !QFileInfo::exists(programma)) {
-        host().messageBox(QStringLiteral("L'editor di testo non è stato trovato.\n\r") +
-                              QStringLiteral("La procedura lo ha cercato nel percorso:\n\r") +
-                              QLatin1Char('<') + programma + QStringLiteral(">\n\r") +
-                              QStringLiteral("Correggere il percorso di ricerca in Parametri:\n\r"),
-                          mb::Information);
-        Mod_Par.setValue(1);
-        return;
-      }
-      avviato = host().startProgram(platform::paths::findCaseInsensitive(programma), {file}, &motivo);
+    if (!nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      rifiuta(QStringLiteral("Impossibile creare il file <") + QDir::toNativeSeparators(file) +
+              QStringLiteral(">: ") + nuovo.errorString());
+      return;
     }
   }
-  if (!avviato) {
-    host().messageBox(QStringLiteral("Impossibile aprire l'editor <") +
-                          shell::Percorso_Nativo(ambiente_, editor) + QStringLiteral(">: ") +
-                          platform::db::senzaCredenziali(motivo),
-                      mb::Exclamation);
-    Mod_Par.setValue(1);
+  if (editor.isEmpty() || editor.compare(Editor_Predefinito, Qt::CaseInsensitive) == 0 ||
+      notepadDiWindows(editor)) {
+    // The desktop's text editor, as the desktop opens a file of its kind. No program was named, so
+    // none is named in the message.
+    if (!host().openDocument(file))
+      rifiuta(QStringLiteral("Nessun editor di testo è disponibile su questo computer per aprire il file <") +
+              QDir::toNativeSeparators(file) +
+              QStringLiteral(">: indicare il programma nel campo \"Path Editor di Testo\" dei Parametri."));
+    return;
   }
+  const QString indicato = shell::Percorso_Nativo(ambiente_, editor);
+  const QString programma =
+      QFileInfo::exists(indicato) ? indicato : platform::paths::findCaseInsensitive(indicato);
+  QString motivo;
+  if (!QFileInfo::exists(programma)) {
+    rifiuta(QStringLiteral("Impossibile aprire l'editor <") + indicato +
+            QStringLiteral(">: il programma non esiste."));
+    return;
+  }
+  if (!host().startProgram(programma, {file}, &motivo))
+    rifiuta(QStringLiteral("Impossibile aprire l'editor <") + programma + QStringLiteral(">: ") + motivo);
 }
 
 void QVCMDSQL::salvaParametri(const QString& nomeSub) {

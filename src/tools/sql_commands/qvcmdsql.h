@@ -44,7 +44,13 @@ class QVCMDSQL : public platform::Form {
   static inline const QString Chiave_Estensione = QStringLiteral("Est_File_Sql");
   static inline const QString Chiave_File_Esterno = QStringLiteral("File_Esterno");
   static inline const QString Path_Predefinito = QStringLiteral("C:\\SQL\\");
+  // The editor a new workstation is given. On Windows its notepad; elsewhere none, which opens the
+  // command files with the desktop's own text editor.
+#ifdef Q_OS_WIN
   static inline const QString Editor_Predefinito = QStringLiteral("C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE");
+#else
+  static inline const QString Editor_Predefinito;
+#endif
   static inline const QString Estensione_Predefinita = QStringLiteral(".SQL");
   static inline const QString File_Esterno_Predefinito = QStringLiteral("C:\\PRE1996\\CONG.MDB");
 

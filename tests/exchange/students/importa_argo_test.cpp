@@ -165,7 +165,7 @@ TEST_F(ImportaArgo, RifiutiPrimaDiScrivere) {
   tutore("99999999", "ULTIMO", "ID", "", "");
   const QStringList conUltimo = tutori();
   const QString oltre = QStringLiteral(
-      "Il numero <100000000> non entra nel codice di  8 cifre della tabella <tb_alu_tut>. Impossibile "
+      "Il numero < 100000000> non entra nel codice di  8 cifre della tabella <tb_alu_tut>. Impossibile "
       "proseguire");
   host().answerMessage(mb::Ok, oltre);
   EXPECT_EQ(importa().stato, Esito_Argo::Stato::Rifiutata);

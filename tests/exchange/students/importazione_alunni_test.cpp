@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,7 +213,7 @@ TEST_F(ImportAlunni, UnIdOltreLaSuaLarghezzaRifiutaPrimaDiScrivere) {
   const Esito_Import e = importa();
   EXPECT_EQ(e.stato, Esito_Import::Stato::Rifiutata);
   EXPECT_EQ(ultimoMessaggio(),
-            QStringLiteral("Il numero <100000000> non entra nel codice di  8 cifre della tabella "
+            QStringLiteral("Il numero < 100000000> non entra nel codice di  8 cifre della tabella "
                            "<tb_alu_alunni>. Impossibile proseguire"));
   EXPECT_EQ(host().messages().back().style, mb::Exclamation);
   EXPECT_EQ(stato(), prima);
@@ -301,13 +303,27 @@ TEST_F(ImportAlunni, UnaRigaCattivaRifiutaIlSetSenzaToccareNulla) {
   EXPECT_EQ(log(), QStringLiteral("VECCHIO\r\n")) << "the old log stays";
 }
 
+// A students' file missing, empty or of blank lines only: the set is not imported, and the person
+// is told as of the header's file.
 TEST_F(ImportAlunni, SenzaAnaAluNonSiImporta) {
-  QFile::remove(dir.filePath(Nome_File_Scambio(File_Alunni)));
-  host().answerMessage(mb::Ok);
-  EXPECT_EQ(importa().stato, Esito_Import::Stato::Rifiutata);
-  EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Non è presente il file <Ana_Alu.txt> necessario per gestire "
-                                              "l'importazione. Impossibile proseguire"));
-  EXPECT_EQ(log(), QStringLiteral("<nessun log>"));
+  const QString alunni = Nome_File_Scambio(File_Alunni);
+  const struct {
+    const char* caso;
+    std::optional<QByteArray> contenuto;  // none: no file
+  } casi[] = {
+      {"mancante", std::nullopt}, {"vuoto", QByteArray()}, {"righe bianche", QByteArray("  \r\n\r\n")}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(dir.filePath(alunni));
+    if (c.contenuto) metti(alunni, *c.contenuto);
+    host().answerMessage(mb::Ok);
+    EXPECT_EQ(importa().stato, Esito_Import::Stato::Rifiutata);
+    EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Non è presente il file <Ana_Alu.txt> necessario per gestire "
+                                                "l'importazione. Impossibile proseguire"));
+    EXPECT_EQ(host().messages().back().style, mb::Information);
+    EXPECT_EQ(host().messages().back().title, Titolo_Import);
+    EXPECT_EQ(log(), QStringLiteral("<nessun log>"));
+  }
 }
 
 TEST_F(ImportAlunni, UnaScritturaRifiutataAlTerzoStudenteAnnullaTutto) {

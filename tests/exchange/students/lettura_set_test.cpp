@@ -118,6 +118,9 @@ TEST(LetturaSet, RifiutiEFileMancanti) {
     c.cambia(copia);
     const Set_Letto set = copia.leggi();
     EXPECT_EQ(set.rifiuto.toStdString(), copia.nelPercorso(c.rifiuto).toStdString()) << c.descrizione;
+    // Only the students' file missing is told as a missing file (information icon).
+    EXPECT_EQ(set.fileMancante, c.rifiuto.startsWith(QStringLiteral("Non è presente il file")))
+        << c.descrizione;
     if (c.rifiuto.isEmpty()) {
       EXPECT_EQ(set.alunni.size(), 3) << c.descrizione;
     } else {

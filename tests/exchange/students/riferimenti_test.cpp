@@ -135,7 +135,7 @@ TEST_F(RiferimentiImport, UnProgressivoDiClasseOltreLaLarghezza) {
                        QStringLiteral("1"), QStringLiteral("A"), QString(), QStringLiteral("ROSSI MARIO"));
     FAIL() << "refused";
   } catch (const Rifiuto_Import& e) {
-    EXPECT_EQ(e.testo, QStringLiteral("Il numero <100000000> non entra nel codice di  8 cifre della tabella "
+    EXPECT_EQ(e.testo, QStringLiteral("Il numero < 100000000> non entra nel codice di  8 cifre della tabella "
                                       "<tb_alu_classi>. Impossibile proseguire"));
   }
 }

@@ -1216,12 +1216,15 @@ TEST_F(WindowFitTest, TheFundingLedgerFitsInBothModesAndEveryWorkKind) {
   }
 }
 
+void expectSchoolsShownWhole(gui::FormView& view);
+
 TEST_F(WindowFitTest, TheSidiStudentImportWindowFits) {
   showMainWindow();
   exchange::sidi_students::QVALIMPO& importa = open<exchange::sidi_students::QVALIMPO>();
   {
     SCOPED_TRACE("SIDI student import window");
     expectFitsWithoutScrolling(importa);
+    expectSchoolsShownWhole(*host.viewOf(importa));
   }
   screenshot(&window, QStringLiteral("sidi_student_import_window"));
 }
@@ -1232,6 +1235,7 @@ TEST_F(WindowFitTest, TheStudentExchangeWindowFits) {
   {
     SCOPED_TRACE("student exchange window, import layout");
     expectFitsWithoutScrolling(scambio);
+    expectSchoolsShownWhole(*host.viewOf(scambio));
   }
   scambio.Opz(1).setValue(true);
   guiwin::settle();
@@ -1242,7 +1246,8 @@ TEST_F(WindowFitTest, TheStudentExchangeWindowFits) {
   screenshot(&window, QStringLiteral("student_exchange_window"));
 }
 
-// The school box of the evaluation windows shows each of its entries whole, the school's code first.
+// The school box of the student and evaluation windows shows each of its entries whole, the school's
+// code first.
 void expectSchoolsShownWhole(gui::FormView& view) {
   auto* combo = view.findChild<QComboBox*>(QStringLiteral("Scuola_Sel"));
   ASSERT_NE(combo, nullptr);

@@ -199,10 +199,16 @@ TEST_F(RigheLiquidazioni, RegioniEComuniDelRiepilogoF24) {
   EXPECT_EQ(f.Stato.Regioni_F24.size(), 12);
   EXPECT_EQ(f.Stato.Regioni_F24.at(10), QStringLiteral("10-REGIONE 10"));
   EXPECT_EQ(f.Stato.Comuni_F24.at(20), QStringLiteral("Z020-COMUNE 20"));
-  // No municipality: 0 without a word; one unknown to the table: 0 and the warning.
-  cerca(QVariant(), regione, municipio);
-  EXPECT_EQ(regione, 0);
-  EXPECT_TRUE(host().messages().empty());
+  // No municipality (none, empty or blanks): 0 without a word; one unknown to the table: 0 and the
+  // warning.
+  for (const QVariant& vuoto : {QVariant(), QVariant(QString()), QVariant(QStringLiteral("    "))}) {
+    SCOPED_TRACE(vuoto.toString().size());
+    regione = municipio = -1;
+    cerca(vuoto, regione, municipio);
+    EXPECT_EQ(regione, 0);
+    EXPECT_EQ(municipio, 0);
+    EXPECT_TRUE(host().messages().empty());
+  }
   host().answerMessage(mb::Ok);
   host().answerMessage(mb::Ok);
   cerca(QStringLiteral("Q999"), regione, municipio);

@@ -286,6 +286,40 @@ TEST_F(BatchIban, ISeparatoriNelConto) {
   EXPECT_EQ(ibanDipendente(QStringLiteral("ZC0004")), iban(nullptr, nullptr, nullptr, "123456"));
 }
 
+// An account too long for the BBAN once its separators are out meets the separators question
+// first, as any account holding them, and then the missing-elements one; the record is passed over
+// with its stored account as it was.
+TEST_F(BatchIban, UnContoLungoConISeparatori) {
+  const QString abi = QStringLiteral("fs_dip_banca"), cab = QStringLiteral("fs_dip_age_cod_id"),
+                cc = QStringLiteral("fs_dip_num_c_c"), modo = QStringLiteral("fs_dip_mod_pag");
+  const QString separatori =
+      QStringLiteral(
+          "Sul n.ro di C/C di NERI PROVA sono presenti i caratteri <.> o <,>, non ammessi nella "
+          "sintassi dei Numeri di C/C:") +
+      kAcapo + QStringLiteral("Prosegui con la elaborazione, rimuovendo i suddetti caratteri?");
+  const QString mancanti =
+      QStringLiteral("Sul Dipendente NERI PROVA non sono presenti i seguenti elementi:") + kAcapo +
+      QStringLiteral(" C/C . Prosegui con la elaborazione dei successivi dipendenti ?");
+  const char* conti[] = {"1.2345678901234", "1234567890123,4", "12.345.678.901.234"};
+  for (std::size_t i = 0; i < std::size(conti); ++i)
+    dipendente(QStringLiteral("ZE000%1").arg(i), "NERI",
+               {{modo, "01"}, {abi, "05428"}, {cab, "11101"}, {cc, conti[i]}});
+  for (std::size_t i = 0; i < std::size(conti); ++i) {
+    host().answerMessage(mb::Yes, separatori);
+    host().answerMessage(mb::Yes, mancanti);
+  }
+  QVIBIBAN& f = apri();
+  elabora(f, 1);
+  ASSERT_EQ(testi().size(), 2 * std::size(conti) + 1);
+  for (std::size_t i = 0; i < std::size(conti); ++i) {
+    SCOPED_TRACE(conti[i]);
+    EXPECT_EQ(testi()[2 * i], separatori);
+    EXPECT_EQ(testi()[2 * i + 1], mancanti);
+    EXPECT_EQ(ibanDipendente(QStringLiteral("ZE000%1").arg(i)), iban("IT", nullptr, nullptr, conti[i]));
+  }
+  EXPECT_EQ(testi().last(), QStringLiteral("Non ci sono anagrafiche da aggiornare."));
+}
+
 // A creditor or debtor is named by its kind in the missing-elements question.
 TEST_F(BatchIban, IlDebitoreNellaDomanda) {
   fornitore("ZD0001", "D", " ENTE ", {{QStringLiteral("fs_fornit_codpag"), "0002"},

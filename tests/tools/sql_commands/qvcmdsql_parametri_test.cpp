@@ -8,6 +8,7 @@
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "shell/login.h"
+#include "shell/parametri.h"
 #include "support/ambiente_prova.h"
 #include "support/mutazioni.h"
 #include "tools/sql_commands/file_comandi.h"
@@ -61,7 +62,8 @@ class ParametriSql : public support::TestConAmbiente {
 TEST_F(ParametriSql, AFirstStartUnlocksTheDefaultsAndTheEndWritesEachKeyToItsCopy) {
   QVCMDSQL& f = apri();
   EXPECT_EQ(f.Path_File.text(), QStringLiteral("C:\\SQL\\"));
-  EXPECT_EQ(f.Path_Editor.text(), QStringLiteral("C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE"));
+  // No editor named: the desktop's own opens the files.
+  EXPECT_EQ(f.Path_Editor.text(), QString());
   EXPECT_EQ(f.Est_File.text(), QStringLiteral(".SQL"));
   EXPECT_TRUE(QFileInfo(ambiente().percorsi().toNative(QStringLiteral("C:\\SQL\\"))).isDir());
   EXPECT_TRUE(f.Mod_Par.isTicked());
@@ -74,7 +76,7 @@ TEST_F(ParametriSql, AFirstStartUnlocksTheDefaultsAndTheEndWritesEachKeyToItsCop
   EXPECT_EQ(leggi(QStringLiteral("Path_C_Sql"), condiviso()), QStringLiteral("<manca>"));
   ASSERT_TRUE(f.CmdExit.click());
   EXPECT_EQ(leggi(QStringLiteral("Path_C_Sql"), condiviso()), QStringLiteral("C:\\SQL\\"));
-  EXPECT_EQ(leggi(QStringLiteral("Editor_Sql"), locale()), QStringLiteral("C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE"));
+  EXPECT_EQ(leggi(QStringLiteral("Editor_Sql"), locale()), QString());
   EXPECT_EQ(leggi(QStringLiteral("Est_File_Sql"), locale()), QStringLiteral(".SQL"));
   EXPECT_EQ(leggi(QStringLiteral("Path_C_Sql"), locale()), QStringLiteral("<manca>"));
   EXPECT_EQ(leggi(QStringLiteral("Editor_Sql"), condiviso()), QStringLiteral("<manca>"));
@@ -186,27 +188,93 @@ TEST_F(ParametriSql, TheEditorGetsTheFileAloneAndAMissingFileIsCreatedFirst) {
   EXPECT_EQ(host().programsStarted()[0].program, editor);
   EXPECT_EQ(host().programsStarted()[0].arguments, QStringList{cartella + QStringLiteral("nuovo.sql")});
 
-  host().setStartProgramResult(false, QStringLiteral("permesso negato"));
-  ASSERT_TRUE(f.Cmd_Edit.click());
-  EXPECT_EQ(messaggi, QStringList{QStringLiteral("Impossibile aprire l'editor <") + editor +
-                                  QStringLiteral(">: permesso negato")});
-  EXPECT_TRUE(f.Mod_Par.isTicked());
-
-  messaggi.clear();
-  f.Mod_Par.setValue(0);
-  f.Path_Editor.setText(QStringLiteral("C:\\EDITORI\\MANCA.EXE"));
-  ASSERT_TRUE(f.Cmd_Edit.click());
-  EXPECT_EQ(messaggi,
-            QStringList{QStringLiteral("L'editor di testo non è stato trovato.\n\rLa procedura lo ha "
-                                       "cercato nel percorso:\n\r<") +
-                        ambiente().percorsi().toNative(QStringLiteral("C:\\EDITORI\\MANCA.EXE")) +
-                        QStringLiteral(">\n\rCorreggere il percorso di ricerca in Parametri:\n\r")});
-  EXPECT_TRUE(f.Mod_Par.isTicked());
-
   messaggi.clear();
   f.Nome_Testo.setText(QString());
   ASSERT_TRUE(f.Cmd_Edit.click());
   EXPECT_EQ(messaggi, QStringList{QStringLiteral("Occorre indicare il nome del file da modificare/creare")});
+}
+
+// Every way the editor can fail to open the file is told once, with the exclamation icon, naming
+// the program that was tried and never one that was not; the settings are unlocked after it.
+TEST_F(ParametriSql, AnEditorThatCannotOpenTheFileIsToldWithTheProgramTried) {
+  const QString cartella = prova.cartella() + QStringLiteral("/comandi/");
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  shell::Scrive_Ini(ambiente(), kSezioneSql, QStringLiteral("Path_C_Sql"), cartella, condiviso());
+  const QString editor = prova.cartella() + QStringLiteral("/editor finto.sh");
+  scriviFileParametri(editor, "#!/bin/sh\n");
+  const QString file = QDir::toNativeSeparators(cartella + QStringLiteral("prova.sql"));
+  const QString mancante = QStringLiteral("C:\\EDITORI\\MANCA.EXE");
+  const QString nessunEditor =
+      QStringLiteral("Nessun editor di testo è disponibile su questo computer per aprire il file <") + file +
+      QStringLiteral(">: indicare il programma nel campo \"Path Editor di Testo\" dei Parametri.");
+  const struct {
+    const char* caso;
+    QString editor;
+    bool desktopApre;
+    bool programmaParte;
+    QString atteso;  // empty: opened
+  } casi[] = {
+      {"il desktop lo apre", QString(), true, true, QString()},
+      {"nessun programma del desktop", QString(), false, true, nessunEditor},
+      {"il notepad di Windows", QStringLiteral("C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE"), false, true,
+       nessunEditor},
+      {"un programma che non c'è", mancante, true, true,
+       QStringLiteral("Impossibile aprire l'editor <") + shell::Percorso_Nativo(ambiente(), mancante) +
+           QStringLiteral(">: il programma non esiste.")},
+      {"un programma che non parte", editor, true, false,
+       QStringLiteral("Impossibile aprire l'editor <") + editor + QStringLiteral(">: permesso negato")},
+  };
+  QVCMDSQL& f = apri();
+  f.Nome_Testo.setText(QStringLiteral("prova.sql"));
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    messaggi.clear();
+    f.Mod_Par.setValue(0);
+    f.Path_Editor.setText(c.editor);
+    host().setOpenDocumentResult(c.desktopApre, QStringLiteral("Nessun programma disponibile"));
+    host().setStartProgramResult(c.programmaParte, QStringLiteral("permesso negato"));
+    const std::size_t prima = host().messages().size();
+    ASSERT_TRUE(f.Cmd_Edit.click());
+    if (c.atteso.isEmpty()) {
+      EXPECT_TRUE(messaggi.isEmpty());
+      EXPECT_FALSE(f.Mod_Par.isTicked());
+      continue;
+    }
+    EXPECT_EQ(messaggi, QStringList{c.atteso});
+    ASSERT_EQ(host().messages().size(), prima + 1);
+    EXPECT_EQ(host().messages().back().style, mb::Exclamation);
+    EXPECT_FALSE(messaggi.join(QString()).contains(QStringLiteral("NOTEPAD"), Qt::CaseInsensitive));
+    EXPECT_TRUE(f.Mod_Par.isTicked());
+  }
+  // The editor of the desktop gets the file itself; only a program named is started.
+  EXPECT_EQ(host().documentsOpened(), QStringList(3, cartella + QStringLiteral("prova.sql")));
+  ASSERT_EQ(host().programsStarted().size(), 1u);
+  EXPECT_EQ(host().programsStarted()[0].program, editor);
+}
+
+// Settings written on a Windows workstation name its notepad: here that is the default, shown and
+// kept empty; another program named stays as it is.
+TEST_F(ParametriSql, TheWindowsNotepadOfStoredSettingsIsTheDefault) {
+  const struct {
+    const char* salvato;
+    const char* mostrato;
+  } casi[] = {
+      {"C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE", ""},
+      {"c:\\Windows\\System32\\notepad.exe", ""},
+      {"C:\\WINDOWS\\NOTEPAD.EXE", ""},
+      {"C:\\PROGRAMMI\\EDITOR.EXE", "C:\\PROGRAMMI\\EDITOR.EXE"},
+      {"/USR/BIN/NOTEPAD.EXE", "/USR/BIN/NOTEPAD.EXE"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.salvato);
+    shell::Scrive_Ini(ambiente(), kSezioneSql, QStringLiteral("Editor_Sql"), QString::fromLatin1(c.salvato),
+                      locale());
+    QVCMDSQL& f = apri();
+    EXPECT_EQ(f.Path_Editor.text(), QString::fromLatin1(c.mostrato));
+    // A first start (no folder yet) unlocks the settings: the end writes them.
+    ASSERT_TRUE(f.CmdExit.click());
+    EXPECT_EQ(leggi(QStringLiteral("Editor_Sql"), locale()), QString::fromLatin1(c.mostrato));
+  }
 }
 
 TEST(FileComandiDanneggiati, TheReaderTakesAnyBytes) {

@@ -33,7 +33,7 @@ class QVALIMPO : public platform::Form {
                                .frame = &Frame_Principali,
                                .label = QStringLiteral("Scuola:"),
                                .statusHint = QString(),
-                               .grid = {.row = 0, .column = 0, .columnSpan = 3, .width = 60}});
+                               .grid = {.row = 0, .column = 0, .columnSpan = 3, .width = 76}});
   platform::TextBox& Anno_Sc1 = add<platform::TextBox>(
       {.name = QStringLiteral("Anno_Sc1"),
        .frame = &Frame_Principali,

@@ -54,7 +54,7 @@ class QVALIMEX : public platform::Form {
                                .frame = &Frame_Principali,
                                .label = QStringLiteral("Scuola:"),
                                .statusHint = QString(),
-                               .grid = {.row = 1, .column = 0, .columnSpan = 3, .width = 60}});
+                               .grid = {.row = 1, .column = 0, .columnSpan = 3, .width = 76}});
   platform::Label& Lb_Cla = add<platform::Label>({.name = QStringLiteral("Lb_Cla"),
                                                   .frame = &Frame_Principali,
                                                   .caption = QStringLiteral("Classe:"),

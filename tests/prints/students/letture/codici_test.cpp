@@ -6,7 +6,6 @@
 
 namespace {
 
-using namespace prints::students;
 using namespace ::students;
 using prova_letture::ProvaLetture;
 

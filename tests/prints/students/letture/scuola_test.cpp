@@ -4,7 +4,6 @@
 namespace {
 
 using namespace prints::students;
-using namespace ::students;
 using prova_letture::ProvaLetture;
 
 class Scuola : public ProvaLetture {
