@@ -12,6 +12,7 @@
 #include "exchange/sidi_students/importa_sidi.h"
 #include "exchange/sidi_students/liste_scuole_classi.h"
 #include "exchange/staff/esportazione.h"
+#include "exchange/staff/import_personale.h"
 #include "exchange/staff/lettura.h"
 #include "exchange/staff/tracciati.h"
 #include "exchange/students/esportazione.h"
@@ -196,11 +197,10 @@ bool ripetiA100MB(const QString& cartella, const QString& nome) {
 // The check of a staff set one of whose files is 100 MB: the demo's staff exported, that file's
 // lines repeated (the check reads each line on its own; the deciding is not run). Its memory is
 // against the whole set's size.
-void setPersonale100MB(benchmark::State& state, int grande) {
+// The demo's staff exported into `cartella` with the columns the layouts require that the demo
+// leaves empty filled, as in the exchange benchmark; false (the state marked) when it cannot be.
+bool esportaPersonale(benchmark::State& state, bench::BancoStampa& banco, const QString& cartella) {
   namespace st = exchange::staff;
-  support::ScriptedHost host;
-  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
-  bench::BancoStampa banco(host, 1);
   platform::db::Connessione& db = banco.ambiente.connessione();
   // The columns the layouts require that the demo leaves empty, as in the exchange benchmark.
   for (int file = st::File_Anagrafe; file <= st::File_Assenze; ++file) {
@@ -223,13 +223,22 @@ void setPersonale100MB(benchmark::State& state, int grande) {
   }
   db.execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_estr_amm = 'N' WHERE fs_dip_estr_amm = 'S'"));
   db.execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_sosp = '0' WHERE fs_dip_sosp = '1'"));
-  const QString cartella = banco.dir.filePath(QStringLiteral("scambio"));
   QDir().mkpath(cartella);
   st::Selezione_Personale selezione;
   if (st::Esporta_Personale(banco.ambiente, QStringLiteral("EXPORT"), cartella, selezione).value_or(0) <= 0) {
     state.SkipWithError("the demo's staff could not be exported");
-    return;
+    return false;
   }
+  return true;
+}
+
+void setPersonale100MB(benchmark::State& state, int grande) {
+  namespace st = exchange::staff;
+  support::ScriptedHost host;
+  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  bench::BancoStampa banco(host, 1);
+  const QString cartella = banco.dir.filePath(QStringLiteral("scambio"));
+  if (!esportaPersonale(state, banco, cartella)) return;
   // With Ana_Dip.txt large the other two files are left out, as the check of the large file alone.
   if (grande == st::File_Anagrafe)
     for (int file : {st::File_Servizi, st::File_Assenze})
@@ -244,6 +253,134 @@ void setPersonale100MB(benchmark::State& state, int grande) {
                        (grande != st::File_Assenze || !set.assenze.isEmpty());
     return set.rifiuto.isEmpty() && righe ? QString() : set.rifiuto + QStringLiteral(" (no line)");
   });
+}
+
+// A host that answers Yes to every question and OK to every other box, keeping only the texts of the
+// boxes that tell an error (a run of 100 MB asks and warns too often to keep every text).
+class HostSiOkLeggero : public support::ScriptedHost {
+ public:
+  int messageBox(const QString& testo, int style, const QString&) override {
+    ++mostrati;
+    const int bottoni = style & 7;
+    if (bottoni == platform::mb::YesNo || bottoni == platform::mb::YesNoCancel) return platform::mb::Yes;
+    if (errori.size() < 20) {
+      if (testo.startsWith(QStringLiteral("Si è verificato")) ||
+          testo.contains(QStringLiteral("erminata con errori")) ||
+          testo.startsWith(QStringLiteral("Il database è in uso")))
+        ++errori[testo];
+    }
+    return platform::mb::Ok;
+  }
+  long long mostrati = 0;
+  std::map<QString, int> errori;
+};
+
+// How the staff set of 100 MB is made for the deciding.
+enum class Set_Grande {
+  Anagrafe_Ripetuta,  // Ana_Dip.txt the exported employees over and over: each line asked again
+  Anagrafe_Nuova,     // Ana_Dip.txt of distinct employees, all new to the database
+  Servizi_Di_Uno,     // Ser_Dip.txt one employee's services over and over: each asked again
+  Assenze_Di_Uno,     // Ass_Dip.txt one employee's absences over and over: each one left out
+};
+
+// `percorso`'s lines, with their ends.
+QList<QByteArray> righeDi(const QString& percorso) {
+  QFile f(percorso);
+  QList<QByteArray> righe;
+  if (!f.open(QIODevice::ReadOnly)) return righe;
+  while (!f.atEnd()) {
+    const QByteArray r = f.readLine();
+    if (!r.trimmed().isEmpty()) righe << r;
+  }
+  return righe;
+}
+
+// The deciding of a staff import (Decidi_Import_Personale, every question answered Yes) on a set one
+// of whose files is 100 MB, read before it is measured: the time and the memory the deciding takes,
+// against that file's size. It takes the time of its lines, not of their square.
+void decidiPersonale100MB(benchmark::State& state, Set_Grande tipo) {
+  namespace st = exchange::staff;
+  HostSiOkLeggero host;
+  bench::BancoStampa banco(host, 1);
+  const QString cartella = banco.dir.filePath(QStringLiteral("scambio"));
+  if (!esportaPersonale(state, banco, cartella)) return;
+  const int file = tipo == Set_Grande::Servizi_Di_Uno   ? st::File_Servizi
+                   : tipo == Set_Grande::Assenze_Di_Uno ? st::File_Assenze
+                                                        : st::File_Anagrafe;
+  const QString percorso = QDir(cartella).filePath(st::Nome_File_Personale(file));
+  if (file == st::File_Anagrafe)
+    for (int altro : {st::File_Servizi, st::File_Assenze})
+      QFile::remove(QDir(cartella).filePath(st::Nome_File_Personale(altro)));
+  QList<QByteArray> righe = righeDi(percorso);
+  if (righe.isEmpty()) {
+    state.SkipWithError("the exported file holds no line");
+    return;
+  }
+  if (file != st::File_Anagrafe) {
+    // The first employee's lines only: his block is what the deciding walks for him.
+    const QByteArray id = righe.front().left(righe.front().indexOf('|') + 1);
+    QList<QByteArray> suoi;
+    for (const QByteArray& r : righe)
+      if (r.startsWith(id)) suoi << r;
+    righe = suoi;
+  }
+  {
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      state.SkipWithError("the exported file could not be rewritten");
+      return;
+    }
+    qint64 scritti = 0;
+    for (qint64 n = 0; scritti < kByteGrandi; ++n) {
+      QByteArray r = righe.at(n % righe.size());
+      if (tipo == Set_Grande::Anagrafe_Nuova) {
+        // A tax code and an id of its own, in the places of the exported ones.
+        QList<QByteArray> campi = r.split('|');
+        campi[0] = "N" + QByteArray::number(n).rightJustified(15, '0');
+        campi[1] = "X" + QByteArray::number(n).rightJustified(9, '0');
+        r = campi.join('|');
+      }
+      scritti += f.write(r);
+    }
+  }
+  if (tipo == Set_Grande::Anagrafe_Nuova) {
+    banco.ambiente.connessione().execute(QStringLiteral("DELETE FROM tb_per_scol"));
+    banco.ambiente.connessione().execute(QStringLiteral("DELETE FROM tb_per_assdip"));
+  }
+  const st::Set_Personale set = st::Leggi_Set_Personale(cartella);
+  if (!set.rifiuto.isEmpty()) {
+    state.SkipWithError(qPrintable(QStringLiteral("the set was refused: ") + set.rifiuto.simplified()));
+    return;
+  }
+  const qsizetype righeSet = set.anagrafe.size() + set.servizi.size() + set.assenze.size();
+  qsizetype decisi = 0;
+  misura(state, percorso, [&] {
+    st::Selezione_Personale s;
+    const st::Mappa_Comuni_Personale mappa;
+    const st::Import_Deciso d = st::Decidi_Import_Personale(
+        banco.ambiente, QStringLiteral("IMPORT/EXPORT PERSONALE DA VOVED"), set, s, mappa);
+    if (d.interrotto) return QStringLiteral("the deciding was stopped");
+    decisi = 0;
+    for (const st::Dipendente_Deciso& dd : d.dipendenti) decisi += 1 + dd.servizi.size() + dd.assenze.size();
+    return decisi > 0 ? QString() : QStringLiteral("nothing decided");
+  });
+  if (state.error_occurred() || bench::Fallita_Per_Errori(state, host.errori)) return;
+  state.counters["righe"] = double(righeSet);
+  state.counters["decise"] = double(decisi);
+  state.counters["entro_un_minuto"] = state.counters["ms"] < 60000 ? 1 : 0;
+}
+
+void DecidiAnagrafeRipetuta100MB(benchmark::State& state) {
+  decidiPersonale100MB(state, Set_Grande::Anagrafe_Ripetuta);
+}
+void DecidiAnagrafeNuova100MB(benchmark::State& state) {
+  decidiPersonale100MB(state, Set_Grande::Anagrafe_Nuova);
+}
+void DecidiServiziDiUno100MB(benchmark::State& state) {
+  decidiPersonale100MB(state, Set_Grande::Servizi_Di_Uno);
+}
+void DecidiAssenzeDiUno100MB(benchmark::State& state) {
+  decidiPersonale100MB(state, Set_Grande::Assenze_Di_Uno);
 }
 
 // The register's votes of 100 MB: a line per subject of the study plan of every student with a
@@ -661,4 +798,8 @@ BENCHMARK(ComandiSql100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRea
 BENCHMARK(Timbrature100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(PuliziaXml100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AlunniSidi100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(DecidiAnagrafeRipetuta100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(DecidiAnagrafeNuova100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(DecidiServiziDiUno100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(DecidiAssenzeDiUno100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AlunniSidi70MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
