@@ -653,6 +653,116 @@ void Timbrature100MB(benchmark::State& state) {
   if (bench::Fallita_Per_Errori(state, testi)) return;
 }
 
+// The punches of two badges over November 2023 (the Zucchetti layout, to the minute): `quante`, each
+// badge's day from `primoMinuto` on, one minute apart.
+QByteArray timbratureDiDue(int quante, int primoMinuto) {
+  QByteArray righe;
+  const int perGiorno = quante / (2 * 30);
+  for (int n = 0; n < quante; ++n) {
+    const int badge = n % 2;
+    const int giorno = 1 + (n / 2) / perGiorno % 30;
+    const int minuto = primoMinuto + (n / 2) % perGiorno;
+    righe += "001" + QByteArray::number(4711 + badge).rightJustified(10, '0') +
+             QByteArray::number(n % 2 == 0) + "0000" + QByteArray::number(giorno).rightJustified(2, '0') +
+             "1123" + QByteArray::number(minuto / 60).rightJustified(2, '0') +
+             QByteArray::number(minuto % 60).rightJustified(2, '0') + "\r\n";
+  }
+  return righe;
+}
+
+// The acquisition of 12,000 punches of two badges into a table already holding `stessiGiorni`
+// punches of the same badges and days (at other times) and `altriGiorni` of theirs from January to
+// June, against the same file into an empty table: the checks against the stored punches are
+// look-ups, so the time does not grow with what is stored. The memory is the acquisition's growth
+// against the file's size.
+void acquisizioneSuArchivio(benchmark::State& state, int stessiGiorni, int altriGiorni) {
+  namespace ag = attendance::gestione;
+  support::AmbienteProva prova;
+  std::map<QString, int> testi;
+  prova.host().answerAnyMessage([&testi](const support::ScriptedHost::Message& m) {
+    ++testi[m.text];
+    return platform::mb::Ok;
+  });
+  platform::db::Connessione& db = prova.ambiente().connessione();
+  for (int b = 0; b < 2; ++b)
+    db.execute(QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_st, "
+                              "fs_dip_doc_ata) VALUES (?, 'ROSSI', ?, ?, 'A')"),
+               {QStringLiteral("90000%1").arg(b), QStringLiteral("MARIO%1").arg(b),
+                QStringLiteral("%1").arg(4711 + b, 10, 10, QLatin1Char('0'))});
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("ZUC.001"));
+  {
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(timbratureDiDue(12000, 6 * 60)) <= 0) {
+      state.SkipWithError("the punch file could not be written");
+      return;
+    }
+  }
+  ag::Contesto_Acquisizione contesto;
+  contesto.Rilevatore = ag::Rilevatore_Zucchetti;
+  contesto.Dt_In_R = QStringLiteral("20231101");
+  contesto.Dt_Fi_R = QStringLiteral("20231130");
+  contesto.Cod_Sede_Orari = QStringLiteral("0001");
+  contesto.Titolo = QStringLiteral("GESTIONE TIMBRATURE");
+  // The stored punches: each badge's day from 14:00 on, a second apart, the date part of a typed one.
+  const auto riempi = [&](int stessi, int altri) {
+    db.execute(QStringLiteral("DELETE FROM tb_peo_bdgdef"));
+    db.beginTrans();
+    const auto metti = [&](int quante, const QDate& primo, int giorni) {
+      const int perGiorno = std::max(1, (quante + 2 * giorni - 1) / (2 * giorni));
+      for (int n = 0; n < quante; ++n)
+        db.execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, '0', '0000')"),
+                   {QStringLiteral("90000%1").arg(n % 2), primo.addDays((n / 2) / perGiorno % giorni),
+                    QDateTime(QDate(1899, 12, 30), QTime(14, 0).addSecs((n / 2) % perGiorno))});
+    };
+    metti(stessi, QDate(2023, 11, 1), 30);
+    metti(altri, QDate(2024, 1, 1), 182);
+    db.commitTrans();
+  };
+  double msVuoto = 0;
+  long memorizzate = 0;
+  const auto acquisisci = [&]() -> QString {
+    ag::Corsa_Acquisizione corsa;
+    const ag::Esito_File esito =
+        ag::Importa_Timbrature(prova.ambiente(), contesto, file, QStringLiteral("ZUC.001"), corsa);
+    memorizzate = corsa.N_Ril;
+    if (esito != ag::Esito_File::Acquisito) return QStringLiteral("the file was not acquired");
+    return corsa.N_Ril == 12000 ? QString() : QStringLiteral("not every punch was stored");
+  };
+  {
+    riempi(0, 0);
+    QElapsedTimer t;
+    t.start();
+    if (const QString e = acquisisci(); !e.isEmpty()) {
+      state.SkipWithError(qPrintable(e));
+      return;
+    }
+    msVuoto = double(t.nsecsElapsed()) / 1e6;
+  }
+  riempi(stessiGiorni, altriGiorni);
+  misura(state, file, acquisisci);
+  if (state.error_occurred() || bench::Fallita_Per_Errori(state, testi)) return;
+  state.counters["memorizzate"] = double(memorizzate);
+  state.counters["gia_presenti"] = stessiGiorni + altriGiorni;
+  state.counters["ms_tabella_vuota"] = msVuoto;
+  const double rapporto = state.counters["ms"] / msVuoto;
+  state.counters["rapporto_pieno_vuoto"] = rapporto;
+  // The stored punches add one read of each day the file touches and the inserts into a larger
+  // table, never a read of them per punch.
+  state.counters["entro_1_5"] = rapporto <= 1.5 ? 1 : 0;
+  // A third of a megabyte is below what the run holds whatever the file: the memory aim of a punch
+  // file is the one of 100 MB.
+  state.counters.erase("entro_3_volte");
+}
+
+void AcquisizioneSu12000Presenti(benchmark::State& state) {
+  acquisizioneSuArchivio(state, 12000, 0);
+}
+// The same 12,000 of its days and a school year's punches of the two badges besides.
+void AcquisizioneSu120000Presenti(benchmark::State& state) {
+  acquisizioneSuArchivio(state, 12000, 108000);
+}
+
 // The XML cleaner on a UTF-8 source of 100 MB with accented letters on every line, through the
 // window's own routine (read with its progress, cleaned, the copy written and put in place).
 void PuliziaXml100MB(benchmark::State& state) {
@@ -796,6 +906,8 @@ BENCHMARK(CurricoliScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->
 BENCHMARK(InventarioImporta100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(ComandiSql100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Timbrature100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AcquisizioneSu12000Presenti)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AcquisizioneSu120000Presenti)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(PuliziaXml100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AlunniSidi100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(DecidiAnagrafeRipetuta100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
