@@ -26,6 +26,7 @@
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "shell/login.h"
+#include "shell/parametri.h"
 #include "support/ambiente_prova.h"
 #include "support/scrittura_xls.h"
 #include "textbooks/lettore_aie.h"
@@ -33,6 +34,7 @@
 #include "tools/xml_cleaner/ctrl_xml.h"
 
 #include "platform/errors/errore.h"
+#include "platform/ini/ini.h"
 #include "platform/text/codec.h"
 #include "platform/text/textfile.h"
 
@@ -670,6 +672,52 @@ QByteArray timbratureDiDue(int quante, int primoMinuto) {
   return righe;
 }
 
+// The work area's settings file (ALU.INI) of 100 MB: print definitions' sections of ten keys each,
+// the host's selection and database folder at its end, read as the start of a window reads them.
+void AreaDiLavoro100MB(benchmark::State& state) {
+  support::AmbienteProva prova;
+  std::map<QString, int> testi;
+  prova.host().answerAnyMessage([&testi](const support::ScriptedHost::Message& m) {
+    ++testi[m.text];
+    return platform::mb::Ok;
+  });
+  const QString pathVoved = prova.cartella() + QStringLiteral("/voved_grande");
+  QDir().mkpath(pathVoved);
+  platform::ini::writeString(prova.localIni(), shell::Sezione_Ambiente, QStringLiteral("Path_Voved"),
+                             pathVoved);
+  QTemporaryDir vuota;
+  const QString scritto = scriviRipetuto(
+      vuota, QStringLiteral("ALU.INI"), {},
+      [](qint64 n) {
+        QByteArray sezione = "[Stampa_" + QByteArray::number(n) + "]\r\n";
+        for (int k = 0; k < 10; ++k)
+          sezione += "Campo" + QByteArray::number(k) + "=Descrizione del campo " + QByteArray::number(k) +
+                     " della stampa " + QByteArray::number(n) + "\r\n";
+        return sezione;
+      },
+      kByteGrandi);
+  const QString percorso = pathVoved + QStringLiteral("/ALU.INI");
+  if (!scritto.isEmpty()) {
+    QFile f(scritto);
+    if (!f.open(QIODevice::Append) ||
+        f.write("[Application]\r\nAppSelSc=0005\r\nAppSelAnno=2024\r\nAppSelAnnoScol=2024/2025\r\n"
+                "[File]\r\nLibDataBasePath=C:\\VOVED\\DB\\\r\n") <= 0)
+      return state.SkipWithError("the settings file could not be written");
+    f.close();
+    QFile::rename(scritto, percorso);
+  }
+  shell::Globali& g = shell::globali(prova.ambiente());
+  misura(state, scritto.isEmpty() ? QString() : percorso, [&] {
+    g.Cod_Area = QStringLiteral("ALU");
+    g.Anno_Selezionato.clear();
+    shell::leggi_Parametri_Generali(prova.ambiente());
+    return g.Anno_Selezionato == QLatin1String("2024") && g.Path_Data_Base == QLatin1String("C:\\VOVED\\DB\\")
+               ? QString()
+               : QStringLiteral("the area's values were not read");
+  });
+  if (state.error_occurred() || bench::Fallita_Per_Errori(state, testi)) return;
+}
+
 // The acquisition of 12,000 punches of two badges into a table already holding `stessiGiorni`
 // punches of the same badges and days (at other times) and `altriGiorni` of theirs from January to
 // June, against the same file into an empty table: the checks against the stored punches are
@@ -906,6 +954,7 @@ BENCHMARK(CurricoliScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->
 BENCHMARK(InventarioImporta100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(ComandiSql100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Timbrature100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AreaDiLavoro100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AcquisizioneSu12000Presenti)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AcquisizioneSu120000Presenti)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(PuliziaXml100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
