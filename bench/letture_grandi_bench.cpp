@@ -23,6 +23,7 @@
 #include "inventory/maintenance/scambio.h"
 #include "returns/dma/log_dma.h"
 #include "returns/m770/archivi_log.h"
+#include "returns/monthly/elementi_xml.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "shell/login.h"
@@ -672,6 +673,24 @@ QByteArray timbratureDiDue(int quante, int primoMinuto) {
   return righe;
 }
 
+// The XML returns' vocabulary (Elementi.txt) of 100 MB: the shipped file's lines over and over, read,
+// checked line by line and its sections taken (the first of each name counts).
+void ElementiXml100MB(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QString::fromLatin1(returns::monthly::Nome_File_Elementi));
+  if (!QFile::copy(QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/Elementi.txt"), percorso) ||
+      !QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner) ||
+      !ripetiA100MB(dir.path(), QString::fromLatin1(returns::monthly::Nome_File_Elementi)))
+    return state.SkipWithError("the vocabulary could not be written");
+  misura(state, percorso, [&] {
+    const returns::monthly::Vocabolario_Emens v = returns::monthly::Vocabolario_Emens::Leggi(percorso);
+    return v.Nome(returns::monthly::Tabella_Emens, QStringLiteral("053")) ==
+                   QLatin1String("DenunceRetributiveMensili")
+               ? QString()
+               : QStringLiteral("the vocabulary's names were not read");
+  });
+}
+
 // The work area's settings file (ALU.INI) of 100 MB: print definitions' sections of ten keys each,
 // the host's selection and database folder at its end, read as the start of a window reads them.
 void AreaDiLavoro100MB(benchmark::State& state) {
@@ -954,6 +973,7 @@ BENCHMARK(CurricoliScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->
 BENCHMARK(InventarioImporta100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(ComandiSql100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Timbrature100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(ElementiXml100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AreaDiLavoro100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AcquisizioneSu12000Presenti)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AcquisizioneSu120000Presenti)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
