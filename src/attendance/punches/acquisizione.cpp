@@ -62,7 +62,8 @@ class Lettura {
               const QString& tipo, const QString& codice, const QString& nota);
   // The kind of each punch of an employee's day by its time of day in seconds: the stored ones,
   // read the first time the day is asked for, and those this file writes.
-  using Punzoni_Giorno = QHash<int, QString>;
+  // The kind is its first character, a null one for none: a day may hold many punches.
+  using Punzoni_Giorno = QHash<int, QChar>;
   Punzoni_Giorno& giornata(const QString& dip, const QDate& giorno);
 
   platform::Ambiente& ambiente_;
@@ -137,6 +138,10 @@ int secondiDi(const QTime& t) {
   return t.hour() * 3600 + t.minute() * 60 + t.second();
 }
 
+QChar primoCarattere(const QString& testo) {
+  return testo.isEmpty() ? QChar() : testo.front();
+}
+
 Lettura::Punzoni_Giorno& Lettura::giornata(const QString& dip, const QDate& giorno) {
   const QPair<QString, qint64> chiave(dip, giorno.toJulianDay());
   if (const auto it = giornate_.find(chiave); it != giornate_.end()) return *it;
@@ -149,7 +154,7 @@ Lettura::Punzoni_Giorno& Lettura::giornata(const QString& dip, const QDate& gior
         const int secondi = secondiDi(Ora_Del_Giorno(r.valueAt(0)).value_or(QTime(0, 0)));
         // Two stored at the same time of day: the first read answers, as it always did.
         if (!punzoni.contains(secondi))
-          punzoni.insert(secondi, platform::text::valueToText(r.valueAt(1)).left(1));
+          punzoni.insert(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
       });
   return *giornate_.insert(chiave, punzoni);
 }
@@ -160,7 +165,7 @@ bool Lettura::presente(const QString& dip, const QDate& giorno, const QTime& ora
   const Punzoni_Giorno& punzoni = giornata(dip, giorno);
   const auto it = punzoni.constFind(secondiDi(ora));
   if (it == punzoni.cend()) return false;
-  if (tipo != nullptr) *tipo = *it;
+  if (tipo != nullptr) *tipo = it->isNull() ? QString() : QString(*it);
   return true;
 }
 
@@ -172,7 +177,8 @@ void Lettura::scrivi(const QString& dip, const QString& inserita_da, const QStri
   ++memorizzate;
   // A day already read learns the punch; one read later finds it in the table.
   const auto it = giornate_.find(qMakePair(dip, QDate::fromString(giorno, Qt::ISODate).toJulianDay()));
-  if (it != giornate_.end() && !it->contains(secondiDi(ora))) it->insert(secondiDi(ora), tipo.left(1));
+  if (it != giornate_.end() && !it->contains(secondiDi(ora)))
+    it->insert(secondiDi(ora), primoCarattere(tipo));
 }
 
 Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
