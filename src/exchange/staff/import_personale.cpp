@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace exchange::staff {
 
@@ -225,7 +226,21 @@ class Decisore {
   }
 
   // False when the deciding ends here.
+  // What the database answered for the same question on the employee's lines: a file may repeat
+  // them, and the database does not change while the set is decided. Kept for one employee's line.
+  bool nelDb(const QStringList& chiave, const std::function<bool()>& leggi) {
+    if (const auto it = nelDb_.constFind(chiave); it != nelDb_.cend()) return *it;
+    const bool presente = leggi();
+    nelDb_.insert(chiave, presente);
+    return presente;
+  }
+  // A value bound to a question, as the key of its answer: its type and its text.
+  static QString chiaveValore(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("N") : QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+  }
+
   bool dipendente(const Riga_Personale& r) {
+    nelDb_.clear();
     QStringList c;
     for (int k = 0; k < 7; ++k) c << r.campo(k);
     const int verdetto =
@@ -373,7 +388,10 @@ class Decisore {
     const QVariant& inizio = sd.inizio;
     const QVariant& fine = sd.fine;
     const QString& scuola = sd.scuola;
-    sd.doppioneNelDb = !dd.nuovo && letture_.servizioPresente(dd.id, inizio, fine, scuola);
+    sd.doppioneNelDb =
+        !dd.nuovo &&
+        nelDb(QStringList{QStringLiteral("S"), dd.id, chiaveValore(inizio), chiaveValore(fine), scuola},
+              [&] { return letture_.servizioPresente(dd.id, inizio, fine, scuola); });
     // A line without an end matches a service taken with any end.
     const Chiave_Decisa chiave{dd.id, scuola, giorno(inizio), fine.isNull() ? 0 : giorno(fine),
                                !fine.isNull()};
@@ -419,7 +437,9 @@ class Decisore {
     const QVariant fine = r.valore(QStringLiteral("fd_assdip_dt_end"));
     const Chiave_Decisa chiave{dd.id, QString(), giorno(inizio), giorno(fine), true};
     const bool doppione =
-        (!dd.nuovo && letture_.assenzaPresente(dd.id, inizio, fine)) || assenzePrese_.contains(chiave);
+        (!dd.nuovo && nelDb(QStringList{QStringLiteral("A"), dd.id, chiaveValore(inizio), chiaveValore(fine)},
+                            [&] { return letture_.assenzaPresente(dd.id, inizio, fine); })) ||
+        assenzePrese_.contains(chiave);
     // The dates as the texts give them, only for a text.
     const auto dal = [&] { return dataIso(inizio); };
     const auto al = [&] { return dataIso(fine); };
@@ -480,6 +500,7 @@ class Decisore {
   QHash<QString, qsizetype> primoNuovoPerCodice_;
   // What is decided, by key: services and absences taken, schools, absence types and
   // municipalities to create (where in d_.comuni), the highest municipality number planned.
+  QHash<QStringList, bool> nelDb_;
   QSet<Chiave_Decisa> serviziPresi_;
   QSet<Chiave_Decisa> assenzePrese_;
   QSet<QString> scuoleNuove_;
