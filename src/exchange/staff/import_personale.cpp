@@ -307,7 +307,8 @@ class Decisore {
   // is, and a stop asked for ends it (false).
   bool avantiOra(const QString& nome) {
     if (++righeFatte_ % Righe_Tra_Controlli != 0) return true;
-    host_.progress(int(std::min<qsizetype>(righeFatte_, INT_MAX)),
+    // An employee's lines are decided again for each of his lines in Ana_Dip.txt: never past the end.
+    host_.progress(int(std::min<qsizetype>({righeFatte_, righeTutte_, INT_MAX})),
                    int(std::min<qsizetype>(righeTutte_, INT_MAX)), nome);
     if (!platform::long_work::stopRequested(host_)) return true;
     d_.interrotto = true;
