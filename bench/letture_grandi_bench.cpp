@@ -947,6 +947,8 @@ void alunniSidiGrande(benchmark::State& state, int ripetizioni) {
   state.counters["lettore_misurato"] = figli > figliPrima ? 1 : 0;
   const double padre = state.counters["MB_picco"];
   state.counters["volte_il_file_con_lettore"] = (padre * 1024 * 1024 + double(figli)) / double(byte);
+  state.counters["entro_3_volte_con_lettore"] =
+      padre * 1024 * 1024 + double(figli) <= 3.0 * double(byte) ? 1 : 0;
 }
 
 void AlunniSidi100MB(benchmark::State& state) {
