@@ -12,6 +12,7 @@
 #include "exchange/sidi_students/importa_sidi.h"
 #include "exchange/sidi_students/liste_scuole_classi.h"
 #include "exchange/staff/esportazione.h"
+#include "exchange/staff/import_personale.h"
 #include "exchange/staff/lettura.h"
 #include "exchange/staff/tracciati.h"
 #include "exchange/students/esportazione.h"
@@ -22,9 +23,11 @@
 #include "inventory/maintenance/scambio.h"
 #include "returns/dma/log_dma.h"
 #include "returns/m770/archivi_log.h"
+#include "returns/monthly/elementi_xml.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "shell/login.h"
+#include "shell/parametri.h"
 #include "support/ambiente_prova.h"
 #include "support/scrittura_xls.h"
 #include "textbooks/lettore_aie.h"
@@ -32,6 +35,7 @@
 #include "tools/xml_cleaner/ctrl_xml.h"
 
 #include "platform/errors/errore.h"
+#include "platform/ini/ini.h"
 #include "platform/text/codec.h"
 #include "platform/text/textfile.h"
 
@@ -196,11 +200,10 @@ bool ripetiA100MB(const QString& cartella, const QString& nome) {
 // The check of a staff set one of whose files is 100 MB: the demo's staff exported, that file's
 // lines repeated (the check reads each line on its own; the deciding is not run). Its memory is
 // against the whole set's size.
-void setPersonale100MB(benchmark::State& state, int grande) {
+// The demo's staff exported into `cartella` with the columns the layouts require that the demo
+// leaves empty filled, as in the exchange benchmark; false (the state marked) when it cannot be.
+bool esportaPersonale(benchmark::State& state, bench::BancoStampa& banco, const QString& cartella) {
   namespace st = exchange::staff;
-  support::ScriptedHost host;
-  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
-  bench::BancoStampa banco(host, 1);
   platform::db::Connessione& db = banco.ambiente.connessione();
   // The columns the layouts require that the demo leaves empty, as in the exchange benchmark.
   for (int file = st::File_Anagrafe; file <= st::File_Assenze; ++file) {
@@ -223,13 +226,22 @@ void setPersonale100MB(benchmark::State& state, int grande) {
   }
   db.execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_estr_amm = 'N' WHERE fs_dip_estr_amm = 'S'"));
   db.execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_sosp = '0' WHERE fs_dip_sosp = '1'"));
-  const QString cartella = banco.dir.filePath(QStringLiteral("scambio"));
   QDir().mkpath(cartella);
   st::Selezione_Personale selezione;
   if (st::Esporta_Personale(banco.ambiente, QStringLiteral("EXPORT"), cartella, selezione).value_or(0) <= 0) {
     state.SkipWithError("the demo's staff could not be exported");
-    return;
+    return false;
   }
+  return true;
+}
+
+void setPersonale100MB(benchmark::State& state, int grande) {
+  namespace st = exchange::staff;
+  support::ScriptedHost host;
+  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  bench::BancoStampa banco(host, 1);
+  const QString cartella = banco.dir.filePath(QStringLiteral("scambio"));
+  if (!esportaPersonale(state, banco, cartella)) return;
   // With Ana_Dip.txt large the other two files are left out, as the check of the large file alone.
   if (grande == st::File_Anagrafe)
     for (int file : {st::File_Servizi, st::File_Assenze})
@@ -244,6 +256,134 @@ void setPersonale100MB(benchmark::State& state, int grande) {
                        (grande != st::File_Assenze || !set.assenze.isEmpty());
     return set.rifiuto.isEmpty() && righe ? QString() : set.rifiuto + QStringLiteral(" (no line)");
   });
+}
+
+// A host that answers Yes to every question and OK to every other box, keeping only the texts of the
+// boxes that tell an error (a run of 100 MB asks and warns too often to keep every text).
+class HostSiOkLeggero : public support::ScriptedHost {
+ public:
+  int messageBox(const QString& testo, int style, const QString&) override {
+    ++mostrati;
+    const int bottoni = style & 7;
+    if (bottoni == platform::mb::YesNo || bottoni == platform::mb::YesNoCancel) return platform::mb::Yes;
+    if (errori.size() < 20) {
+      if (testo.startsWith(QStringLiteral("Si è verificato")) ||
+          testo.contains(QStringLiteral("erminata con errori")) ||
+          testo.startsWith(QStringLiteral("Il database è in uso")))
+        ++errori[testo];
+    }
+    return platform::mb::Ok;
+  }
+  long long mostrati = 0;
+  std::map<QString, int> errori;
+};
+
+// How the staff set of 100 MB is made for the deciding.
+enum class Set_Grande {
+  Anagrafe_Ripetuta,  // Ana_Dip.txt the exported employees over and over: each line asked again
+  Anagrafe_Nuova,     // Ana_Dip.txt of distinct employees, all new to the database
+  Servizi_Di_Uno,     // Ser_Dip.txt one employee's services over and over: each asked again
+  Assenze_Di_Uno,     // Ass_Dip.txt one employee's absences over and over: each one left out
+};
+
+// `percorso`'s lines, with their ends.
+QList<QByteArray> righeDi(const QString& percorso) {
+  QFile f(percorso);
+  QList<QByteArray> righe;
+  if (!f.open(QIODevice::ReadOnly)) return righe;
+  while (!f.atEnd()) {
+    const QByteArray r = f.readLine();
+    if (!r.trimmed().isEmpty()) righe << r;
+  }
+  return righe;
+}
+
+// The deciding of a staff import (Decidi_Import_Personale, every question answered Yes) on a set one
+// of whose files is 100 MB, read before it is measured: the time and the memory the deciding takes,
+// against that file's size. It takes the time of its lines, not of their square.
+void decidiPersonale100MB(benchmark::State& state, Set_Grande tipo) {
+  namespace st = exchange::staff;
+  HostSiOkLeggero host;
+  bench::BancoStampa banco(host, 1);
+  const QString cartella = banco.dir.filePath(QStringLiteral("scambio"));
+  if (!esportaPersonale(state, banco, cartella)) return;
+  const int file = tipo == Set_Grande::Servizi_Di_Uno   ? st::File_Servizi
+                   : tipo == Set_Grande::Assenze_Di_Uno ? st::File_Assenze
+                                                        : st::File_Anagrafe;
+  const QString percorso = QDir(cartella).filePath(st::Nome_File_Personale(file));
+  if (file == st::File_Anagrafe)
+    for (int altro : {st::File_Servizi, st::File_Assenze})
+      QFile::remove(QDir(cartella).filePath(st::Nome_File_Personale(altro)));
+  QList<QByteArray> righe = righeDi(percorso);
+  if (righe.isEmpty()) {
+    state.SkipWithError("the exported file holds no line");
+    return;
+  }
+  if (file != st::File_Anagrafe) {
+    // The first employee's lines only: his block is what the deciding walks for him.
+    const QByteArray id = righe.front().left(righe.front().indexOf('|') + 1);
+    QList<QByteArray> suoi;
+    for (const QByteArray& r : righe)
+      if (r.startsWith(id)) suoi << r;
+    righe = suoi;
+  }
+  {
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      state.SkipWithError("the exported file could not be rewritten");
+      return;
+    }
+    qint64 scritti = 0;
+    for (qint64 n = 0; scritti < kByteGrandi; ++n) {
+      QByteArray r = righe.at(n % righe.size());
+      if (tipo == Set_Grande::Anagrafe_Nuova) {
+        // A tax code and an id of its own, in the places of the exported ones.
+        QList<QByteArray> campi = r.split('|');
+        campi[0] = "N" + QByteArray::number(n).rightJustified(15, '0');
+        campi[1] = "X" + QByteArray::number(n).rightJustified(9, '0');
+        r = campi.join('|');
+      }
+      scritti += f.write(r);
+    }
+  }
+  if (tipo == Set_Grande::Anagrafe_Nuova) {
+    banco.ambiente.connessione().execute(QStringLiteral("DELETE FROM tb_per_scol"));
+    banco.ambiente.connessione().execute(QStringLiteral("DELETE FROM tb_per_assdip"));
+  }
+  const st::Set_Personale set = st::Leggi_Set_Personale(cartella);
+  if (!set.rifiuto.isEmpty()) {
+    state.SkipWithError(qPrintable(QStringLiteral("the set was refused: ") + set.rifiuto.simplified()));
+    return;
+  }
+  const qsizetype righeSet = set.anagrafe.size() + set.servizi.size() + set.assenze.size();
+  qsizetype decisi = 0;
+  misura(state, percorso, [&] {
+    st::Selezione_Personale s;
+    const st::Mappa_Comuni_Personale mappa;
+    const st::Import_Deciso d = st::Decidi_Import_Personale(
+        banco.ambiente, QStringLiteral("IMPORT/EXPORT PERSONALE DA VOVED"), set, s, mappa);
+    if (d.interrotto) return QStringLiteral("the deciding was stopped");
+    decisi = 0;
+    for (const st::Dipendente_Deciso& dd : d.dipendenti) decisi += 1 + dd.servizi.size() + dd.assenze.size();
+    return decisi > 0 ? QString() : QStringLiteral("nothing decided");
+  });
+  if (state.error_occurred() || bench::Fallita_Per_Errori(state, host.errori)) return;
+  state.counters["righe"] = double(righeSet);
+  state.counters["decise"] = double(decisi);
+  state.counters["entro_un_minuto"] = state.counters["ms"] < 60000 ? 1 : 0;
+}
+
+void DecidiAnagrafeRipetuta100MB(benchmark::State& state) {
+  decidiPersonale100MB(state, Set_Grande::Anagrafe_Ripetuta);
+}
+void DecidiAnagrafeNuova100MB(benchmark::State& state) {
+  decidiPersonale100MB(state, Set_Grande::Anagrafe_Nuova);
+}
+void DecidiServiziDiUno100MB(benchmark::State& state) {
+  decidiPersonale100MB(state, Set_Grande::Servizi_Di_Uno);
+}
+void DecidiAssenzeDiUno100MB(benchmark::State& state) {
+  decidiPersonale100MB(state, Set_Grande::Assenze_Di_Uno);
 }
 
 // The register's votes of 100 MB: a line per subject of the study plan of every student with a
@@ -516,6 +656,180 @@ void Timbrature100MB(benchmark::State& state) {
   if (bench::Fallita_Per_Errori(state, testi)) return;
 }
 
+// The punches of two badges over November 2023 (the Zucchetti layout, to the minute): `quante`, each
+// badge's day from `primoMinuto` on, one minute apart.
+QByteArray timbratureDiDue(int quante, int primoMinuto) {
+  QByteArray righe;
+  const int perGiorno = quante / (2 * 30);
+  for (int n = 0; n < quante; ++n) {
+    const int badge = n % 2;
+    const int giorno = 1 + (n / 2) / perGiorno % 30;
+    const int minuto = primoMinuto + (n / 2) % perGiorno;
+    righe += "001" + QByteArray::number(4711 + badge).rightJustified(10, '0') +
+             QByteArray::number(n % 2 == 0) + "0000" + QByteArray::number(giorno).rightJustified(2, '0') +
+             "1123" + QByteArray::number(minuto / 60).rightJustified(2, '0') +
+             QByteArray::number(minuto % 60).rightJustified(2, '0') + "\r\n";
+  }
+  return righe;
+}
+
+// The XML returns' vocabulary (Elementi.txt) of 100 MB: the shipped file's lines over and over, read,
+// checked line by line and its sections taken (the first of each name counts).
+void ElementiXml100MB(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QString::fromLatin1(returns::monthly::Nome_File_Elementi));
+  if (!QFile::copy(QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/Elementi.txt"), percorso) ||
+      !QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner) ||
+      !ripetiA100MB(dir.path(), QString::fromLatin1(returns::monthly::Nome_File_Elementi)))
+    return state.SkipWithError("the vocabulary could not be written");
+  misura(state, percorso, [&] {
+    const returns::monthly::Vocabolario_Emens v = returns::monthly::Vocabolario_Emens::Leggi(percorso);
+    return v.Nome(returns::monthly::Tabella_Emens, QStringLiteral("053")) ==
+                   QLatin1String("DenunceRetributiveMensili")
+               ? QString()
+               : QStringLiteral("the vocabulary's names were not read");
+  });
+}
+
+// The work area's settings file (ALU.INI) of 100 MB: print definitions' sections of ten keys each,
+// the host's selection and database folder at its end, read as the start of a window reads them.
+void AreaDiLavoro100MB(benchmark::State& state) {
+  support::AmbienteProva prova;
+  std::map<QString, int> testi;
+  prova.host().answerAnyMessage([&testi](const support::ScriptedHost::Message& m) {
+    ++testi[m.text];
+    return platform::mb::Ok;
+  });
+  const QString pathVoved = prova.cartella() + QStringLiteral("/voved_grande");
+  QDir().mkpath(pathVoved);
+  platform::ini::writeString(prova.localIni(), shell::Sezione_Ambiente, QStringLiteral("Path_Voved"),
+                             pathVoved);
+  QTemporaryDir vuota;
+  const QString scritto = scriviRipetuto(
+      vuota, QStringLiteral("ALU.INI"), {},
+      [](qint64 n) {
+        QByteArray sezione = "[Stampa_" + QByteArray::number(n) + "]\r\n";
+        for (int k = 0; k < 10; ++k)
+          sezione += "Campo" + QByteArray::number(k) + "=Descrizione del campo " + QByteArray::number(k) +
+                     " della stampa " + QByteArray::number(n) + "\r\n";
+        return sezione;
+      },
+      kByteGrandi);
+  const QString percorso = pathVoved + QStringLiteral("/ALU.INI");
+  if (!scritto.isEmpty()) {
+    QFile f(scritto);
+    if (!f.open(QIODevice::Append) ||
+        f.write("[Application]\r\nAppSelSc=0005\r\nAppSelAnno=2024\r\nAppSelAnnoScol=2024/2025\r\n"
+                "[File]\r\nLibDataBasePath=C:\\VOVED\\DB\\\r\n") <= 0)
+      return state.SkipWithError("the settings file could not be written");
+    f.close();
+    QFile::rename(scritto, percorso);
+  }
+  shell::Globali& g = shell::globali(prova.ambiente());
+  misura(state, scritto.isEmpty() ? QString() : percorso, [&] {
+    g.Cod_Area = QStringLiteral("ALU");
+    g.Anno_Selezionato.clear();
+    shell::leggi_Parametri_Generali(prova.ambiente());
+    return g.Anno_Selezionato == QLatin1String("2024") && g.Path_Data_Base == QLatin1String("C:\\VOVED\\DB\\")
+               ? QString()
+               : QStringLiteral("the area's values were not read");
+  });
+  if (state.error_occurred() || bench::Fallita_Per_Errori(state, testi)) return;
+}
+
+// The acquisition of 12,000 punches of two badges into a table already holding `stessiGiorni`
+// punches of the same badges and days (at other times) and `altriGiorni` of theirs from January to
+// June, against the same file into an empty table: the checks against the stored punches are
+// look-ups, so the time does not grow with what is stored. The memory is the acquisition's growth
+// against the file's size.
+void acquisizioneSuArchivio(benchmark::State& state, int stessiGiorni, int altriGiorni) {
+  namespace ag = attendance::gestione;
+  support::AmbienteProva prova;
+  std::map<QString, int> testi;
+  prova.host().answerAnyMessage([&testi](const support::ScriptedHost::Message& m) {
+    ++testi[m.text];
+    return platform::mb::Ok;
+  });
+  platform::db::Connessione& db = prova.ambiente().connessione();
+  for (int b = 0; b < 2; ++b)
+    db.execute(QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_st, "
+                              "fs_dip_doc_ata) VALUES (?, 'ROSSI', ?, ?, 'A')"),
+               {QStringLiteral("90000%1").arg(b), QStringLiteral("MARIO%1").arg(b),
+                QStringLiteral("%1").arg(4711 + b, 10, 10, QLatin1Char('0'))});
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("ZUC.001"));
+  {
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(timbratureDiDue(12000, 6 * 60)) <= 0) {
+      state.SkipWithError("the punch file could not be written");
+      return;
+    }
+  }
+  ag::Contesto_Acquisizione contesto;
+  contesto.Rilevatore = ag::Rilevatore_Zucchetti;
+  contesto.Dt_In_R = QStringLiteral("20231101");
+  contesto.Dt_Fi_R = QStringLiteral("20231130");
+  contesto.Cod_Sede_Orari = QStringLiteral("0001");
+  contesto.Titolo = QStringLiteral("GESTIONE TIMBRATURE");
+  // The stored punches: each badge's day from 14:00 on, a second apart, the date part of a typed one.
+  const auto riempi = [&](int stessi, int altri) {
+    db.execute(QStringLiteral("DELETE FROM tb_peo_bdgdef"));
+    db.beginTrans();
+    const auto metti = [&](int quante, const QDate& primo, int giorni) {
+      const int perGiorno = std::max(1, (quante + 2 * giorni - 1) / (2 * giorni));
+      for (int n = 0; n < quante; ++n)
+        db.execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, '0', '0000')"),
+                   {QStringLiteral("90000%1").arg(n % 2), primo.addDays((n / 2) / perGiorno % giorni),
+                    QDateTime(QDate(1899, 12, 30), QTime(14, 0).addSecs((n / 2) % perGiorno))});
+    };
+    metti(stessi, QDate(2023, 11, 1), 30);
+    metti(altri, QDate(2024, 1, 1), 182);
+    db.commitTrans();
+  };
+  double msVuoto = 0;
+  long memorizzate = 0;
+  const auto acquisisci = [&]() -> QString {
+    ag::Corsa_Acquisizione corsa;
+    const ag::Esito_File esito =
+        ag::Importa_Timbrature(prova.ambiente(), contesto, file, QStringLiteral("ZUC.001"), corsa);
+    memorizzate = corsa.N_Ril;
+    if (esito != ag::Esito_File::Acquisito) return QStringLiteral("the file was not acquired");
+    return corsa.N_Ril == 12000 ? QString() : QStringLiteral("not every punch was stored");
+  };
+  {
+    riempi(0, 0);
+    QElapsedTimer t;
+    t.start();
+    if (const QString e = acquisisci(); !e.isEmpty()) {
+      state.SkipWithError(qPrintable(e));
+      return;
+    }
+    msVuoto = double(t.nsecsElapsed()) / 1e6;
+  }
+  riempi(stessiGiorni, altriGiorni);
+  misura(state, file, acquisisci);
+  if (state.error_occurred() || bench::Fallita_Per_Errori(state, testi)) return;
+  state.counters["memorizzate"] = double(memorizzate);
+  state.counters["gia_presenti"] = stessiGiorni + altriGiorni;
+  state.counters["ms_tabella_vuota"] = msVuoto;
+  const double rapporto = state.counters["ms"] / msVuoto;
+  state.counters["rapporto_pieno_vuoto"] = rapporto;
+  // The stored punches add one read of each day the file touches and the inserts into a larger
+  // table, never a read of them per punch.
+  state.counters["entro_1_5"] = rapporto <= 1.5 ? 1 : 0;
+  // A third of a megabyte is below what the run holds whatever the file: the memory aim of a punch
+  // file is the one of 100 MB.
+  state.counters.erase("entro_3_volte");
+}
+
+void AcquisizioneSu12000Presenti(benchmark::State& state) {
+  acquisizioneSuArchivio(state, 12000, 0);
+}
+// The same 12,000 of its days and a school year's punches of the two badges besides.
+void AcquisizioneSu120000Presenti(benchmark::State& state) {
+  acquisizioneSuArchivio(state, 12000, 108000);
+}
+
 // The XML cleaner on a UTF-8 source of 100 MB with accented letters on every line, through the
 // window's own routine (read with its progress, cleaned, the copy written and put in place).
 void PuliziaXml100MB(benchmark::State& state) {
@@ -633,6 +947,8 @@ void alunniSidiGrande(benchmark::State& state, int ripetizioni) {
   state.counters["lettore_misurato"] = figli > figliPrima ? 1 : 0;
   const double padre = state.counters["MB_picco"];
   state.counters["volte_il_file_con_lettore"] = (padre * 1024 * 1024 + double(figli)) / double(byte);
+  state.counters["entro_3_volte_con_lettore"] =
+      padre * 1024 * 1024 + double(figli) <= 3.0 * double(byte) ? 1 : 0;
 }
 
 void AlunniSidi100MB(benchmark::State& state) {
@@ -659,6 +975,14 @@ BENCHMARK(CurricoliScambio100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->
 BENCHMARK(InventarioImporta100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(ComandiSql100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Timbrature100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(ElementiXml100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AreaDiLavoro100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AcquisizioneSu12000Presenti)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AcquisizioneSu120000Presenti)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(PuliziaXml100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AlunniSidi100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(DecidiAnagrafeRipetuta100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(DecidiAnagrafeNuova100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(DecidiServiziDiUno100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(DecidiAssenzeDiUno100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AlunniSidi70MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -3,12 +3,17 @@
 // The run log of an import: a heading, the warnings the person was shown (or, with the quiet option,
 // was not) and the answers the import records, in the order they arose. It is kept in memory during
 // the run and written whole at its end, so a run that stops early leaves the earlier log untouched
-// and no log is ever half written.
+// and no log is ever half written. A large file may give a warning on every line: the entries are
+// kept packed, a block of them compressed at a time.
 
 #include "output/riprova_disco.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace platform {
 class Host;
@@ -34,8 +39,8 @@ class Registro_Segnalazioni {
   // Warnings and answers logged in this run.
   int okErrori() const { return okErrori_; }
   // The entries, each one line of the file (a text with line breaks keeps them).
-  const QStringList& righe() const { return righe_; }
-  // The log's text: each entry followed by CR LF.
+  QStringList righe() const;
+  // The log's text as the file holds it: each entry followed by CR LF.
   QString testo() const;
 
   // Writes the log as `Nome_File()` in `cartella` (native), whole, in place of the one there: a file
@@ -47,7 +52,13 @@ class Registro_Segnalazioni {
   static QString Percorso(const QString& cartella);
 
  private:
-  QStringList righe_;
+  void aggiungi(const QString& riga);
+  // Each entry in turn, until `ogni` gives false; false then.
+  bool perOgniRiga(const std::function<bool(const QString&)>& ogni) const;
+
+  // The entries packed: each its size in four bytes and its UTF-8 text; the full blocks compressed.
+  QList<QByteArray> blocchi_;
+  QByteArray corrente_;
   int okErrori_ = 0;
 };
 

@@ -2,9 +2,8 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
-#include "platform/ini/document.h"
+#include "platform/ini/ini.h"
 #include "platform/paths/paths.h"
-#include "platform/text/textfile.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
@@ -67,8 +66,8 @@ void Verifica_Anni(platform::Ambiente& ambiente, const Valori_Area& v) {
   for (const Anno& a : {Anno{"AppSelAnno", v.anno, true}, Anno{"AppSelAnnoScol", v.annoScolastico, false}}) {
     if (a.valore.isEmpty() || (quattroCifre(a.valore) && (!a.solo_anno || a.valore.size() == 4))) continue;
     const QString chiave = QString::fromLatin1(a.chiave);
-    const platform::ini::Document testo(platform::text::readText(v.file));
-    const long riga = static_cast<long>(testo.line(QStringLiteral("Application"), chiave).value_or(0));
+    const long riga =
+        static_cast<long>(platform::ini::line(v.file, QStringLiteral("Application"), chiave).value_or(0));
     ambiente.host().messageBox(QStringLiteral("Il file <") + QDir::toNativeSeparators(v.file) +
                                QStringLiteral("> dell'area di lavoro <") + globali(ambiente).Cod_Area +
                                QStringLiteral("> è danneggiato: il valore <") + chiave +

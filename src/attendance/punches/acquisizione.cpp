@@ -12,11 +12,14 @@
 #include "platform/forms/host.h"
 #include "platform/forms/long_work.h"
 #include "platform/text/textfile.h"
+#include "platform/text/value.h"
 #include "shell/messaggi.h"
 #include "shell/parametri.h"
 
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QTime>
 
 #include <algorithm>
@@ -57,12 +60,18 @@ class Lettura {
   bool presente(const QString& dip, const QDate& giorno, const QTime& ora, QString* tipo = nullptr);
   void scrivi(const QString& dip, const QString& inserita_da, const QString& giorno, const QTime& ora,
               const QString& tipo, const QString& codice, const QString& nota);
+  // The kind of each punch of an employee's day by its time of day in seconds: the stored ones,
+  // read the first time the day is asked for, and those this file writes.
+  // The kind is its first character, a null one for none: a day may hold many punches.
+  using Punzoni_Giorno = QHash<int, QChar>;
+  Punzoni_Giorno& giornata(const QString& dip, const QDate& giorno);
 
   platform::Ambiente& ambiente_;
   const Contesto_Acquisizione& c_;
   Corsa_Acquisizione& corsa_;
   QString nome_;
   int tracciato_;
+  QHash<QPair<QString, qint64>, Punzoni_Giorno> giornate_;
 };
 
 QString testoOra(const QTime& t) {
@@ -85,7 +94,8 @@ const Corsa_Acquisizione::Dipendente_Badge& Lettura::badge(const QString& numero
   if (it != corsa_.badge.end()) return *it;
   Corsa_Acquisizione::Dipendente_Badge d;
   const Riga_Memorizzata riga = Leggi_Riga(
-      ambiente_, QStringLiteral("SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_cod_st = ?"),
+      ambiente_,
+      QStringLiteral("SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_cod_st = ?"),
       {numero});
   if (riga.trovata) {
     d.trovato = true;
@@ -100,8 +110,11 @@ bool Lettura::modulo(int numero) {
   auto it = corsa_.moduli.find(numero);
   if (it != corsa_.moduli.end()) return *it;
   const bool trovato =
-      Leggi_Riga(ambiente_, QStringLiteral("SELECT fi_orariom_id FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND fi_orariom_id = ?"),
-                 {c_.Cod_Sede_Orari, numero})
+      Leggi_Riga(
+          ambiente_,
+          QStringLiteral(
+              "SELECT fi_orariom_id FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND fi_orariom_id = ?"),
+          {c_.Cod_Sede_Orari, numero})
           .trovata;
   corsa_.moduli.insert(numero, trovato);
   return trovato;
@@ -110,38 +123,62 @@ bool Lettura::modulo(int numero) {
 std::optional<QString> Lettura::causale(int numero) {
   auto it = corsa_.causali.find(numero);
   if (it != corsa_.causali.end()) return *it;
-  const Riga_Memorizzata riga =
-      Leggi_Riga(ambiente_,
-                 QStringLiteral("SELECT fs_assb_id FROM tb_peo_assb WHERE fi_assb_int = ? AND fs_assb_doc_ata = ? AND "
-                                "fs_assb_os = ? ORDER BY fs_assb_id"),
-                 {numero, c_.Ata, c_.Ord_S});
+  const Riga_Memorizzata riga = Leggi_Riga(
+      ambiente_,
+      QStringLiteral("SELECT fs_assb_id FROM tb_peo_assb WHERE fi_assb_int = ? AND fs_assb_doc_ata = ? AND "
+                     "fs_assb_os = ? ORDER BY fs_assb_id"),
+      {numero, c_.Ata, c_.Ord_S});
   std::optional<QString> codice;
   if (riga.trovata) codice = riga.valore(QStringLiteral("fs_assb_id")).toString();
   corsa_.causali.insert(numero, codice);
   return codice;
 }
 
-// A stored punch of the employee, day and time of day (whatever the date part of the stored time);
-// inside the file's transaction it also sees the punches of the same file.
+int secondiDi(const QTime& t) {
+  return t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+QChar primoCarattere(const QString& testo) {
+  return testo.isEmpty() ? QChar() : testo.front();
+}
+
+Lettura::Punzoni_Giorno& Lettura::giornata(const QString& dip, const QDate& giorno) {
+  const QPair<QString, qint64> chiave(dip, giorno.toJulianDay());
+  if (const auto it = giornate_.find(chiave); it != giornate_.end()) return *it;
+  Punzoni_Giorno punzoni;
+  // Read a row at a time: a day may hold many.
+  ambiente_.connessione().forEachRow(
+      QStringLiteral("SELECT ft_bdgdef_hour, fs_bdgdef_eu FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = ? AND "
+                     "fd_bdgdef_day = ?"),
+      {dip, giorno}, [&punzoni](const platform::db::Row& r) {
+        const int secondi = secondiDi(Ora_Del_Giorno(r.valueAt(0)).value_or(QTime(0, 0)));
+        // Two stored at the same time of day: the first read answers, as it always did.
+        if (!punzoni.contains(secondi))
+          punzoni.insert(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
+      });
+  return *giornate_.insert(chiave, punzoni);
+}
+
+// A stored punch of the employee, day and time of day (whatever the date part of the stored time),
+// or one of the same file: found by its time in the day's punches, read once.
 bool Lettura::presente(const QString& dip, const QDate& giorno, const QTime& ora, QString* tipo) {
-  platform::db::Recordset rs = ambiente_.connessione().query(
-      QStringLiteral("SELECT ft_bdgdef_hour, fs_bdgdef_eu FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = ? AND fd_bdgdef_day = ?"),
-      {dip, giorno});
-  for (; !rs.eof(); rs.moveNext()) {
-    const QTime t = Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour"))).value_or(QTime(0, 0));
-    if (t.hour() == ora.hour() && t.minute() == ora.minute() && t.second() == ora.second()) {
-      if (tipo != nullptr) *tipo = rs.text(QStringLiteral("fs_bdgdef_eu")).left(1);
-      return true;
-    }
-  }
-  return false;
+  const Punzoni_Giorno& punzoni = giornata(dip, giorno);
+  const auto it = punzoni.constFind(secondiDi(ora));
+  if (it == punzoni.cend()) return false;
+  if (tipo != nullptr) *tipo = it->isNull() ? QString() : QString(*it);
+  return true;
 }
 
 void Lettura::scrivi(const QString& dip, const QString& inserita_da, const QString& giorno, const QTime& ora,
                      const QString& tipo, const QString& codice, const QString& nota) {
-  if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, testoOra(ora), tipo, codice, nota))
+  if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, testoOra(ora), tipo,
+                                               codice, nota))
     throw Gia_Mostrato{};
   ++memorizzate;
+  // A day already read learns the punch; one read later finds it in the table.
+  const auto it = giornate_.find(qMakePair(dip, QDate::fromString(giorno, Qt::ISODate).toJulianDay()));
+  if (it != giornate_.end() && !it->contains(secondiDi(ora)))
+    it->insert(secondiDi(ora), primoCarattere(tipo));
 }
 
 Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
@@ -201,8 +238,9 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
       const int settimana = giorno.dayOfWeek() % 7 + 1;
       const Riga_Memorizzata riga = Leggi_Riga(
           ambiente_,
-          QStringLiteral("SELECT ft_orario_e FROM tb_peo_orario WHERE fs_orario_sc = ? AND fi_orario_id = ? AND "
-                         "fi_orario_day = ?"),
+          QStringLiteral(
+              "SELECT ft_orario_e FROM tb_peo_orario WHERE fs_orario_sc = ? AND fi_orario_id = ? AND "
+              "fi_orario_day = ?"),
           {c_.Cod_Sede_Orari, id_modulo, settimana});
       const std::optional<QTime> inizio =
           riga.trovata ? Ora_Del_Giorno(riga.valore(QStringLiteral("ft_orario_e"))) : std::nullopt;
@@ -242,9 +280,9 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
   }
 
   if (c_.Stato)
-    c_.Stato(QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome_ + QStringLiteral("> Data <") +
-             giornoIso + QStringLiteral("> Dip <") + dipendente + QStringLiteral("> Ora <") + testoOra(ora) +
-             QStringLiteral(">"));
+    c_.Stato(QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome_ +
+             QStringLiteral("> Data <") + giornoIso + QStringLiteral("> Dip <") + dipendente +
+             QStringLiteral("> Ora <") + testoOra(ora) + QStringLiteral(">"));
   scrivi(dipendente, inserita_da, giornoIso, ora, tipo, codice, campi[10]);
   return Esito_Riga::Continua;
 }
@@ -286,8 +324,8 @@ QString Testo_File_Interrotto(const QString& nome, long riga) {
 
 QString Testo_Riga_Illeggibile(long numero, const QString& nome, const QString& riga) {
   return QStringLiteral("La riga <") + shell::Str(numero) + QStringLiteral("> del file <") + nome +
-         QStringLiteral("> non contiene una timbratura leggibile:") + shell::ACapo + riga.left(60) + shell::ACapo +
-         QStringLiteral("La scrittura verrà pertanto scartata. Prosegui nella acquisizione ?");
+         QStringLiteral("> non contiene una timbratura leggibile:") + shell::ACapo + riga.left(60) +
+         shell::ACapo + QStringLiteral("La scrittura verrà pertanto scartata. Prosegui nella acquisizione ?");
 }
 
 namespace {
@@ -317,9 +355,10 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
   if (righe.isEmpty()) return Esito_File::Acquisito;
   const int tracciato = Tracciato_Del_File(contesto.Rilevatore, righe.line(0));
   if (tracciato < Rilevatore_SOMEtime || tracciato > Rilevatore_Gong) {
-    host.messageBox(QStringLiteral("Il file <") + nome +
-                        QStringLiteral("> non è nel formato previsto per il rilevatore. Impossibile acquisirlo"),
-                    platform::mb::Information, contesto.Titolo);
+    host.messageBox(
+        QStringLiteral("Il file <") + nome +
+            QStringLiteral("> non è nel formato previsto per il rilevatore. Impossibile acquisirlo"),
+        platform::mb::Information, contesto.Titolo);
     return Esito_File::Non_Riconosciuto;
   }
 
@@ -362,8 +401,8 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
       lettura.riga = rigaLetta;
       const long primaDellaRiga = lettura.memorizzate;
       if (contesto.Stato)
-        contesto.Stato(QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome + QStringLiteral("> Data <") +
-                       data + QStringLiteral(">"));
+        contesto.Stato(QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome +
+                       QStringLiteral("> Data <") + data + QStringLiteral(">"));
       if (lettura.Elabora_Lettura(*campi) == Esito_Riga::Ferma) {
         transazione.rollback();
         return nonAcquisito();
@@ -395,14 +434,15 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
   return Esito_File::Acquisito;
 }
 
-bool Scrivi_Ultima_Acquisizione(platform::Ambiente& ambiente, const QString& data, const QString& dipendente) {
+bool Scrivi_Ultima_Acquisizione(platform::Ambiente& ambiente, const QString& data,
+                                const QString& dipendente) {
   platform::db::Connessione& db = ambiente.connessione();
   try {
     platform::db::TransactionScope transazione(db);
-    const int righe =
-        db.execute(QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_ult_dt = ?, fs_parm_ult_dip = ? WHERE "
-                                  "fs_parm_id = '0001'"),
-                   {QDate::fromString(data, QStringLiteral("yyyyMMdd")), dipendente});
+    const int righe = db.execute(
+        QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_ult_dt = ?, fs_parm_ult_dip = ? WHERE "
+                       "fs_parm_id = '0001'"),
+        {QDate::fromString(data, QStringLiteral("yyyyMMdd")), dipendente});
     transazione.commit();
     return righe > 0;
   } catch (const platform::db::DatabaseInUse&) {
@@ -444,8 +484,7 @@ bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo
   }
   QStringList righe;
   try {
-    if (!output::Scrivi_Con_Riprova(host, titolo, testi, {}, [&] { righe = leggi(percorso); }))
-      return false;
+    if (!output::Scrivi_Con_Riprova(host, titolo, testi, {}, [&] { righe = leggi(percorso); })) return false;
   } catch (const platform::Errore& e) {
     host.beep();
     host.messageBox(QStringLiteral("Si è verificato l'errore ") + shell::Str(e.numero()) +

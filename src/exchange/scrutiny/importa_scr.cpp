@@ -78,7 +78,8 @@ struct Scrittura_Scr_Fermata {};
 
 }  // namespace
 
-Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutinio& corsa, const QString& nome) {
+Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutinio& corsa,
+                                    const QString& nome) {
   Estratti_Scr out;
   out.fine = true;
   // Every refusal names the file as this machine writes it, not by its bare name.
@@ -94,31 +95,35 @@ Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutini
     return out;
   }
   if (c.anno.left(4) != corsa.sel.anno) {
-    erroreScr(ambiente, QStringLiteral("Il file si riferisce ad un anno Scolastico diverso da quello "
-                                       "selezionato.Impossibile proseguire"));
+    erroreScr(ambiente, QStringLiteral("Il file <") + nativo +
+                            QStringLiteral("> si riferisce ad un anno Scolastico diverso da quello "
+                                           "selezionato.Impossibile proseguire"));
     return out;
   }
   if (c.scuola.left(4) != corsa.sel.scuola) {
-    erroreScr(ambiente, QStringLiteral("Il file si riferisce ad una Scuola diverso da quella "
-                                       "selezionata.Impossibile proseguire"));
+    erroreScr(ambiente, QStringLiteral("Il file <") + nativo +
+                            QStringLiteral("> si riferisce ad una Scuola diverso da quella "
+                                           "selezionata.Impossibile proseguire"));
     return out;
   }
   if (c.ordine != corsa.ordine) {
-    erroreScr(ambiente, QStringLiteral("Il file si riferisce ad una Ordine Scuola diverso da quello "
-                                       "selezionato.Impossibile proseguire"));
+    erroreScr(ambiente, QStringLiteral("Il file <") + nativo +
+                            QStringLiteral("> si riferisce ad una Ordine Scuola diverso da quello "
+                                           "selezionato.Impossibile proseguire"));
     return out;
   }
   const qsizetype trattino = c.frazione.indexOf(QLatin1Char('-'));
   if (trattino < 0 || c.frazione.left(trattino).trimmed() != corsa.idFrazTemp) {
-    erroreScr(ambiente, QStringLiteral("Il file si riferisce ad una Frazione Temporale diversa da quello "
-                                       "selezionato.Impossibile proseguire"));
+    erroreScr(ambiente, QStringLiteral("Il file <") + nativo +
+                            QStringLiteral("> si riferisce ad una Frazione Temporale diversa da quello "
+                                           "selezionato.Impossibile proseguire"));
     return out;
   }
   out.classe = c.classe.left(10).trimmed();
   corsa.sel.classe = out.classe;
   if (!Leggi_Id_Classe_Alunno(ambiente, corsa.sel.scuola, corsa.sel.anno, out.classe)) {
-    erroreScr(ambiente, QStringLiteral("La classe <") + out.classe +
-                            QStringLiteral("> sul file non è presente su Voved. Impossibile proseguire"));
+    erroreScr(ambiente, QStringLiteral("La classe <") + out.classe + QStringLiteral("> sul file <") + nativo +
+                            QStringLiteral("> non è presente su Voved. Impossibile proseguire"));
     return out;
   }
   const bool giudizi = corsa.ordine == QLatin1String("EE") || corsa.ordine == QLatin1String("MM");
@@ -139,11 +144,13 @@ Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutini
       continue;
     }
     // Only a student of this class and year: an edited file must not write votes for anybody else.
-    const std::optional<Curricolo_Alunno> cur = Leggi_Curricolo_Alunni(ambiente, corsa.sel, true, codice, corsa.sel.anno);
+    const std::optional<Curricolo_Alunno> cur =
+        Leggi_Curricolo_Alunni(ambiente, corsa.sel, true, codice, corsa.sel.anno);
     if (!cur || cur->flagAttivo == 0) {
       erroreScr(ambiente, QStringLiteral("Lo Studente con codice <") + codice +
                               QStringLiteral("> sul file non risulta nella classe <") + out.classe +
-                              QStringLiteral("> per l'a.s. ") + corsa.sel.anno + QStringLiteral(". Verrà Scartato"));
+                              QStringLiteral("> per l'a.s. ") + corsa.sel.anno +
+                              QStringLiteral(". Verrà Scartato"));
       continue;
     }
     const Esito_Filtro f = Filtra_Selezioni(ambiente, corsa.sel, QString(), ultimo, a->cognome, a->nome);
@@ -159,7 +166,8 @@ Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutini
     if (giudizi)
       s.giudizio = Ripristina_A_Capo(c.valore(Sezione_Giudizi_Scr, QStringLiteral("Giudizio_") + codice));
     if (valutazioni)
-      s.valutazione = Ripristina_A_Capo(c.valore(Sezione_Valutazione_Scr, QStringLiteral("Valutazione_") + codice));
+      s.valutazione =
+          Ripristina_A_Capo(c.valore(Sezione_Valutazione_Scr, QStringLiteral("Valutazione_") + codice));
     out.studenti.push_back(std::move(s));
   }
   out.fine = false;
@@ -182,8 +190,9 @@ std::vector<Righe_Studente_Scr> Decide_Voti_Scr(platform::Ambiente& ambiente, co
       const QString stringaVoti = voce.mid(10, 8);
       const std::optional<Materia_Letta> m = Leggi_id_Materia(ambiente, materia);
       if (!m) {
-        erroreScr(ambiente, QStringLiteral("Attenzione!! La materia <") + materia +
-                                QStringLiteral("> indicata su file non esiste su Voved e pertanto verrà scartata."));
+        erroreScr(ambiente,
+                  QStringLiteral("Attenzione!! La materia <") + materia +
+                      QStringLiteral("> indicata su file non esiste su Voved e pertanto verrà scartata."));
         continue;
       }
       Voti_Materia v;
@@ -191,7 +200,8 @@ std::vector<Righe_Studente_Scr> Decide_Voti_Scr(platform::Ambiente& ambiente, co
                                       [&ambiente](const QString& avviso) { erroreScr(ambiente, avviso); });
       for (int i = 0; i < 4; ++i) v.voti[std::size_t(i)] = voti[std::size_t(i)];
       if (eeMm && r.stato == QLatin1String("C")) {
-        if (stringaVoti == QLatin1String("00000000") || (m->flagTm == QLatin1String("6") && s.giudizio.isEmpty()) ||
+        if (stringaVoti == QLatin1String("00000000") ||
+            (m->flagTm == QLatin1String("6") && s.giudizio.isEmpty()) ||
             (s.valutazione.isEmpty() && (corsa.ordine == QLatin1String("EE") || terza)))
           r.stato = QStringLiteral("N");
       }
@@ -200,8 +210,9 @@ std::vector<Righe_Studente_Scr> Decide_Voti_Scr(platform::Ambiente& ambiente, co
       v.ore = QString::number(numero ? ore : 0);
       v.progressivo = QString::number(e);
       if (eeMm && m->flagTm == QLatin1String("6") && !s.giudizio.isEmpty()) v.testo = s.giudizio;
-      r.materie.emplace_back(Chiave_Materia{corsa.sel.scuola, corsa.sel.anno, s.codice, corsa.idFrazTemp, materia},
-                             std::move(v));
+      r.materie.emplace_back(
+          Chiave_Materia{corsa.sel.scuola, corsa.sel.anno, s.codice, corsa.idFrazTemp, materia},
+          std::move(v));
     }
     if (corsa.ordine != QLatin1String("SS")) {
       r.scriviVam = true;
@@ -212,7 +223,8 @@ std::vector<Righe_Studente_Scr> Decide_Voti_Scr(platform::Ambiente& ambiente, co
         QString id = r.testo;
         if (Legge_Id_Voto_Su_Tb_Alu_Vt(ambiente, 0, id, codice) != 0) {
           const std::optional<QString> tradotto = Id_Da_Codice(Colonna_Codici::Scrutinio, r.testo);
-          id = tradotto && !tradotto->isEmpty() && Legge_Id_Voto_Su_Tb_Alu_Vt(ambiente, 0, *tradotto, codice) == 0
+          id = tradotto && !tradotto->isEmpty() &&
+                       Legge_Id_Voto_Su_Tb_Alu_Vt(ambiente, 0, *tradotto, codice) == 0
                    ? *tradotto
                    : QString();
         }
@@ -258,8 +270,9 @@ Esito_Import Importa_File_Scr(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
         if (corsa.ordine == QLatin1String("MM")) tabelle.Registra_Voti_Su_Tb_Alu_Vad(chiave, voti);
       }
       if (r.scriviVam)
-        tabelle.Registra_Su_Tb_Alu_Vam(Chiave_Alunno{corsa.sel.scuola, corsa.sel.anno, r.alunno, corsa.idFrazTemp},
-                                       r.stato, r.testo, data);
+        tabelle.Registra_Su_Tb_Alu_Vam(
+            Chiave_Alunno{corsa.sel.scuola, corsa.sel.anno, r.alunno, corsa.idFrazTemp}, r.stato, r.testo,
+            data);
     }
     transazione.commit();
   } catch (const Scrittura_Scr_Fermata&) {
@@ -267,7 +280,8 @@ Esito_Import Importa_File_Scr(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     esito.prRiga = 0;
     return esito;
   } catch (const platform::Errore& e) {
-    ambiente.host().messageBox(Testo_Import_Annullato(e.numero(), e.descrizione()), mb::Critical, corsa.titolo);
+    ambiente.host().messageBox(Testo_Import_Annullato(e.numero(), e.descrizione()), mb::Critical,
+                               corsa.titolo);
     return esito;
   }
   esito.eseguita = true;

@@ -19,6 +19,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 
 namespace exchange::staff {
 
@@ -32,8 +34,8 @@ namespace mb = platform::mb;
 using platform::db::Connessione;
 using platform::db::Recordset;
 
-const QString Colonne_Comune_Personale[3] = {QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_res_comune"),
-                                             QStringLiteral("fs_dip_com_fis")};
+const QString Colonne_Comune_Personale[3] = {
+    QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_res_comune"), QStringLiteral("fs_dip_com_fis")};
 
 bool soloCifrePersonale(const QString& t) {
   if (t.isEmpty() || t.size() > 18) return false;
@@ -66,21 +68,26 @@ class Letture_Import {
   }
 
   // Services of the employee matching start, school and (when given) end.
-  bool servizioPresente(const QString& id, const QVariant& inizio, const QVariant& fine, const QString& scuola) {
+  bool servizioPresente(const QString& id, const QVariant& inizio, const QVariant& fine,
+                        const QString& scuola) {
     if (fine.isNull())
-      return esiste(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
-                                   "fs_scol_sc_serv = ?"),
-                    {id, inizio, scuola});
-    return esiste(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
-                                 "fs_scol_sc_serv = ? AND fd_scol_end = ?"),
+      return esiste(
+          QStringLiteral(
+              "SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
+              "fs_scol_sc_serv = ?"),
+          {id, inizio, scuola});
+    return esiste(QStringLiteral(
+                      "SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
+                      "fs_scol_sc_serv = ? AND fd_scol_end = ?"),
                   {id, inizio, scuola, fine});
   }
 
   bool assenzaPresente(const QString& id, const QVariant& inizio, const QVariant& fine) {
     if (fine.isNull())
-      return esiste(QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND "
-                                   "fd_assdip_dt_ini = ? AND fd_assdip_dt_end IS NULL"),
-                    {id, inizio});
+      return esiste(
+          QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND "
+                         "fd_assdip_dt_ini = ? AND fd_assdip_dt_end IS NULL"),
+          {id, inizio});
     return esiste(QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND "
                                  "fd_assdip_dt_ini = ? AND fd_assdip_dt_end = ?"),
                   {id, inizio, fine});
@@ -133,17 +140,59 @@ QString nomeDellaRiga(const Riga_Personale& r) {
   return r.campo(2) + QLatin1Char(' ') + r.campo(3);
 }
 
+// What the deciding has already taken of an id, to be found by key: a service by start and school
+// (any end, for a line that gives none) and by start, school and end; an absence by its two dates.
+// The texts are shared with the decision, the dates are days.
+struct Chiave_Decisa {
+  QString id;
+  QString scuola;
+  qint64 inizio = 0;
+  qint64 fine = 0;
+  bool conFine = false;
+  friend bool operator==(const Chiave_Decisa&, const Chiave_Decisa&) = default;
+  friend size_t qHash(const Chiave_Decisa& k, size_t seed = 0) {
+    return qHashMulti(seed, k.id, k.scuola, k.inizio, k.fine, k.conFine);
+  }
+};
+
+// The lines decided between two looks at the progress and at a stop asked for.
+constexpr qsizetype Righe_Tra_Controlli = 1000;
+
+// Sets or takes out every value of `colonna` in `valori`.
+void mettiValore(QList<Valore_Colonna>& valori, const QString& colonna, const std::optional<QString>& id) {
+  for (qsizetype i = valori.size() - 1; i >= 0; --i)
+    if (valori.at(i).first == colonna) {
+      if (id)
+        valori[i].second = *id;
+      else
+        valori.removeAt(i);
+    }
+}
+
+// The record's values as its line gives them, added to `valori`, with the municipalities settled.
+void valoriDecisi(const Dipendente_Deciso& dd, QList<Valore_Colonna>& valori) {
+  dd.riga->aggiungiValori(valori);
+  for (const auto& [colonna, id] : dd.comuni) mettiValore(valori, colonna, id);
+}
+
 class Decisore {
  public:
-  Decisore(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set, Selezione_Personale& selezione,
-           const Mappa_Comuni_Personale& mappa)
-      : host_(ambiente.host()), db_(ambiente.connessione()), memo_(output::memo_letture(ambiente)), letture_(db_),
-        titolo_(titolo), set_(set), selezione_(selezione), mappa_(mappa) {}
+  Decisore(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set,
+           Selezione_Personale& selezione, const Mappa_Comuni_Personale& mappa)
+      : host_(ambiente.host()),
+        db_(ambiente.connessione()),
+        memo_(output::memo_letture(ambiente)),
+        letture_(db_),
+        titolo_(titolo),
+        set_(set),
+        selezione_(selezione),
+        mappa_(mappa) {}
 
   Import_Deciso decidi() {
     platform::WorkScope lavoro(host_, titolo_);
     anagrafe_.emplace(db_);
     primoNumero();
+    righeTutte_ = set_.anagrafe.size() + set_.servizi.size() + set_.assenze.size();
     for (const Riga_Personale& r : set_.anagrafe) {
       if (platform::long_work::stopRequested(host_)) {
         d_.interrotto = true;
@@ -177,14 +226,30 @@ class Decisore {
   }
 
   // False when the deciding ends here.
+  // What the database answered for the same question on the employee's lines: a file may repeat
+  // them, and the database does not change while the set is decided. Kept for one employee's line.
+  bool nelDb(const QStringList& chiave, const std::function<bool()>& leggi) {
+    if (const auto it = nelDb_.constFind(chiave); it != nelDb_.cend()) return *it;
+    const bool presente = leggi();
+    nelDb_.insert(chiave, presente);
+    return presente;
+  }
+  // A value bound to a question, as the key of its answer: its type and its text.
+  static QString chiaveValore(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("N") : QString::number(v.typeId()) + QLatin1Char(':') + v.toString();
+  }
+
   bool dipendente(const Riga_Personale& r) {
+    nelDb_.clear();
     QStringList c;
     for (int k = 0; k < 7; ++k) c << r.campo(k);
-    const int verdetto = Filtra_Selezioni(host_, selezione_, c.value(2), c.value(3), c.value(4), c.value(5), c.value(6));
+    const int verdetto =
+        Filtra_Selezioni(host_, selezione_, c.value(2), c.value(3), c.value(4), c.value(5), c.value(6));
     if (verdetto == Verdetto_Salta) return true;
     if (verdetto == Verdetto_Ferma) return false;
     if (!d_.contatoreDipendenti && !contatoreDipendentiDetto_) {
-      d_.registro.avviso(Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_cnl_dip"), QStringLiteral("tb_cnl_seq")));
+      d_.registro.avviso(
+          Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_cnl_dip"), QStringLiteral("tb_cnl_seq")));
       contatoreDipendentiDetto_ = true;
     }
     Dipendente_Deciso dd;
@@ -207,8 +272,8 @@ class Decisore {
       const QString domanda = QStringLiteral("Il Dipendente <") + trovato->nome +
                               QStringLiteral("> è già presente nella anagrafica.") + shell::ACapo +
                               QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?");
-      const int risposta =
-          host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo su Codice Fiscale del Dipendente"));
+      const int risposta = host_.messageBox(domanda, mb::YesNoCancel,
+                                            QStringLiteral("Controllo su Codice Fiscale del Dipendente"));
       if (risposta == mb::Yes) {
         dd.scrivi = true;
         d_.registro.risposta(domanda);
@@ -219,72 +284,78 @@ class Decisore {
         return false;
       }
     }
-    if (dd.scrivi) {
-      dd.valori = r.valori();
+    if (dd.scrivi)
       for (const QString& colonna : Colonne_Comune_Personale) comune(dd, colonna, nome);
-    }
     host_.progress(0, 0, nome);
+    ++righeFatte_;
     bool avanti = true;
     const QList<int> servizi = set_.blocco(File_Servizi, c.value(1));
     const QList<int> assenze = set_.blocco(File_Assenze, c.value(1));
     dd.servizi.reserve(servizi.size());
     dd.assenze.reserve(assenze.size());
     for (int i : servizi)
-      if (!(avanti = servizio(dd, set_.servizi.at(i), nome))) break;
+      if (!(avanti = avantiOra(nome) && servizio(dd, set_.servizi.at(i), nome))) break;
     if (avanti)
       for (int i : assenze)
-        if (!(avanti = assenza(dd, set_.assenze.at(i), nome))) break;
-    const qsizetype posto = d_.dipendenti.size();
-    if (dd.nuovo && !primoNuovoPerCodice_.contains(cf)) primoNuovoPerCodice_.insert(cf, posto);
-    perId_[dd.id] << posto;
+        if (!(avanti = avantiOra(nome) && assenza(dd, set_.assenze.at(i), nome))) break;
+    if (dd.nuovo && !primoNuovoPerCodice_.contains(cf)) primoNuovoPerCodice_.insert(cf, d_.dipendenti.size());
     d_.dipendenti << std::move(dd);
     return avanti;
   }
 
-  void mettiValore(Dipendente_Deciso& dd, const QString& colonna, const std::optional<QString>& id) {
-    for (qsizetype i = dd.valori.size() - 1; i >= 0; --i)
-      if (dd.valori.at(i).first == colonna) {
-        if (id) dd.valori[i].second = *id;
-        else dd.valori.removeAt(i);
-      }
+  // An employee's lines may be many: every so many lines the progress tells how far the deciding
+  // is, and a stop asked for ends it (false).
+  bool avantiOra(const QString& nome) {
+    if (++righeFatte_ % Righe_Tra_Controlli != 0) return true;
+    // An employee's lines are decided again for each of his lines in Ana_Dip.txt: never past the end.
+    host_.progress(int(std::min<qsizetype>({righeFatte_, righeTutte_, INT_MAX})),
+                   int(std::min<qsizetype>(righeTutte_, INT_MAX)), nome);
+    if (!platform::long_work::stopRequested(host_)) return true;
+    d_.interrotto = true;
+    return false;
+  }
+
+  void comuneDeciso(Dipendente_Deciso& dd, const QString& colonna, const std::optional<QString>& id) {
+    dd.comuni << qMakePair(colonna, id);
   }
 
   void avvisa(const QString& testo) { d_.registro.avvisa(host_, titolo_, false, testo); }
 
   void comune(Dipendente_Deciso& dd, const QString& colonna, const QString& nome) {
-    const QString valore = testoDi(Valore_Di(dd.valori, colonna));
+    const QString valore = testoDi(dd.riga->valore(colonna));
     if (valore.isEmpty()) return;
     QString id = mappa_.value(valore);
     if (id.isEmpty())
-      for (const Comune_Pianificato& p : d_.comuni)
-        if (p.origine == valore) id = p.id;
+      if (const auto p = comuniPianificati_.constFind(valore); p != comuniPianificati_.cend())
+        id = d_.comuni.at(*p).id;
     if (!id.isEmpty()) {
       avvisa(Luogo_Parziale(valore, nome, id));
-      mettiValore(dd, colonna, id);
+      comuneDeciso(dd, colonna, id);
       return;
     }
     if (codicePresente(QStringLiteral("tb_usr_comuni"), QStringLiteral("fs_comuni_id"), valore)) return;
     // One made by an earlier import for the same id stands for it.
     if (const QString giaFatto = comuneCaricato(valore); !giaFatto.isEmpty()) {
       avvisa(Luogo_Parziale(valore, nome, giaFatto));
-      mettiValore(dd, colonna, giaFatto);
+      comuneDeciso(dd, colonna, giaFatto);
       return;
     }
-    long long dopo = 0;
-    for (const Comune_Pianificato& p : d_.comuni) dopo = std::max(dopo, p.numero);
-    const Id_Luogo nuovo = Nuovo_Id_Comune(db_, dopo);
+    const Id_Luogo nuovo = Nuovo_Id_Comune(db_, ultimoComune_);
     if (nuovo.contatoreMancante && d_.contatoreComuni) {
       d_.contatoreComuni = false;
-      d_.registro.avviso(Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_usr_comuni"), QStringLiteral("tb_usr_seq")));
+      d_.registro.avviso(
+          Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_usr_comuni"), QStringLiteral("tb_usr_seq")));
     }
     if (nuovo.esauriti()) {
       avvisa(Testo_Codici_Luogo_Esauriti(valore, nome, false));
-      mettiValore(dd, colonna, std::nullopt);
+      comuneDeciso(dd, colonna, std::nullopt);
       return;
     }
     avvisa(Luogo_Parziale(valore, nome, nuovo.id));
+    comuniPianificati_.insert(valore, d_.comuni.size());
+    ultimoComune_ = std::max(ultimoComune_, nuovo.numero);
     d_.comuni << Comune_Pianificato{valore, nuovo.id, nuovo.numero};
-    mettiValore(dd, colonna, nuovo.id);
+    comuneDeciso(dd, colonna, nuovo.id);
   }
 
   // The code tables are read through the run's memory: the deciding never writes them, and what
@@ -297,15 +368,17 @@ class Decisore {
   QString comuneCaricato(const QString& valore) {
     const QString descrizione = Descrizione_Comune(valore);
     if (const output::Righe_Per_Chiave* caricati = memo_.righe(
-            db_, QStringLiteral("SELECT fs_comuni_desc, fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc LIKE "
-                                "'Comune caricato da Import ex-<%' ORDER BY fs_comuni_desc, fs_comuni_id"))) {
+            db_,
+            QStringLiteral("SELECT fs_comuni_desc, fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc LIKE "
+                           "'Comune caricato da Import ex-<%' ORDER BY fs_comuni_desc, fs_comuni_id"))) {
       if (!caricati->divise()) {
         if (!caricati->conosce(descrizione)) return QString();
         return caricati->prima(descrizione, {QStringLiteral("fs_comuni_id")}).testo(0);
       }
     }
     Recordset rs = db_.query(
-        QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc = ? ORDER BY fs_comuni_id"),
+        QStringLiteral(
+            "SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc = ? ORDER BY fs_comuni_id"),
         {descrizione});
     return rs.eof() ? QString() : testoDi(rs.value(0));
   }
@@ -316,13 +389,14 @@ class Decisore {
     const QVariant& inizio = sd.inizio;
     const QVariant& fine = sd.fine;
     const QString& scuola = sd.scuola;
-    sd.doppioneNelDb = !dd.nuovo && letture_.servizioPresente(dd.id, inizio, fine, scuola);
-    bool doppione = sd.doppioneNelDb;
-    for (const Dipendente_Deciso* altro : decisiPer(dd))
-      for (const Servizio_Deciso& s : altro->servizi)
-        doppione = doppione || stessoServizio(s, inizio, fine, scuola);
-    for (const Servizio_Deciso& s : dd.servizi)
-      doppione = doppione || stessoServizio(s, inizio, fine, scuola);
+    sd.doppioneNelDb =
+        !dd.nuovo &&
+        nelDb(QStringList{QStringLiteral("S"), dd.id, chiaveValore(inizio), chiaveValore(fine), scuola},
+              [&] { return letture_.servizioPresente(dd.id, inizio, fine, scuola); });
+    // A line without an end matches a service taken with any end.
+    const Chiave_Decisa chiave{dd.id, scuola, giorno(inizio), fine.isNull() ? 0 : giorno(fine),
+                               !fine.isNull()};
+    const bool doppione = sd.doppioneNelDb || serviziPresi_.contains(chiave);
     // The dates as the texts give them, only for a text.
     const auto dal = [&] { return dataIso(inizio); };
     const auto al = [&] { return dataIso(fine); };
@@ -331,12 +405,14 @@ class Decisore {
                               QStringLiteral("> al <") + al() + QStringLiteral("> sulla sede <") + scuola +
                               QStringLiteral("> è già presente nella scheda dei servizi.") + shell::ACapo +
                               QStringLiteral("Confermi L'importazione ?");
-      const int risposta = host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo sul Servizio"));
+      const int risposta =
+          host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo sul Servizio"));
       if (risposta == mb::No) return true;
       if (risposta != mb::Yes) return false;
       d_.registro.risposta(domanda);
     }
-    if (!d_.scuole.contains(scuola) && !codicePresente(QStringLiteral("tb_usr_scuole"), QStringLiteral("fs_scuole_id"), scuola)) {
+    if (!scuoleNuove_.contains(scuola) &&
+        !codicePresente(QStringLiteral("tb_usr_scuole"), QStringLiteral("fs_scuole_id"), scuola)) {
       avvisa(QStringLiteral("Attenzione!!, il codice Scuola <") + scuola +
              QStringLiteral("> sul servizio di <") + nome + QStringLiteral("> dal <") + dal() +
              QStringLiteral("> al <") + al() +
@@ -344,36 +420,27 @@ class Decisore {
                  "> Non Esiste ed è stato caricato parzialmente . Verificarlo in <File, Archivi Comuni, "
                  "Istituzioni Scolastiche>"));
       d_.scuole << scuola;
+      scuoleNuove_.insert(scuola);
     }
+    // Taken, it is found again under both of its keys, by whatever line of the same id (a tax code
+    // may come twice in the file).
+    serviziPresi_.insert(Chiave_Decisa{dd.id, sd.scuola, giorno(inizio), 0, false});
+    serviziPresi_.insert(Chiave_Decisa{dd.id, sd.scuola, giorno(inizio), giorno(fine), true});
     dd.servizi << sd;
     return true;
   }
 
-  static bool stessoServizio(const Servizio_Deciso& s, const QVariant& inizio, const QVariant& fine,
-                             const QString& scuola) {
-    if (dataDi(s.inizio) != dataDi(inizio)) return false;
-    if (s.scuola != scuola) return false;
-    return fine.isNull() || dataDi(s.fine) == dataDi(fine);
-  }
-
-  // The employees decided before under the same id (a tax code twice in the file).
-  QList<const Dipendente_Deciso*> decisiPer(const Dipendente_Deciso& dd) const {
-    QList<const Dipendente_Deciso*> altri;
-    if (const auto posti = perId_.constFind(dd.id); posti != perId_.cend())
-      for (const qsizetype i : *posti) altri << &d_.dipendenti.at(i);
-    return altri;
-  }
+  // A date as the key's day (one value for every value that is no date).
+  static qint64 giorno(const QVariant& v) { return dataDi(v).toJulianDay(); }
 
   bool assenza(Dipendente_Deciso& dd, const Riga_Personale& r, const QString& nome) {
     const QVariant inizio = r.valore(QStringLiteral("fd_assdip_dt_ini"));
     const QVariant fine = r.valore(QStringLiteral("fd_assdip_dt_end"));
-    bool doppione = !dd.nuovo && letture_.assenzaPresente(dd.id, inizio, fine);
-    const auto stessa = [&](const Assenza_Decisa& a) {
-      return dataDi(a.inizio) == dataDi(inizio) && dataDi(a.fine) == dataDi(fine);
-    };
-    for (const Dipendente_Deciso* altro : decisiPer(dd))
-      for (const Assenza_Decisa& a : altro->assenze) doppione = doppione || stessa(a);
-    for (const Assenza_Decisa& a : dd.assenze) doppione = doppione || stessa(a);
+    const Chiave_Decisa chiave{dd.id, QString(), giorno(inizio), giorno(fine), true};
+    const bool doppione =
+        (!dd.nuovo && nelDb(QStringList{QStringLiteral("A"), dd.id, chiaveValore(inizio), chiaveValore(fine)},
+                            [&] { return letture_.assenzaPresente(dd.id, inizio, fine); })) ||
+        assenzePrese_.contains(chiave);
     // The dates as the texts give them, only for a text.
     const auto dal = [&] { return dataIso(inizio); };
     const auto al = [&] { return dataIso(fine); };
@@ -388,12 +455,10 @@ class Decisore {
     }
     const QString codice = testoDi(r.valore(QStringLiteral("fs_assdip_assen")));
     Assenza_Decisa ad{&r, inizio, fine, r.valore(QStringLiteral("fs_assdip_tot_ass"))};
-    bool pianificato = false;
-    for (const auto& t : d_.tipi)
-      if (t.first == codice) pianificato = true;
-    if (!pianificato) {
-      const output::Lettura_Codice tipo = memo_.leggi(db_, QStringLiteral("tb_per_assen"), {QStringLiteral("fs_assen_cod")},
-                                                      {codice}, {QStringLiteral("fs_assen_c_tot")}, true, true);
+    if (!tipiNuovi_.contains(codice)) {
+      const output::Lettura_Codice tipo =
+          memo_.leggi(db_, QStringLiteral("tb_per_assen"), {QStringLiteral("fs_assen_cod")}, {codice},
+                      {QStringLiteral("fs_assen_c_tot")}, true, true);
       if (tipo.completa()) {
         if (!tipo.valore(0).isNull()) ad.totaleAssenza = tipo.valore(0);
       } else {
@@ -402,8 +467,10 @@ class Decisore {
                QStringLiteral(
                    "> Non Esiste. E' stata Caricata in <File, Tabelle, Tipologie Assenze>, Controllare"));
         d_.tipi << qMakePair(codice, testoDi(ad.totaleAssenza));
+        tipiNuovi_.insert(codice);
       }
     }
+    assenzePrese_.insert(chiave);
     dd.assenze << ad;
     return true;
   }
@@ -430,9 +497,20 @@ class Decisore {
   const Mappa_Comuni_Personale& mappa_;
   Import_Deciso d_;
   std::optional<Anagrafe_Presente> anagrafe_;
-  // Where in d_.dipendenti: the first new employee of each tax code, and every employee of an id.
+  // Where in d_.dipendenti the first new employee of each tax code is.
   QHash<QString, qsizetype> primoNuovoPerCodice_;
-  QHash<QString, QList<qsizetype>> perId_;
+  // What is decided, by key: services and absences taken, schools, absence types and
+  // municipalities to create (where in d_.comuni), the highest municipality number planned.
+  QHash<QStringList, bool> nelDb_;
+  QSet<Chiave_Decisa> serviziPresi_;
+  QSet<Chiave_Decisa> assenzePrese_;
+  QSet<QString> scuoleNuove_;
+  QSet<QString> tipiNuovi_;
+  QHash<QString, qsizetype> comuniPianificati_;
+  long long ultimoComune_ = 0;
+  // The lines decided and those of the set, for the progress.
+  qsizetype righeFatte_ = 0;
+  qsizetype righeTutte_ = 0;
   bool contatoreDipendentiDetto_ = false;
 };
 
@@ -443,8 +521,8 @@ class Decisore {
 QString inserimento(const QString& tabella, const QStringList& colonne) {
   QStringList segni;
   for (qsizetype i = 0; i < colonne.size(); ++i) segni << QStringLiteral("?");
-  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, colonne.join(QStringLiteral(", ")),
-                                                               segni.join(QStringLiteral(", ")));
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+      .arg(tabella, colonne.join(QStringLiteral(", ")), segni.join(QStringLiteral(", ")));
 }
 
 void inserisci(Connessione& db, const QString& tabella, const QList<Valore_Colonna>& valori) {
@@ -474,25 +552,31 @@ void verificaDecisioni(Connessione& db, const Import_Deciso& d) {
     const QString cf = dd.riga->campo(0);
     const std::optional<Trovato_Personale> ora = anagrafe.codiceFiscale(cf);
     if (dd.nuovo) {
-      if (ora) decisioneCambiata(QStringLiteral("il codice fiscale <%1> è stato inserito nel frattempo").arg(cf));
+      if (ora)
+        decisioneCambiata(QStringLiteral("il codice fiscale <%1> è stato inserito nel frattempo").arg(cf));
       if (anagrafe.id(dd.id))
-        decisioneCambiata(QStringLiteral("il codice <%1> di tb_cnl_dip è stato usato nel frattempo").arg(dd.id));
+        decisioneCambiata(
+            QStringLiteral("il codice <%1> di tb_cnl_dip è stato usato nel frattempo").arg(dd.id));
       continue;
     }
     const bool daQuestaCorsa = nuoviIds.contains(dd.id);
     if (!daQuestaCorsa && (!ora || ora->id != dd.id))
-      decisioneCambiata(QStringLiteral("il codice fiscale <%1> non è più del dipendente <%2>").arg(cf, dd.id));
+      decisioneCambiata(
+          QStringLiteral("il codice fiscale <%1> non è più del dipendente <%2>").arg(cf, dd.id));
     if (daQuestaCorsa) continue;
     for (const Servizio_Deciso& s : dd.servizi)
       if (l.servizioPresente(dd.id, s.inizio, s.fine, s.scuola) != s.doppioneNelDb)
-        decisioneCambiata(QStringLiteral("i servizi del dipendente <%1> sono cambiati nel frattempo").arg(dd.id));
+        decisioneCambiata(
+            QStringLiteral("i servizi del dipendente <%1> sono cambiati nel frattempo").arg(dd.id));
     for (const Assenza_Decisa& a : dd.assenze)
       if (l.assenzaPresente(dd.id, a.inizio, a.fine))
-        decisioneCambiata(QStringLiteral("le assenze del dipendente <%1> sono cambiate nel frattempo").arg(dd.id));
+        decisioneCambiata(
+            QStringLiteral("le assenze del dipendente <%1> sono cambiate nel frattempo").arg(dd.id));
   }
   for (const Comune_Pianificato& c : d.comuni)
     if (l.esiste(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_id = ?"), {c.id}))
-      decisioneCambiata(QStringLiteral("il codice <%1> di tb_usr_comuni è stato usato nel frattempo").arg(c.id));
+      decisioneCambiata(
+          QStringLiteral("il codice <%1> di tb_usr_comuni è stato usato nel frattempo").arg(c.id));
 }
 
 // The number of a service's progressive: its leading digits.
@@ -564,18 +648,21 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
     if (dd.nuovo) {
       v.clear();
       v << Valore_Colonna{QStringLiteral("fs_dip_id"), dd.id};
-      v += dd.valori;
+      valoriDecisi(dd, v);
       dipendenti.insert(v);
     } else if (dd.scrivi) {
       // The employee overwritten may be one this run has just created.
       QStringList colonne;
       QVariantList dati;
-      for (const Valore_Colonna& c : dd.valori) {
+      v.clear();
+      valoriDecisi(dd, v);
+      for (const Valore_Colonna& c : v) {
         colonne << c.first + QStringLiteral(" = ?");
         dati << c.second;
       }
       dati << dd.id;
-      if (db.execute(QStringLiteral("UPDATE tb_cnl_dip SET %1 WHERE fs_dip_id = ?").arg(colonne.join(QStringLiteral(", "))),
+      if (db.execute(QStringLiteral("UPDATE tb_cnl_dip SET %1 WHERE fs_dip_id = ?")
+                         .arg(colonne.join(QStringLiteral(", "))),
                      dati) != 1)
         decisioneCambiata(QStringLiteral("il dipendente <%1> non è più presente").arg(dd.id));
     }
@@ -597,7 +684,8 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
       assenze.insert(v);
     }
   }
-  if (d.contatoreComuni && comuni > 0 && !Alza_Contatore(db, QStringLiteral("tb_usr_seq"), QStringLiteral("tb_usr_comuni"), comuni))
+  if (d.contatoreComuni && comuni > 0 &&
+      !Alza_Contatore(db, QStringLiteral("tb_usr_seq"), QStringLiteral("tb_usr_comuni"), comuni))
     decisioneCambiata(QStringLiteral("il contatore <tb_usr_comuni> di tb_usr_seq non esiste più"));
   if (d.contatoreDipendenti && !d.dipendenti.isEmpty() &&
       !Alza_Contatore(db, QStringLiteral("tb_cnl_seq"), QStringLiteral("tb_cnl_dip"), d.ultimoNumero))
@@ -620,8 +708,9 @@ QList<Valore_Colonna> Colonne_Fisse_Servizio() {
   return v;
 }
 
-Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set,
-                                      Selezione_Personale& selezione, const Mappa_Comuni_Personale& mappa) {
+Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo,
+                                      const Set_Personale& set, Selezione_Personale& selezione,
+                                      const Mappa_Comuni_Personale& mappa) {
   output::Memo_Letture::Corsa corsa(ambiente);
   return Decisore(ambiente, titolo, set, selezione, mappa).decidi();
 }

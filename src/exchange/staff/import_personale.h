@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -47,10 +48,13 @@ struct Assenza_Decisa {
 
 struct Dipendente_Deciso {
   const Riga_Personale* riga = nullptr;
-  QString id;            // in this database
-  bool nuovo = false;    // created under `id`
-  bool scrivi = false;   // its record is written (new, or overwritten after a Yes)
-  QList<Valore_Colonna> valori;  // the record's columns with the municipalities settled
+  QString id;           // in this database
+  bool nuovo = false;   // created under `id`
+  bool scrivi = false;  // its record is written (new, or overwritten after a Yes)
+  // The municipalities settled on the record's columns: the id put in place of the file's value,
+  // or none when the column is left out. The record's other values are read from its line when it
+  // is written, not kept.
+  QList<QPair<QString, std::optional<QString>>> comuni;
   QList<Servizio_Deciso> servizi;
   QList<Assenza_Decisa> assenze;
 };
@@ -64,12 +68,12 @@ struct Comune_Pianificato {
 struct Import_Deciso {
   QList<Dipendente_Deciso> dipendenti;
   QList<Comune_Pianificato> comuni;
-  QStringList scuole;                     // schools to create
-  QList<QPair<QString, QString>> tipi;    // absence types to create: code, totals type
-  long long ultimoNumero = 0;             // the last employee number handed out
-  int larghezza = 6;                      // of the employee ids
-  bool contatoreDipendenti = true;        // the tb_cnl_seq row "tb_cnl_dip" is there
-  bool contatoreComuni = true;            // the tb_usr_seq row "tb_usr_comuni" is there
+  QStringList scuole;                   // schools to create
+  QList<QPair<QString, QString>> tipi;  // absence types to create: code, totals type
+  long long ultimoNumero = 0;           // the last employee number handed out
+  int larghezza = 6;                    // of the employee ids
+  bool contatoreDipendenti = true;      // the tb_cnl_seq row "tb_cnl_dip" is there
+  bool contatoreComuni = true;          // the tb_usr_seq row "tb_usr_comuni" is there
   int nuovi = 0;
   Registro_Segnalazioni registro;
   bool interrotto = false;  // the person stopped the long work: nothing is to be written
@@ -77,8 +81,9 @@ struct Import_Deciso {
 
 // Walks the set with the person's answers; writes nothing. A stop of the long work (its
 // "Interrompi") ends the walk with `interrotto`.
-Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set,
-                                      Selezione_Personale& selezione, const Mappa_Comuni_Personale& mappa);
+Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo,
+                                      const Set_Personale& set, Selezione_Personale& selezione,
+                                      const Mappa_Comuni_Personale& mappa);
 
 // Writes what was decided in one transaction. On success the created municipalities join `mappa`
 // and nothing is given; otherwise everything is rolled back and the text the person is shown

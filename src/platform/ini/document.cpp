@@ -47,6 +47,10 @@ Document::Document(QStringView text) {
   if (newline_.isEmpty()) newline_ = QStringLiteral("\r\n");
 }
 
+QStringView Document::trimmedName(QStringView name) {
+  return trimmed(name);
+}
+
 Document::Line Document::parse(QString text, QString end) {
   Line line{std::move(text), std::move(end)};
   const QStringView body = trimmed(line.text);
@@ -127,9 +131,13 @@ QList<std::pair<QString, QString>> Document::entries(QStringView section) const 
 
 QStringList Document::sections() const {
   QStringList names;
+  QSet<QString> seen;
   for (const Line& line : lines_) {
     if (line.kind != Kind::Section) continue;
-    if (!names.contains(line.name, Qt::CaseInsensitive)) names.append(line.name);
+    const QString folded = line.name.toCaseFolded();
+    if (seen.contains(folded)) continue;
+    seen.insert(folded);
+    names.append(line.name);
   }
   return names;
 }
@@ -138,9 +146,14 @@ QStringList Document::keys(QStringView section) const {
   QStringList names;
   const auto range = find(trimmed(section));
   if (!range) return names;
+  QSet<QString> seen;
   for (std::size_t i = range->header + 1; i < range->end; ++i) {
     const Line& line = lines_[i];
-    if (line.kind == Kind::Key && !names.contains(line.name, Qt::CaseInsensitive)) names.append(line.name);
+    if (line.kind != Kind::Key) continue;
+    const QString folded = line.name.toCaseFolded();
+    if (seen.contains(folded)) continue;
+    seen.insert(folded);
+    names.append(line.name);
   }
   return names;
 }

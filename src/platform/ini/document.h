@@ -38,7 +38,8 @@ class Document {
 
   QString text() const;
 
- private:
+  // One line as the document sees it; parse() and valueOf() serve the readers that go through a
+  // file a line at a time as well.
   enum class Kind { Other, Comment, Section, Key };
   struct Line {
     QString text;
@@ -47,14 +48,18 @@ class Document {
     QString name;              // of the section or the key
     qsizetype valueStart = 0;  // just after the "=" of a key
   };
+  static Line parse(QString text, QString end);
+  // The value of a key line: trimmed, one pair of enclosing quotes removed.
+  static QString valueOf(const Line& line);
+  // A name as sections and keys are matched: trimmed of the blanks the profile functions trim.
+  static QStringView trimmedName(QStringView name);
+
+ private:
   struct Range {
     std::size_t header;
     std::size_t end;  // one past the section's last line
   };
 
-  static Line parse(QString text, QString end);
-  // The value of a key line: trimmed, one pair of enclosing quotes removed.
-  static QString valueOf(const Line& line);
   std::optional<Range> find(QStringView section) const;
   void insert(std::size_t at, const QString& text);
 

@@ -11,8 +11,10 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSet>
 #include <QThread>
 
+#include <functional>
 #include <optional>
 
 namespace platform::ini {
@@ -24,13 +26,102 @@ namespace {
 constexpr int kStaleLockMs = 10'000;
 constexpr int kLockWaitMs = 5'000;
 
-std::optional<Document> load(const QString& file) {
-  if (file.isEmpty()) return std::nullopt;
+// How much of a file the readers hold at a time, beside the line being read.
+constexpr qint64 kBlock = 256 * 1024;
+
+// One line of a file as the readers go through it, parsed only when it can matter.
+struct RawLine {
+  QByteArrayView bytes;
+  // Only a line whose first character after the blanks is "[" can open a section.
+  bool maybeSection() const {
+    for (const char c : bytes) {
+      if (c == ' ' || c == '\t' || c == '\v' || c == '\f') continue;
+      return c == '[';
+    }
+    return false;
+  }
+  Document::Line parse() const { return Document::parse(text::fromWindows1252(bytes), QString()); }
+};
+
+// Goes through the lines of `file` as Document splits them, a block of the file at a time, until
+// `each` gives false: a reader keeps only what it looks for, whatever the size of the file. False
+// when the file cannot be opened or read (the reader then gives its defaults, as for no file).
+bool scan(const QString& file, const std::function<bool(const RawLine&)>& each) {
+  if (file.isEmpty()) return false;
   QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return Document(text::fromWindows1252(bytes));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  QByteArray buffer;
+  qsizetype start = 0;
+  qsizetype looked = 0;  // where the search for the line's end goes on from
+  bool atEnd = false;
+  for (;;) {
+    const char* const data = buffer.constData();
+    const qsizetype size = buffer.size();
+    qsizetype i = looked;
+    while (i < size && data[i] != '\r' && data[i] != '\n') ++i;
+    // A CR at the end of what is read may be the first half of a CR LF.
+    if (i < size && (data[i] == '\n' || i + 1 < size || atEnd)) {
+      const qsizetype endLength = data[i] == '\r' && i + 1 < size && data[i + 1] == '\n' ? 2 : 1;
+      if (!each(RawLine{QByteArrayView(data + start, i - start)})) return true;
+      start = looked = i + endLength;
+      continue;
+    }
+    if (atEnd) {
+      if (start < size) each(RawLine{QByteArrayView(data + start, size - start)});
+      return true;
+    }
+    buffer.remove(0, start);
+    looked = i - start;
+    start = 0;
+    const qsizetype had = buffer.size();
+    buffer.resize(had + kBlock);
+    const qint64 read = f.read(buffer.data() + had, kBlock);
+    if (read < 0) return false;
+    buffer.resize(had + read);
+    if (read == 0) atEnd = true;
+  }
+}
+
+bool sameName(QStringView a, QStringView b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Follows the sections of a scan: whether its lines are in the first section named `section`,
+// and whether that section has ended (the reading of it may stop). Each line is parsed only when
+// it can open a section or is inside the one looked for.
+class InSection {
+ public:
+  explicit InSection(const QString& section) : wanted_(Document::trimmedName(section)) {}
+  // The line parsed when it is a line of the section (not its header); none otherwise.
+  std::optional<Document::Line> next(const RawLine& raw) {
+    if (!inside_ && !raw.maybeSection()) return std::nullopt;
+    Document::Line line = raw.parse();
+    if (line.kind == Document::Kind::Section) {
+      if (inside_) ended_ = true;
+      inside_ = !ended_ && sameName(line.name, wanted_);
+      return std::nullopt;
+    }
+    if (!inside_) return std::nullopt;
+    return line;
+  }
+  bool ended() const { return ended_; }
+
+ private:
+  QStringView wanted_;
+  bool inside_ = false;
+  bool ended_ = false;
+};
+
+// The key lines of the first section named `section`, up to the next section, each given to
+// `each` until it gives false. False as scan() is.
+bool scanSection(const QString& file, const QString& section,
+                 const std::function<bool(const Document::Line&)>& each) {
+  InSection where(section);
+  return scan(file, [&](const RawLine& raw) {
+    const std::optional<Document::Line> line = where.next(raw);
+    if (where.ended()) return false;
+    return !line || line->kind != Document::Kind::Key || each(*line);
+  });
 }
 
 Errore invalidArgument(const QString& file) {
@@ -112,9 +203,7 @@ void update(const QString& file, Change change) {
 
 QString readString(const QString& file, const QString& section, const QString& key,
                    const QString& defaultValue) {
-  const auto document = load(file);
-  if (!document) return defaultValue;
-  return document->value(section, key).value_or(defaultValue);
+  return readStrings(file, section, {key}, defaultValue).value(0);
 }
 
 void writeString(const QString& file, const QString& section, const QString& key, const QString& value) {
@@ -124,11 +213,20 @@ void writeString(const QString& file, const QString& section, const QString& key
 
 QStringList readStrings(const QString& file, const QString& section, const QStringList& keys,
                         const QString& defaultValue) {
-  const auto document = load(file);
+  // The first line of each key counts; the reading ends when every key is found.
+  QList<std::optional<QString>> found(keys.size());
+  qsizetype missing = keys.size();
+  const bool read = scanSection(file, section, [&](const Document::Line& line) {
+    for (qsizetype k = 0; k < keys.size(); ++k)
+      if (!found.at(k) && sameName(line.name, Document::trimmedName(keys.at(k)))) {
+        found[k] = Document::valueOf(line);
+        --missing;
+      }
+    return missing > 0;
+  });
   QStringList values;
   values.reserve(keys.size());
-  for (const QString& key : keys)
-    values << (document ? document->value(section, key).value_or(defaultValue) : defaultValue);
+  for (const std::optional<QString>& v : found) values << (read && v ? *v : defaultValue);
   return values;
 }
 
@@ -171,19 +269,59 @@ void deleteKey(const QString& file, const QString& section, const QString& key) 
   update(file, [&](Document& d) { return d.remove(section, key); });
 }
 
+std::optional<qsizetype> line(const QString& file, const QString& section, const QString& key) {
+  const QStringView wantedKey = Document::trimmedName(key);
+  InSection where(section);
+  qsizetype number = 0;
+  std::optional<qsizetype> found;
+  scan(file, [&](const RawLine& raw) {
+    ++number;
+    const std::optional<Document::Line> l = where.next(raw);
+    if (where.ended()) return false;
+    if (l && l->kind == Document::Kind::Key && sameName(l->name, wantedKey)) {
+      found = number;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
+
 QStringList sections(const QString& file) {
-  const auto document = load(file);
-  return document ? document->sections() : QStringList();
+  QStringList names;
+  QSet<QString> seen;
+  const bool read = scan(file, [&](const RawLine& raw) {
+    if (!raw.maybeSection()) return true;
+    const Document::Line line = raw.parse();
+    if (line.kind != Document::Kind::Section) return true;
+    const QString folded = line.name.toCaseFolded();
+    if (!seen.contains(folded)) {
+      seen.insert(folded);
+      names.append(line.name);
+    }
+    return true;
+  });
+  return read ? names : QStringList();
 }
 
 QStringList keys(const QString& file, const QString& section) {
-  const auto document = load(file);
-  return document ? document->keys(section) : QStringList();
+  QStringList names;
+  for (const auto& [name, value] : entries(file, section)) names << name;
+  return names;
 }
 
 QList<std::pair<QString, QString>> entries(const QString& file, const QString& section) {
-  const auto document = load(file);
-  return document ? document->entries(section) : QList<std::pair<QString, QString>>();
+  QList<std::pair<QString, QString>> found;
+  QSet<QString> seen;
+  const bool read = scanSection(file, section, [&](const Document::Line& line) {
+    const QString folded = line.name.toCaseFolded();
+    if (!seen.contains(folded)) {
+      seen.insert(folded);
+      found.append({line.name, Document::valueOf(line)});
+    }
+    return true;
+  });
+  return read ? found : QList<std::pair<QString, QString>>();
 }
 
 }  // namespace platform::ini

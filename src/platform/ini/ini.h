@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace platform::ini {
@@ -58,6 +59,9 @@ bool writeStringIfEmpty(const QString& file, const QString& section, const QStri
 
 // Removes one key (nothing happens when it is missing); same locking and errors as writeString.
 void deleteKey(const QString& file, const QString& section, const QString& key);
+
+// The line (from 1) that readString reads the key from; none when it reads none.
+std::optional<qsizetype> line(const QString& file, const QString& section, const QString& key);
 
 // The section names and the key names of one section, in file order.
 QStringList sections(const QString& file);

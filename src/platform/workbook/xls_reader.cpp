@@ -231,17 +231,26 @@ QByteArray runReader(const QString& path, qint64 fileBytes, const ReadErrors& er
       throw ReadingStopped{};
     }
   };
+  // What the process wrote, moved straight into the text: no copy of it is made on the way.
+  const auto take = [&reader, &out] {
+    const qint64 n = reader.bytesAvailable();
+    if (n <= 0) return;
+    const qsizetype had = out.size();
+    out.resize(had + qsizetype(n));
+    const qint64 got = reader.read(out.data() + had, n);
+    out.resize(had + qsizetype(qMax<qint64>(got, 0)));
+  };
   // Waiting in slices, taking what the process wrote after each: what it holds is never more than
   // a slice's worth beyond the bound.
   while (reader.state() != QProcess::NotRunning) {
     if (deadline.hasExpired()) throw stop(tooLong());
     reader.waitForFinished(
         int(qBound<qint64>(qint64(1), deadline.remainingTime(), qint64(watch ? 100 : 200))));
-    out += reader.readAllStandardOutput();
+    take();
     if (out.size() > most) throw stop(tooMuch());
     tell(false);
   }
-  out += reader.readAllStandardOutput();
+  take();
   if (out.size() > most) throw errors.invalid(path, tooMuch());
   if (reader.exitStatus() != QProcess::NormalExit)
     throw errors.invalid(path, reader.exitCode() == SIGXCPU ? tooLong() : crashed());

@@ -9,6 +9,7 @@
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,12 +69,11 @@ bool nomeXml(const QString& nome) {
 // A vocabulary that a disk or an editor has damaged would name the elements of the returns wrongly
 // or not at all: every line is blank, a comment, a section or a key, and in the two sections of
 // the returns a key names an XML element (or nothing); the first other line is named.
-void verificaVocabolario(const QString& file) {
-  const QStringList righe = platform::text::readLines(file);
+void verificaVocabolario(const QString& file, const platform::text::TextLines& righe) {
   bool nostra = false;
   bool conDichiarazione = false;
   for (qsizetype i = 0; i < righe.size(); ++i) {
-    const QString riga = righe.at(i).trimmed();
+    const QString riga = righe.line(i).trimmed();
     if (riga.isEmpty() || riga.startsWith(QLatin1Char(';'))) continue;
     bool buona = false;
     if (riga.startsWith(QLatin1Char('['))) {
@@ -116,12 +116,12 @@ int numeroCodice(const QString& codice) {
 Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
   Vocabolario_Emens v;
   if (!QFileInfo(file).isFile()) return v;
-  // The last vocabulary read, with the bytes it was read from: a run reads the file again and takes
-  // that vocabulary while its bytes are the same, so a file changed on disk is read anew. The file
-  // is small; checking and parsing its sections cost a run more than reading it.
+  // The last vocabulary read, with the digest of the bytes it was read from: a run reads the file
+  // again and takes that vocabulary while its bytes are the same, so a file changed on disk is read
+  // anew. Checking and parsing its sections cost a run more than reading it.
   struct Ultimo {
     QString file;
-    QByteArray contenuto;
+    QByteArray impronta;
     Vocabolario_Emens vocabolario;
   };
   static std::mutex guardia;
@@ -132,11 +132,18 @@ Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
     contenuto = f.readAll();
     letto = f.error() == QFileDevice::NoError;
   }
+  const QByteArray impronta =
+      letto ? QCryptographicHash::hash(contenuto, QCryptographicHash::Sha256) : QByteArray();
   if (letto) {
     const std::lock_guard<std::mutex> blocco(guardia);
-    if (ultimo && ultimo->file == file && ultimo->contenuto == contenuto) return ultimo->vocabolario;
+    if (ultimo && ultimo->file == file && ultimo->impronta == impronta) return ultimo->vocabolario;
   }
-  verificaVocabolario(file);
+  // The lines checked from the bytes read, each decoded as it is looked at; a file that could not be
+  // read is read again for the reason of its error.
+  verificaVocabolario(file, letto
+                                ? platform::text::TextLines(std::move(contenuto),
+                                                            platform::text::TextLines::Encoding::Windows1252)
+                                : platform::text::TextLines::read(file));
   v.emens_ = leggiSezione(file, Tabella_Emens);
   v.dma_ = leggiSezione(file, Tabella_Dma);
   v.liquidazioni_ = leggiSezione(file, Tabella_Liquidazioni);
@@ -144,7 +151,7 @@ Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
   for (int t : {Tabella_Emens, Tabella_Dma, Tabella_Liquidazioni, Tabella_Pre1996}) v.indicizza(t);
   if (letto) {
     const std::lock_guard<std::mutex> blocco(guardia);
-    ultimo = Ultimo{file, std::move(contenuto), v};
+    ultimo = Ultimo{file, impronta, v};
   }
   return v;
 }

@@ -23,12 +23,18 @@ using namespace attendance::gestione;
 class Acquisizione : public ProvaTimbrature {
  protected:
   void SetUp() override {
-    dipendente(QStringLiteral("900001"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("00001"));
-    dipendente(QStringLiteral("900002"), QStringLiteral("BIANCHI"), QStringLiteral("ANNA"), QStringLiteral("00002"));
-    dipendente(QStringLiteral("900003"), QStringLiteral("VERDI"), QStringLiteral("LUCA"), QStringLiteral("00003"));
-    dipendente(QStringLiteral("900004"), QStringLiteral("NERI"), QStringLiteral("ADA"), QStringLiteral("0000004711"));
-    dipendente(QStringLiteral("900005"), QStringLiteral("GIALLI"), QStringLiteral("UGO"), QStringLiteral("4711"));
-    dipendente(QStringLiteral("900006"), QStringLiteral("BRUNI"), QStringLiteral("EVA"), QStringLiteral("0000004712"));
+    dipendente(QStringLiteral("900001"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"),
+               QStringLiteral("00001"));
+    dipendente(QStringLiteral("900002"), QStringLiteral("BIANCHI"), QStringLiteral("ANNA"),
+               QStringLiteral("00002"));
+    dipendente(QStringLiteral("900003"), QStringLiteral("VERDI"), QStringLiteral("LUCA"),
+               QStringLiteral("00003"));
+    dipendente(QStringLiteral("900004"), QStringLiteral("NERI"), QStringLiteral("ADA"),
+               QStringLiteral("0000004711"));
+    dipendente(QStringLiteral("900005"), QStringLiteral("GIALLI"), QStringLiteral("UGO"),
+               QStringLiteral("4711"));
+    dipendente(QStringLiteral("900006"), QStringLiteral("BRUNI"), QStringLiteral("EVA"),
+               QStringLiteral("0000004712"));
     // Module 1 of the demo's site: Monday 08:00-14:00.
     db().execute(QStringLiteral("INSERT INTO tb_peo_dipor VALUES ('900003', '0001', 1, 1, ?, NULL)"),
                  {QDate(2024, 9, 1)});
@@ -51,9 +57,10 @@ class Acquisizione : public ProvaTimbrature {
   }
   static QString som(const char* data, const char* ora, const char* dir, const char* badge,
                      const char* term = "0000", const char* testo = "") {
-    return QString::fromLatin1(data) + QLatin1Char(' ') + QString::fromLatin1(ora) + QString::fromLatin1(dir) +
-           QLatin1Char(' ') + QString::fromLatin1(badge).leftJustified(10) + QString::fromLatin1(term).leftJustified(4) +
-           QStringLiteral("    99000000") + QString::fromLatin1(testo);
+    return QString::fromLatin1(data) + QLatin1Char(' ') + QString::fromLatin1(ora) +
+           QString::fromLatin1(dir) + QLatin1Char(' ') + QString::fromLatin1(badge).leftJustified(10) +
+           QString::fromLatin1(term).leftJustified(4) + QStringLiteral("    99000000") +
+           QString::fromLatin1(testo);
   }
   // The rows of the fixture employees as stored, in csv.
   QByteArray dump() {
@@ -72,12 +79,14 @@ class Acquisizione : public ProvaTimbrature {
         csv += campi.join(QLatin1Char(',')).toUtf8() + "\n";
       }
     };
-    tabella(QStringLiteral("SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
-                           "tb_peo_bdgdef WHERE fs_bdgdef_dip LIKE '9%' ORDER BY 1, 2, 3"));
+    tabella(
+        QStringLiteral("SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
+                       "tb_peo_bdgdef WHERE fs_bdgdef_dip LIKE '9%' ORDER BY 1, 2, 3"));
     csv += "--\n";
-    tabella(QStringLiteral("SELECT fs_ora_dip_id, fs_ora_data, fs_ora_ora, fs_ora_nota, fs_ora_vist, fs_ora_id_dip_man, "
-                           "fs_ora_flg2, fs_ora_flg3 FROM tb_peo_note_brondal WHERE fs_ora_dip_id LIKE '9%' "
-                           "ORDER BY 1, 2, 3"));
+    tabella(QStringLiteral(
+        "SELECT fs_ora_dip_id, fs_ora_data, fs_ora_ora, fs_ora_nota, fs_ora_vist, fs_ora_id_dip_man, "
+        "fs_ora_flg2, fs_ora_flg3 FROM tb_peo_note_brondal WHERE fs_ora_dip_id LIKE '9%' "
+        "ORDER BY 1, 2, 3"));
     return csv;
   }
   static void confrontaOro(const QString& caso, const QByteArray& ottenuto) {
@@ -92,8 +101,12 @@ class Acquisizione : public ProvaTimbrature {
     ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << percorso.toStdString();
     EXPECT_EQ(in.readAll().toStdString(), ottenuto.toStdString()) << caso.toStdString();
   }
-  int punches() { return conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_bdgdef WHERE fs_bdgdef_dip LIKE '9%'")); }
-  int notes() { return conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_note_brondal WHERE fs_ora_dip_id LIKE '9%'")); }
+  int punches() {
+    return conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_bdgdef WHERE fs_bdgdef_dip LIKE '9%'"));
+  }
+  int notes() {
+    return conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_note_brondal WHERE fs_ora_dip_id LIKE '9%'"));
+  }
 
   Contesto_Acquisizione contesto;
   Corsa_Acquisizione corsa;
@@ -122,11 +135,15 @@ TEST_F(Acquisizione, OgniTracciatoControIlSuoOro) {
     corsa = Corsa_Acquisizione();
     contesto.Rilevatore = c.modello;
     if (c.modello == 4)
-      host().answerMessage(mb::Ok, QStringLiteral("Il file <ALTRO.001> non è nel formato previsto per il rilevatore. "
-                                                  "Impossibile acquisirlo"));
+      host().answerMessage(mb::Ok,
+                           QStringLiteral("Il file <ALTRO.001> non è nel formato previsto per il rilevatore. "
+                                          "Impossibile acquisirlo"));
     for (const char* nome : c.file) {
-      const Esito_File atteso = QByteArray(nome) == "ALTRO.001" ? Esito_File::Non_Riconosciuto : Esito_File::Acquisito;
-      EXPECT_EQ(importa(fixture(QString::fromLatin1(c.cartella) + QLatin1Char('/') + QString::fromLatin1(nome))), atteso)
+      const Esito_File atteso =
+          QByteArray(nome) == "ALTRO.001" ? Esito_File::Non_Riconosciuto : Esito_File::Acquisito;
+      EXPECT_EQ(
+          importa(fixture(QString::fromLatin1(c.cartella) + QLatin1Char('/') + QString::fromLatin1(nome))),
+          atteso)
           << nome;
     }
     EXPECT_EQ(corsa.N_Ril, c.memorizzate);
@@ -177,16 +194,19 @@ TEST_F(Acquisizione, LeCinqueDomandeConSiEConNo) {
       const QString percorso = file(QStringLiteral("Q.001"), {dopo, c.riga});
       host().answerMessage(si ? mb::Yes : mb::No, QString::fromUtf8(c.domanda));
       if (!si)
-        host().answerMessage(mb::Ok, QStringLiteral("Il file <Q.001> non è stato acquisito: nessuna timbratura del "
-                                                    "file è stata registrata."));
+        host().answerMessage(mb::Ok,
+                             QStringLiteral("Il file <Q.001> non è stato acquisito: nessuna timbratura del "
+                                            "file è stata registrata."));
       EXPECT_EQ(importa(percorso), si ? Esito_File::Acquisito : Esito_File::Non_Acquisito);
-      EXPECT_EQ(host().messages().back().title, si ? Titolo_Acquisizione : QStringLiteral("GESTIONE TIMBRATURE"));
+      EXPECT_EQ(host().messages().back().title,
+                si ? Titolo_Acquisizione : QStringLiteral("GESTIONE TIMBRATURE"));
       EXPECT_EQ(punches(), si ? c.ferma_righe : 0);
       EXPECT_EQ(corsa.N_Ril, si ? c.ferma_righe : 0);
       if (si && c.ferma_righe == 2) {
-        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = '900001' AND "
-                                       "fs_bdgdef_fn = '0000'")),
-                  2);
+        EXPECT_EQ(
+            conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = '900001' AND "
+                                 "fs_bdgdef_fn = '0000'")),
+            2);
       }
     }
   }
@@ -236,15 +256,16 @@ TEST_F(Acquisizione, UnFileCheNonSiLeggeENominato) {
 }
 
 TEST_F(Acquisizione, RigaIlleggibileEPeriodo) {
-  const QString percorso = file(QStringLiteral("R.001"), {som("20241104", "080000", "0", "0000000001"),
-                                                          QStringLiteral("20241304 0800000 0000000001"),
-                                                          som("20241201", "080000", "0", "0000000001"),
-                                                          som("20241031", "080000", "0", "0000000001"),
-                                                          som("20241130", "235959", "1", "0000000001")});
+  const QString percorso =
+      file(QStringLiteral("R.001"),
+           {som("20241104", "080000", "0", "0000000001"), QStringLiteral("20241304 0800000 0000000001"),
+            som("20241201", "080000", "0", "0000000001"), som("20241031", "080000", "0", "0000000001"),
+            som("20241130", "235959", "1", "0000000001")});
   host().answerMessage(mb::Yes, QStringLiteral("non contiene una timbratura leggibile"));
   EXPECT_EQ(importa(percorso), Esito_File::Acquisito);
-  EXPECT_EQ(host().messages().front().text,
-            Testo_Riga_Illeggibile(2, QStringLiteral("R.001"), QStringLiteral("20241304 0800000 0000000001")));
+  EXPECT_EQ(
+      host().messages().front().text,
+      Testo_Riga_Illeggibile(2, QStringLiteral("R.001"), QStringLiteral("20241304 0800000 0000000001")));
   EXPECT_TRUE(host().messages().front().text.startsWith(QStringLiteral("La riga < 2> del file <R.001>")));
   // The first and the last day of the period are in it; the days around are not.
   EXPECT_EQ(punches(), 2);
@@ -272,8 +293,9 @@ TEST_F(Acquisizione, IlCodice99ESueRiduzioni) {
       "SELECT ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = '900003' "
       "ORDER BY ft_bdgdef_hour"));
   for (; !rs.eof(); rs.moveNext())
-    righe << rs.value(0).toDateTime().time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + rs.text(QStringLiteral("fs_bdgdef_eu")) +
-                 QLatin1Char(' ') + rs.text(QStringLiteral("fs_bdgdef_fn"));
+    righe << rs.value(0).toDateTime().time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') +
+                 rs.text(QStringLiteral("fs_bdgdef_eu")) + QLatin1Char(' ') +
+                 rs.text(QStringLiteral("fs_bdgdef_fn"));
   EXPECT_EQ(righe, (QStringList{QStringLiteral("08:00:00 1* 0000"), QStringLiteral("08:00:01 0* 104"),
                                 QStringLiteral("08:17:30 1 0000")}));
   // Sunday: module 1 has no entry time, only the real entry.
@@ -282,7 +304,8 @@ TEST_F(Acquisizione, IlCodice99ESueRiduzioni) {
             Esito_File::Acquisito);
   EXPECT_EQ(corsa.N_Ril, 1);
   // The scheduled second already taken (a typed punch at 08:00:01): only the real entry.
-  timbratura(QStringLiteral("900003"), QDate(2024, 11, 5), ora(QStringLiteral("08:00:01")), QStringLiteral("0*"));
+  timbratura(QStringLiteral("900003"), QDate(2024, 11, 5), ora(QStringLiteral("08:00:01")),
+             QStringLiteral("0*"));
   corsa = Corsa_Acquisizione();
   EXPECT_EQ(importa(file(QStringLiteral("C.001"), {som("20241105", "081000", "0", "0000000003", "0099")})),
             Esito_File::Acquisito);
@@ -295,13 +318,37 @@ TEST_F(Acquisizione, IlCodice99ESueRiduzioni) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// A day's punches are read once: a stored punch of another date part, and one the same file wrote
+// after the day was read, are both found at their time of day.
+TEST_F(Acquisizione, LeTimbratureGiaPresentiSiTrovanoDopoLaPrimaLettura) {
+  timbratura(QStringLiteral("900001"), QDate(2024, 11, 4),
+             ora(QStringLiteral("15:00:00"), QDate(1899, 12, 30)), QStringLiteral("0*"));
+  const QString stored = QStringLiteral(
+      "La timbratura tipo <U> del <2024-11-04> ora <15:00:00> di <ROSSI MARIO> è già presente in archivio;");
+  const QString fileStesso = QStringLiteral(
+      "La timbratura tipo <E> del <2024-11-04> ora <08:00:00> di <ROSSI MARIO> è già presente in archivio;");
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Yes; });
+  EXPECT_EQ(importa(file(QStringLiteral("G.001"), {som("20241104", "080000", "0", "0000000001"),
+                                                   som("20241104", "150000", "1", "0000000001"),
+                                                   som("20241104", "080000", "0", "0000000001"),
+                                                   som("20241105", "080000", "0", "0000000001")})),
+            Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, 2);
+  QStringList testi;
+  for (const support::ScriptedHost::Message& m : host().messages())
+    testi << m.text.section(shell::ACapo, 0, 0);
+  EXPECT_EQ(testi, (QStringList{stored, fileStesso}));
+}
+
 TEST_F(Acquisizione, UnErroreDelDataBaseNonLasciaNullaDelFile) {
   QSqlQuery q(db().database());
-  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER blocca BEFORE INSERT ON tb_peo_bdgdef WHEN NEW.fs_bdgdef_dip = "
-                                    "'900002' BEGIN SELECT RAISE(ABORT, 'bloccata'); END")))
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("CREATE TRIGGER blocca BEFORE INSERT ON tb_peo_bdgdef WHEN NEW.fs_bdgdef_dip = "
+                            "'900002' BEGIN SELECT RAISE(ABORT, 'bloccata'); END")))
       << q.lastError().text().toStdString();
-  const QString percorso = file(QStringLiteral("E.001"), {som("20241104", "080000", "0", "0000000001", "0000", "nota"),
-                                                          som("20241104", "081000", "0", "0000000002")});
+  const QString percorso =
+      file(QStringLiteral("E.001"), {som("20241104", "080000", "0", "0000000001", "0000", "nota"),
+                                     som("20241104", "081000", "0", "0000000002")});
   host().answerMessage(mb::Ok, QStringLiteral("Scrive_su_tb_peo_bdgdef_da_Acquisizione"));
   host().answerMessage(mb::Ok, QStringLiteral("non è stato acquisito"));
   EXPECT_EQ(importa(percorso), Esito_File::Non_Acquisito);
@@ -330,9 +377,12 @@ TEST_F(Acquisizione, FileVuotiENomi) {
   EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), vuoto + QStringLiteral("x")));
   EXPECT_TRUE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"),
                                       file(QStringLiteral("P.001"), {QStringLiteral("x")})));
-  EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB.001"), QStringLiteral("20241130")), QStringLiteral("TIMB_20241130.001"));
-  EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB"), QStringLiteral("20241130")), QStringLiteral("TIMB_20241130"));
-  EXPECT_EQ(Nome_Rinominato(QStringLiteral("a.b.c"), QStringLiteral("20241130")), QStringLiteral("a_20241130.b.c"));
+  EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB.001"), QStringLiteral("20241130")),
+            QStringLiteral("TIMB_20241130.001"));
+  EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB"), QStringLiteral("20241130")),
+            QStringLiteral("TIMB_20241130"));
+  EXPECT_EQ(Nome_Rinominato(QStringLiteral("a.b.c"), QStringLiteral("20241130")),
+            QStringLiteral("a_20241130.b.c"));
 }
 
 // A disk that refuses the reading: the person is told in this check's words and may try again;
@@ -341,7 +391,8 @@ TEST_F(Acquisizione, IlDiscoCheNonRispondeNellaVerificaDelFile) {
   const QString percorso = file(QStringLiteral("D.001"), {QStringLiteral("x")});
   const std::pair<long, QString> casi[] = {
       {platform::codici::PercorsoNonTrovato, QStringLiteral("Inserire il disco nell' unità A")},
-      {platform::codici::PermessoNegato, QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione")},
+      {platform::codici::PermessoNegato,
+       QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione")},
       {platform::codici::DiscoPieno, QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A")},
   };
   for (const auto& [numero, testo] : casi) {
@@ -367,8 +418,10 @@ TEST_F(Acquisizione, IlDiscoCheNonRispondeNellaVerificaDelFile) {
 
 TEST_F(Acquisizione, UltimaAcquisizione) {
   EXPECT_TRUE(Scrivi_Ultima_Acquisizione(ambiente(), QStringLiteral("20241130"), QStringLiteral("900001")));
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_parm_ult_dip FROM tb_peo_parm_brondal")).toString(), QStringLiteral("900001"));
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_parm_ult_dt FROM tb_peo_parm_brondal")).toDate(), QDate(2024, 11, 30));
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_parm_ult_dip FROM tb_peo_parm_brondal")).toString(),
+            QStringLiteral("900001"));
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_parm_ult_dt FROM tb_peo_parm_brondal")).toDate(),
+            QDate(2024, 11, 30));
   db().execute(QStringLiteral("DELETE FROM tb_peo_parm_brondal"));
   EXPECT_FALSE(Scrivi_Ultima_Acquisizione(ambiente(), QStringLiteral("20241130"), QStringLiteral("900001")));
 }

@@ -89,8 +89,9 @@ class CampioniScr : public ProvaFinestra {
   void SetUp() override {
     ProvaFinestra::SetUp();
     shell::Imposta_Versione(ambiente());
-    esegui(QStringLiteral("INSERT INTO tb_sce_vad (fs_vad_sc_id, fs_vad_as, fs_vad_alu_id, fs_vad_ft_id, fs_vad_mat_id, "
-                          "fs_vad_vt_1_id, fi_vad_ass_h) VALUES ('0005', '2024', '00009003', 'Q2', 'ZCOM', 'BUON', 4)"));
+    esegui(QStringLiteral(
+        "INSERT INTO tb_sce_vad (fs_vad_sc_id, fs_vad_as, fs_vad_alu_id, fs_vad_ft_id, fs_vad_mat_id, "
+        "fs_vad_vt_1_id, fi_vad_ass_h) VALUES ('0005', '2024', '00009003', 'Q2', 'ZCOM', 'BUON', 4)"));
   }
   void importa(const QString& nome, const QStringList& messaggi) {
     QVALIEVO& f = apri(QStringLiteral("I"));
@@ -124,7 +125,8 @@ TEST_F(CampioniScr, TheClassExportIsItsGoldenFileByteForByte) {
     for (const QString& nome : {kCampione1, kCampione2}) QFile::remove(nelloScambio(nome));
     esporta();
     for (const QString& nome : c.file)
-      support::confrontaOroRighe(kCartellaScr + QStringLiteral("/oro/") + QString::fromLatin1(c.cartella), nome, leggi(nome));
+      support::confrontaOroRighe(kCartellaScr + QStringLiteral("/oro/") + QString::fromLatin1(c.cartella),
+                                 nome, leggi(nome));
     EXPECT_EQ(QFileInfo::exists(nelloScambio(kCampione2)), c.file.size() == 2);
   }
 }
@@ -141,7 +143,7 @@ TEST_F(CampioniScr, EveryFileHasTheLayoutItsOwnReaderExpects) {
   // The copy with a 30-character student part and the one with an unlisted code are not.
   for (const char* rotto : {"trenta.scr", "codice.scr"}) {
     const auto r = pythonScr({QStringLiteral("-c"), QString::fromLatin1(kVerificaScr),
-                           kCartellaScr + QStringLiteral("/resi/") + QString::fromLatin1(rotto)});
+                              kCartellaScr + QStringLiteral("/resi/") + QString::fromLatin1(rotto)});
     ASSERT_TRUE(r.has_value());
     EXPECT_NE(r->first, 0) << rotto;
   }
@@ -150,8 +152,8 @@ TEST_F(CampioniScr, EveryFileHasTheLayoutItsOwnReaderExpects) {
 TEST_F(CampioniScr, TheFillScriptMakesTheCommittedReturnedFile) {
   QTemporaryDir dir;
   const QString reso = dir.filePath(QStringLiteral("reso.scr"));
-  const auto esito = pythonScr({kCartellaScr + QStringLiteral("/riempi_scr.py"), kCartellaScr + QStringLiteral("/oro/due_piani/") + kCampione2,
-                             reso});
+  const auto esito = pythonScr({kCartellaScr + QStringLiteral("/riempi_scr.py"),
+                                kCartellaScr + QStringLiteral("/oro/due_piani/") + kCampione2, reso});
   if (!esito) GTEST_SKIP() << "python3 non disponibile";
   ASSERT_EQ(esito->first, 0) << esito->second.constData();
   EXPECT_EQ(campioneDaFile(reso), campioneDaFile(kCartellaScr + QStringLiteral("/resi/reso.scr")));
@@ -164,12 +166,9 @@ TEST_F(CampioniScr, TheReturnedFileGoesInOnceAndTwiceAddsNothing) {
   // The codes and the hours of the file (ROSSI's starred third slot came out with the export); the
   // judgement on the conduct subject, in the table that keeps texts.
   const QStringList sce = {
-      QStringLiteral("00009001|ZCOM|6|~|~|~|2|3|~"),
-      QStringLiteral("00009001|ZITA|7|~|6*|~|0|1|~"),
-      QStringLiteral("00009001|ZMAT|10|~|~|~|1|2|~"),
-      QStringLiteral("00009003|ZCOM|SUFF|~|~|~|5|3|~"),
-      QStringLiteral("00009003|ZITA|6*|~|~|~|3|1|~"),
-      QStringLiteral("00009003|ZMAT|BUON|~|~|~|4|2|~"),
+      QStringLiteral("00009001|ZCOM|6|~|~|~|2|3|~"),  QStringLiteral("00009001|ZITA|7|~|6*|~|0|1|~"),
+      QStringLiteral("00009001|ZMAT|10|~|~|~|1|2|~"), QStringLiteral("00009003|ZCOM|SUFF|~|~|~|5|3|~"),
+      QStringLiteral("00009003|ZITA|6*|~|~|~|3|1|~"), QStringLiteral("00009003|ZMAT|BUON|~|~|~|4|2|~"),
   };
   EXPECT_EQ(valutazioni(QStringLiteral("tb_sce_vad")).join(QLatin1Char('\n')).toStdString(),
             sce.join(QLatin1Char('\n')).toStdString());
@@ -180,9 +179,10 @@ TEST_F(CampioniScr, TheReturnedFileGoesInOnceAndTwiceAddsNothing) {
   vad[3] += giudizio;
   EXPECT_EQ(valutazioni(QStringLiteral("tb_alu_vad")).join(QLatin1Char('\n')).toStdString(),
             vad.join(QLatin1Char('\n')).toStdString());
-  EXPECT_EQ(righe(QStringLiteral("SELECT fs_vam_alu_id, fs_vam_stato FROM tb_alu_vam WHERE fs_vam_alu_id LIKE "
-                                 "'000090%' ORDER BY 1")),
-            (QStringList{QStringLiteral("00009001|C"), QStringLiteral("00009003|C")}));
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fs_vam_alu_id, fs_vam_stato FROM tb_alu_vam WHERE fs_vam_alu_id LIKE "
+                           "'000090%' ORDER BY 1")),
+      (QStringList{QStringLiteral("00009001|C"), QStringLiteral("00009003|C")}));
   const QStringList primo = stato();
   importa(QStringLiteral("reso.scr"), {QStringLiteral("Sono stati importati i voti di n.  2 Studenti.")});
   EXPECT_EQ(stato(), primo);
@@ -194,33 +194,45 @@ TEST_F(CampioniScr, TheHandEditedCopies) {
   const QString importati = QStringLiteral("Sono stati importati i voti di n.  2 Studenti.");
   struct Caso {
     const char* file;
-    QStringList messaggi;  // in their order, the end message last when the import goes on
+    QStringList messaggi;   // in their order, the end message last when the import goes on
     const char* controllo;  // a query on what the import left, and its rows
     QStringList attese;
   };
   const char* const righeRossi =
       "SELECT fs_vad_mat_id, fs_vad_vt_1_id FROM tb_sce_vad WHERE fs_vad_alu_id = '00009001' ORDER BY 1";
+  // Each refusal of a header value names the file as this machine writes it.
+  const QString file =
+      QStringLiteral("Il file <") + nelloScambio(QStringLiteral("reso.scr")) + QStringLiteral("> ");
   const Caso casi[] = {
-      {"anno.scr", {QStringLiteral("Il file si riferisce ad un anno Scolastico diverso da quello selezionato") + rifiuto}},
-      {"scuola.scr", {QStringLiteral("Il file si riferisce ad una Scuola diverso da quella selezionata") + rifiuto}},
-      {"ordine.scr", {QStringLiteral("Il file si riferisce ad una Ordine Scuola diverso da quello selezionato") + rifiuto}},
+      {"anno.scr",
+       {file + QStringLiteral("si riferisce ad un anno Scolastico diverso da quello selezionato") + rifiuto}},
+      {"scuola.scr",
+       {file + QStringLiteral("si riferisce ad una Scuola diverso da quella selezionata") + rifiuto}},
+      {"ordine.scr",
+       {file + QStringLiteral("si riferisce ad una Ordine Scuola diverso da quello selezionato") + rifiuto}},
       {"frazione.scr",
-       {QStringLiteral("Il file si riferisce ad una Frazione Temporale diversa da quello selezionato") + rifiuto}},
-      {"classe.scr", {QStringLiteral("La classe <SCR9Z> sul file non è presente su Voved. Impossibile proseguire")}},
+       {file + QStringLiteral("si riferisce ad una Frazione Temporale diversa da quello selezionato") +
+        rifiuto}},
+      {"classe.scr",
+       {QStringLiteral("La classe <SCR9Z> sul file <") + nelloScambio(QStringLiteral("reso.scr")) +
+        QStringLiteral("> non è presente su Voved. Impossibile proseguire")}},
       {"studente.scr",
-       {QStringLiteral("Lo Studente con codice <00009099> sul file non è presente su Voved. Verrà Scartato"), importati},
+       {QStringLiteral("Lo Studente con codice <00009099> sul file non è presente su Voved. Verrà Scartato"),
+        importati},
        "SELECT COUNT(*) FROM tb_sce_vad WHERE fs_vad_alu_id = '00009003'",
        {QStringLiteral("3")}},
       {"altra_classe.scr",
-       {QStringLiteral("Lo Studente con codice <10000005> sul file non risulta nella classe <SCR3A> per l'a.s. 2024. "
-                       "Verrà Scartato"),
+       {QStringLiteral(
+            "Lo Studente con codice <10000005> sul file non risulta nella classe <SCR3A> per l'a.s. 2024. "
+            "Verrà Scartato"),
         importati},
        "SELECT COUNT(*) FROM tb_sce_vad WHERE fs_vad_alu_id = '00009003'",
        {QStringLiteral("3")}},
       // Both warnings, and the stored vote stays.
       {"codice.scr",
        {QStringLiteral("Attenzione!! il  voto <XX> indicata su file non esiste su Voved.Controllare."),
-        QStringLiteral("Attenzione!! il voto <XX> sullo studente <00009001> non esiste su Voved. Controllare"),
+        QStringLiteral(
+            "Attenzione!! il voto <XX> sullo studente <00009001> non esiste su Voved. Controllare"),
         importati},
        righeRossi,
        {QStringLiteral("ZCOM|6"), QStringLiteral("ZITA|7"), QStringLiteral("ZMAT|10")}},
@@ -236,14 +248,17 @@ TEST_F(CampioniScr, TheHandEditedCopies) {
     // The rows of the fixture, and nothing else of its students.
     for (const char* tabella : {"tb_sce_vad", "tb_alu_vad", "tb_alu_vam"})
       esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella) +
-             (QString::fromLatin1(tabella) == QLatin1String("tb_alu_vam") ? QStringLiteral(" WHERE fs_vam_alu_id")
-                                                                         : QStringLiteral(" WHERE fs_vad_alu_id")) +
+             (QString::fromLatin1(tabella) == QLatin1String("tb_alu_vam")
+                  ? QStringLiteral(" WHERE fs_vam_alu_id")
+                  : QStringLiteral(" WHERE fs_vad_alu_id")) +
              QStringLiteral(" LIKE '000090%'"));
-    esegui(QStringLiteral("INSERT INTO tb_sce_vad (fs_vad_sc_id, fs_vad_as, fs_vad_alu_id, fs_vad_ft_id, fs_vad_mat_id, "
-                          "fs_vad_vt_1_id, fs_vad_vt_3_id, fi_vad_ass_h) VALUES ('0005', '2024', '00009001', 'Q2', "
-                          "'ZITA', '7', '6*', 12), ('0005', '2024', '00009003', 'Q2', 'ZCOM', 'BUON', NULL, 4)"));
+    esegui(QStringLiteral(
+        "INSERT INTO tb_sce_vad (fs_vad_sc_id, fs_vad_as, fs_vad_alu_id, fs_vad_ft_id, fs_vad_mat_id, "
+        "fs_vad_vt_1_id, fs_vad_vt_3_id, fi_vad_ass_h) VALUES ('0005', '2024', '00009001', 'Q2', "
+        "'ZITA', '7', '6*', 12), ('0005', '2024', '00009003', 'Q2', 'ZCOM', 'BUON', NULL, 4)"));
     const QStringList prima = stato();
-    const QByteArray dati = campioneDaFile(kCartellaScr + QStringLiteral("/resi/") + QString::fromLatin1(c.file));
+    const QByteArray dati =
+        campioneDaFile(kCartellaScr + QStringLiteral("/resi/") + QString::fromLatin1(c.file));
     ASSERT_NE(dati, QByteArray("<manca>"));
     scrivi(QStringLiteral("reso.scr"), dati);
     importa(QStringLiteral("reso.scr"), c.messaggi);
@@ -252,9 +267,10 @@ TEST_F(CampioniScr, TheHandEditedCopies) {
     else
       EXPECT_EQ(righe(QString::fromLatin1(c.controllo)), c.attese);
     // Nothing of a student the file must not reach.
-    EXPECT_TRUE(righe(QStringLiteral("SELECT * FROM tb_sce_vad WHERE fs_vad_alu_id IN ('00009099', '10000005') AND "
-                                     "fs_vad_mat_id LIKE 'Z%'"))
-                    .isEmpty());
+    EXPECT_TRUE(
+        righe(QStringLiteral("SELECT * FROM tb_sce_vad WHERE fs_vad_alu_id IN ('00009099', '10000005') AND "
+                             "fs_vad_mat_id LIKE 'Z%'"))
+            .isEmpty());
   }
 }
 

@@ -19,16 +19,17 @@ const QString kReso = QStringLiteral("reso.scr");
 class Importazioni : public ProvaFinestra {
  protected:
   // A returned file of the class SCR3A with the votes given per student ("Stu_" values from 31).
-  QByteArray reso(const QList<std::pair<QString, QString>>& voti, const QString& anno = QStringLiteral("2024/2025"),
-                  const QString& giudizi = {}, const QString& idClasse = QStringLiteral("SCR3A")) {
+  QByteArray reso(const QList<std::pair<QString, QString>>& voti,
+                  const QString& anno = QStringLiteral("2024/2025"), const QString& giudizi = {},
+                  const QString& idClasse = QStringLiteral("SCR3A")) {
     sc::Scrittore_Scr s;
     QString classe = sc::Intestazione_Classe_Scr(idClasse, QStringLiteral("3Z + MM01"));
     for (const auto& [codice, v] : voti) {
       s.studente(codice, QStringLiteral("STUDENTE").leftJustified(30) + v);
       classe += sc::Voce_Studente_Scr(QStringLiteral("ZP1"), codice);
     }
-    s.classi({QStringLiteral("010000 del 01/01/2020"), anno, QStringLiteral("0005 - SCUOLA"), QStringLiteral("MM"),
-              QStringLiteral("Q2 - 1SECONDO QUADRIMESTRE")},
+    s.classi({QStringLiteral("010000 del 01/01/2020"), anno, QStringLiteral("0005 - SCUOLA"),
+              QStringLiteral("MM"), QStringLiteral("Q2 - 1SECONDO QUADRIMESTRE")},
              classe, QStringLiteral("ZP1"), QString());
     return platform::text::toWindows1252(s.testo() + giudizi);
   }
@@ -63,19 +64,18 @@ TEST_F(Importazioni, AReturnedFileGoesIntoBothTablesOfAMiddleSchoolAndTwiceAddsN
   const QStringList attese = {
       QStringLiteral("00009001|ZCOM|BUON|~|~|~|0|3|~"),
       QStringLiteral("00009001|ZITA|7|~|6*|~|3|1|~"),  // the third vote stored before stays
-      QStringLiteral("00009001|ZMAT|6|~|~|~|0|2|~"),
-      QStringLiteral("00009003|ZCOM|~|~|~|~|0|3|~"),
-      QStringLiteral("00009003|ZITA|10|~|~|~|1|1|~"),
-      QStringLiteral("00009003|ZMAT|~|~|~|~|0|2|~"),
+      QStringLiteral("00009001|ZMAT|6|~|~|~|0|2|~"),    QStringLiteral("00009003|ZCOM|~|~|~|~|0|3|~"),
+      QStringLiteral("00009003|ZITA|10|~|~|~|1|1|~"),   QStringLiteral("00009003|ZMAT|~|~|~|~|0|2|~"),
   };
   EXPECT_EQ(valutazioni(QStringLiteral("tb_sce_vad")), attese);
   QStringList vad = attese;
   vad[0] = QStringLiteral("00009001|ZCOM|BUON|~|~|~|0|3|CORRETTO\r\nRISPETTOSO");
   vad[1] = QStringLiteral("00009001|ZITA|7|~|~|~|3|1|~");
   EXPECT_EQ(valutazioni(QStringLiteral("tb_alu_vad")), vad);
-  EXPECT_EQ(righe(QStringLiteral("SELECT fs_vam_alu_id, fs_vam_stato FROM tb_alu_vam WHERE fs_vam_alu_id LIKE "
-                                 "'000090%' ORDER BY 1")),
-            (QStringList{QStringLiteral("00009001|C"), QStringLiteral("00009003|N")}));
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fs_vam_alu_id, fs_vam_stato FROM tb_alu_vam WHERE fs_vam_alu_id LIKE "
+                           "'000090%' ORDER BY 1")),
+      (QStringList{QStringLiteral("00009001|C"), QStringLiteral("00009003|N")}));
   // The log is made empty and never opened.
   EXPECT_EQ(leggi(QStringLiteral("Segnalazioni.Log")), QByteArray());
   EXPECT_TRUE(host().documentsOpened().isEmpty());
@@ -103,27 +103,31 @@ TEST_F(Importazioni, AFileOfAnotherYearIsRefusedBeforeTheLog) {
   scrivi(kReso, reso({{QStringLiteral("00009001"), QStringLiteral("ZITA      07000000003")}},
                      QStringLiteral("2023/2024")));
   const QStringList prima = stato();
-  importa(QStringLiteral("Il file si riferisce ad un anno Scolastico diverso da quello selezionato.Impossibile "
+  importa(QStringLiteral("Il file <") + nelloScambio(kReso) +
+          QStringLiteral("> si riferisce ad un anno Scolastico diverso da quello selezionato.Impossibile "
                          "proseguire"));
   EXPECT_EQ(stato(), prima);
   EXPECT_FALSE(QFileInfo::exists(nelloScambio(QStringLiteral("Segnalazioni.Log"))));
 }
 
 TEST_F(Importazioni, AStudentOfAnotherClassIsLeftOut) {
-  esegui(QStringLiteral("INSERT INTO tb_alu_classi (fs_classi_sc_id, fs_classi_as, fs_classi_id, fi_classi_a_cso, "
-                        "fs_classi_Sez, fs_classi_cso_id) VALUES ('0005', '2024', 'SCR3B', 3, 'Y', 'MM01')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_alu_classi (fs_classi_sc_id, fs_classi_as, fs_classi_id, fi_classi_a_cso, "
+      "fs_classi_Sez, fs_classi_cso_id) VALUES ('0005', '2024', 'SCR3B', 3, 'Y', 'MM01')"));
   esegui(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_cla_id = 'SCR3B' WHERE fs_sit_alu_id = '00009003'"));
   scrivi(kReso, resoNormale());
   importa(QStringLiteral("Sono stati importati i voti di n.  1 Studenti."), kReso,
-          {QStringLiteral("Lo Studente con codice <00009003> sul file non risulta nella classe <SCR3A> per l'a.s. "
-                          "2024. Verrà Scartato")});
+          {QStringLiteral(
+              "Lo Studente con codice <00009003> sul file non risulta nella classe <SCR3A> per l'a.s. "
+              "2024. Verrà Scartato")});
   EXPECT_TRUE(righe(QStringLiteral("SELECT * FROM tb_sce_vad WHERE fs_vad_alu_id = '00009003'")).isEmpty());
 }
 
 TEST_F(Importazioni, ARefusedWriteLeavesNoRowOfTheFile) {
   QSqlQuery q(ambiente().connessione().database());
-  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER rifiuta_scrutini BEFORE INSERT ON tb_alu_vam WHEN "
-                                    "NEW.fs_vam_alu_id = '00009003' BEGIN SELECT RAISE(ABORT, 'rifiutato'); END")));
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("CREATE TRIGGER rifiuta_scrutini BEFORE INSERT ON tb_alu_vam WHEN "
+                            "NEW.fs_vam_alu_id = '00009003' BEGIN SELECT RAISE(ABORT, 'rifiutato'); END")));
   scrivi(kReso, resoNormale());
   const QStringList prima = stato();
   importa(QString(), kReso, {QStringLiteral("Nessun dato è stato caricato. Ripetere l'operazione.")});
@@ -143,25 +147,31 @@ TEST_F(Importazioni, AnEditedFileThatIsNotAScrutinyFileIsRefusedWithItsLine) {
 }
 
 TEST_F(Importazioni, TheEligibilityVoteOfALastYearClassIsStoredOnlyWhenVovedHoldsIt) {
-  esegui(QStringLiteral("INSERT INTO tb_alu_classi (fs_classi_sc_id, fs_classi_as, fs_classi_id, fi_classi_a_cso, "
-                        "fs_classi_Sez, fs_classi_cso_id) VALUES ('0005', '2024', 'SCR03', 3, 'W', 'MM01')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_alu_classi (fs_classi_sc_id, fs_classi_as, fs_classi_id, fi_classi_a_cso, "
+      "fs_classi_Sez, fs_classi_cso_id) VALUES ('0005', '2024', 'SCR03', 3, 'W', 'MM01')"));
   esegui(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_cla_id = 'SCR03'"));
-  esegui(QStringLiteral("INSERT INTO tb_alu_vam (fs_vam_sc_id, fs_vam_as, fs_vam_alu_id, fs_vam_ft_id, fs_vam_vt_idon) "
-                        "VALUES ('0005', '2024', '00009003', 'Q2', '6')"));
-  scrivi(kReso, reso({{QStringLiteral("00009001"), QStringLiteral("ZITA      07000000003")},
-                      {QStringLiteral("00009002"), QStringLiteral("ZITA      07000000003")},
-                      {QStringLiteral("00009003"), QStringLiteral("ZITA      07000000003")}},
-                     QStringLiteral("2024/2025"),
-                     QStringLiteral("\r\n[VALUTAZIONE]\r\nValutazione_00009001=7\r\nValutazione_00009002=BU\r\n"
-                                    "Valutazione_00009003=XX\r\n"),
-                     QStringLiteral("SCR03")));
-  importa(QStringLiteral("Sono stati importati i voti di n.  3 Studenti."), kReso,
-          {QStringLiteral("Attenzione!! il voto di idoneità <XX> dello studente <00009003> non esiste su Voved. "
-                          "Controllare")});
+  esegui(QStringLiteral(
+      "INSERT INTO tb_alu_vam (fs_vam_sc_id, fs_vam_as, fs_vam_alu_id, fs_vam_ft_id, fs_vam_vt_idon) "
+      "VALUES ('0005', '2024', '00009003', 'Q2', '6')"));
+  scrivi(kReso,
+         reso({{QStringLiteral("00009001"), QStringLiteral("ZITA      07000000003")},
+               {QStringLiteral("00009002"), QStringLiteral("ZITA      07000000003")},
+               {QStringLiteral("00009003"), QStringLiteral("ZITA      07000000003")}},
+              QStringLiteral("2024/2025"),
+              QStringLiteral("\r\n[VALUTAZIONE]\r\nValutazione_00009001=7\r\nValutazione_00009002=BU\r\n"
+                             "Valutazione_00009003=XX\r\n"),
+              QStringLiteral("SCR03")));
+  importa(
+      QStringLiteral("Sono stati importati i voti di n.  3 Studenti."), kReso,
+      {QStringLiteral("Attenzione!! il voto di idoneità <XX> dello studente <00009003> non esiste su Voved. "
+                      "Controllare")});
   // An id, a file code that translates to one, and a value VOVED does not hold (the stored one stays).
-  EXPECT_EQ(righe(QStringLiteral("SELECT fs_vam_alu_id, fs_vam_vt_idon FROM tb_alu_vam WHERE fs_vam_alu_id LIKE "
-                                 "'000090%' ORDER BY 1")),
-            (QStringList{QStringLiteral("00009001|7"), QStringLiteral("00009002|BUON"), QStringLiteral("00009003|6")}));
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fs_vam_alu_id, fs_vam_vt_idon FROM tb_alu_vam WHERE fs_vam_alu_id LIKE "
+                           "'000090%' ORDER BY 1")),
+      (QStringList{QStringLiteral("00009001|7"), QStringLiteral("00009002|BUON"),
+                   QStringLiteral("00009003|6")}));
 }
 
 // The register file of the tests: a line per subject of AAAROSSI MARIO, and the lines the import
@@ -196,17 +206,19 @@ TEST_F(Registro, TheVotesOfTheRegisterGoInTheFourthSlotWithTheirWarningsLogged) 
   scrivi(QStringLiteral("registro.txt"), registroDiProva());
   importaRegistro(false, QStringLiteral("Sono stati importati i voti di n.  1 Studenti."));
   EXPECT_EQ(valutazioni(QStringLiteral("tb_sce_vad")),
-            (QStringList{QStringLiteral("00009001|ZITA|7|~|6*|7|2|1|~"), QStringLiteral("00009001|ZMAT|~|~|~|BUON|0|2|~")}));
+            (QStringList{QStringLiteral("00009001|ZITA|7|~|6*|7|2|1|~"),
+                         QStringLiteral("00009001|ZMAT|~|~|~|BUON|0|2|~")}));
   const QString nome = QStringLiteral("AAAROSSI MARIO").leftJustified(30);
   EXPECT_EQ(leggiTesto(QStringLiteral("Segnalazioni.Log")),
             QStringLiteral("- ") + nome +
                 QStringLiteral("-Attenzione!! La materia <ZXXX> indicata su file non esiste su Voved; verrà "
                                "scartata.\r\n- ") +
                 nome +
-                QStringLiteral("-Attenzione!! La materia <ZING>-INGLESE su file non è sul Piano Studi <ZP1> di Voved; "
-                               "verrà scartata.\r\n- Lo Studente con codice fiscale <XXXXXXXXXXXXXXXX> sul file non è "
-                               "presente su Voved. Verrà Scartato\r\n- Il file <registro.txt> alla riga 6 non ha il "
-                               "formato atteso: la riga viene scartata.\r\n"));
+                QStringLiteral(
+                    "-Attenzione!! La materia <ZING>-INGLESE su file non è sul Piano Studi <ZP1> di Voved; "
+                    "verrà scartata.\r\n- Lo Studente con codice fiscale <XXXXXXXXXXXXXXXX> sul file non è "
+                    "presente su Voved. Verrà Scartato\r\n- Il file <registro.txt> alla riga 6 non ha il "
+                    "formato atteso: la riga viene scartata.\r\n"));
   ASSERT_EQ(host().documentsOpened().size(), 1);
   EXPECT_EQ(QFileInfo(host().documentsOpened().front()).fileName(), QStringLiteral("Segnalazioni.Log"));
 }
@@ -250,13 +262,16 @@ TEST_F(Registro, APrimarySchoolsVotesGoWherePrimaryVotesAreRead) {
 }
 
 TEST_F(Registro, AFiscalCodeOfSeveralStudentsIsLeftOut) {
-  esegui(QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_cf = 'ZZZRSS10A01G478A' WHERE fs_alu_id = '00009003'"));
+  esegui(
+      QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_cf = 'ZZZRSS10A01G478A' WHERE fs_alu_id = '00009003'"));
   scrivi(QStringLiteral("registro.txt"), "ZZZRSS10A01G478A;ZITA*7*2;\r\nZZZRSS10A01G478A;ZMAT*7*2;\r\n");
   const QStringList prima = stato();
   importaRegistro(false, QStringLiteral("Non Sono stati importati Voti."));
   EXPECT_EQ(stato(), prima);
-  EXPECT_EQ(leggiTesto(QStringLiteral("Segnalazioni.Log")),
-            QStringLiteral("- Il codice fiscale <ZZZRSS10A01G478A> appartiene a più Studenti su Voved. Verrà Scartato\r\n"));
+  EXPECT_EQ(
+      leggiTesto(QStringLiteral("Segnalazioni.Log")),
+      QStringLiteral(
+          "- Il codice fiscale <ZZZRSS10A01G478A> appartiene a più Studenti su Voved. Verrà Scartato\r\n"));
 }
 
 TEST_F(Registro, ASchoolWithoutTheChosenPeriodLeavesTheStudentOut) {
@@ -266,8 +281,9 @@ TEST_F(Registro, ASchoolWithoutTheChosenPeriodLeavesTheStudentOut) {
   importaRegistro(false, QStringLiteral("Non Sono stati importati Voti."));
   EXPECT_EQ(stato(), prima);
   EXPECT_TRUE(leggiTesto(QStringLiteral("Segnalazioni.Log"))
-                  .contains(QStringLiteral("-Attenzione!! La Scuola <0005> non ha una Frazione Temporale per il periodo "
-                                           "scelto; lo studente verrà scartato.")));
+                  .contains(QStringLiteral(
+                      "-Attenzione!! La Scuola <0005> non ha una Frazione Temporale per il periodo "
+                      "scelto; lo studente verrà scartato.")));
 }
 
 TEST_F(Registro, CodesInLowerCaseFindTheirStudentAndPlanAsVovedComparesThem) {

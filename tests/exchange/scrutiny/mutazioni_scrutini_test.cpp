@@ -28,8 +28,9 @@ class MutazioniScrutini : public ProvaFinestra {
     c.idFrazTemp = QStringLiteral("Q2");
     c.frazConEsito = 1;
     c.ordine = modo == sc::Modo_Scrutinio::Importa_Registro ? QString() : QStringLiteral("MM");
-    c.voceFrazione = modo == sc::Modo_Scrutinio::Importa_Registro ? QStringLiteral("1 - 2° Periodo")
-                                                                  : QStringLiteral("Q2 - 1SECONDO QUADRIMESTRE");
+    c.voceFrazione = modo == sc::Modo_Scrutinio::Importa_Registro
+                         ? QStringLiteral("1 - 2° Periodo")
+                         : QStringLiteral("Q2 - 1SECONDO QUADRIMESTRE");
     c.cartella = cartellaScambio();
     c.titolo = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
     c.silente = true;
@@ -50,8 +51,9 @@ class MutazioniScrutini : public ProvaFinestra {
       const QStringList prima = tabelle();
       const std::size_t primo = host().messages().size();
       sc::Corsa_Scrutinio c = corsa(modo);
-      const sc::Esito_Import e = modo == sc::Modo_Scrutinio::Importa_Registro ? sc::Importa_Registro(ambiente(), c, nome)
-                                                                              : sc::Importa_File_Scr(ambiente(), c, nome);
+      const sc::Esito_Import e = modo == sc::Modo_Scrutinio::Importa_Registro
+                                     ? sc::Importa_Registro(ambiente(), c, nome)
+                                     : sc::Importa_File_Scr(ambiente(), c, nome);
       bool rifiutato = false, nominato = false;
       QStringList testi;
       for (std::size_t i = primo; i < host().messages().size(); ++i) {
@@ -63,11 +65,14 @@ class MutazioniScrutini : public ProvaFinestra {
                              QStringLiteral(">: ")) ||
             testo.startsWith(QStringLiteral("Il file <") + c.percorso(nome) + QStringLiteral("> è vuoto.")))
           rifiutato = true;
-        // A sound header of another year, school, order, period or class is told in the window's
-        // own words.
-        if (testo.startsWith(QStringLiteral("Il file si riferisce ad ")) ||
+        // A header of another year, school, order, period or class is told in the window's own
+        // words, naming the file too.
+        const QString file =
+            QStringLiteral("<") + QDir::toNativeSeparators(c.percorso(nome)) + QLatin1Char('>');
+        if (testo.startsWith(QStringLiteral("Il file ") + file + QStringLiteral(" si riferisce ad ")) ||
             (testo.startsWith(QStringLiteral("La classe <")) &&
-             testo.contains(QStringLiteral("non è presente su Voved"))))
+             testo.contains(QStringLiteral("> sul file ") + file +
+                            QStringLiteral(" non è presente su Voved"))))
           nominato = true;
       }
       if (rifiutato) {
@@ -163,22 +168,24 @@ TEST_F(MutazioniScrutini, ReturnedFiles) {
   sc::Scrittore_Scr s;
   QString classe = sc::Intestazione_Classe_Scr(QStringLiteral("SCR3A"), QStringLiteral("3Z"));
   for (const char* codice : {"00009001", "00009003"}) {
-    s.studente(QString::fromLatin1(codice),
-               QStringLiteral("STUDENTE").leftJustified(30) + QStringLiteral("ZITA      07000000003ZMAT      06000000000"));
+    s.studente(QString::fromLatin1(codice), QStringLiteral("STUDENTE").leftJustified(30) +
+                                                QStringLiteral("ZITA      07000000003ZMAT      06000000000"));
     classe += sc::Voce_Studente_Scr(QStringLiteral("ZP1"), QString::fromLatin1(codice));
   }
-  s.classi({QStringLiteral("010000"), QStringLiteral("2024/2025"), QStringLiteral("0005 - SCUOLA"), QStringLiteral("MM"),
-            QStringLiteral("Q2 - 1SECONDO QUADRIMESTRE")},
+  s.classi({QStringLiteral("010000"), QStringLiteral("2024/2025"), QStringLiteral("0005 - SCUOLA"),
+            QStringLiteral("MM"), QStringLiteral("Q2 - 1SECONDO QUADRIMESTRE")},
            classe, QStringLiteral("ZP1"), QString());
-  prova(platform::text::toWindows1252(s.testo() + QStringLiteral("\r\n[GIUDIZI COMPORTAMENTO]\r\nGiudizio_00009001=BUONO||"
-                                                                 "CORRETTO\r\n")),
+  prova(platform::text::toWindows1252(
+            s.testo() + QStringLiteral("\r\n[GIUDIZI COMPORTAMENTO]\r\nGiudizio_00009001=BUONO||"
+                                       "CORRETTO\r\n")),
         QStringLiteral("reso.scr"), sc::Modo_Scrutinio::Importa_Scr);
 }
 
 TEST_F(MutazioniScrutini, RegisterFiles) {
-  prova("ZZZRSS10A01G478A;ZITA*7*2;\r\nZZZRSS10A01G478A;ZMAT*B*0;\r\nZZZVRD10A01G478C;ZITA*6**1;\r\n"
-        "ZZZVRD10A01G478C;ZMAT*/*0;\r\n",
-        QStringLiteral("registro.txt"), sc::Modo_Scrutinio::Importa_Registro);
+  prova(
+      "ZZZRSS10A01G478A;ZITA*7*2;\r\nZZZRSS10A01G478A;ZMAT*B*0;\r\nZZZVRD10A01G478C;ZITA*6**1;\r\n"
+      "ZZZVRD10A01G478C;ZMAT*/*0;\r\n",
+      QStringLiteral("registro.txt"), sc::Modo_Scrutinio::Importa_Registro);
 }
 
 // The same on the committed fixtures: the returned file the fill script made and the register file

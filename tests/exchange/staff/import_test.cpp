@@ -29,7 +29,8 @@ class ImportPersonale : public support::TestConAmbiente {
   platform::db::Connessione& db() { return ambiente().connessione(); }
   QString file(int f) const { return QDir(dir.path()).filePath(Nome_File_Personale(f)); }
   void svuotaPersonale() {
-    for (const char* t : {"tb_cnl_dip", "tb_per_scol", "tb_per_assdip"}) db().execute(QStringLiteral("DELETE FROM ") + t);
+    for (const char* t : {"tb_cnl_dip", "tb_per_scol", "tb_per_assdip"})
+      db().execute(QStringLiteral("DELETE FROM ") + t);
   }
   // Check, decide and write; the text of the refusal or of the rollback, empty on success.
   QString importa() {
@@ -50,10 +51,14 @@ class ImportPersonale : public support::TestConAmbiente {
 
 TEST_F(ImportPersonale, AndataERitornoInUnDatabaseSenzaPersonale) {
   // An employee without IBAN comes back with the three parts empty.
-  db().execute("UPDATE tb_cnl_dip SET fs_dip_ib_copa = '', fs_dip_ib_c1 = '', fs_dip_ib_c2 = '' WHERE fs_dip_ib_copa IS NULL");
+  db().execute(
+      "UPDATE tb_cnl_dip SET fs_dip_ib_copa = '', fs_dip_ib_c1 = '', fs_dip_ib_c2 = '' WHERE fs_dip_ib_copa "
+      "IS NULL");
   const QStringList dip = righeTabella(db(), "SELECT * FROM tb_cnl_dip ORDER BY fs_dip_id");
-  const QStringList ser = righeTabella(db(), "SELECT * FROM tb_per_scol ORDER BY fs_scol_dip_id, fs_scol_prog");
-  const QStringList ass = righeTabella(db(), "SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini");
+  const QStringList ser =
+      righeTabella(db(), "SELECT * FROM tb_per_scol ORDER BY fs_scol_dip_id, fs_scol_prog");
+  const QStringList ass =
+      righeTabella(db(), "SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini");
   svuotaPersonale();
   ASSERT_EQ(importa(), QString());
   EXPECT_EQ(deciso.nuovi, 2);
@@ -63,14 +68,17 @@ TEST_F(ImportPersonale, AndataERitornoInUnDatabaseSenzaPersonale) {
     return righe;
   };
   EXPECT_EQ(righeTabella(db(), "SELECT * FROM tb_cnl_dip ORDER BY fs_dip_id"), rinumera(dip));
-  EXPECT_EQ(righeTabella(db(), "SELECT fs_scol_dip_id, fs_scol_prog, fd_scol_ini, fd_scol_end, fn_scol_ore_cont, "
-                               "fs_scol_anno1, fs_scol_anno2, fs_scol_note, fn_scol_stip_l, fs_scol_settc, fi_scol_scatti "
-                               "FROM tb_per_scol ORDER BY fs_scol_dip_id, fs_scol_prog"),
+  EXPECT_EQ(righeTabella(
+                db(),
+                "SELECT fs_scol_dip_id, fs_scol_prog, fd_scol_ini, fd_scol_end, fn_scol_ore_cont, "
+                "fs_scol_anno1, fs_scol_anno2, fs_scol_note, fn_scol_stip_l, fs_scol_settc, fi_scol_scatti "
+                "FROM tb_per_scol ORDER BY fs_scol_dip_id, fs_scol_prog"),
             (QStringList{"000413|000001|01/09/2010|30/06/2011|18,5|2010|2011|ORE / RIDOTTE|0|0|0",
                          "000413|000002|01/09/2011|<null>|18,5|2010||NOTA, CON VIRGOLA|24000,25|0|0"}));
   Q_UNUSED(ser);
   QStringList attese = rinumera(ass);
-  EXPECT_EQ(righeTabella(db(), "SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini"), attese);
+  EXPECT_EQ(righeTabella(db(), "SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini"),
+            attese);
   EXPECT_EQ(uno("SELECT fs_seq_next FROM tb_cnl_seq WHERE fs_seq_id = 'tb_cnl_dip'"), QStringLiteral("414"));
   EXPECT_TRUE(deciso.registro.righe().isEmpty());
   EXPECT_TRUE(host().messages().empty());
@@ -78,12 +86,18 @@ TEST_F(ImportPersonale, AndataERitornoInUnDatabaseSenzaPersonale) {
 
 TEST_F(ImportPersonale, NelloStessoDatabaseOgniDipendenteChiede) {
   const QStringList prima = fotografia(db());
-  db().execute("UPDATE tb_cnl_dip SET fs_dip_res_via = 'ALTRA VIA', fs_cnl_email_coll = 'tenuta@x.it' WHERE fs_dip_id = '000411'");
-  const QString sovr = QStringLiteral("Il Dipendente <BIANCHI ANNA> è già presente nella anagrafica.\n\rVuoi Sovrascrivere la ANAGRAFICA ?");
+  db().execute(
+      "UPDATE tb_cnl_dip SET fs_dip_res_via = 'ALTRA VIA', fs_cnl_email_coll = 'tenuta@x.it' WHERE fs_dip_id "
+      "= '000411'");
+  const QString sovr = QStringLiteral(
+      "Il Dipendente <BIANCHI ANNA> è già presente nella anagrafica.\n\rVuoi Sovrascrivere la ANAGRAFICA ?");
   host().answerMessage(mb::Yes, sovr);
-  host().answerMessage(mb::Yes, "Il servizio di <BIANCHI ANNA> dal <2010-09-01> al <2011-06-30> sulla sede <PGIC81200X> è già presente");
+  host().answerMessage(mb::Yes,
+                       "Il servizio di <BIANCHI ANNA> dal <2010-09-01> al <2011-06-30> sulla sede "
+                       "<PGIC81200X> è già presente");
   host().answerMessage(mb::No, "Il servizio di <BIANCHI ANNA> dal <2011-09-01> al <>");
-  host().answerMessage(mb::Yes, "La assenza di <BIANCHI ANNA> dal <2004-03-05> al <2004-03-07> è già presente");
+  host().answerMessage(mb::Yes,
+                       "La assenza di <BIANCHI ANNA> dal <2004-03-05> al <2004-03-07> è già presente");
   host().answerMessage(mb::No, "La assenza di <BIANCHI ANNA> dal <2005-01-10> al <2005-01-10>");
   ASSERT_EQ(importa(), QString());
   EXPECT_EQ(deciso.nuovi, 0);
@@ -91,19 +105,51 @@ TEST_F(ImportPersonale, NelloStessoDatabaseOgniDipendenteChiede) {
   EXPECT_EQ(uno("SELECT fs_dip_res_via, fs_cnl_email_coll FROM tb_cnl_dip WHERE fs_dip_id = '000411'"),
             QStringLiteral("VIA ROMA 1|tenuta@x.it"));
   EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = '000411'"), QStringLiteral("3"));
-  EXPECT_EQ(uno("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = '000411' ORDER BY fs_scol_prog DESC"),
-            QStringLiteral("000003"));
-  EXPECT_EQ(deciso.registro.righe(),
-            (QStringList{"- " + sovr + " Si",
-                         "- Il servizio di <BIANCHI ANNA> dal <2010-09-01> al <2011-06-30> sulla sede <PGIC81200X> è già "
-                         "presente nella scheda dei servizi.\n\rConfermi L'importazione ? Si",
-                         "- La assenza di <BIANCHI ANNA> dal <2004-03-05> al <2004-03-07> è già presente nella lista "
-                         "delle assenze e pertanto verrà scartata.\n\rProsegui Nella Ricerca delle altre assenze ?",
-                         "- La assenza di <BIANCHI ANNA> dal <2005-01-10> al <2005-01-10> è già presente nella lista "
-                         "delle assenze e pertanto verrà scartata.\n\rProsegui Nella Ricerca delle altre assenze ?"}));
+  EXPECT_EQ(
+      uno("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = '000411' ORDER BY fs_scol_prog DESC"),
+      QStringLiteral("000003"));
+  EXPECT_EQ(
+      deciso.registro.righe(),
+      (QStringList{
+          "- " + sovr + " Si",
+          "- Il servizio di <BIANCHI ANNA> dal <2010-09-01> al <2011-06-30> sulla sede <PGIC81200X> è già "
+          "presente nella scheda dei servizi.\n\rConfermi L'importazione ? Si",
+          "- La assenza di <BIANCHI ANNA> dal <2004-03-05> al <2004-03-07> è già presente nella lista "
+          "delle assenze e pertanto verrà scartata.\n\rProsegui Nella Ricerca delle altre assenze ?",
+          "- La assenza di <BIANCHI ANNA> dal <2005-01-10> al <2005-01-10> è già presente nella lista "
+          "delle assenze e pertanto verrà scartata.\n\rProsegui Nella Ricerca delle altre assenze ?"}));
   // No at the absence question ended the deciding: VERDI was never asked about.
   EXPECT_EQ(host().messages().size(), 5u);
   Q_UNUSED(prima);
+}
+
+// A tax code twice in the file, into a database without staff: the second line is the employee the
+// first created, and each of his services and absences is one already taken by the first (a service
+// without an end as well), asked about and left out; the writing stores them once.
+TEST_F(ImportPersonale, UnCodiceFiscaleDueVolteTrovaQuelloCheHaGiaPreso) {
+  svuotaPersonale();
+  QByteArray ana = leggiFile(file(File_Anagrafe));
+  ana += ana.left(ana.indexOf('\n') + 1);
+  scriviFile(file(File_Anagrafe), ana);
+  host().answerMessage(mb::No, "Il Dipendente <BIANCHI ANNA> è già presente");
+  host().answerMessage(mb::No,
+                       "Il servizio di <BIANCHI ANNA> dal <2010-09-01> al <2011-06-30> sulla sede "
+                       "<PGIC81200X> è già presente");
+  host().answerMessage(
+      mb::No, "Il servizio di <BIANCHI ANNA> dal <2011-09-01> al <> sulla sede <PGIC81200X> è già presente");
+  host().answerMessage(mb::Yes,
+                       "La assenza di <BIANCHI ANNA> dal <2004-03-05> al <2004-03-07> è già presente");
+  host().answerMessage(mb::Yes,
+                       "La assenza di <BIANCHI ANNA> dal <2005-01-10> al <2005-01-10> è già presente");
+  ASSERT_EQ(importa(), QString());
+  EXPECT_EQ(host().messages().size(), 5u);
+  ASSERT_EQ(deciso.dipendenti.size(), 3);
+  EXPECT_EQ(deciso.dipendenti.at(2).id, deciso.dipendenti.at(0).id);
+  EXPECT_TRUE(deciso.dipendenti.at(2).servizi.isEmpty());
+  EXPECT_TRUE(deciso.dipendenti.at(2).assenze.isEmpty());
+  EXPECT_EQ(deciso.nuovi, 2);
+  EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_per_scol"), QStringLiteral("2"));
+  EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_per_assdip"), QStringLiteral("3"));
 }
 
 TEST_F(ImportPersonale, AnnullaAllaDomandaTieneIlDecisoPrima) {
@@ -125,21 +171,28 @@ TEST_F(ImportPersonale, NuoviIdContatoriEComuniCreati) {
   QByteArray ana = leggiFile(file(File_Anagrafe));
   ana.replace("|0001||05/03/1970|1|0001|", "|Z999||05/03/1970|1|Z999|");  // birth and residence of both
   const QList<QByteArray> righe = ana.split('\n');
-  ana += righe.at(0).chopped(1).replace("BNCNNA70C45G478X", "NUOVOCF000000001").replace("|000411|", "|000999|") + "\r\n";
+  ana +=
+      righe.at(0).chopped(1).replace("BNCNNA70C45G478X", "NUOVOCF000000001").replace("|000411|", "|000999|") +
+      "\r\n";
   scriviFile(file(File_Anagrafe), ana);
   host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
   ASSERT_EQ(importa(), QString());
   EXPECT_EQ(deciso.nuovi, 3);
-  EXPECT_EQ(righeTabella(db(), "SELECT fs_dip_id, fs_dip_cnasc_id, fs_dip_res_comune FROM tb_cnl_dip WHERE fs_dip_id > '000412' ORDER BY fs_dip_id"),
+  EXPECT_EQ(righeTabella(db(),
+                         "SELECT fs_dip_id, fs_dip_cnasc_id, fs_dip_res_comune FROM tb_cnl_dip WHERE "
+                         "fs_dip_id > '000412' ORDER BY fs_dip_id"),
             (QStringList{"000413|0058|0058", "000414|0058|0058", "000415|0058|0058"}));
   EXPECT_EQ(uno("SELECT fs_seq_next FROM tb_cnl_seq"), QStringLiteral("415"));
-  EXPECT_EQ(uno("SELECT fs_comuni_id, fs_comuni_desc, fs_flag FROM tb_usr_comuni WHERE fs_comuni_id = '0058'"),
-            QStringLiteral("0058|Comune caricato da Import ex-<Z999>|1"));
+  EXPECT_EQ(
+      uno("SELECT fs_comuni_id, fs_comuni_desc, fs_flag FROM tb_usr_comuni WHERE fs_comuni_id = '0058'"),
+      QStringLiteral("0058|Comune caricato da Import ex-<Z999>|1"));
   EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_usr_comuni WHERE fs_flag = '1'"), QStringLiteral("1"));
-  EXPECT_EQ(uno("SELECT fs_seq_next FROM tb_usr_seq WHERE fs_seq_id = 'tb_usr_comuni'"), QStringLiteral("58"));
-  const QString avviso = QStringLiteral("Attenzione!!, il codice <Z999> associato come <Comune> alla Anagrafica di "
-                                        "<BIANCHI ANNA> Non Esiste ed è stato caricato parzialmente su codice <0058> . "
-                                        "Verificarlo in <File, Archivi Comuni, Comuni>");
+  EXPECT_EQ(uno("SELECT fs_seq_next FROM tb_usr_seq WHERE fs_seq_id = 'tb_usr_comuni'"),
+            QStringLiteral("58"));
+  const QString avviso = QStringLiteral(
+      "Attenzione!!, il codice <Z999> associato come <Comune> alla Anagrafica di "
+      "<BIANCHI ANNA> Non Esiste ed è stato caricato parzialmente su codice <0058> . "
+      "Verificarlo in <File, Archivi Comuni, Comuni>");
   ASSERT_GE(host().messages().size(), 1u);
   EXPECT_EQ(host().messages().front().text, avviso);
   EXPECT_EQ(host().messages().front().title, QStringLiteral("IMPORT"));
@@ -161,10 +214,12 @@ TEST_F(ImportPersonale, ContatoreMancanteETabellaVuota) {
   svuotaPersonale();
   db().execute("DELETE FROM tb_cnl_seq");
   ASSERT_EQ(importa(), QString());
-  EXPECT_EQ(righeTabella(db(), "SELECT fs_dip_id FROM tb_cnl_dip ORDER BY fs_dip_id"), (QStringList{"000001", "000002"}));
+  EXPECT_EQ(righeTabella(db(), "SELECT fs_dip_id FROM tb_cnl_dip ORDER BY fs_dip_id"),
+            (QStringList{"000001", "000002"}));
   EXPECT_EQ(righeTabella(db(), "SELECT * FROM tb_cnl_seq"), QStringList());
-  EXPECT_EQ(deciso.registro.righe(),
-            QStringList{"- Manca il contatore <tb_cnl_dip> in tb_cnl_seq: il contatore non è stato aggiornato."});
+  EXPECT_EQ(
+      deciso.registro.righe(),
+      QStringList{"- Manca il contatore <tb_cnl_dip> in tb_cnl_seq: il contatore non è stato aggiornato."});
 }
 
 TEST_F(ImportPersonale, ScuolaETipoAssenzaCreati) {
@@ -175,16 +230,19 @@ TEST_F(ImportPersonale, ScuolaETipoAssenzaCreati) {
   ass.replace("|TST1|", "|NUOVO|");
   scriviFile(file(File_Assenze), ass);
   svuotaPersonale();
-  const QString scuola = QStringLiteral("Attenzione!!, il codice Scuola <ZZEE00001A> sul servizio di <BIANCHI ANNA> dal "
-                                        "<2010-09-01> al <2011-06-30> Non Esiste ed è stato caricato parzialmente . "
-                                        "Verificarlo in <File, Archivi Comuni, Istituzioni Scolastiche>");
-  const QString tipo = QStringLiteral("Attenzione!!, il codice <NUOVO> sulla assenza di <BIANCHI ANNA> dal <2004-03-05> al "
-                                      "<2004-03-07> Non Esiste. E' stata Caricata in <File, Tabelle, Tipologie Assenze>, "
-                                      "Controllare");
+  const QString scuola = QStringLiteral(
+      "Attenzione!!, il codice Scuola <ZZEE00001A> sul servizio di <BIANCHI ANNA> dal "
+      "<2010-09-01> al <2011-06-30> Non Esiste ed è stato caricato parzialmente . "
+      "Verificarlo in <File, Archivi Comuni, Istituzioni Scolastiche>");
+  const QString tipo = QStringLiteral(
+      "Attenzione!!, il codice <NUOVO> sulla assenza di <BIANCHI ANNA> dal <2004-03-05> al "
+      "<2004-03-07> Non Esiste. E' stata Caricata in <File, Tabelle, Tipologie Assenze>, "
+      "Controllare");
   host().answerMessage(mb::Ok, scuola);
   host().answerMessage(mb::Ok, tipo);
   ASSERT_EQ(importa(), QString());
-  EXPECT_EQ(uno("SELECT fs_scuole_id, fs_scuole_desc, fs_scuole_ordine, fs_scuole_cod_mec, fs_scuole_sc_id, fs_scuole_indi "
+  EXPECT_EQ(uno("SELECT fs_scuole_id, fs_scuole_desc, fs_scuole_ordine, fs_scuole_cod_mec, fs_scuole_sc_id, "
+                "fs_scuole_indi "
                 "FROM tb_usr_scuole WHERE fs_scuole_id = 'ZZEE00001A'"),
             QStringLiteral("ZZEE00001A|Scuola Statale con Cod.ZZEE00001A|EE|ZZEE00001A|ZZEE00001A|"));
   EXPECT_EQ(uno("SELECT fs_assen_desc, fs_assen_c_tot FROM tb_per_assen WHERE fs_assen_cod = 'NUOVO'"),
@@ -214,21 +272,31 @@ TEST_F(ImportPersonale, UnaScritturaCheNonTienePiuAnnullaTutto) {
 }
 
 TEST_F(ImportPersonale, RigheCattiveRifiutanoIlSetSenzaToccareNulla) {
-  const QString coda = QStringLiteral(".\n\rL'importazione non è stata eseguita: nessun dato è stato caricato.");
+  const QString coda =
+      QStringLiteral(".\n\rL'importazione non è stata eseguita: nessun dato è stato caricato.");
   struct Caso {
     int file;
     QByteArray da, a;  // the first line of the file changed
     QString rifiuto;
   } casi[] = {
-      {File_Anagrafe, "05/03/1970|", "05/03/1970", "Errore nel file <Ana_Dip.txt> alla riga 1, campo 40: mancano dei campi (trovati 40 su 41)"},
-      {File_Anagrafe, "05/03/1970", "31/02/1970", "Errore nel file <Ana_Dip.txt> alla riga 1, campo 9: data non valida <31/02/1970>"},
-      {File_Anagrafe, "BNCNNA70C45G478X", " ", "Errore nel file <Ana_Dip.txt> alla riga 1, campo 0: codice fiscale mancante"},
-      {File_Anagrafe, "BIANCHI", "BIANCHIBIANCHIBIANCHIBIANCHIBIANCHIBIANCHI", "Errore nel file <Ana_Dip.txt> alla riga 1, campo 2: testo più lungo di 40 caratteri"},
-      {File_Servizi, "18.5", "18,5", "Errore nel file <Ser_Dip.txt> alla riga 1, campo 5: numero non valido <18,5>"},
-      {File_Servizi, "01/09/2010", "", "Errore nel file <Ser_Dip.txt> alla riga 1, campo 1: data non valida <>"},
-      {File_Assenze, "|3|100|", "|3x|100|", "Errore nel file <Ass_Dip.txt> alla riga 1, campo 4: numero non valido <3x>"},
-      {File_Assenze, "|3|100|", "|3|10.0|", "Errore nel file <Ass_Dip.txt> alla riga 1, campo 5: numero non valido <10.0>"},
-      {File_Servizi, "2010/2011", "2010/20112", "Errore nel file <Ser_Dip.txt> alla riga 1, campo 20: testo più lungo di 4 caratteri"},
+      {File_Anagrafe, "05/03/1970|", "05/03/1970",
+       "Errore nel file <Ana_Dip.txt> alla riga 1, campo 40: mancano dei campi (trovati 40 su 41)"},
+      {File_Anagrafe, "05/03/1970", "31/02/1970",
+       "Errore nel file <Ana_Dip.txt> alla riga 1, campo 9: data non valida <31/02/1970>"},
+      {File_Anagrafe, "BNCNNA70C45G478X", " ",
+       "Errore nel file <Ana_Dip.txt> alla riga 1, campo 0: codice fiscale mancante"},
+      {File_Anagrafe, "BIANCHI", "BIANCHIBIANCHIBIANCHIBIANCHIBIANCHIBIANCHI",
+       "Errore nel file <Ana_Dip.txt> alla riga 1, campo 2: testo più lungo di 40 caratteri"},
+      {File_Servizi, "18.5", "18,5",
+       "Errore nel file <Ser_Dip.txt> alla riga 1, campo 5: numero non valido <18,5>"},
+      {File_Servizi, "01/09/2010", "",
+       "Errore nel file <Ser_Dip.txt> alla riga 1, campo 1: data non valida <>"},
+      {File_Assenze, "|3|100|", "|3x|100|",
+       "Errore nel file <Ass_Dip.txt> alla riga 1, campo 4: numero non valido <3x>"},
+      {File_Assenze, "|3|100|", "|3|10.0|",
+       "Errore nel file <Ass_Dip.txt> alla riga 1, campo 5: numero non valido <10.0>"},
+      {File_Servizi, "2010/2011", "2010/20112",
+       "Errore nel file <Ser_Dip.txt> alla riga 1, campo 20: testo più lungo di 4 caratteri"},
   };
   const QStringList prima = fotografia(db());
   for (const Caso& c : casi) {

@@ -3,6 +3,7 @@
 
 #include "exchange/staff/esportazione.h"
 #include "exchange/staff/form/qvdiimpo.h"
+#include "exchange/staff/import_personale.h"
 #include "exchange/staff/lettura.h"
 #include "exchange/staff/tracciati.h"
 #include "output/stampante.h"
@@ -100,6 +101,33 @@ TEST_F(InterruzionePersonale, UnaDecisioneInterrottaNonScriveNulla) {
   // Not stopped, the same set is imported.
   importa(QStringLiteral("Sono stati importati n.  2 Nuove Anagrafiche."));
   EXPECT_NE(fotografia(db()), prima);
+}
+
+// An employee with many services: the deciding tells how far it is every thousand lines, and a
+// stop asked for there ends it before the employee's last service.
+TEST_F(InterruzionePersonale, IlDecidereDiMoltiServiziSiFermaQuandoGlieloSiChiede) {
+  const QString servizi = QDir(cartella()).filePath(Nome_File_Personale(File_Servizi));
+  QByteArray ser = leggiFile(servizi);
+  const QByteArray righe = ser;
+  while (ser.count('\n') < 2500) ser += righe;
+  scriviFile(servizi, ser);
+  const Set_Personale set = Leggi_Set_Personale(cartella());
+  ASSERT_TRUE(set.rifiuto.isEmpty());
+  const qsizetype tutte = set.anagrafe.size() + set.servizi.size() + set.assenze.size();
+  // Every service after the first two is already taken: each is asked, and confirmed.
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Yes; });
+  const std::size_t inizio = host().work().size();
+  host().stopWorkAtProgress(2);
+  Selezione_Personale sel;
+  const Mappa_Comuni_Personale mappa;
+  const Import_Deciso deciso = Decidi_Import_Personale(ambiente(), "IMPORT", set, sel, mappa);
+  EXPECT_TRUE(deciso.interrotto);
+  ASSERT_EQ(deciso.dipendenti.size(), 1);
+  EXPECT_LT(deciso.dipendenti.front().servizi.size(), 1000);
+  const support::ScriptedHost::WorkEvent* ultimo = host().lastProgress(inizio);
+  ASSERT_NE(ultimo, nullptr);
+  EXPECT_EQ(ultimo->value, 1000);
+  EXPECT_EQ(ultimo->maximum, tutte);
 }
 
 }  // namespace

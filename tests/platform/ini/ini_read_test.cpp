@@ -95,7 +95,8 @@ TEST_F(Read, EntriesAreTheKeysWithTheirValues) {
   }
   EXPECT_EQ(platform::ini::entries(file(), QStringLiteral("stampa")).value(6),
             (std::pair<QString, QString>{QStringLiteral("Doppia"), QStringLiteral("prima")}));
-  EXPECT_TRUE(platform::ini::entries(dir_.filePath(QStringLiteral("mancante.ini")), QStringLiteral("Stampa")).isEmpty());
+  EXPECT_TRUE(platform::ini::entries(dir_.filePath(QStringLiteral("mancante.ini")), QStringLiteral("Stampa"))
+                  .isEmpty());
 }
 
 TEST_F(IniTest, MissingFileGivesTheDefaultAndStaysMissing) {
@@ -114,6 +115,36 @@ TEST_F(IniTest, LongValuesAreNotCut) {
   const QString value(3000, QLatin1Char('x'));
   platform::ini::writeString(file(), QStringLiteral("S"), QStringLiteral("k"), value);
   EXPECT_EQ(readString(file(), QStringLiteral("S"), QStringLiteral("k")), value);
+}
+
+}  // namespace
+
+namespace {
+
+// A file longer than what the reader holds at a time: every line end, a CR LF cut between two
+// reads included, ends its line once, and the keys after it read as in a short file.
+class ReadLong : public IniTest {};
+
+TEST_F(ReadLong, LineEndsAcrossTheReadsOfALongFile) {
+  QByteArray ini = "[Prima]\r\n";
+  // Lines of 100 bytes with CR LF: their ends fall on every place of the reads' edges.
+  for (int n = 0; ini.size() < 700 * 1024; ++n)
+    ini += "riga" + QByteArray::number(n).rightJustified(8, '0') + "=" + QByteArray(85, 'x') + "\r\n";
+  for (int n = 0; n < 3000; ++n) ini += "c" + QByteArray::number(n) + "=" + QByteArray(n % 7, 'y') + "\r";
+  ini += "Cercata = trovata\r\n[Seconda]\n\nk=\"v\"\r\n[prima]\r\nCercata=no\r\n";
+  put(ini);
+  EXPECT_EQ(readString(file(), "PRIMA", "cercata"), QStringLiteral("trovata"));
+  EXPECT_EQ(readString(file(), "Prima", "c2999"), QStringLiteral("yyy"));
+  EXPECT_EQ(readString(file(), "Prima", "riga00000007"), QString(85, QLatin1Char('x')));
+  EXPECT_EQ(readString(file(), "Seconda", "k"), QStringLiteral("v"));
+  EXPECT_EQ(readString(file(), "Seconda", "Cercata", "nessuna"), QStringLiteral("nessuna"));
+  EXPECT_EQ(sections(file()), (QStringList{"Prima", "Seconda"}));
+  const QStringList chiavi = keys(file(), "prima");
+  ASSERT_GT(chiavi.size(), 3001);
+  EXPECT_EQ(chiavi.at(chiavi.size() - 3001), QStringLiteral("c0"));
+  EXPECT_EQ(chiavi.last(), QStringLiteral("Cercata"));
+  EXPECT_EQ(platform::ini::entries(file(), "Prima").size(), chiavi.size());
+  EXPECT_EQ(readStrings(file(), "Prima", {"c0", "c1", "manca"}, "-"), (QStringList{"", "y", "-"}));
 }
 
 }  // namespace
