@@ -6309,7 +6309,12 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
       });
     }
   }
-  EXPECT_EQ(ended, QStringLiteral("Non Sono stati importati Dipendenti."));
+  // The overwritten employee's record, services and absences were written, and the message counts them.
+  EXPECT_EQ(ended,
+            QStringLiteral("Sono state importate le scritture di n.  1 Dipendenti: n.  1 Anagrafiche, n.  %1 "
+                           "Servizi e n.  %2 Assenze.")
+                .arg(overwrittenServices.size())
+                .arg(overwrittenAbsences.size()));
   ASSERT_EQ(asked.size(), personal.size()) << asked.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(asked.first().contains(QStringLiteral("<%1 %2>").arg(field(personal[0], 2), field(personal[0], 3))))
       << asked.first().toStdString();
