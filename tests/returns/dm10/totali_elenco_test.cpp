@@ -129,6 +129,21 @@ TEST_F(TotaliElenco, UnImportoTroppoLargoDiventaAsterischi) {
   EXPECT_EQ((riga + Coda_Riga_Totali(scelte.Br)).size(), 132);
 }
 
+// The days of a large school are more than the three characters of their columns hold: the cell
+// shows "*" rather than the last digits (1054 days once read "054").
+TEST_F(TotaliElenco, UnTotaleDiGiorniTroppoLargoNonPerdeCifre) {
+  totali.Totali_DM10[rr::Tempo_Pieno][col::Giorni_Inps] = 1447;
+  totali.Totali_DM10[rr::Tempo_Pieno][col::Giorni] = 1054;
+  totali.TpSer = 1;
+  QString riga = scelte.Br;
+  Prepara_Riga_Totali_DM10(ambiente(), scelte, totali, riga);
+  EXPECT_EQ(riga.mid(56, 4), QStringLiteral("***|"));   // GGI
+  EXPECT_EQ(riga.mid(112, 4), QStringLiteral("***|"));  // GG.
+  EXPECT_FALSE(riga.contains(QStringLiteral("447")) || riga.contains(QStringLiteral("054")));
+  EXPECT_EQ((riga + Coda_Riga_Totali(scelte.Br)).size(), 132);
+  EXPECT_TRUE(host().messages().empty());
+}
+
 TEST_F(TotaliElenco, ConUnAltroSeparatoreLeColonneRestano) {
   scelte.Br = QStringLiteral("\t");
   totali.TpSer = 2;
