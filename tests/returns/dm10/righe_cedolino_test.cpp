@@ -98,7 +98,8 @@ TEST_F(RigheCedolino, GiorniNulliEOreDecimaliNelleDenunceEmens) {
   stato.TpSer = 1;
   inps = {QVariant(), QVariant(), QVariant(120.5), QVariant()};
   const QString r = generale();
-  EXPECT_EQ(r.mid(56, 12), QStringLiteral("   |   |0,5|"));
+  // 120,5 hours do not fit the three characters of "Ore": "*", never the "0,5" of a cut figure.
+  EXPECT_EQ(r.mid(56, 12), QStringLiteral("   |   |***|"));
   EXPECT_EQ(r.mid(68, 3), QStringLiteral("  |"));
   EXPECT_EQ(totali[1][col::Giorni_Inps], 0);
   EXPECT_EQ(totali[1][col::Ore_Inps], 120.5);
