@@ -52,8 +52,9 @@ class TotaliElenco : public prova_elenco::TestElenco {
                             const char* gg) {
     auto d = [](const char* t, int n) { return QString::fromUtf8(t).rightJustified(n); };
     return QStringLiteral("|") + prog.leftJustified(4) + "|" + etichetta.leftJustified(30) + "|" + " |" +
-           mf.leftJustified(16) + "|" + d(ggi, 3) + "|" + d(set, 3) + "|" + d(ore, 3) + "|" + "  |" + d(imp, 10) +
-           "|" + "      |" + d(rit, 7) + "|" + d(cong, 9) + "|" + "    |" + d(gg, 3) + "|" + "     |  |      |";
+           mf.leftJustified(16) + "|" + d(ggi, 5) + "|" + d(set, 5) + "|" + d(ore, 5) + "|" + "  |" +
+           d(imp, 10) + "|" + "      |" + d(rit, 7) + "|" + d(cong, 9) + "|" + "    |" + d(gg, 5) + "|" +
+           "     |  |      |";
   }
 
   Totali_Elenco totali;
@@ -77,7 +78,7 @@ TEST_F(TotaliElenco, IlBloccoDelDm10SenzaLaRigaDegliEstranei) {
                  "0,00", "60"),
       regola};
   EXPECT_EQ(righe, attese);
-  for (const QString& r : righe) EXPECT_EQ(r.size(), 132) << r.toStdString();
+  for (const QString& r : righe) EXPECT_EQ(r.size(), 140) << r.toStdString();
   // The outside staff are in the general total and their row was summed once.
   EXPECT_EQ(totali.Totali_DM10[rr::Generale][col::Retribuzione], 4500.7);
   EXPECT_EQ(totali.TpSer, 0);
@@ -125,22 +126,31 @@ TEST_F(TotaliElenco, UnImportoTroppoLargoDiventaAsterischi) {
   totali.TpSer = 1;
   QString riga = scelte.Br;
   Prepara_Riga_Totali_DM10(ambiente(), scelte, totali, riga);
-  EXPECT_EQ(riga.mid(89, 7), QStringLiteral("*******"));
-  EXPECT_EQ((riga + Coda_Riga_Totali(scelte.Br)).size(), 132);
+  EXPECT_EQ(riga.mid(95, 7), QStringLiteral("*******"));
+  EXPECT_EQ((riga + Coda_Riga_Totali(scelte.Br)).size(), 140);
 }
 
-// The days of a large school are more than the three characters of their columns hold: the cell
-// shows "*" rather than the last digits (1054 days once read "054").
-TEST_F(TotaliElenco, UnTotaleDiGiorniTroppoLargoNonPerdeCifre) {
-  totali.Totali_DM10[rr::Tempo_Pieno][col::Giorni_Inps] = 1447;
-  totali.Totali_DM10[rr::Tempo_Pieno][col::Giorni] = 1054;
-  totali.TpSer = 1;
-  QString riga = scelte.Br;
-  Prepara_Riga_Totali_DM10(ambiente(), scelte, totali, riga);
-  EXPECT_EQ(riga.mid(56, 4), QStringLiteral("***|"));   // GGI
-  EXPECT_EQ(riga.mid(112, 4), QStringLiteral("***|"));  // GG.
-  EXPECT_FALSE(riga.contains(QStringLiteral("447")) || riga.contains(QStringLiteral("054")));
-  EXPECT_EQ((riga + Coda_Riga_Totali(scelte.Br)).size(), 132);
+// The days, weeks and hours of a large school need more than the three characters a single row
+// needs (1054 days once read "054"): their columns hold five, and what is wider still shows "*",
+// never its last digits.
+TEST_F(TotaliElenco, ITotaliDeiGiorniNonPerdonoCifre) {
+  struct Caso {
+    double ggi, gg;
+    const char* cellaGgi;
+    const char* cellaGg;
+  };
+  for (const Caso& c : {Caso{1447, 1054, " 1447|", " 1054|"}, Caso{123456, 100000, "*****|", "*****|"}}) {
+    SCOPED_TRACE(c.cellaGg);
+    totali.Totali_DM10[rr::Tempo_Pieno][col::Giorni_Inps] = c.ggi;
+    totali.Totali_DM10[rr::Tempo_Pieno][col::Giorni] = c.gg;
+    totali.TpSer = 1;
+    QString riga = scelte.Br;
+    Prepara_Riga_Totali_DM10(ambiente(), scelte, totali, riga);
+    EXPECT_EQ(riga.mid(56, 6), QString::fromLatin1(c.cellaGgi));  // GGI
+    EXPECT_EQ(riga.mid(118, 6), QString::fromLatin1(c.cellaGg));  // GG.
+    EXPECT_FALSE(riga.contains(QStringLiteral("|  447|")) || riga.contains(QStringLiteral("|  054|")));
+    EXPECT_EQ((riga + Coda_Riga_Totali(scelte.Br)).size(), 140);
+  }
   EXPECT_TRUE(host().messages().empty());
 }
 
@@ -152,7 +162,7 @@ TEST_F(TotaliElenco, ConUnAltroSeparatoreLeColonneRestano) {
   riga += Coda_Riga_Totali(scelte.Br);
   EXPECT_EQ(riga.count(QLatin1Char('\t')), 18);
   EXPECT_FALSE(riga.contains(QLatin1Char('|')));
-  EXPECT_EQ(riga.size(), 132);
+  EXPECT_EQ(riga.size(), 140);
 }
 
 TEST_F(TotaliElenco, SulVideoLeRigheDelBloccoSono132ESullaPaginaNuova) {
@@ -163,9 +173,10 @@ TEST_F(TotaliElenco, SulVideoLeRigheDelBloccoSono132ESullaPaginaNuova) {
   QString riga;
   Stampa_Totali(ambiente(), scelte, stato, totali, azioni, QString(), riga);
   const QByteArray byte = leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt"));
-  ASSERT_EQ(byte.size() % 132, 0);
+  ASSERT_EQ(byte.size() % 140, 0);
   QStringList record;
-  for (qsizetype i = 0; i < byte.size(); i += 132) record << platform::text::fromWindows1252(byte.mid(i, 132));
+  for (qsizetype i = 0; i < byte.size(); i += 140)
+    record << platform::text::fromWindows1252(byte.mid(i, 140));
   ASSERT_EQ(record.size(), 3 + 8 + 6);
   // The rule, the general total and its rule; then page 2 with its header and the other totals.
   EXPECT_EQ(record[0], stato.Righe_Intestazione[5]);
