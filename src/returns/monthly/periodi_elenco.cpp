@@ -12,6 +12,7 @@
 #include "returns/monthly/righe_del_mese.h"
 #include "shell/messaggi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace returns::monthly {

@@ -9,6 +9,7 @@
 #include "prova_personale.h"
 #include "support/mutazioni.h"
 
+#include <QDate>
 #include <QMap>
 #include <QTemporaryDir>
 
