@@ -2903,7 +2903,7 @@ TEST_P(SuiteOnScreen, TheTfrDetailsSimulateThenGenerateTheRowsOfOneEmployee) {
 }
 
 // A "DM10/M" run of the month before the current one on the demo, its listing to a file: the listing
-// holds the employees' lines, each 132 characters between "|", with the marks of wrong INPS hours;
+// holds the employees' lines, each 140 characters between "|", with the marks of wrong INPS hours;
 // the correction offered is accepted; the month's DM10/M file of the ordinary position is written
 // under the generated files' folder, one line of 120-character records. The next run reads the
 // corrected hours: no marks, no correction offered.
@@ -2932,7 +2932,7 @@ TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
   for (const QByteArray& line : all.split('\n')) {
     if (line.isEmpty()) continue;
     EXPECT_TRUE(line.endsWith('\r'));
-    EXPECT_EQ(line.size() - 1, 132) << line.toStdString();
+    EXPECT_EQ(line.size() - 1, 140) << line.toStdString();
     EXPECT_TRUE(line.startsWith('|')) << line.toStdString();
     if (QRegularExpression(QStringLiteral("^\\| +\\d+\\|")).match(QString::fromLatin1(line)).hasMatch())
       ++employees;
