@@ -64,6 +64,29 @@ QString testoSinistra(const QString& testo, int larghezza) {
   return t.left(larghezza).leftJustified(larghezza, kBlank);
 }
 
+// A plain number as a text: sign, digits, and "." or "," only between digits.
+bool testoNumerico(QStringView t) {
+  t = t.trimmed();
+  if (!t.isEmpty() && (t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+'))) t = t.sliced(1);
+  if (t.isEmpty()) return false;
+  bool cifra = false;
+  for (const QChar c : t) {
+    if (platform::text::isAsciiDigit(c)) {
+      cifra = true;
+    } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && cifra) {
+      cifra = false;
+    } else {
+      return false;
+    }
+  }
+  return cifra;
+}
+
+// A right-aligned number that a printed cell would cut.
+bool numeroTroppoLargo(QStringView t, int larghezza) {
+  return t.trimmed().size() > larghezza && testoNumerico(t);
+}
+
 QString testoDestra(const QString& testo, int larghezza) {
   QString t = testo;
   while (t.startsWith(kBlank)) t.remove(0, 1);
@@ -204,7 +227,8 @@ QString data(const QString& testo, int tipo, int larghezza) {
 }
 
 // The fraction counts when above 0.499; the sign stays right before the digits, inside the zeros.
-QString intero(const QString& testo, int larghezza) {
+// The whole rounded number, before the cell's zeros.
+QString valoreIntero(const QString& testo) {
   if (testo.trimmed().isEmpty()) throw nonLeggibile();
   const Numero_Testo n = leggiNumero(testo);
   QString cifre = n.intera;
@@ -224,8 +248,19 @@ QString intero(const QString& testo, int larghezza) {
   }
   if (cifre.isEmpty()) cifre = QStringLiteral("0");
   const bool meno = n.negativo && cifre != QStringLiteral("0");
-  const QString valore = (meno ? QStringLiteral("-") : QString()) + cifre;
-  return (QString(larghezza, QLatin1Char('0')) + valore).right(larghezza);
+  return (meno ? QStringLiteral("-") : QString()) + cifre;
+}
+
+QString intero(const QString& testo, int larghezza) {
+  return (QString(larghezza, QLatin1Char('0')) + valoreIntero(testo)).right(larghezza);
+}
+
+void erroreFormato(platform::Ambiente& ambiente, const QString& testo, const Errore& e) {
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") +
+                                 QStringLiteral("FormattaStringa") + QStringLiteral(" Sul valore<") + testo +
+                                 QStringLiteral(">") + shell::ACapo + shell::Str(e.numero()) +
+                                 QStringLiteral(" - ") + e.descrizione(),
+                             platform::mb::Critical);
 }
 
 }  // namespace
@@ -243,6 +278,16 @@ QString Formatta_Cella(const QString& testo, int tipo, int larghezza, int& decim
     case Tipi_FormattaStringa::Intero: return intero(testo, larghezza);
     default: throw Errore(codici::ArgomentoNonValido);
   }
+}
+
+QString Formatta_Cella_Stampa(const QString& testo, int tipo, int larghezza, int& decimali) {
+  if (larghezza > 0) {
+    if (tipo == Tipi_FormattaStringa::Testo_Destra && numeroTroppoLargo(testo, larghezza))
+      return QString(larghezza, QLatin1Char('*'));
+    if (tipo == Tipi_FormattaStringa::Intero && valoreIntero(testo).size() > larghezza)
+      return QString(larghezza, QLatin1Char('*'));
+  }
+  return Formatta_Cella(testo, tipo, larghezza, decimali);
 }
 
 double Valore_Numero(const QString& testo, bool* ok) {
@@ -283,13 +328,9 @@ double Valore_Numero(const QString& testo) { return Valore_Numero(testo, nullptr
 QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, int Larghezza,
                         int& Decimali) {
   try {
-    Testo = Formatta_Cella(Testo, Tipo, Larghezza, Decimali);
+    Testo = Formatta_Cella_Stampa(Testo, Tipo, Larghezza, Decimali);
   } catch (const Errore& e) {
-    ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") +
-                                   QStringLiteral("FormattaStringa") + QStringLiteral(" Sul valore<") +
-                                   Testo + QStringLiteral(">") + shell::ACapo + shell::Str(e.numero()) +
-                                   QStringLiteral(" - ") + e.descrizione(),
-                               platform::mb::Critical);
+    erroreFormato(ambiente, Testo, e);
     Testo.clear();
   }
   return Testo;
@@ -311,6 +352,10 @@ void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& 
     return;
   }
   while (t.startsWith(kBlank)) t = t.mid(1);
+  if (numeroTroppoLargo(t, larghezza)) {
+    riga.resize(riga.size() + larghezza, QLatin1Char('*'));
+    return;
+  }
   t = t.right(larghezza);
   riga.resize(riga.size() + (larghezza - t.size()), kBlank);
   riga += t;
@@ -320,6 +365,16 @@ QString FormattaStringa(platform::Ambiente& ambiente, const QString& Testo, int 
   QString testo = Testo;
   int decimali = 0;
   return FormattaStringa(ambiente, testo, Tipo, Larghezza, decimali);
+}
+
+QString Formatta_Campo_Record(platform::Ambiente& ambiente, const QString& Testo, int Tipo, int Larghezza) {
+  int decimali = 0;
+  try {
+    return Formatta_Cella(Testo, Tipo, Larghezza, decimali);
+  } catch (const Errore& e) {
+    erroreFormato(ambiente, Testo, e);
+    return QString();
+  }
 }
 
 }  // namespace output

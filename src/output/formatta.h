@@ -26,6 +26,11 @@ inline constexpr int Intero = 5;  // rounded, zero-filled on the left
 // Throws platform::Errore 13 for a text that its kind cannot read, 5 for an unknown kind.
 QString Formatta_Cella(const QString& testo, int tipo, int larghezza, int& decimali);
 
+// The same cell as a listing or a preview prints it: a number never loses digits there, so a
+// right-aligned number (kind 1, or kind 5) too wide for its cell fills it with "*", as kind 2 does.
+// Records of files for outside bodies keep Formatta_Cella, with their own checks.
+QString Formatta_Cella_Stampa(const QString& testo, int tipo, int larghezza, int& decimali);
+
 // The value of a number's text as QString::toDouble reads it (0 when it is not one); a plain short
 // number ("-123.45") is converted from its digits directly, as a print adds its amounts by the
 // thousand.
@@ -39,10 +44,14 @@ double Valore_Numero(const QString& testo, bool* ok);
 // the line grows while the text is still read.
 void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& testo, int tipo, int larghezza);
 
-// The field formatter of the reports: the cell, also left in `Testo`. On a value it cannot format
-// it shows its error message and gives "", which also becomes `Testo`.
+// The field formatter of the reports: the printed cell (Formatta_Cella_Stampa), also left in `Testo`.
+// On a value it cannot format it shows its error message and gives "", which also becomes `Testo`.
 QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, int Larghezza, int& Decimali);
 // The same for a value the caller keeps, with 0 decimals (two for a number).
 QString FormattaStringa(platform::Ambiente& ambiente, const QString& Testo, int Tipo, int Larghezza);
+
+// A field of a record of a file for an outside body: the cell Formatta_Cella gives, with the message
+// of FormattaStringa on a value it cannot format.
+QString Formatta_Campo_Record(platform::Ambiente& ambiente, const QString& Testo, int Tipo, int Larghezza);
 
 }  // namespace output

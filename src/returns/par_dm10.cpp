@@ -163,13 +163,12 @@ platform::ControlArray<platform::TextBox> ParDm10::posizione(const QString& nome
 }
 
 ParDm10::ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamata,
-                 const Parametri_Anno& valori, int annoLetto)
+                 const Parametri_Anno& valori, int /*annoLetto*/)
     : Form(ambiente.host(), QStringLiteral("ParDm10"), Titolo),
       ambiente_(ambiente),
       anno_(Par_Dialogo),
       modo_(Modo_Chiamata),
-      valori_(valori),
-      annoLetto_(annoLetto) {
+      valori_(valori) {
   const auto numerico = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
   const auto testo = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   const auto evidenzia = [](platform::TextBox& campo) { campo.onGotFocus = [&campo] { campo.selectAll(); }; };
@@ -303,8 +302,10 @@ void ParDm10::onLoad() {
   }
   for (int i = 0; i < 15; ++i) Altre_770(i).setText(v.Altre_770[std::size_t(i)]);
   Si_Inps.setValue(v.Si_Inps ? 1 : 0);
-  Anno(0).setCaption(QString::number(annoLetto_ - 1));
-  Anno(1).setCaption(QString::number(annoLetto_ - 2));
+  // The arrears are those of the dialog's year, under which the values are saved, even when the
+  // values shown were proposed from the year before.
+  Anno(0).setCaption(QString::number(anno_ - 1));
+  Anno(1).setCaption(QString::number(anno_ - 2));
 }
 
 void ParDm10::rifiuta(platform::TextBox& campo) {

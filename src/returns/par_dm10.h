@@ -267,7 +267,6 @@ class ParDm10 : public platform::Form {
   int anno_;
   int modo_;
   Parametri_Anno valori_;
-  int annoLetto_;
   bool confermato_ = false;
   Parametri_Form scritti_;
 };

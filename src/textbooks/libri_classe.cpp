@@ -201,7 +201,7 @@ Tabella_Libri Leggi_Tabella_Libri(platform::Ambiente& a, const Scelta_Libri& s) 
           default: break;
         }
         int decimali = 0;
-        riga += output::Formatta_Cella(valore, tipo, w, decimali);
+        riga += output::Formatta_Cella_Stampa(valore, tipo, w, decimali);
       } catch (const std::exception& e) {
         if (numeroErroreLibri(e) != platform::codici::UsoNonValidoNull)
           a.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +

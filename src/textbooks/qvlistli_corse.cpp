@@ -149,6 +149,8 @@ void QVLISTLI::corsaCedole() {
   if (esito == -1 || risposta == 2) return;
 
   const int tipo = d.Tipo_Dispositivo;
+  // A preview numbers its vouchers as the print would, and issues none of them.
+  const QString ultimaPrima = N_Ultima_Ced.text();
   int numerate = 0;
   {
     const platform::WorkScope attesa(host(), caption());
@@ -168,10 +170,13 @@ void QVLISTLI::corsaCedole() {
       info(output::Testo_Fine_Elaborazione(ambiente_));
     }
   }
-  // The numbers issued are kept at once: closing the window any way never issues them again.
-  if (numerate > 0)
+  if (tipo == output::Dispositivo_Video) {
+    N_Ultima_Ced.setText(ultimaPrima);
+  } else if (numerate > 0) {
+    // The numbers issued are kept at once: closing the window any way never issues them again.
     shell::Scrive_Ini(ambiente_, Sezione_Libri, QStringLiteral("Ultima_Ced"), N_Ultima_Ced.text(),
                       shell::File_Ini_Condiviso(ambiente_));
+  }
   PrRiga = 0;
   try {
     output::Ripristina_Carattere(ambiente_);

@@ -2904,7 +2904,7 @@ TEST_P(SuiteOnScreen, TheTfrDetailsSimulateThenGenerateTheRowsOfOneEmployee) {
 }
 
 // A "DM10/M" run of the month before the current one on the demo, its listing to a file: the listing
-// holds the employees' lines, each 132 characters between "|", with the marks of wrong INPS hours;
+// holds the employees' lines, each 140 characters between "|", with the marks of wrong INPS hours;
 // the correction offered is accepted; the month's DM10/M file of the ordinary position is written
 // under the generated files' folder, one line of 120-character records. The next run reads the
 // corrected hours: no marks, no correction offered.
@@ -2933,7 +2933,7 @@ TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
   for (const QByteArray& line : all.split('\n')) {
     if (line.isEmpty()) continue;
     EXPECT_TRUE(line.endsWith('\r'));
-    EXPECT_EQ(line.size() - 1, 132) << line.toStdString();
+    EXPECT_EQ(line.size() - 1, 140) << line.toStdString();
     EXPECT_TRUE(line.startsWith('|')) << line.toStdString();
     if (QRegularExpression(QStringLiteral("^\\| +\\d+\\|")).match(QString::fromLatin1(line)).hasMatch())
       ++employees;
@@ -6321,7 +6321,12 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
       });
     }
   }
-  EXPECT_EQ(ended, QStringLiteral("Non Sono stati importati Dipendenti."));
+  // The overwritten employee's record, services and absences were written, and the message counts them.
+  EXPECT_EQ(ended,
+            QStringLiteral("Sono state importate le scritture di n.  1 Dipendenti: n.  1 Anagrafiche, n.  %1 "
+                           "Servizi e n.  %2 Assenze.")
+                .arg(overwrittenServices.size())
+                .arg(overwrittenAbsences.size()));
   ASSERT_EQ(asked.size(), personal.size()) << asked.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(asked.filter(overwrittenName).size(), 1) << asked.join(QLatin1Char('\n')).toStdString();
   // Every service and absence of the kept employee is already stored, and each is asked about.

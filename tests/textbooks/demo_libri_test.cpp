@@ -67,7 +67,8 @@ TEST_F(DemoLibri, LeAdozioniDellaSede) {
   EXPECT_TRUE(primaA[2].contains(QStringLiteral("CEDOLA LIBRARIA N. 0001/1")));
   EXPECT_TRUE(primaA[11].startsWith(QStringLiteral("| 1|")));
   EXPECT_TRUE(primaA[15].startsWith(QStringLiteral("| 5|")));
-  EXPECT_GT(f.N_Ultima_Ced.text().toInt(), 1);
+  // A look on screen issues no number.
+  EXPECT_EQ(f.N_Ultima_Ced.text().toInt(), 0);
 
   // Class 2A adopted nothing.
   for (int i = 0; i < f.Classe_Sel.listCount(); ++i)

@@ -86,8 +86,8 @@ TEST_F(FinestraLibri, LeVerificheDiOk) {
   f.St_x_Foglio.tick();
   f.N_Int_Testa.setText(QStringLiteral("29"));
   EXPECT_EQ(stampaVideo(f).size() % 66, 0);
-  EXPECT_EQ(f.N_Ultima_Ced.text().toInt(), numeroSalvato());
-  EXPECT_GT(numeroSalvato(), 0);
+  EXPECT_EQ(f.N_Ultima_Ced.text(), QStringLiteral("000"));
+  EXPECT_EQ(numeroSalvato(), 0);
   // The empty row of the class list.
   f.Classe_Sel.focus();
   f.Classe_Sel.choose(f.Classe_Sel.listCount() - 1);
@@ -181,14 +181,43 @@ TEST_F(FinestraLibri, LeCedoleInAnteprima) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// A look on screen numbers the vouchers as the print would and issues none: the counter and the
+// settings stay, and the real print then starts from the same number.
+TEST_F(FinestraLibri, LAnteprimaNonConsumaINumeriDelleCedole) {
+  adotta(Classe_1A, 2);
+  QVLISTLI& f = apri();
+  scegliClasse(f, QStringLiteral("1A"));
+  f.N_Copie.setText(QStringLiteral("1"));
+  scrivi(f.N_Ultima_Ced, QStringLiteral("12"));
+  f.N_Copie.focus();
+  ASSERT_EQ(f.N_Ultima_Ced.text(), QStringLiteral("0012"));
+  const QString video = stampaVideo(f).join(QLatin1Char('\n'));
+  EXPECT_TRUE(video.contains(QStringLiteral("CEDOLA LIBRARIA N. 0013/1")));
+  EXPECT_EQ(f.N_Ultima_Ced.text(), QStringLiteral("0012"));
+  EXPECT_TRUE(platform::ini::readString(fileIni(), textbooks::Sezione_Libri, QStringLiteral("Ultima_Ced"),
+                                        QStringLiteral("nessuno"))
+                  .startsWith(QStringLiteral("nessuno")));
+  // A second look shows the same numbers.
+  EXPECT_EQ(stampaVideo(f).join(QLatin1Char('\n')), video);
+  const QByteArray file = stampaFile(f);
+  EXPECT_TRUE(file.contains("CEDOLA LIBRARIA N. 0013/1"));
+  const int alunni = int(file.count("CEDOLA LIBRARIA N."));
+  ASSERT_GT(alunni, 0);
+  EXPECT_EQ(f.N_Ultima_Ced.text(), QString::number(12 + alunni));
+  EXPECT_EQ(numeroSalvato(), 12 + alunni);
+  EXPECT_TRUE(host().messages().empty() ||
+              host().messages().back().text.contains(QStringLiteral("terminata")));
+}
+
 TEST_F(FinestraLibri, LaFineSalvaLeImpostazioniEIlNumeroRestaDopoLaChiusura) {
   adotta(Classe_1A, 2);
   {
     QVLISTLI& f = apri();
     scegliClasse(f, QStringLiteral("1A"));
     f.N_Copie.setText(QStringLiteral("1"));
-    stampaVideo(f);
+    stampaFile(f);
     const QString ultimo = f.N_Ultima_Ced.text();
+    EXPECT_NE(ultimo.toInt(), 0);
     // The close box keeps the number all the same.
     EXPECT_TRUE(f.clickCloseBox());
     QVLISTLI& g = apri();

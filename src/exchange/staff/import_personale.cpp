@@ -405,10 +405,10 @@ class Decisore {
                               QStringLiteral("> al <") + al() + QStringLiteral("> sulla sede <") + scuola +
                               QStringLiteral("> è già presente nella scheda dei servizi.") + shell::ACapo +
                               QStringLiteral("Confermi L'importazione ?");
-      const int risposta =
-          host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo sul Servizio"));
-      if (risposta == mb::No) return true;
-      if (risposta != mb::Yes) return false;
+      // No is the safe answer: Enter, Escape and closing the box pass the line over too.
+      if (host_.messageBox(domanda, mb::YesNo | mb::DefaultButton2,
+                           QStringLiteral("Controllo sul Servizio")) != mb::Yes)
+        return true;
       d_.registro.risposta(domanda);
     }
     if (!scuoleNuove_.contains(scuola) &&
@@ -610,7 +610,7 @@ QString progressivoDi(long long numero) {
 // The person stopped the long work while the set was being written: everything is undone.
 struct Scrittura_Interrotta {};
 
-void scriviTutto(Connessione& db, const Import_Deciso& d,
+void scriviTutto(Connessione& db, const Import_Deciso& d, Scritte_Personale& scritte,
                  const std::function<bool(qsizetype, qsizetype)>& avanti) {
   verificaDecisioni(db, d);
   for (const QString& s : d.scuole)
@@ -645,11 +645,13 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
   QList<Valore_Colonna> v;
   for (const Dipendente_Deciso& dd : d.dipendenti) {
     if (avanti && !avanti(&dd - d.dipendenti.constData(), d.dipendenti.size())) throw Scrittura_Interrotta{};
+    const int righePrima = scritte.anagrafiche + scritte.servizi + scritte.assenze;
     if (dd.nuovo) {
       v.clear();
       v << Valore_Colonna{QStringLiteral("fs_dip_id"), dd.id};
       valoriDecisi(dd, v);
       dipendenti.insert(v);
+      ++scritte.anagrafiche;
     } else if (dd.scrivi) {
       // The employee overwritten may be one this run has just created.
       QStringList colonne;
@@ -665,6 +667,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
                          .arg(colonne.join(QStringLiteral(", "))),
                      dati) != 1)
         decisioneCambiata(QStringLiteral("il dipendente <%1> non è più presente").arg(dd.id));
+      ++scritte.anagrafiche;
     }
     // The employee's services are numbered on from his highest, read once for all: each one
     // written is the next. Each line's values are read here, once.
@@ -675,6 +678,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
         << Valore_Colonna{QStringLiteral("fs_scol_prog"), progressivoDi(++ultimo)};
       s.riga->aggiungiValori(v);
       servizi.insert(v);
+      ++scritte.servizi;
     }
     for (const Assenza_Decisa& a : dd.assenze) {
       v.clear();
@@ -682,6 +686,11 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
       a.riga->aggiungiValori(v);
       v << Valore_Colonna{QStringLiteral("fs_assdip_tot_ass"), a.totaleAssenza};
       assenze.insert(v);
+      ++scritte.assenze;
+    }
+    if (scritte.anagrafiche + scritte.servizi + scritte.assenze > righePrima) {
+      ++scritte.dipendenti;
+      if (!dd.nuovo) ++scritte.esistenti;
     }
   }
   if (d.contatoreComuni && comuni > 0 &&
@@ -693,6 +702,19 @@ void scriviTutto(Connessione& db, const Import_Deciso& d,
 }
 
 }  // namespace
+
+QString Testo_Fine_Import_Personale(const Import_Deciso& deciso) {
+  const QString nuove = QStringLiteral("Sono stati importati n. ") + shell::Str(deciso.nuovi) +
+                        QStringLiteral(" Nuove Anagrafiche.");
+  const Scritte_Personale& s = deciso.scritte;
+  if (s.esistenti == 0)
+    return deciso.nuovi > 0 ? nuove : QStringLiteral("Non Sono stati importati Dipendenti.");
+  return (deciso.nuovi > 0 ? nuove + shell::ACapo : QString()) +
+         QStringLiteral("Sono state importate le scritture di n. ") + shell::Str(s.dipendenti) +
+         QStringLiteral(" Dipendenti: n. ") + shell::Str(s.anagrafiche) +
+         QStringLiteral(" Anagrafiche, n. ") + shell::Str(s.servizi) + QStringLiteral(" Servizi e n. ") +
+         shell::Str(s.assenze) + QStringLiteral(" Assenze.");
+}
 
 QList<Valore_Colonna> Colonne_Fisse_Servizio() {
   QList<Valore_Colonna> v;
@@ -722,11 +744,13 @@ std::optional<QString> Scrivi_Import_Personale(platform::Ambiente& ambiente, Imp
   try {
     const platform::WorkScope lavoro(host, QStringLiteral("Importazione del personale"));
     platform::db::TransactionScope scope(db);
-    scriviTutto(db, deciso, [&host](qsizetype fatti, qsizetype tutti) {
+    Scritte_Personale scritte;
+    scriviTutto(db, deciso, scritte, [&host](qsizetype fatti, qsizetype tutti) {
       if (fatti % 100 == 0) host.progress(int(fatti), int(tutti));
       return !platform::long_work::stopRequested(host);
     });
     scope.commit();
+    deciso.scritte = scritte;
   } catch (const Scrittura_Interrotta&) {
     deciso.interrotto = true;
     return QString();

@@ -65,6 +65,15 @@ struct Comune_Pianificato {
   long long numero = 0;
 };
 
+// What the writing stored, counted from the rows written.
+struct Scritte_Personale {
+  int dipendenti = 0;   // employees given a record or rows
+  int esistenti = 0;    // of them, employees already there, overwritten or given rows
+  int anagrafiche = 0;  // employee records created or overwritten
+  int servizi = 0;
+  int assenze = 0;
+};
+
 struct Import_Deciso {
   QList<Dipendente_Deciso> dipendenti;
   QList<Comune_Pianificato> comuni;
@@ -77,6 +86,7 @@ struct Import_Deciso {
   int nuovi = 0;
   Registro_Segnalazioni registro;
   bool interrotto = false;  // the person stopped the long work: nothing is to be written
+  Scritte_Personale scritte;  // filled by a writing that went through
 };
 
 // Walks the set with the person's answers; writes nothing. A stop of the long work (its
@@ -91,6 +101,10 @@ Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QStrin
 // it writes rolls everything back too, and gives an empty text with `deciso.interrotto`.
 std::optional<QString> Scrivi_Import_Personale(platform::Ambiente& ambiente, Import_Deciso& deciso,
                                                Mappa_Comuni_Personale& mappa);
+
+// The end message of an import that went through: the new records, and what was written for the
+// employees already there when there is any.
+QString Testo_Fine_Import_Personale(const Import_Deciso& deciso);
 
 // The id of the `numero`-th employee with `larghezza` digits.
 QString Id_Dipendente(long long numero, int larghezza);

@@ -83,7 +83,7 @@ void Filtra_Ass_X_Export(QVDISTDI& form, QString& Dt_In, QString& Dt_Fi, const Q
         if (senzaAssegni) {
           QString codice;
           Leggi_Assenza_Inpdap(form, asse.text(QStringLiteral("fs_assdip_assen")), codice);
-          campi += output::FormattaStringa(env, codice, tipi::Testo_Destra, 4);
+          campi += output::Formatta_Campo_Record(env, codice, tipi::Testo_Destra, 4);
         } else {
           campi += Numero_Export(env, QString::number(100 - t.percentuale));
         }

@@ -196,7 +196,7 @@ void Prepara_Riga_Servizio_X_Export(QVDISTDI& form, QString& Riga, const QString
                                     QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:"), e);
     }
     Riga += (c.tipo == tipi::Numero ? Numero_Export(env, valore)
-                                    : output::FormattaStringa(env, valore, c.tipo, larghezza)) +
+                                    : output::Formatta_Campo_Record(env, valore, c.tipo, larghezza)) +
             form.Br;
   }
 }

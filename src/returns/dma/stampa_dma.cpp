@@ -210,7 +210,7 @@ QString cellaStampa(platform::Ambiente& ambiente, const QString& testo, int tipo
                     const QString& campo, const QString& sub) {
   int decimali = 0;
   try {
-    return output::Formatta_Cella(testo, tipo, larghezza, decimali);
+    return output::Formatta_Cella_Stampa(testo, tipo, larghezza, decimali);
   } catch (const platform::Errore& e) {
     if (e.numero() == platform::codici::TipoNonCorrispondente) {
       decimali = 0;

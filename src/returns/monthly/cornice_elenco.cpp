@@ -110,6 +110,16 @@ void colonna(output::Righe_Intestazione& righe, const QString& titolo, int largh
   righe[8] += QString(w, QLatin1Char(' ')) + Br;
 }
 
+// The characters the columns of `campi` take in a line, each with its separator.
+int larghezzaArea(const QString& campi, const std::array<int, 40>& larghezze, const QString& Br) {
+  int totale = 0;
+  for (qsizetype i = 0; i + 1 < campi.size(); i += 2) {
+    const int codice = campi.mid(i, 2).toInt();
+    totale += (codice >= 0 && codice < 40 ? std::max(larghezze[std::size_t(codice)], 0) : 0) + int(Br.size());
+  }
+  return totale;
+}
+
 void colonneArea(output::Righe_Intestazione& righe, const QString& campi, const std::array<int, 40>& larghezze,
                  QString (*titolo)(int), const QString& Br) {
   for (qsizetype i = 0; i + 1 < campi.size(); i += 2) {
@@ -160,6 +170,14 @@ void svuota(Stato_Elenco& stato, const QString& Br) {
 
 }  // namespace
 
+int Inizio_Area_Ritenute(const Scelte_Elenco& scelte) {
+  return int(scelte.Br.size()) + larghezzaArea(kCampiArea1, scelte.Lunghezze_Area_1, scelte.Br);
+}
+
+int Inizio_Area_Periodi(const Scelte_Elenco& scelte) {
+  return Inizio_Area_Ritenute(scelte) + larghezzaArea(kCampiArea2, scelte.Lunghezze_Area_2, scelte.Br);
+}
+
 output::Stampa_Finestra Finestra_Elenco(const QString& Nome_File_Proposto, const QString& Titolo) {
   output::Stampa_Finestra finestra;
   finestra.Nome_File_Proposto = Nome_File_Proposto;
@@ -184,7 +202,8 @@ void PreparaIntestazione(platform::Ambiente& ambiente, const Scelte_Elenco& scel
   colonneArea(righe, kCampiArea4, scelte.Lunghezze_Area_4, titoloArea4, Br);
 
   righe[7] = righe[8];
-  scriviSopra(righe[7], 72, stato.Rit_Id.mid(4).left(5));
+  // The withholding's code over "Imponibile" (columns counted from 1).
+  scriviSopra(righe[7], Inizio_Area_Ritenute(scelte) + 1, stato.Rit_Id.mid(4).left(5));
   if (scelte.Riepilogo) scriviSopra(righe[7], 33, QStringLiteral("Mese"));
 
   // A file has the column lines only.

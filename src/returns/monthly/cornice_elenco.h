@@ -40,6 +40,11 @@ inline constexpr int Larghezza_Elenco = 132;
 // and a file that stays a text file whatever the separator. The window opens the device with them.
 output::Stampa_Finestra Finestra_Elenco(const QString& Nome_File_Proposto, const QString& Titolo);
 
+// Where the withholding area and the service periods' area of a line of the listing begin
+// (0-based, the line's leading separator included), by the run's widths and separator.
+int Inizio_Area_Ritenute(const Scelte_Elenco& scelte);
+int Inizio_Area_Periodi(const Scelte_Elenco& scelte);
+
 // The header of the DM10/M, EMENS and UniEMens listing (and of the UniEmens pass of UniEMens-Dma2):
 // lines 1 to 8 and the field lists. On a text file lines 1 to 4 stay empty.
 void PreparaIntestazione(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Stato_Elenco& stato);

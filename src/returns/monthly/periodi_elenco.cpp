@@ -12,6 +12,7 @@
 #include "returns/monthly/righe_del_mese.h"
 #include "shell/messaggi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace returns::monthly {
@@ -105,18 +106,22 @@ double interoPeriodo(double v) {
 
 }  // namespace
 
-QString Periodo_Vuoto(const QString& Br) {
-  // Asked for on every line without periods, always with the run's separator: made once for it.
+QString Periodo_Vuoto(const QString& Br, const std::array<int, 40>& Lunghezze_Area_4) {
+  // Asked for on every line without periods, always with the run's separator and widths: made
+  // once for them.
   thread_local QString separatore;
+  thread_local std::array<int, 4> larghezze{};
   thread_local QString vuoto;
-  if (vuoto.isNull() || Br != separatore) {
+  const std::array<int, 4> queste = {Lunghezze_Area_4[0], Lunghezze_Area_4[1], Lunghezze_Area_4[2],
+                                     Lunghezze_Area_4[3]};
+  if (vuoto.isNull() || Br != separatore || queste != larghezze) {
     QString fatto;
-    fatto.reserve(16 + 4 * Br.size());
-    for (const int spazi : {3, 5, 2, 6}) {
-      fatto.append(QLatin1String("      ", spazi));
+    for (const int spazi : queste) {
+      fatto.append(QString(std::max(spazi, 0), QLatin1Char(' ')));
       fatto.append(Br);
     }
     separatore = Br;
+    larghezze = queste;
     vuoto = fatto;
   }
   return vuoto;
@@ -138,9 +143,9 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
   // A row without the withholding part gets its blank columns, so that the periods stand in
   // their own columns like on every other line.
   const QString& vuota = elenco.Righe_Intestazione[8];
-  constexpr int kInizioPeriodi = 112;
-  if (Riga.size() < kInizioPeriodi && vuota.size() >= kInizioPeriodi)
-    Riga += vuota.mid(Riga.size(), kInizioPeriodi - Riga.size());
+  const int inizioPeriodi = Inizio_Area_Periodi(scelte);
+  if (Riga.size() < inizioPeriodi && vuota.size() >= inizioPeriodi)
+    Riga += vuota.mid(Riga.size(), inizioPeriodi - Riga.size());
   const qsizetype L = Riga.size();
   Vettori_Emens& emens = *stato.Emens;
   auto& T = stato.Totali->Totali_DM10;
@@ -153,7 +158,7 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
   const std::vector<Periodo_Elenco>& periodi = Leggi_Tutti_Periodi_Servizio(ambiente, riga, stato, propri);
   if (periodi.empty()) {
     emens.Qualifica_Dip = riga.Qualifica;
-    righe << Riga + Periodo_Vuoto(Br);
+    righe << Riga + Periodo_Vuoto(Br, scelte.Lunghezze_Area_4);
   } else {
     for (const Periodo_Elenco& p : periodi) {
       if (!delCedolino(p, riga)) continue;
@@ -215,7 +220,7 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
       righe << linea;
     }
     if (righe.isEmpty()) {
-      righe << Riga + Periodo_Vuoto(Br);
+      righe << Riga + Periodo_Vuoto(Br, scelte.Lunghezze_Area_4);
       if (emens.Qualifica_Dip.isEmpty()) emens.Qualifica_Dip = riga.Qualifica;
     }
   }
@@ -238,8 +243,11 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
     QString& prima = righe.first();
     const QString testo =
         (Testo_Valore(P).remove(QLatin1Char(' ')).left(6) + segno + QStringLiteral("   ")).left(6);
-    if (prima.size() >= 131) {
-      prima.replace(125, 6, testo);
+    // Into the "Ore Ri" column, the last of the periods.
+    const auto& w = scelte.Lunghezze_Area_4;
+    const int oreRi = inizioPeriodi + w[0] + w[1] + w[2] + 3 * int(Br.size());
+    if (prima.size() >= oreRi + 6) {
+      prima.replace(oreRi, 6, testo);
     } else {
       erroreCampoPeriodo(ambiente, 3, Errore(platform::codici::IndiceFuoriIntervallo));
     }

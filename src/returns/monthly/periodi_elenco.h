@@ -10,14 +10,17 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 namespace platform {
 class Ambiente;
 }
 
 namespace returns::monthly {
 
-// The blank period part of a row without periods (with the listing's separator).
-QString Periodo_Vuoto(const QString& Br);
+// The blank period part of a row without periods: the period columns' widths in blanks, each with
+// the listing's separator.
+QString Periodo_Vuoto(const QString& Br, const std::array<int, 40>& Lunghezze_Area_4);
 
 // A payroll row whose INPS hours are 0 while its part-time periods give `Ore`: its five key
 // columns, so that exactly that row can be corrected.

@@ -23,9 +23,9 @@ const QString kSep = QStringLiteral(" - ");
 
 // Built-in widths of the control listing, two digits per field code.
 const std::array<QString, 4> kLarghezzeAree = {
-    QStringLiteral("04300101200203030303030302101010101005101010051010100230101010101010101010101600"),
+    QStringLiteral("04300101200203050505030302101010101005101010051010100230101010101010101010101600"),
     QStringLiteral("10060706070709041010"), QStringLiteral("201006101009102010051010101004"),
-    QStringLiteral("03050206303010101010")};
+    QStringLiteral("05050206303010101010")};
 
 // A list filler: an empty table is reported as its first row missing.
 void richiediRighe(const platform::db::Recordset& rs) {

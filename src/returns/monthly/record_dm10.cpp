@@ -69,7 +69,7 @@ QString Componi(platform::Ambiente& ambiente, const char* nome, const std::vecto
     if (c.tipo == tipo::Intero && valore.trimmed().isEmpty()) {
       cella = QString(c.larghezza, QLatin1Char('0'));
     } else {
-      cella = output::FormattaStringa(ambiente, valore, c.tipo, c.larghezza);
+      cella = output::Formatta_Campo_Record(ambiente, valore, c.tipo, c.larghezza);
       if (cella.size() != c.larghezza)
         cella = QString(c.larghezza, c.tipo == tipo::Intero ? QLatin1Char('0') : QLatin1Char(' '));
     }

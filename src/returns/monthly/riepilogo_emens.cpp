@@ -83,15 +83,17 @@ QString File_Riepilogo_Emens(platform::Ambiente& ambiente, const Contesto_Riepil
                                       contesto.Cud.Anno_Sel + QStringLiteral(".txt"));
 }
 
-QString Riga_Riepilogo_Emens(platform::Ambiente& ambiente, const Stato_Elenco& stato, const Vettori_Emens& v,
-                             int k) {
+QString Riga_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
+                             const Stato_Elenco& stato, const Vettori_Emens& v, int k) {
   QString riga = stato.Righe_Intestazione[8];
   const auto kk = std::size_t(k);
   sovrascrivi(riga, 7, QStringLiteral("Totale Retribuzione ") + QString::fromLatin1(kEtichette[k]));
   sovrascrivi(riga, 38, QStringLiteral("Mesi  ") + v.Mesi_Emens[kk]);
-  sovrascrivi(riga, 72, importoRiepilogo(ambiente, v.Imponibili_Emens[kk], 10));
-  sovrascrivi(riga, 89, importoRiepilogo(ambiente, v.Contributi_Emens[kk], 8));
-  sovrascrivi(riga, 99, importoRiepilogo(ambiente, v.Contributi_Emens[4], 8));
+  // The amounts from the taxable pay's column on (columns counted from 1).
+  const int imponibile = Inizio_Area_Ritenute(scelte) + 1;
+  sovrascrivi(riga, imponibile, importoRiepilogo(ambiente, v.Imponibili_Emens[kk], 10));
+  sovrascrivi(riga, imponibile + 17, importoRiepilogo(ambiente, v.Contributi_Emens[kk], 8));
+  sovrascrivi(riga, imponibile + 27, importoRiepilogo(ambiente, v.Contributi_Emens[4], 8));
   return riga;
 }
 
@@ -107,10 +109,13 @@ bool Stampa_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& s
       Stampa_Riga(ambiente, scelte, stato, regola);
       stampate = true;
     }
-    QString riga = Riga_Riepilogo_Emens(ambiente, stato, v, k);
+    QString riga = Riga_Riepilogo_Emens(ambiente, scelte, stato, v, k);
     Stampa_Riga(ambiente, scelte, stato, riga);
-    linea += QString::number(k) + riga.mid(71, 10) + QStringLiteral("  ") + riga.mid(88, 8) +
-             QStringLiteral("  ") + riga.mid(98, 8) + riga.mid(43, 12);
+    // The summary file takes the amounts from their columns of the printed row.
+    const int imponibile = Inizio_Area_Ritenute(scelte);
+    linea += QString::number(k) + riga.mid(imponibile, 10) + QStringLiteral("  ") +
+             riga.mid(imponibile + 17, 8) + QStringLiteral("  ") + riga.mid(imponibile + 27, 8) +
+             riga.mid(43, 12);
   }
   if (!stampate) return true;
   QString regola = stato.Righe_Intestazione[5];

@@ -43,8 +43,8 @@ struct Contesto_Riepilogo_Emens {
 QString File_Riepilogo_Emens(platform::Ambiente& ambiente, const Contesto_Riepilogo_Emens& contesto);
 
 // The summary row of kind `k` on a copy of the listing's blank row.
-QString Riga_Riepilogo_Emens(platform::Ambiente& ambiente, const Stato_Elenco& stato, const Vettori_Emens& v,
-                             int k);
+QString Riga_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
+                             const Stato_Elenco& stato, const Vettori_Emens& v, int k);
 
 // Prints the employee's rows by kind between two rule lines, appends the line of the summary file
 // and, with Ok_Cud, writes the INPS section of the CUD (in one scope: a failure undoes it whole).

@@ -64,11 +64,12 @@ struct Scelte_Elenco {
   int St_Totali = 1;
 
   // The built-in widths of the listing's areas, and the columns of the individual UniEmens listing
-  // with their widths position by position.
+  // with their widths position by position. The days, weeks and hours columns hold the totals too,
+  // which need five digits where a single row needs three.
   std::array<int, 40> Lunghezze_Area_1 =
-      Larghezze_Area("04300101200203030303030302101010101005101010051010100230101010101010101010101600");
+      Larghezze_Area("04300101200203050505030302101010101005101010051010100230101010101010101010101600");
   std::array<int, 40> Lunghezze_Area_2 = Larghezze_Area("10060706070709041010");
-  std::array<int, 40> Lunghezze_Area_4 = Larghezze_Area("03050206303010101010");
+  std::array<int, 40> Lunghezze_Area_4 = Larghezze_Area("05050206303010101010");
   QString Campi_In_Stampa_5 = QStringLiteral("010206030405");
   QString Lunghezze_Campi_Aree_5 = QStringLiteral("032901020785");
 };

@@ -71,8 +71,13 @@ TEST_F(FinestraPersonale, EsportaUnIntervalloEReimportaConLeDomande) {
   host().answerMessage(mb::No, QStringLiteral("Il servizio di <BIANCHI ANNA> dal <2011-09-01>"));
   host().answerMessage(mb::Yes, QStringLiteral("La assenza di <BIANCHI ANNA> dal <2004-03-05>"));
   host().answerMessage(mb::Yes, QStringLiteral("La assenza di <BIANCHI ANNA> dal <2005-01-10>"));
-  host().answerMessage(mb::Ok, QStringLiteral("Non Sono stati importati Dipendenti."));
+  // Only the employee's record was written again: the message says so.
+  const QString fine = QStringLiteral(
+      "Sono state importate le scritture di n.  1 Dipendenti: n.  1 Anagrafiche, n.  0 Servizi e n.  0 "
+      "Assenze.");
+  host().answerMessage(mb::Ok, fine);
   ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text, fine);
   EXPECT_EQ(uno("SELECT fs_dip_res_via FROM tb_cnl_dip WHERE fs_dip_id = '000411'"), QStringLiteral("VIA ROMA 1"));
   const QString log = QDir(cartella()).filePath("Segnalazioni.Log");
   const QByteArray testo = leggiFile(log);

@@ -9,6 +9,7 @@
 #include "prova_personale.h"
 #include "support/mutazioni.h"
 
+#include <QDate>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -152,13 +153,80 @@ TEST_F(ImportPersonale, UnCodiceFiscaleDueVolteTrovaQuelloCheHaGiaPreso) {
   EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_per_assdip"), QStringLiteral("3"));
 }
 
-TEST_F(ImportPersonale, AnnullaAllaDomandaTieneIlDecisoPrima) {
+// The service already stored is asked about with No as the answer Enter, Escape and closing give:
+// No passes the line over and the deciding goes on with the next one.
+TEST_F(ImportPersonale, AllaDomandaSulServizioNoEIlPredefinitoESaltaLaRiga) {
   host().answerMessage(mb::No, "Il Dipendente <BIANCHI ANNA>");
-  host().answerMessage(mb::Cancel, "Il servizio di <BIANCHI ANNA> dal <2010-09-01>");
+  host().answerMessage(mb::No, "Il servizio di <BIANCHI ANNA> dal <2010-09-01>");
+  host().answerMessage(mb::No, "Il servizio di <BIANCHI ANNA> dal <2011-09-01>");
+  host().answerMessage(mb::Yes, "La assenza di <BIANCHI ANNA> dal <2004-03-05>");
+  host().answerMessage(mb::No, "La assenza di <BIANCHI ANNA> dal <2005-01-10>");
   const QStringList prima = fotografia(db());
   ASSERT_EQ(importa(), QString());
   EXPECT_EQ(fotografia(db()), prima);
-  EXPECT_EQ(deciso.dipendenti.size(), 1);
+  ASSERT_EQ(host().messages().size(), 5u);
+  for (const std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(host().messages()[i].title, QStringLiteral("Controllo sul Servizio"));
+    EXPECT_EQ(host().messages()[i].style, mb::YesNo | mb::DefaultButton2);
+  }
+  ASSERT_EQ(deciso.dipendenti.size(), 1);
+  EXPECT_TRUE(deciso.dipendenti.first().servizi.isEmpty());
+  EXPECT_EQ(deciso.scritte.dipendenti, 0);
+  EXPECT_EQ(Testo_Fine_Import_Personale(deciso), QStringLiteral("Non Sono stati importati Dipendenti."));
+}
+
+// The end message: the texts of the new records and of a run that wrote nothing, and the count of
+// what was written for employees already there.
+TEST_F(ImportPersonale, IlMessaggioFinaleDiceCosaEStatoScritto) {
+  struct Caso {
+    int nuovi;
+    Scritte_Personale scritte;
+    const char* testo;
+  };
+  const Caso casi[] = {
+      {0, {}, "Non Sono stati importati Dipendenti."},
+      {2, {2, 0, 2, 3, 1}, "Sono stati importati n.  2 Nuove Anagrafiche."},
+      {0,
+       {1, 1, 1, 0, 0},
+       "Sono state importate le scritture di n.  1 Dipendenti: n.  1 Anagrafiche, n.  0 Servizi e n.  0 "
+       "Assenze."},
+      {0,
+       {2, 2, 0, 3, 12},
+       "Sono state importate le scritture di n.  2 Dipendenti: n.  0 Anagrafiche, n.  3 Servizi e n.  12 "
+       "Assenze."},
+      {1,
+       {3, 2, 2, 1, 0},
+       "Sono stati importati n.  1 Nuove Anagrafiche.\n\rSono state importate le scritture di n.  3 "
+       "Dipendenti: "
+       "n.  2 Anagrafiche, n.  1 Servizi e n.  0 Assenze."},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.testo);
+    Import_Deciso d;
+    d.nuovi = c.nuovi;
+    d.scritte = c.scritte;
+    EXPECT_EQ(Testo_Fine_Import_Personale(d), QString::fromUtf8(c.testo));
+  }
+}
+
+// Counted from the rows written: an employee overwritten, a service and an absence written again,
+// the rest passed over.
+TEST_F(ImportPersonale, LeScritteSonoContateDalleRighe) {
+  host().answerMessage(mb::Yes, "Il Dipendente <BIANCHI ANNA>");
+  host().answerMessage(mb::Yes, "Il servizio di <BIANCHI ANNA> dal <2010-09-01>");
+  host().answerMessage(mb::No, "Il servizio di <BIANCHI ANNA> dal <2011-09-01>");
+  // An absence stored is always passed over: one is deleted to be written again.
+  db().execute("DELETE FROM tb_per_assdip WHERE fs_assdip_dip_id = '000411' AND fd_assdip_dt_ini = ?",
+               {QDate(2004, 3, 5)});
+  host().answerMessage(mb::No, "La assenza di <BIANCHI ANNA> dal <2005-01-10>");
+  ASSERT_EQ(importa(), QString());
+  EXPECT_EQ(deciso.nuovi, 0);
+  EXPECT_EQ(deciso.scritte.dipendenti, 1);
+  EXPECT_EQ(deciso.scritte.esistenti, 1);
+  EXPECT_EQ(deciso.scritte.anagrafiche, 1);
+  EXPECT_EQ(deciso.scritte.servizi, 1);
+  EXPECT_EQ(deciso.scritte.assenze, 1);
+  EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_dip_id = '000411'"), QStringLiteral("2"));
 }
 
 TEST_F(ImportPersonale, NuoviIdContatoriEComuniCreati) {

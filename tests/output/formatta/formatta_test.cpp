@@ -264,9 +264,11 @@ namespace {
 // the basic plane, drawn from a fixed seed at every width; other kinds, with an unreadable value's
 // message.
 TEST_F(FormattaStringaTest, UnaCellaAggiuntaAllaRigaEQuellaDelFormato) {
-  const std::array<QString, 7> pezzi{QStringLiteral(" "),  QStringLiteral("  "), QStringLiteral("A"),
-                                     QStringLiteral("è"),  QStringLiteral("ROSSI"), QString::fromUtf8("\xF0\x9D\x84\x9E"),
-                                     QStringLiteral("\t")};
+  const std::array<QString, 10> pezzi{QStringLiteral(" "),     QStringLiteral("  "),
+                                      QStringLiteral("A"),     QStringLiteral("è"),
+                                      QStringLiteral("ROSSI"), QString::fromUtf8("\xF0\x9D\x84\x9E"),
+                                      QStringLiteral("\t"),    QStringLiteral("1054"),
+                                      QStringLiteral(","),     QStringLiteral("-")};
   std::mt19937 caso(1466);
   for (int i = 0; i < 5000; ++i) {
     QString testo;
@@ -287,6 +289,46 @@ TEST_F(FormattaStringaTest, UnaCellaAggiuntaAllaRigaEQuellaDelFormato) {
   output::Aggiungi_Cella(ambiente(), riga, QStringLiteral("x"), Tipo::Numero, 4);
   EXPECT_EQ(riga, QStringLiteral("|  1.234,5031/12/2024"));
   EXPECT_EQ(host().messages().size(), 1u);
+}
+
+// In a printed cell a right-aligned number never loses digits: too wide, it fills the cell with
+// "*"; a text keeps its end as before. A record for an outside body keeps the cell it always had.
+TEST_F(FormattaStringaTest, UnNumeroStampatoNonPerdeCifre) {
+  struct Cella {
+    const char* testo;
+    int larghezza;
+    const char* stampata;
+    const char* record;
+  };
+  const Cella celle[] = {
+      {"1054", 3, "***", "054"},        {" 1447 ", 3, "***", "447"}, {"-12", 2, "**", "12"},
+      {"1.234,5", 5, "*****", "234,5"}, {"+7", 1, "*", "7"},         {"12,50", 5, "12,50", "12,50"},
+      {"54", 3, " 54", " 54"},          {"1054", 4, "1054", "1054"}, {"A1054", 3, "054", "054"},
+      {"18/36", 3, "/36", "/36"},       {"1.", 1, ".", "."},         {"1054", 0, "", ""},
+  };
+  for (const Cella& c : celle) {
+    SCOPED_TRACE(c.testo);
+    const QString testo = QString::fromUtf8(c.testo);
+    EXPECT_EQ(output::FormattaStringa(ambiente(), testo, Tipo::Testo_Destra, c.larghezza),
+              QString::fromUtf8(c.stampata));
+    QString riga = QStringLiteral("|");
+    output::Aggiungi_Cella(ambiente(), riga, testo, Tipo::Testo_Destra, c.larghezza);
+    EXPECT_EQ(riga, QStringLiteral("|") + QString::fromUtf8(c.stampata));
+    int decimali = 0;
+    EXPECT_EQ(output::Formatta_Cella_Stampa(testo, Tipo::Testo_Destra, c.larghezza, decimali),
+              QString::fromUtf8(c.stampata));
+    EXPECT_EQ(Formatta_Cella(testo, Tipo::Testo_Destra, c.larghezza, decimali), QString::fromUtf8(c.record));
+    EXPECT_EQ(output::Formatta_Campo_Record(ambiente(), testo, Tipo::Testo_Destra, c.larghezza),
+              QString::fromUtf8(c.record));
+  }
+  // The other kinds are the same on both paths.
+  EXPECT_EQ(output::Formatta_Campo_Record(ambiente(), QStringLiteral("1234.5"), Tipo::Numero, 6), "******");
+  EXPECT_EQ(output::Formatta_Campo_Record(ambiente(), QStringLiteral("1054"), Tipo::Intero, 3), "054");
+  EXPECT_EQ(output::FormattaStringa(ambiente(), QStringLiteral("1054"), Tipo::Intero, 3), "***");
+  EXPECT_EQ(output::FormattaStringa(ambiente(), QStringLiteral("54"), Tipo::Intero, 3), "054");
+  EXPECT_TRUE(host().messages().empty());
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Sul valore<x>"));
+  EXPECT_EQ(output::Formatta_Campo_Record(ambiente(), QStringLiteral("x"), Tipo::Numero, 4), QString());
 }
 
 }  // namespace

@@ -40,10 +40,15 @@ TEST_F(CorsaSullaStampante, IlPdfPortaIlFoglioEITotali) {
   ASSERT_TRUE(f.dstampa(0).click());
   const QString pdf = prova.cartella() + QStringLiteral("/Stampa_DM10_INPS.pdf");
   host().answerSaveFile(pdf);
+  // The listing is wider than 132 columns: the sheet is turned across.
+  const QString orizzontale = QStringLiteral(
+      "La Riga di Stampa è superiore a 132 caratteri. Vuoi Stampare su foglio con orientamento orizzontale "
+      "?");
+  host().answerMessage(mb::Yes, orizzontale);
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   for (const auto& m : host().messages())
-    if (m.text != QStringLiteral("Elaborazione terminata"))
+    if (m.text != QStringLiteral("Elaborazione terminata") && m.text != orizzontale)
       ADD_FAILURE() << "message: " << m.text.toStdString();
   ASSERT_TRUE(QFile::exists(pdf)) << tutti(prova.cartella()).toStdString();
 
@@ -131,13 +136,13 @@ TEST_F(EsecuzioneDm10, LAnteprimaConLaNotaTieneOgniCarattere) {
   }
   for (const QString& r : records) ASSERT_EQ(r.size(), larghezza) << r.toStdString();
   EXPECT_EQ(std::count(records.begin(), records.end(), nota.left(larghezza)), 1);
-  // The data lines keep their 132 columns, the rest blank; every employee is there once.
+  // The data lines keep their 140 columns, the rest blank; every employee is there once.
   int righe = 0;
   for (const QString& r : records) {
     if (!r.contains(QStringLiteral("|COGNOME"))) continue;
     ++righe;
-    EXPECT_EQ(r.mid(131, 1), QStringLiteral("|"));
-    EXPECT_EQ(r.mid(132).trimmed(), QString());
+    EXPECT_EQ(r.mid(139, 1), QStringLiteral("|"));
+    EXPECT_EQ(r.mid(140).trimmed(), QString());
   }
   EXPECT_EQ(righe, 70);
   EXPECT_TRUE(records.join(QString()).contains(QStringLiteral("|(*) |TOTALE GENERALE")));

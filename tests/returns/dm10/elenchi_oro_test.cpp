@@ -69,16 +69,16 @@ TEST_P(ElencoOro, TheListingIsTheGoldenOne) {
   EXPECT_FALSE(QFile::exists(video));
   confrontaOro(QString::fromLatin1(c.oro), scritti);
   if (c.direzione == 1) {
-    // Fixed records of 132 characters, without line ends.
-    EXPECT_EQ(scritti.size() % 132, 0);
+    // Fixed records of the listing's 140 characters, without line ends.
+    EXPECT_EQ(scritti.size() % 140, 0);
     EXPECT_FALSE(scritti.contains('\n'));
     EXPECT_TRUE(scritti.contains("Foglio n. 0001"));
   } else {
-    // Every line of the listing keeps its 132 columns, whatever the separator.
+    // Every line of the listing keeps its 140 columns, whatever the separator.
     const QList<QByteArray> righe = scritti.split('\n');
     for (const QByteArray& riga : righe)
       if (!riga.isEmpty()) {
-        EXPECT_EQ(riga.chopped(1).size(), 132) << riga.toStdString();
+        EXPECT_EQ(riga.chopped(1).size(), 140) << riga.toStdString();
       }
   }
 }

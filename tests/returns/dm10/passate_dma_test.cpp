@@ -141,6 +141,11 @@ class PassateDma : public EsecuzioneDm10 {
   Registro reg;
 };
 
+// The UniEmens listing is wider than 132 columns: the printer asks whether to turn the sheet across.
+// No keeps it upright, its font fitted to the line.
+const QString kOrizzontale = QStringLiteral(
+    "La Riga di Stampa è superiore a 132 caratteri. Vuoi Stampare su foglio con orientamento orizzontale ?");
+
 // "UniEMens-Dma2" on the printer: the UniEmens pass as "UniEMens" (pass 1), then the DMA pass as
 // "Dma1" (pass 2) on the same document, from a new page turned to landscape; the DMA list goes into
 // the employees' file the UniEmens pass left open, and the window is back on its job.
@@ -149,6 +154,7 @@ TEST_F(PassateDma, DuePassateDelloUniEmensDma2SullaStampante) {
   ASSERT_TRUE(f.CmdOk.enabled());
   f.dstampa(0).setValue(true);
   f.Pilota.setValue(1);
+  host().answerMessage(mb::No, kOrizzontale);
   host().answerMessage(mb::Yes, QStringLiteral("Vuoi trattarlo sulla denuncia UniemensInd ?"));
   host().answerMessage(mb::Yes, QStringLiteral("Vuoi trattarlo sulla denuncia DMA ?"));
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
@@ -159,10 +165,11 @@ TEST_F(PassateDma, DuePassateDelloUniEmensDma2SullaStampante) {
                          "Record 990001 2/2 +w", "File 2/2 +w", "Periodi 990001 R990001 2/2 +w",
                          "Totali 990001 2/2 +w", "Distinte Z2 2/2 +w"}));
   const QStringList messaggi = testiMessaggi();
-  ASSERT_EQ(messaggi.size(), 3) << messaggi.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral("UniemensInd ?")));
-  EXPECT_TRUE(messaggi[1].endsWith(QStringLiteral("DMA ?")));
-  EXPECT_EQ(messaggi[2], QStringLiteral("Elaborazione terminata"));
+  ASSERT_EQ(messaggi.size(), 4) << messaggi.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(messaggi[0], kOrizzontale);
+  EXPECT_TRUE(messaggi[1].endsWith(QStringLiteral("UniemensInd ?")));
+  EXPECT_TRUE(messaggi[2].endsWith(QStringLiteral("DMA ?")));
+  EXPECT_EQ(messaggi[3], QStringLiteral("Elaborazione terminata"));
   EXPECT_EQ(f.Tipo_Rilevazione, Lavoro_UniEmens_Dma2);
   EXPECT_EQ(f.Fase_UniEmens_Dma2, 0);
 
@@ -202,6 +209,7 @@ TEST_F(PassateDma, CorrezioniAccettateDopoLoUniEmensChiudonoLaCorsa) {
       "'D1', 'PGIC81200X')");
   QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
   f.dstampa(0).setValue(true);
+  host().answerMessage(mb::No, kOrizzontale);
   // The test database has no weekly hours of the qualification: told, and the row goes on.
   host().answerMessage(mb::Ok, QStringLiteral("orario settimanale"));
   host().answerMessage(mb::Yes, QStringLiteral("Ore Inps calcolate"));
@@ -211,8 +219,8 @@ TEST_F(PassateDma, CorrezioniAccettateDopoLoUniEmensChiudonoLaCorsa) {
 
   EXPECT_EQ(reg.chiamate, (QStringList{"Inizia_Corsa 3/0", "Archivi 3/0"}));
   const QStringList messaggi = testiMessaggi();
-  ASSERT_GE(messaggi.size(), 2);
-  EXPECT_TRUE(messaggi[1].contains(QStringLiteral("Ore Inps calcolate")))
+  ASSERT_GE(messaggi.size(), 3);
+  EXPECT_TRUE(messaggi[2].contains(QStringLiteral("Ore Inps calcolate")))
       << messaggi.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(messaggi.filter(QStringLiteral("Ore Inps calcolate")).size(), 1);
   platform::db::Recordset rs = ambiente().connessione().query(
@@ -235,6 +243,7 @@ TEST_F(PassateDma, PeriodoPregressoSoloLaPassataDma) {
   QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
   f.dstampa(0).setValue(true);
   // March's run leaves its employees' file with a DMA list; April's file is that one.
+  host().answerMessage(mb::No, kOrizzontale);
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   const QString marzo = xmlDelMese();
@@ -256,8 +265,10 @@ TEST_F(PassateDma, PeriodoPregressoSoloLaPassataDma) {
     host().answerMessage(mb::Yes, QStringLiteral("(Quadri V1)"));
     if (!conFile)
       host().answerMessage(mb::Ok, QStringLiteral("> non Esiste.Impossibile continuare."));
-    else
+    else {
+      host().answerMessage(mb::No, kOrizzontale);
       host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+    }
     ASSERT_TRUE(f.CmdOk.click());
     EXPECT_EQ(f.Tipo_Rilevazione, Lavoro_UniEmens_Dma2);
     EXPECT_EQ(f.Fase_UniEmens_Dma2, 0);
@@ -415,6 +426,7 @@ TEST_F(PassateDma, UnaCorsaFermataSiRimetteAPosto) {
   QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
   f.dstampa(0).setValue(true);
   reg.fileFallito = true;
+  host().answerMessage(mb::No, kOrizzontale);
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(reg.chiamate.last(), QStringLiteral("File 2/2 +w"));
   EXPECT_FALSE(testiMessaggi().contains(QStringLiteral("Elaborazione terminata")));
@@ -428,6 +440,7 @@ TEST_F(PassateDma, UnaCorsaFermataSiRimetteAPosto) {
 
   reg.fileFallito = false;
   reg.chiamate.clear();
+  host().answerMessage(mb::No, kOrizzontale);
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_TRUE(reg.chiamate.contains(QStringLiteral("Intestazione 0 2/2 +w")));

@@ -46,7 +46,7 @@ class PeriodiElenco : public prova_elenco::TestElenco {
   }
   // The general part and a withholding part as the line builders give them.
   QString inizio(bool conRitenute = true) {
-    return QStringLiteral("|") + QString(70, QLatin1Char('g')) +
+    return QStringLiteral("|") + QString(76, QLatin1Char('g')) +
            (conRitenute ? QString(40, QLatin1Char('r')) + QStringLiteral("|") : QString());
   }
   QStringList stampa(const QString& riga0) {
@@ -77,8 +77,8 @@ class PeriodiElenco : public prova_elenco::TestElenco {
 TEST_F(PeriodiElenco, SenzaPeriodiNelMeseLaParteVuota) {
   emens.Qualifica_Dip = QStringLiteral("K7");
   const QStringList righe = stampa(inizio());
-  EXPECT_EQ(righe, QStringList{inizio() + QStringLiteral("   |     |  |      |")});
-  EXPECT_EQ(righe[0].size(), 132);
+  EXPECT_EQ(righe, QStringList{inizio() + QStringLiteral("     |     |  |      |")});
+  EXPECT_EQ(righe[0].size(), 140);
   EXPECT_EQ(emens.Qualifica_Dip, QStringLiteral("K5"));
 }
 
@@ -86,7 +86,7 @@ TEST_F(PeriodiElenco, PeriodiDiAltriCedoliniNonContano) {
   periodo(1, "30, 18, 36, 'N'", "'2024', '03', 'PGIC81299X', '9901'");
   periodo(2, "30, 18, 36, 'N'", "'2024', '03', 'PGIC81200X', '9902'");
   emens.Qualifica_Dip = QStringLiteral("K7");
-  EXPECT_EQ(stampa(inizio()), QStringList{inizio() + QStringLiteral("   |     |  |      |")});
+  EXPECT_EQ(stampa(inizio()), QStringList{inizio() + QStringLiteral("     |     |  |      |")});
   EXPECT_EQ(emens.Qualifica_Dip, QStringLiteral("K7"));  // kept: not empty
   EXPECT_EQ(totali.Totali_DM10[0][col::Giorni], 0);
 }
@@ -98,10 +98,10 @@ TEST_F(PeriodiElenco, DuePeriodiDueRighe) {
   inps.Ore = 42.0;
   const QStringList righe = stampa(inizio());
   ASSERT_EQ(righe.size(), 2);
-  EXPECT_EQ(righe[0].mid(112), QStringLiteral(" 12|09/18|No|      |"));
+  EXPECT_EQ(righe[0].mid(118), QStringLiteral("   12|09/18|No|      |"));
   // The second line: only separators under the general and withholding columns.
-  EXPECT_EQ(righe[1].left(112), stato0.Righe_Intestazione[8].left(112));
-  EXPECT_EQ(righe[1].mid(112), QStringLiteral(" 10|,5/36|  |      |"));
+  EXPECT_EQ(righe[1].left(118), stato0.Righe_Intestazione[8].left(118));
+  EXPECT_EQ(righe[1].mid(118), QStringLiteral("   10|,5/36|  |      |"));
   EXPECT_EQ(totali.Totali_DM10[0][col::Giorni], 22);
 }
 
@@ -123,9 +123,9 @@ TEST_P(PeriodiParziali, TrentaGiorniA18Su36) {
   inps.Ore = c.oreRiga;
   const QStringList righe = stampa(inizio());
   ASSERT_EQ(righe.size(), 1);
-  EXPECT_EQ(righe[0].size(), 132);
-  EXPECT_EQ(righe[0].mid(112, 13), QStringLiteral(" 30|18/36|No|"));
-  EXPECT_EQ(righe[0].mid(125, 7), QString::fromLatin1(c.oreRi) + QLatin1Char('|'));
+  EXPECT_EQ(righe[0].size(), 140);
+  EXPECT_EQ(righe[0].mid(118, 15), QStringLiteral("   30|18/36|No|"));
+  EXPECT_EQ(righe[0].mid(133, 7), QString::fromLatin1(c.oreRi) + QLatin1Char('|'));
   EXPECT_EQ(totali.Totali_DM10[1][col::Percentuali_Part_Time], 50);
   EXPECT_EQ(emens.Orario_Emens[4], 5000);
   EXPECT_EQ(emens.Orario_Emens[3], 36);
@@ -154,21 +154,21 @@ TEST_F(PeriodiElenco, SenzaRitenuteIPeriodiStannoAlloroPosto) {
   inps.Ore = 0.0;
   const QStringList righe = stampa(inizio(false));
   ASSERT_EQ(righe.size(), 1);
-  EXPECT_EQ(righe[0].size(), 132);
-  EXPECT_EQ(righe[0].mid(71, 41), stato0.Righe_Intestazione[8].mid(71, 41));
-  EXPECT_EQ(righe[0].mid(112), QStringLiteral(" 30|18/36|No|78(**)|"));
+  EXPECT_EQ(righe[0].size(), 140);
+  EXPECT_EQ(righe[0].mid(77, 41), stato0.Righe_Intestazione[8].mid(77, 41));
+  EXPECT_EQ(righe[0].mid(118), QStringLiteral("   30|18/36|No|78(**)|"));
   EXPECT_EQ(correzioni.size(), 1);
 }
 
 TEST_F(PeriodiElenco, TempoPienoEAccessoriSenzaControllo) {
   periodo(1, "30, 18, 0, 'S'");  // full post: reference hours of the qualification, 18
   inps.Ore = 0.0;
-  EXPECT_EQ(stampa(inizio()).value(0).mid(112), QStringLiteral(" 30|18/18|Si|      |"));
+  EXPECT_EQ(stampa(inizio()).value(0).mid(118), QStringLiteral("   30|18/18|Si|      |"));
   EXPECT_EQ(totali.Totali_DM10[0][col::Percentuali_Part_Time], 0);
   stato.TpSer = 2;
   esegui(QStringLiteral("DELETE FROM tb_sti_rst_per"));
   periodo(1, "30, 18, 36, 'N'");
-  EXPECT_EQ(stampa(inizio()).value(0).mid(112), QStringLiteral(" 30|18/36|No|      |"));
+  EXPECT_EQ(stampa(inizio()).value(0).mid(118), QStringLiteral("   30|18/36|No|      |"));
   EXPECT_TRUE(correzioni.isEmpty());
 }
 
@@ -190,12 +190,18 @@ TEST(OreInpsRicalcolate, FrazioneOltre0111) {
 
 // The blank period columns, whatever separator a listing has, one listing after another.
 TEST(PeriodoVuoto, LeColonneColSeparatoreDellElenco) {
+  const std::array<int, 40> predefinite = returns::Scelte_Elenco{}.Lunghezze_Area_4;
   for (const char* br : {"|", "", ";;", "|", ""}) {
     const QString b = QString::fromLatin1(br);
-    EXPECT_EQ(Periodo_Vuoto(b), QStringLiteral("   ") + b + QStringLiteral("     ") + b + QStringLiteral("  ") + b +
-                                    QStringLiteral("      ") + b)
+    EXPECT_EQ(Periodo_Vuoto(b, predefinite), QStringLiteral("     ") + b + QStringLiteral("     ") + b +
+                                                 QStringLiteral("  ") + b + QStringLiteral("      ") + b)
         << br;
   }
+  // Other widths, one run after another.
+  std::array<int, 40> altre = predefinite;
+  altre[0] = 3;
+  EXPECT_EQ(Periodo_Vuoto(QStringLiteral("|"), altre), QStringLiteral("   |     |  |      |"));
+  EXPECT_EQ(Periodo_Vuoto(QStringLiteral("|"), predefinite), QStringLiteral("     |     |  |      |"));
 }
 
 }  // namespace

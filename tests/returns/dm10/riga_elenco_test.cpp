@@ -117,7 +117,7 @@ TEST_F(RigaElenco, IlCollaboratoreSenza0016UnisceLe0017E0019) {
   ritenuta("990001", "0019", "1000, 4, 8.72, 40, 87.2, 1, 2");
   const QStringList righe = stampa({riga("990001", 100)});
   ASSERT_EQ(righe.size(), 1);
-  const QString rit = righe[0].mid(71, 41);
+  const QString rit = righe[0].mid(77, 41);
   EXPECT_EQ(rit, QStringLiteral("  1.000,00|21,72 | 217,20|     3,00|2024|"));
   EXPECT_EQ(TpSer, Servizio_Collaboratore);
   EXPECT_EQ(record, QStringLiteral("1105   01/03/202431/03/20242172"));
@@ -144,7 +144,7 @@ TEST_F(RigaElenco, NelDm10OgniRigaHaIlSuoNumeroELaRigaDiSeparazione) {
   EXPECT_TRUE(righe[0].startsWith(QStringLiteral("|   1|ROSSI MARIO")));
   EXPECT_EQ(righe[1], stato.Righe_Intestazione[5]);
   EXPECT_TRUE(righe[2].startsWith(QStringLiteral("|   2|ROSSI MARIO")));
-  EXPECT_EQ(righe[0].size(), 132);
+  EXPECT_EQ(righe[0].size(), 140);
   EXPECT_EQ(totali.Totali_DM10[0][col::Contributi], 660);
 }
 

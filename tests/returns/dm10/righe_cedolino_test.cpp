@@ -71,8 +71,8 @@ class RigheCedolino : public support::TestConAmbiente {
 TEST_F(RigheCedolino, LaParteGenerale) {
   const QString r = generale();
   EXPECT_EQ(r, QStringLiteral("|  12|") + QStringLiteral("ROSSI MARIO").leftJustified(30) + "|M|" +
-                   QStringLiteral("STIPENDIO TEMPO ") + "| 26|  4| 36|No|");
-  EXPECT_EQ(r.size(), 71);
+                   QStringLiteral("STIPENDIO TEMPO ") + "|   26|    4|   36|No|");
+  EXPECT_EQ(r.size(), 77);
   EXPECT_EQ(totali[0][col::Giorni_Inps], 26);
   EXPECT_EQ(totali[0][col::Settimane_Inps], 4);
   EXPECT_EQ(totali[0][col::Ore_Inps], 36);
@@ -98,8 +98,8 @@ TEST_F(RigheCedolino, GiorniNulliEOreDecimaliNelleDenunceEmens) {
   stato.TpSer = 1;
   inps = {QVariant(), QVariant(), QVariant(120.5), QVariant()};
   const QString r = generale();
-  EXPECT_EQ(r.mid(56, 12), QStringLiteral("   |   |0,5|"));
-  EXPECT_EQ(r.mid(68, 3), QStringLiteral("  |"));
+  EXPECT_EQ(r.mid(56, 18), QStringLiteral("     |     |120,5|"));
+  EXPECT_EQ(r.mid(74, 3), QStringLiteral("  |"));
   EXPECT_EQ(totali[1][col::Giorni_Inps], 0);
   EXPECT_EQ(totali[1][col::Ore_Inps], 120.5);
   EXPECT_EQ(emens.Orario_Emens[1], 0);
@@ -108,7 +108,7 @@ TEST_F(RigheCedolino, GiorniNulliEOreDecimaliNelleDenunceEmens) {
   // Accessory pay and outside staff: no INPS counters.
   stato.TpSer = 2;
   inps = {QVariant(10), QVariant(2), QVariant(7.0), QVariant(1)};
-  EXPECT_TRUE(generale().endsWith(QStringLiteral("| 10|  2|  7|Si|")));
+  EXPECT_TRUE(generale().endsWith(QStringLiteral("|   10|    2|    7|Si|")));
   EXPECT_EQ(emens.Orario_Emens[2], 120);
   EXPECT_EQ(totali[2][col::Giorni_Inps], 10);
 }
@@ -197,7 +197,7 @@ TEST_F(RigheCedolino, UnDipendenteCheNonEsiste) {
   host().answerMessage(mb::Ok, atteso);
   const QString fuori = generale();
   EXPECT_EQ(fuori, QStringLiteral("|  12|") + QStringLiteral("ERRORE").leftJustified(30) + "|E|" +
-                       QStringLiteral("STIPENDIO TEMPO ") + "| 26|  4| 36|No|");
+                       QStringLiteral("STIPENDIO TEMPO ") + "|   26|    4|   36|No|");
   ASSERT_EQ(host().messages().size(), 2u);
   EXPECT_EQ(totali[0][col::Femmine], 1);
   output::Memo_Letture::Corsa corsa(ambiente());

@@ -48,12 +48,13 @@ class TotaliElenco : public prova_elenco::TestElenco {
   // A totals line as its layout reads: the label, the men and women, days, weeks, hours, pay,
   // contributions, adjustments, days.
   static QString rigaTotale(const QString& prog, const QString& etichetta, const QString& mf, const char* ggi,
-                            const char* set, const char* ore, const char* imp, const char* rit, const char* cong,
-                            const char* gg) {
+                            const char* set, const char* ore, const char* imp, const char* rit,
+                            const char* cong, const char* gg) {
     auto d = [](const char* t, int n) { return QString::fromUtf8(t).rightJustified(n); };
     return QStringLiteral("|") + prog.leftJustified(4) + "|" + etichetta.leftJustified(30) + "|" + " |" +
-           mf.leftJustified(16) + "|" + d(ggi, 3) + "|" + d(set, 3) + "|" + d(ore, 3) + "|" + "  |" + d(imp, 10) +
-           "|" + "      |" + d(rit, 7) + "|" + d(cong, 9) + "|" + "    |" + d(gg, 3) + "|" + "     |  |      |";
+           mf.leftJustified(16) + "|" + d(ggi, 5) + "|" + d(set, 5) + "|" + d(ore, 5) + "|" + "  |" +
+           d(imp, 10) + "|" + "      |" + d(rit, 7) + "|" + d(cong, 9) + "|" + "    |" + d(gg, 5) + "|" +
+           "     |  |      |";
   }
 
   Totali_Elenco totali;
@@ -63,21 +64,21 @@ class TotaliElenco : public prova_elenco::TestElenco {
 TEST_F(TotaliElenco, IlBloccoDelDm10SenzaLaRigaDegliEstranei) {
   const QStringList righe = blocco();
   const QString regola = stato.Righe_Intestazione[5];
-  const QStringList attese{
-      regola,
-      rigaTotale("", "TOTALE GENERALE", "M =  4    F =  3", "45", "0", "52", "4.500,70", "1050,80", "0,00", "90"),
-      regola,
-      rigaTotale("", "Totale da Compensi Accessori", "M =  2    F =  0", "5", "0", "0", "400,00", "90,00", "0,00",
-                 "0"),
-      regola,
-      rigaTotale("", "Totale da Servizio Part-Time", "M =  0    F =  2", "0", "0", "52", "1.000,30", "250,20",
-                 "0,00", "30"),
-      regola,
-      rigaTotale("", "Totale da Servizio Tempo Pieno", "M =  1    F =  1", "40", "0", "0", "3.000,40", "700,60",
-                 "0,00", "60"),
-      regola};
+  const QStringList attese{regola,
+                           rigaTotale("", "TOTALE GENERALE", "M =  4    F =  3", "45", "0", "52", "4.500,70",
+                                      "1050,80", "0,00", "90"),
+                           regola,
+                           rigaTotale("", "Totale da Compensi Accessori", "M =  2    F =  0", "5", "0", "0",
+                                      "400,00", "90,00", "0,00", "0"),
+                           regola,
+                           rigaTotale("", "Totale da Servizio Part-Time", "M =  0    F =  2", "0", "0", "52",
+                                      "1.000,30", "250,20", "0,00", "30"),
+                           regola,
+                           rigaTotale("", "Totale da Servizio Tempo Pieno", "M =  1    F =  1", "40", "0",
+                                      "0", "3.000,40", "700,60", "0,00", "60"),
+                           regola};
   EXPECT_EQ(righe, attese);
-  for (const QString& r : righe) EXPECT_EQ(r.size(), 132) << r.toStdString();
+  for (const QString& r : righe) EXPECT_EQ(r.size(), 140) << r.toStdString();
   // The outside staff are in the general total and their row was summed once.
   EXPECT_EQ(totali.Totali_DM10[rr::Generale][col::Retribuzione], 4500.7);
   EXPECT_EQ(totali.TpSer, 0);
@@ -115,9 +116,12 @@ TEST_F(TotaliElenco, IlDma1StampaLaRigaDelDipendente) {
   scelte.Tipo_Rilevazione = returns::Rilevazione_Dma1;
   scelte.VerContr = true;
   azioni.Mostra_VerDm10 = [](Totali_Elenco&) { ADD_FAILURE() << "nessuna revisione sul Dma1"; };
-  azioni.Prepara_Riga_Totali_da_DMA = [](const QString& dip, QString& riga) { riga += QStringLiteral("DMA ") + dip; };
+  azioni.Prepara_Riga_Totali_da_DMA = [](const QString& dip, QString& riga) {
+    riga += QStringLiteral("DMA ") + dip;
+  };
   const QStringList righe = blocco();
-  EXPECT_EQ(righe, (QStringList{stato.Righe_Intestazione[5], QStringLiteral("|DMA 000123"), stato.Righe_Intestazione[5]}));
+  EXPECT_EQ(righe, (QStringList{stato.Righe_Intestazione[5], QStringLiteral("|DMA 000123"),
+                                stato.Righe_Intestazione[5]}));
 }
 
 TEST_F(TotaliElenco, UnImportoTroppoLargoDiventaAsterischi) {
@@ -125,8 +129,32 @@ TEST_F(TotaliElenco, UnImportoTroppoLargoDiventaAsterischi) {
   totali.TpSer = 1;
   QString riga = scelte.Br;
   Prepara_Riga_Totali_DM10(ambiente(), scelte, totali, riga);
-  EXPECT_EQ(riga.mid(89, 7), QStringLiteral("*******"));
-  EXPECT_EQ((riga + Coda_Riga_Totali(scelte.Br)).size(), 132);
+  EXPECT_EQ(riga.mid(95, 7), QStringLiteral("*******"));
+  EXPECT_EQ((riga + Coda_Riga_Totali(scelte.Br)).size(), 140);
+}
+
+// The days, weeks and hours of a large school need more than the three characters a single row
+// needs (1054 days once read "054"): their columns hold five, and what is wider still shows "*",
+// never its last digits.
+TEST_F(TotaliElenco, ITotaliDeiGiorniNonPerdonoCifre) {
+  struct Caso {
+    double ggi, gg;
+    const char* cellaGgi;
+    const char* cellaGg;
+  };
+  for (const Caso& c : {Caso{1447, 1054, " 1447|", " 1054|"}, Caso{123456, 100000, "*****|", "*****|"}}) {
+    SCOPED_TRACE(c.cellaGg);
+    totali.Totali_DM10[rr::Tempo_Pieno][col::Giorni_Inps] = c.ggi;
+    totali.Totali_DM10[rr::Tempo_Pieno][col::Giorni] = c.gg;
+    totali.TpSer = 1;
+    QString riga = scelte.Br;
+    Prepara_Riga_Totali_DM10(ambiente(), scelte, totali, riga);
+    EXPECT_EQ(riga.mid(56, 6), QString::fromLatin1(c.cellaGgi));  // GGI
+    EXPECT_EQ(riga.mid(118, 6), QString::fromLatin1(c.cellaGg));  // GG.
+    EXPECT_FALSE(riga.contains(QStringLiteral("|  447|")) || riga.contains(QStringLiteral("|  054|")));
+    EXPECT_EQ((riga + Coda_Riga_Totali(scelte.Br)).size(), 140);
+  }
+  EXPECT_TRUE(host().messages().empty());
 }
 
 TEST_F(TotaliElenco, ConUnAltroSeparatoreLeColonneRestano) {
@@ -137,7 +165,7 @@ TEST_F(TotaliElenco, ConUnAltroSeparatoreLeColonneRestano) {
   riga += Coda_Riga_Totali(scelte.Br);
   EXPECT_EQ(riga.count(QLatin1Char('\t')), 18);
   EXPECT_FALSE(riga.contains(QLatin1Char('|')));
-  EXPECT_EQ(riga.size(), 132);
+  EXPECT_EQ(riga.size(), 140);
 }
 
 TEST_F(TotaliElenco, SulVideoLeRigheDelBloccoSono132ESullaPaginaNuova) {
@@ -149,9 +177,9 @@ TEST_F(TotaliElenco, SulVideoLeRigheDelBloccoSono132ESullaPaginaNuova) {
   Stampa_Totali(ambiente(), scelte, stato, totali, azioni, QString(), riga);
   const QString byte =
       output::Decodifica_Video(leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
-  ASSERT_EQ(byte.size() % 132, 0);
+  ASSERT_EQ(byte.size() % 140, 0);
   QStringList record;
-  for (qsizetype i = 0; i < byte.size(); i += 132) record << (byte.mid(i, 132));
+  for (qsizetype i = 0; i < byte.size(); i += 140) record << (byte.mid(i, 140));
   ASSERT_EQ(record.size(), 3 + 8 + 6);
   // The rule, the general total and its rule; then page 2 with its header and the other totals.
   EXPECT_EQ(record[0], stato.Righe_Intestazione[5]);
@@ -165,7 +193,8 @@ TEST_F(TotaliElenco, SulVideoLeRigheDelBloccoSono132ESullaPaginaNuova) {
 }
 
 TEST_F(TotaliElenco, LaRigaDelleDenunceIndividuali) {
-  esegui(QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome) VALUES ('990001', 'ROSSI', 'MARIO')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome) VALUES ('990001', 'ROSSI', 'MARIO')"));
   scelte.Giorni_Mese = 31;
   QString mese = QStringLiteral("XXNNNNSSNNNNNSSNNNNNSSNNNNNSSNA");
   const QStringList righe = suFile([&] {
@@ -180,9 +209,11 @@ TEST_F(TotaliElenco, LaRigaDelleDenunceIndividuali) {
   for (int d = 1; d <= 31; ++d) {
     const QChar c = mese[d - 1];
     giorni += (c == QLatin1Char('X') ? QString(d < 10 ? 1 : 2, QLatin1Char(' '))
-                                     : QString(c).rightJustified(d < 10 ? 1 : 2)) + QLatin1Char('|');
+                                     : QString(c).rightJustified(d < 10 ? 1 : 2)) +
+              QLatin1Char('|');
   }
-  const QString testa = QStringLiteral("|  7|") + QStringLiteral("ROSSI MARIO").leftJustified(29) + "|N|F |SSSSSNN|";
+  const QString testa =
+      QStringLiteral("|  7|") + QStringLiteral("ROSSI MARIO").leftJustified(29) + "|N|F |SSSSSNN|";
   EXPECT_EQ(righe[0], (testa + giorni + QString(10, QLatin1Char(' '))).left(131) + QLatin1Char('|'));
   EXPECT_EQ(righe[0].size(), 132);
   EXPECT_EQ(righe[0].mid(testa.size(), 6), QStringLiteral(" | |N|"));
@@ -205,20 +236,37 @@ TEST_F(TotaliElenco, LeRigheDiChiusura) {
   const QString nota1 = QStringLiteral("(*)Variato gli importi delle ritenute da versare dall'utente ");
   const QString nota2 = QStringLiteral("(*)Variato il numero dei lavoratori Maschi dall'utente ");
   const QString nota3 = QStringLiteral("(*)Variato il numero dei lavoratori Femmine dall'utente ");
-  const QString ore1 =
-      QStringLiteral("|(*) - Le ore Inps ricalcolate sono diverse da quelle indicate nella colonna Ore. Controllare");
+  const QString ore1 = QStringLiteral(
+      "|(*) - Le ore Inps ricalcolate sono diverse da quelle indicate nella colonna Ore. Controllare");
   const QString ore2 = QStringLiteral(
-      "|(**) - Ore Inps sulla liquidazione =0; si presume siano errate in presenza di servizio part-time. Controllare");
+      "|(**) - Ore Inps sulla liquidazione =0; si presume siano errate in presenza di servizio part-time. "
+      "Controllare");
   const QString legenda = QStringLiteral(
-      "| - <10>=Motivo Cessazione <12>=Tipo Servizio <15>=Giorni Utili ai fini pensionistici. Se Par-time = 0.");
+      "| - <10>=Motivo Cessazione <12>=Tipo Servizio <15>=Giorni Utili ai fini pensionistici. Se Par-time = "
+      "0.");
   const std::vector<Caso> casi{
       {returns::Rilevazione_DM10, "05/03/2024", {"", ""}, "   ", false, {"|Data Esecutività:05/03/2024"}},
-      {returns::Rilevazione_DM10, "  /  /    ", {"(*)", "(**)"}, "***", false, {ore1, ore2, "|" + nota1 + nota2 + nota3}},
+      {returns::Rilevazione_DM10,
+       "  /  /    ",
+       {"(*)", "(**)"},
+       "***",
+       false,
+       {ore1, ore2, "|" + nota1 + nota2 + nota3}},
       {returns::Rilevazione_Emens, "00/00/0000", {"", "(**)"}, "*  ", true, {ore2}},
       {returns::Rilevazione_Emens, "05/03/2024", {"", ""}, "   ", false, {"|Data di Stampa:05/03/2024"}},
-      {returns::Rilevazione_UniEmens, "05/03/2024", {"", ""}, " * ", true, {"|Data Esecutività:05/03/2024", "|" + nota2}},
+      {returns::Rilevazione_UniEmens,
+       "05/03/2024",
+       {"", ""},
+       " * ",
+       true,
+       {"|Data Esecutività:05/03/2024", "|" + nota2}},
       {returns::Rilevazione_UniEmens, "", {"", ""}, " * ", false, {}},
-      {returns::Rilevazione_Dma1, "05/03/2024", {"(*)", ""}, "   ", false, {"|Data di Stampa:05/03/2024", legenda}},
+      {returns::Rilevazione_Dma1,
+       "05/03/2024",
+       {"(*)", ""},
+       "   ",
+       false,
+       {"|Data di Stampa:05/03/2024", legenda}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.lavoro);

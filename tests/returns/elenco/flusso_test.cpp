@@ -18,7 +18,8 @@ using prova_elenco::TestElenco;
 
 // Data line n of the flow, as the line builders give it: shorter than the page.
 QString rigaDati(int n, const QString& Br = QStringLiteral("|")) {
-  return Br + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char(' ')) + Br + QStringLiteral("DIPENDENTE %1").arg(n) + Br;
+  return Br + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char(' ')) + Br +
+         QStringLiteral("DIPENDENTE %1").arg(n) + Br;
 }
 
 class FlussoElenco : public TestElenco {
@@ -46,19 +47,19 @@ TEST_F(FlussoElenco, SulVideoPagineDi66RecordDa132) {
   // Seven header lines, no margins: 66 - 7 - 4 = 55, and the first line takes one.
   EXPECT_EQ(primoCr, 54);
   const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
-  ASSERT_EQ(byte.size() % 132, 0);
+  ASSERT_EQ(byte.size() % 140, 0);
   const auto record = [&byte](int n) {  // from 1
-    return (byte.mid(qsizetype(n - 1) * 132, 132));
+    return (byte.mid(qsizetype(n - 1) * 140, 140));
   };
   // Three pages: 55 lines, 55 lines, 10 lines, each page 8 header records first.
-  ASSERT_EQ(byte.size(), (66 + 66 + 8 + 10) * 132);
+  ASSERT_EQ(byte.size(), (66 + 66 + 8 + 10) * 140);
   const output::Righe_Intestazione& r = stato.Righe_Intestazione;
   for (int pagina = 1; pagina <= 3; ++pagina) {
     SCOPED_TRACE(pagina);
     const int inizio = (pagina - 1) * 66 + 1;
     EXPECT_EQ(record(inizio), r[1]);
     EXPECT_TRUE(record(inizio + 1).endsWith(QStringLiteral("Foglio n. 000%1 ===").arg(pagina)));
-    EXPECT_EQ(record(inizio + 3), r[4].leftJustified(132));
+    EXPECT_EQ(record(inizio + 3), r[4].leftJustified(140));
     EXPECT_EQ(record(inizio + 4), r[5]);
     EXPECT_EQ(record(inizio + 5), r[6]);
     EXPECT_EQ(record(inizio + 6), r[7]);
@@ -66,11 +67,13 @@ TEST_F(FlussoElenco, SulVideoPagineDi66RecordDa132) {
     const int righe = pagina < 3 ? 55 : 10;
     for (int i = 0; i < righe; ++i) {
       const QString atteso = rigaDati((pagina - 1) * 55 + i + 1);
-      // Padded to 131 characters and closed by the separator.
-      EXPECT_EQ(record(inizio + 8 + i), atteso + QString(131 - atteso.size(), QLatin1Char(' ')) + QLatin1Char('|'));
+      // Padded to the listing's width less one and closed by the separator.
+      EXPECT_EQ(record(inizio + 8 + i),
+                atteso + QString(139 - atteso.size(), QLatin1Char(' ')) + QLatin1Char('|'));
     }
     if (pagina < 3) {
-      for (int n = inizio + 8 + righe; n < inizio + 66; ++n) EXPECT_EQ(record(n), QString(132, QLatin1Char(' ')));
+      for (int n = inizio + 8 + righe; n < inizio + 66; ++n)
+        EXPECT_EQ(record(n), QString(140, QLatin1Char(' ')));
     }
   }
   // Page 2 begins at record 67.
@@ -96,14 +99,15 @@ TEST_F(FlussoElenco, LElencoIndividualeSegueSuUnaPaginaNuovaEContinuaLaNumerazio
   // Lines 1 to 6 (line 7 is empty) and the rule: 66 - 6 - 4 = 56, less the line printed.
   EXPECT_EQ(stato.Cr, 55);
   const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
-  ASSERT_EQ(byte.size(), (66 + 7 + 1) * 132);
-  const auto record = [&byte](int n) { return (byte.mid(qsizetype(n - 1) * 132, 132)); };
-  EXPECT_TRUE(record(68).endsWith(QStringLiteral("Foglio n. 0002 ===")));
-  EXPECT_EQ(record(70), stato.Righe_Intestazione[4].leftJustified(132));
-  EXPECT_EQ(record(72), stato.Righe_Intestazione[6]);
-  EXPECT_EQ(record(73), stato.Righe_Intestazione[5]);
+  ASSERT_EQ(byte.size(), (66 + 7 + 1) * 140);
+  const auto record = [&byte](int n) { return (byte.mid(qsizetype(n - 1) * 140, 140)); };
+  // The individual listing is 132 wide, in the records of the wider listing before it.
+  EXPECT_TRUE(record(68).trimmed().endsWith(QStringLiteral("Foglio n. 0002 ===")));
+  EXPECT_EQ(record(70), stato.Righe_Intestazione[4].leftJustified(140));
+  EXPECT_EQ(record(72), stato.Righe_Intestazione[6].leftJustified(140));
+  EXPECT_EQ(record(73), stato.Righe_Intestazione[5].leftJustified(140));
   EXPECT_EQ(record(74), riga);
-  EXPECT_EQ(riga.size(), 132);
+  EXPECT_EQ(riga.size(), 140);
 }
 
 TEST_F(FlussoElenco, Foglio10000DiventaZero) {
@@ -114,7 +118,7 @@ TEST_F(FlussoElenco, Foglio10000DiventaZero) {
   EXPECT_TRUE(stato.Righe_Intestazione[2].endsWith(QStringLiteral("Foglio n. 0000 ===")));
   EXPECT_EQ(stato.Cr, 55);
   const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
-  EXPECT_TRUE((byte.mid(132, 132)).endsWith(QStringLiteral("Foglio n. 0000 ===")));
+  EXPECT_TRUE((byte.mid(140, 140)).endsWith(QStringLiteral("Foglio n. 0000 ===")));
 }
 
 TEST_F(FlussoElenco, SullaStampanteUnaRigaVuotaEIlSaltoPagina) {
@@ -191,8 +195,8 @@ TEST_F(FlussoElenco, IlRiepilogoDma1StampaAncheLaRiga8) {
   returns::StampaIntestazione(ambiente(), scelte, stato);
   EXPECT_EQ(stato.Cr, 66 - 8 - 4);
   const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
-  EXPECT_EQ((byte.mid(7 * 132, 132)), stato.Righe_Intestazione[8]);
-  EXPECT_EQ((byte.mid(8 * 132, 132)), stato.Righe_Intestazione[5]);
+  EXPECT_EQ((byte.mid(7 * 140, 140)), stato.Righe_Intestazione[8]);
+  EXPECT_EQ((byte.mid(8 * 140, 140)), stato.Righe_Intestazione[5]);
 }
 
 // The listing on the real PDF printer, read back with the PDF tools.
@@ -241,9 +245,10 @@ TEST_F(TestElenco, UnaRigaNonScrittaLoDiceEProsegue) {
   apri(output::Dispositivo_Video);
   ASSERT_NE(dispositivo().File_Video, nullptr);
   dispositivo().File_Video->close();
-  host().answerMessage(platform::mb::Ok,
-                       QStringLiteral("Si è verificato un errore nella Sub Output_Riga.L'elaboraz.ne riprende dal "
-                                      "campo successivo:"));
+  host().answerMessage(
+      platform::mb::Ok,
+      QStringLiteral("Si è verificato un errore nella Sub Output_Riga.L'elaboraz.ne riprende dal "
+                     "campo successivo:"));
   returns::Output_Riga(ambiente(), scelte, QStringLiteral("|riga|"));
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages().back().style & 0xF0, platform::mb::Critical);

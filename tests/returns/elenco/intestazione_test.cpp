@@ -47,19 +47,22 @@ TEST_P(Intestazioni, LeRigheDellIntestazione) {
   prova_elenco::confrontaOro(QString::fromLatin1(c.nome), r);
 
   EXPECT_EQ(r[4], QString::fromUtf8(c.riga4));
-  for (const std::size_t i : {1, 2, 3, 5, 6, 7, 8}) EXPECT_EQ(r[i].size(), 132) << "riga " << i;
-  EXPECT_EQ(r[1], QString(132, QLatin1Char('=')));
+  for (const std::size_t i : {1, 2, 3, 5, 6, 7, 8}) EXPECT_EQ(r[i].size(), 140) << "riga " << i;
+  EXPECT_EQ(r[1], QString(140, QLatin1Char('=')));
   EXPECT_TRUE(r[2].endsWith(QStringLiteral("Foglio n. 0000 ===")));
   EXPECT_EQ(r[2].mid(4, 110).trimmed(), c.selezioni ? QStringLiteral("PGIC81200X-IC ISTITUTO COMPRENSIVO PERUGIA 12")
                                                      : QStringLiteral("PGIC81100B - Cod.Fisc.94012340549"));
-  // The separators of the 132-column layout, the same on the rule, the titles and the blank lines.
-  for (const int n : {1, 6, 37, 39, 56, 60, 64, 68, 71, 82, 89, 97, 107, 112, 116, 122, 125, 132})
+  // The separators of the layout, the same on the rule, the titles and the blank lines; the days,
+  // weeks and hours columns hold five characters, as their totals need.
+  for (const int n : {1, 6, 37, 39, 56, 62, 68, 74, 77, 88, 95, 103, 113, 118, 124, 130, 133, 140})
     for (const std::size_t i : {5, 6, 7, 8}) EXPECT_EQ(colonna(r[i], n), QLatin1Char('|')) << i << " " << n;
-  EXPECT_EQ(r[6].mid(68, 3), QStringLiteral("Cr|"));
-  EXPECT_EQ(r[6].mid(71, 11), QStringLiteral("Imponibile|"));
-  EXPECT_EQ(r[6].mid(125, 7), QStringLiteral("Ore Ri|"));
+  EXPECT_EQ(r[6].mid(56, 18), QStringLiteral("GGI  |Set  |Ore  |"));
+  EXPECT_EQ(r[6].mid(74, 3), QStringLiteral("Cr|"));
+  EXPECT_EQ(r[6].mid(77, 11), QStringLiteral("Imponibile|"));
+  EXPECT_EQ(r[6].mid(118, 6), QStringLiteral("GG.  |"));
+  EXPECT_EQ(r[6].mid(133, 7), QStringLiteral("Ore Ri|"));
   // The withholding's description over the first five columns of the taxable pay.
-  EXPECT_EQ(r[7].mid(71, 5), QStringLiteral("INPS "));
+  EXPECT_EQ(r[7].mid(77, 5), QStringLiteral("INPS "));
   EXPECT_EQ(r[7].mid(32, 4), c.riepilogo ? QStringLiteral("Mese") : QStringLiteral("    "));
   EXPECT_TRUE(host().messages().empty());
 }
@@ -90,7 +93,7 @@ TEST_F(TestElenco, SuFileSoloLeRigheDelleColonne) {
   const output::Righe_Intestazione& r = stato.Righe_Intestazione;
   prova_elenco::confrontaOro(QStringLiteral("file"), r);
   for (const std::size_t i : {1, 2, 3, 4}) EXPECT_TRUE(r[i].isEmpty()) << i;
-  for (const std::size_t i : {5, 6, 7, 8}) EXPECT_EQ(r[i].size(), 132) << i;
+  for (const std::size_t i : {5, 6, 7, 8}) EXPECT_EQ(r[i].size(), 140) << i;
 }
 
 TEST_F(TestElenco, UnaRitenutaCheNonCeLoDiceUnaVoltaELaRiga7RestaVuota) {

@@ -112,14 +112,15 @@ TEST_F(Caricamento, StatoDeiControlliDopoIlCaricamento) {
 TEST_F(Caricamento, LarghezzeIncorporateDelTabulato) {
   QVSTDM10& f = apriConParametri();
   const auto& l = f.Arrays.Lunghezze;
-  const int area1[] = {4,  30, 1, 1,  20, 2,  3, 3,  3,  3,  3,  3,  2,  10, 10, 10, 10, 10, 5,  10,
+  // Days, weeks and hours (codes 7 to 9) hold their totals in five characters.
+  const int area1[] = {4,  30, 1, 1,  20, 2,  3, 5,  5,  5,  3,  3,  2,  10, 10, 10, 10, 10, 5,  10,
                        10, 10, 5, 10, 10, 10, 2, 30, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 16, 0};
   for (int i = 0; i < 40; ++i) EXPECT_EQ(l.Lunghezze_Area_1[std::size_t(i)], area1[i]) << i;
   const int area2[] = {10, 6, 7, 6, 7, 7, 9, 4, 10, 10};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(l.Lunghezze_Area_2[std::size_t(i)], area2[i]) << i;
   const int area3[] = {20, 10, 6, 10, 10, 9, 10, 20, 10, 5, 10, 10, 10, 10, 4};
   for (int i = 0; i < 15; ++i) EXPECT_EQ(l.Lunghezze_Area_3[std::size_t(i)], area3[i]) << i;
-  const int area4[] = {3, 5, 2, 6, 30, 30, 10, 10, 10, 10};
+  const int area4[] = {5, 5, 2, 6, 30, 30, 10, 10, 10, 10};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(l.Lunghezze_Area_4[std::size_t(i)], area4[i]) << i;
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[5], QStringLiteral("010206030405"));
   EXPECT_EQ(f.Lunghezze_Campi_Aree[5], QStringLiteral("032901020785"));

@@ -153,9 +153,9 @@ TEST_F(ParDm10Test, NessunParametroInNessunoDeiDueAnni) {
     EXPECT_EQ(d.Al_Cococo(7).text(), QStringLiteral("3372"));
     EXPECT_EQ(d.Al_Cococo(8).text(), QStringLiteral("2024"));
     EXPECT_FALSE(d.Al_Cococo(8).enabled());
-    // The year read is the one before: the arrears rows are labelled with the two before that.
-    EXPECT_EQ(d.Anno(0).caption(), QStringLiteral("2022"));
-    EXPECT_EQ(d.Anno(1).caption(), QStringLiteral("2021"));
+    // The year read is the one before, yet the arrears rows are the dialog's year's: the two before it.
+    EXPECT_EQ(d.Anno(0).caption(), QStringLiteral("2023"));
+    EXPECT_EQ(d.Anno(1).caption(), QStringLiteral("2022"));
     EXPECT_TRUE(d.Data_Carica.isEmpty());
     EXPECT_TRUE(d.Si_Retr_Eff.isTicked());
     // The monthly layout.
@@ -203,7 +203,9 @@ TEST_F(ParDm10Test, LAnnoSenzaParametriProponeQuelliDellAnnoPrima) {
     EXPECT_EQ(d.Par_Gen(4).text(), QStringLiteral("D:\\INVII\\"));
     EXPECT_EQ(d.str_V1(0).text(), QStringLiteral("9301"));
     EXPECT_EQ(d.Data_Carica.text(), QStringLiteral("01/09/2020"));
-    EXPECT_EQ(d.Anno(0).caption(), QStringLiteral("2022"));
+    // The values come from 2023 and are saved under 2024: the arrears rows are 2024's.
+    EXPECT_EQ(d.Anno(0).caption(), QStringLiteral("2023"));
+    EXPECT_EQ(d.Anno(1).caption(), QStringLiteral("2022"));
     // The 2023 rates belong to 2023: 2024 gets its own.
     EXPECT_EQ(d.Al_Cococo(0).text(), QStringLiteral("2400"));
     EXPECT_EQ(d.Al_Cococo(8).text(), QStringLiteral("2024"));
@@ -224,6 +226,7 @@ TEST_F(ParDm10Test, LAnnoSenzaParametriProponeQuelliDellAnnoPrima) {
   // Opened again with the year's own values, the year itself is read.
   apri(2024, 0, form, [](ParDm10& d) {
     EXPECT_EQ(d.Anno(0).caption(), QStringLiteral("2023"));
+    EXPECT_EQ(d.Anno(1).caption(), QStringLiteral("2022"));
     EXPECT_EQ(d.Al_Cococo(0).text(), QStringLiteral("0900"));
     d.pressEscape();
   });

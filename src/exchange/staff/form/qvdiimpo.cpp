@@ -239,10 +239,7 @@ void QVDIIMPO::importa() {
   if (!annullato) {
     PrRiga = deciso.nuovi;
     host().beep();
-    host().messageBox(PrRiga > 0 ? QStringLiteral("Sono stati importati n. ") + shell::Str(PrRiga) +
-                                       QStringLiteral(" Nuove Anagrafiche.")
-                                 : QStringLiteral("Non Sono stati importati Dipendenti."),
-                      mb::Information, caption());
+    host().messageBox(Testo_Fine_Import_Personale(deciso), mb::Information, caption());
   }
   if (logScritto && Ok_Errori >= 1)
     output::Apri_File_Salvato(ambiente_, exchange::Registro_Segnalazioni::Percorso(Cartella), caption());

@@ -2,6 +2,7 @@
 
 #include "../prova_staff.h"
 
+#include "platform/db/connessione.h"
 #include "prints/staff/assenze_dlg.h"
 #include "prints/staff/contabi_dlg.h"
 #include "prints/staff/estensioni.h"
@@ -225,6 +226,37 @@ TEST_F(DialoghiDallaFinestra, LarghezzaDelCognome) {
   EXPECT_EQ(campi.at(0), QStringLiteral("AMATO   "));
 }
 
+// The employee's id prints whole in its built-in width; widths stored in the settings keep theirs.
+TEST_F(DialoghiDallaFinestra, LIdDipendenteInteroNellaLarghezzaPredefinita) {
+  // Ids of six digits, as the host gives them.
+  ambiente().connessione().execute(
+      QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_id = '10' || fs_dip_id WHERE fs_dip_cogn = 'AMATO'"));
+  platform::db::Recordset rs = ambiente().connessione().query(
+      QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_cogn = 'AMATO' ORDER BY fs_dip_id"));
+  ASSERT_FALSE(rs.eof());
+  const QString id = rs.text(QStringLiteral("fs_dip_id"));
+  ASSERT_EQ(id.size(), 6);
+  struct Caso {
+    const char* salvate;  // the widths under "Anagrafico", none when empty
+    int larghezza;
+  };
+  const Caso casi[] = {{"", 6}, {"0404163030011620031010200305203820200305203820032016401010101010", 4}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.larghezza);
+    platform::ini::writeString(fileIniCondiviso(), QStringLiteral("LUNGHEZZA CAMPI SU STAMPE DIPENDENTI"),
+                               QStringLiteral("Anagrafico"), QString::fromLatin1(c.salvate));
+    platform::ini::writeString(fileIniCondiviso(), prints::staff::Sezione_Selezioni_Dipendenti,
+                               QStringLiteral("Selezione000"), QStringLiteral("|Codici|0103|||||0|1|"));
+    QVDISTDI& f = apri(prints::staff::Estensioni_Predefinite());
+    imposta(f, QStringLiteral("9999"), QStringLiteral("AMATO"), QStringLiteral("AMATO"));
+    EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[1], c.larghezza);
+    const QStringList campi = riga(stampaVideo(f), QStringLiteral("|AMATO"));
+    ASSERT_GE(campi.size(), 2);
+    EXPECT_EQ(campi.at(0), id.left(c.larghezza));
+    host().closeForm(f);
+  }
+}
+
 // In export mode the widths dialog shows the person's own widths, not the export record's, and
 // neither its OK nor its "Default" changes the record.
 TEST_F(DialoghiDallaFinestra, LarghezzeInEsportazione) {
@@ -243,7 +275,7 @@ TEST_F(DialoghiDallaFinestra, LarghezzeInEsportazione) {
   const QString anagrafico =
       platform::ini::readString(fileIniCondiviso(), QStringLiteral("LUNGHEZZA CAMPI SU STAMPE DIPENDENTI"),
                                 QStringLiteral("Anagrafico"));
-  EXPECT_EQ(anagrafico, QStringLiteral("0404163030011620031010200305203820200305203820032016401010101010"));
+  EXPECT_EQ(anagrafico, QStringLiteral("0406163030011620031010200305203820200305203820032016401010101010"));
   EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[3], 40);
   EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[6], 16);
   EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[16], 50);

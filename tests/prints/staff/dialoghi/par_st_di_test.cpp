@@ -78,7 +78,7 @@ TEST_F(ParStDiDialogo, DefaultDellAnagraficoPoiOk) {
     EXPECT_TRUE(p.CmdOk.click());
   });
   const QString anagrafico =
-      QStringLiteral("0404163030011620031010200305203820200305203820032016401010101010");
+      QStringLiteral("0406163030011620031010200305203820200305203820032016401010101010");
   EXPECT_EQ(arrays.Lunghezze_Campi_Aree[0], anagrafico);
   EXPECT_EQ(ini(kLunghezze, QStringLiteral("Anagrafico")), anagrafico);
   EXPECT_EQ(ini(kLunghezze, QStringLiteral("Servizi___")), prints::staff::Lunghezze_Predefinite()[1]);

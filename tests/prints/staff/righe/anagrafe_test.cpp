@@ -83,7 +83,8 @@ TEST_F(RigaAnagrafe, OrdineDiStampaESeparatori) {
 
 TEST_F(RigaAnagrafe, ProgressivoADestra) {
   form().PrRiga = 1234;
-  EXPECT_EQ(riga(QStringLiteral("00"), 3), QStringLiteral("234|"));
+  // A number never loses digits in a printed cell: too wide, it shows "*".
+  EXPECT_EQ(riga(QStringLiteral("00"), 3), QStringLiteral("***|"));
   EXPECT_EQ(riga(QStringLiteral("00"), 6), QStringLiteral("  1234|"));
 }
 
