@@ -95,7 +95,7 @@ TEST_F(MainMenuTest, SoloLeVociConUnFormRegistratoSonoAttive) {
 }
 
 TEST_F(MainMenuTest, LaGestioneUtentiAppareSoloAllAmministratore) {
-  QAction* gestione = barra().actionOf(voce(QStringLiteral("Gestione Utenti e Diritti")));
+  QAction* gestione = barra().actionOf(voce(QStringLiteral("Gestione &Utenti e Diritti")));
   EXPECT_FALSE(gestione->isVisible());
   accediComeAmministratore();
   barra().refresh();
