@@ -6,8 +6,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -24,6 +27,22 @@ QString shownCaption(const QString& caption) {
     shown += caption[i];
   }
   return shown;
+}
+
+// The access key a caption marks ("&Fine": "Alt+F"), as a screen reader says it; empty without one.
+QString accessKeyText(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    const QChar letter = caption[i + 1].toUpper();
+    if (!letter.isLetterOrNumber()) return {};
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.unicode())))
+        .toString(QKeySequence::PortableText);
+  }
+  return {};
 }
 
 bool insideForm(const QObject* object) {
@@ -131,6 +150,7 @@ class OptionAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
       return shownCaption(button()->text());
+    if (kind == QAccessible::Accelerator) return accessKeyText(button()->text());
     return QAccessibleWidget::text(kind);
   }
   QAccessible::State state() const override {
@@ -142,6 +162,12 @@ class OptionAccessible : public QAccessibleWidget {
   QStringList actionNames() const override {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
   }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action != pressAction() && action != toggleAction())
+      return QAccessibleWidget::keyBindingsForAction(action);
+    const QString key = accessKeyText(button()->text());
+    return key.isEmpty() ? QStringList() : QStringList{key};
+  }
   void doAction(const QString& action) override {
     if (action == pressAction() || action == toggleAction()) {
       button()->click();
@@ -151,11 +177,63 @@ class OptionAccessible : public QAccessibleWidget {
   }
 };
 
+// A button or a check box of a form. The form presses it on Alt and its letter itself (Qt's own
+// shortcut, which would compete with the menu bar's, is cleared), so the key a screen reader names
+// comes from its caption.
+class ButtonAccessible : public QAccessibleWidget {
+ public:
+  ButtonAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+  bool isCheckBox() const { return role() == QAccessible::CheckBox; }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return shownCaption(button()->text());
+    if (kind == QAccessible::Accelerator) return accessKeyText(button()->text());
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (button()->isDown()) state.pressed = true;
+    if (auto* check = qobject_cast<QCheckBox*>(button())) {
+      state.checkable = true;
+      state.checked = check->checkState() == Qt::Checked;
+      state.checkStateMixed = check->checkState() == Qt::PartiallyChecked;
+    }
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names;
+    if (button()->isEnabled()) names << (isCheckBox() ? toggleAction() : pressAction());
+    return names + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() || action == toggleAction()) {
+      // A click, as the person's: the form hears of it.
+      button()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action == pressAction() || action == toggleAction()) {
+      const QString key = accessKeyText(button()->text());
+      return key.isEmpty() ? QStringList() : QStringList{key};
+    }
+    return QAccessibleWidget::keyBindingsForAction(action);
+  }
+};
+
 QAccessibleInterface* formControlInterface(const QString& className, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("QComboBox") && insideForm(widget)) return new ComboAccessible(widget);
   if (className == QLatin1String("QRadioButton") && insideForm(widget)) return new OptionAccessible(widget);
+  if (className == QLatin1String("QPushButton") && insideForm(widget))
+    return new ButtonAccessible(widget, QAccessible::PushButton);
+  if (className == QLatin1String("QCheckBox") && insideForm(widget))
+    return new ButtonAccessible(widget, QAccessible::CheckBox);
   return nullptr;
 }
 

@@ -6,7 +6,8 @@ namespace gui {
 // the wrong thing: on Linux a combo box reads its current item as its name, and an option button,
 // which Qt does not group (the form keeps the group), reads as a check box. Here a combo box reads
 // its label (its accessible name, else the label beside it) as its name and its current item as
-// its value and text; an option button reads as a radio button.
+// its value and text; an option button reads as a radio button. Buttons, check boxes and options
+// tell the access key of their caption ("Alt+F"), which the form presses itself.
 //
 // Installed once, for the widgets inside a FormView only.
 void installFormAccessibility();
