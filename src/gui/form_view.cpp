@@ -855,6 +855,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         return false;
       }
       if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
+      // While the form's Tab runs, the form moves the focus; Qt's moves on the way are not the person's.
+      if (tabReason_ != Qt::OtherFocusReason) return false;
       if (form_.focused() != &control) fromWidget(control, [&control] { control.focus(); });
       return false;
     }
@@ -901,6 +903,36 @@ void FormView::pressInInactiveWindow(Control& control, QWidget* widget) {
 
 bool FormView::keyPress(Control& control, QObject* watched, QKeyEvent* event) {
   if (event == resent_) return false;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+      (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+    // The form's Tab, not Qt's chain: the same stops (a group of options is one), never the window's
+    // frame, and the focus event of the control that takes the focus is the last one.
+    const bool backwards = event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) != 0;
+    tabReason_ = backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+    fromWidget(control, [this, backwards] { form_.tab(backwards); });
+    const Qt::FocusReason reason = tabReason_;
+    tabReason_ = Qt::OtherFocusReason;
+    // Qt moves its own focus off a widget the form disables on the way: it goes where the form's is.
+    if (Control* focused = detached_ ? nullptr : form_.focused())
+      if (QWidget* widget = widgetOf(*focused);
+          widget != nullptr && !widget->hasFocus() && widget->isEnabled() && widget->isVisible())
+        widget->setFocus(reason);
+    return true;
+  }
+  if (control.kind() == ControlKind::OptionButton && (modifiers & ~Qt::KeypadModifier) == 0 &&
+      (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right || event->key() == Qt::Key_Up ||
+       event->key() == Qt::Key_Down)) {
+    // The arrows choose within the group, as they do in every desktop program.
+    const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+    int kept = keyDownCode(event->key());
+    fromWidget(control, [&] { kept = control.pressKeyDown(kept, 0); });
+    if (kept != 0 && !detached_)
+      fromWidget(control, [&control, forward] {
+        static_cast<platform::OptionButton&>(control).chooseNeighbour(forward);
+      });
+    return true;
+  }
   const int downCode = keyDownCode(event->key());
   if (downCode != 0) {
     int kept = downCode;
@@ -956,6 +988,12 @@ bool FormView::keyPress(Control& control, QObject* watched, QKeyEvent* event) {
   int kept = code;
   fromWidget(control, [&] { kept = control.pressKey(code); });
   if (detached_ || kept == 0) return true;
+  // Escape left to a dialog without a cancel button closes it.
+  if (code == platform::keys::Escape && kept == code && form_.isShownModal() &&
+      form_.cancelButton() == nullptr) {
+    fromWidget(control, [this] { form_.pressEscape(); });
+    return true;
+  }
   if (kept == code) return false;
   const QChar character = platform::keys::characterOf(kept);
   QKeyEvent changed(QEvent::KeyPress, qtKeyOf(character), event->modifiers(), QString(character),
@@ -985,7 +1023,7 @@ void FormView::focusChanged(Control* previous, Control* current) {
   if (current == nullptr) return;
   paint(*current, true);
   QWidget* widget = widgetOf(*current);
-  if (widget != nullptr && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+  if (widget != nullptr && !widget->hasFocus()) widget->setFocus(tabReason_);
 }
 
 void FormView::textSelected(Control& control) {

@@ -121,6 +121,8 @@ class FormView : public QWidget, public platform::FormObserver {
   // Each box with the text put before the caption in its name.
   std::unordered_map<const platform::Control*, std::vector<std::pair<QWidget*, QString>>> namedBoxes_;
   const QKeyEvent* resent_ = nullptr;
+  // Why the widget of the control the form focuses takes Qt's focus: Tab while the form's Tab runs.
+  Qt::FocusReason tabReason_ = Qt::OtherFocusReason;
   std::function<void()> closeRequest_;
 };
 
