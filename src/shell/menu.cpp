@@ -23,8 +23,8 @@ const QString kBilancio = QStringLiteral("&BILANCIO");
 const QString kMagazzino = QStringLiteral("&MAGAZZINO");
 const QString kPresenze = QStringLiteral("PR&ESENZE");
 const QString kImportExport = QStringLiteral("&IMPORT/EXPORT");
-const QString kUtilita = QStringLiteral("U&TILITA'");
-const QString kUscita = QStringLiteral("&USCITA");
+const QString kUtilita = QStringLiteral("&UTILITA'");
+const QString kUscita = QStringLiteral("U&SCITA");
 
 Voce_Menu F(const QString& menu, const char* caption, int gruppo, int voce, const char* modo,
             const char* form, const char* titolo, const char* file) {
@@ -147,8 +147,8 @@ std::vector<Voce_Menu> Voci() {
         "[GESTIONE DEBITI/CREDITI DI LAVORO]", "QVORGECD.pdf"),
 
       A(kUtilita, "&Cambia Utente", Azione_Voce::Cambia_Utente),
-      A(kUtilita, "Gestione &Utenti e Diritti", Azione_Voce::Gestione_Utenti),
-      A(kUscita, "&USCITA", Azione_Voce::Uscita),
+      A(kUtilita, "Gestione Utenti e &Diritti", Azione_Voce::Gestione_Utenti),
+      A(kUscita, "U&SCITA", Azione_Voce::Uscita),
   };
 }
 

@@ -21,7 +21,7 @@ using shell::Voce_Menu;
 TEST(TabellaMenu, IMenuDellaBarraNelLoroOrdine) {
   EXPECT_EQ(shell::Menu_Barra(),
             (QStringList{"&ALUNNI", "&PERSONALE", "&RETRIBUZIONI", "&BILANCIO", "&MAGAZZINO", "PR&ESENZE",
-                         "&IMPORT/EXPORT", "U&TILITA'", "&USCITA"}));
+                         "&IMPORT/EXPORT", "&UTILITA'", "U&SCITA"}));
 }
 
 struct VoceAttesa {
@@ -81,12 +81,12 @@ const VoceAttesa kVociAttese[] = {
     {"&IMPORT/EXPORT", "Import Votazioni da Reg.&Elettronico", 1, 2, "S", "QVALIEVO"},
     {"&IMPORT/EXPORT", "Import Export &Personale Assenze e Servizi", 2, 3, "", "QVDIIMPO"},
     {"&IMPORT/EXPORT", "Export &Inventario verso Sidi", 5, 4, "", "QVMAEXIN"},
-    {"U&TILITA'", "&Esecuzione comandi SQL", 6, 4, "0", "QVCMDSQL"},
-    {"U&TILITA'", "&Associazione Progetti/Attività a Reversali", 6, 4, "1", "QVCMDSQL"},
-    {"U&TILITA'", "Calcolo Codici &IBAN BBAN", 6, 5, "", "QVIBIBAN"},
-    {"U&TILITA'", "&Cambia Utente", 0, 0, "", ""},
-    {"U&TILITA'", "Gestione &Utenti e Diritti", 0, 0, "", ""},
-    {"&USCITA", "&USCITA", 0, 0, "", ""},
+    {"&UTILITA'", "&Esecuzione comandi SQL", 6, 4, "0", "QVCMDSQL"},
+    {"&UTILITA'", "&Associazione Progetti/Attività a Reversali", 6, 4, "1", "QVCMDSQL"},
+    {"&UTILITA'", "Calcolo Codici &IBAN BBAN", 6, 5, "", "QVIBIBAN"},
+    {"&UTILITA'", "&Cambia Utente", 0, 0, "", ""},
+    {"&UTILITA'", "Gestione Utenti e &Diritti", 0, 0, "", ""},
+    {"U&SCITA", "U&SCITA", 0, 0, "", ""},
 };
 
 TEST(TabellaMenu, OgniVoceColSuoMenuDirittoEModo) {
@@ -424,7 +424,7 @@ TEST_F(MenuTest, UnAccessoNonCompletatoNonApreNulla) {
 TEST_F(MenuTest, UscitaChiedeConfermaSoloSiChiude) {
   int chiusure = 0;
   menu.Imposta_Chiusura([&chiusure] { ++chiusure; });
-  const Voce_Menu& uscita = voce(QStringLiteral("&USCITA"));
+  const Voce_Menu& uscita = voce(QStringLiteral("U&SCITA"));
   host().answerMessage(platform::mb::No, QStringLiteral("Confermi l'Uscita dal programma?"));
   menu.Esegui(uscita);
   EXPECT_EQ(chiusure, 0);
@@ -445,7 +445,7 @@ TEST_F(MenuTest, CambiaUtenteEsceEMostraLAccessoSenzaPassareDalControlloDeiDirit
 }
 
 TEST_F(MenuTest, LaGestioneUtentiSoloPerLAmministratore) {
-  const Voce_Menu& gestione = voce(QStringLiteral("Gestione &Utenti e Diritti"));
+  const Voce_Menu& gestione = voce(QStringLiteral("Gestione Utenti e &Diritti"));
   EXPECT_FALSE(menu.Visibile(gestione));
   accedi(QStringLiteral("SEGRETERIA"), shell::Diritti_Completi());
   EXPECT_FALSE(menu.Visibile(gestione));
