@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -225,10 +227,45 @@ class ButtonAccessible : public QAccessibleWidget {
   }
 };
 
+// A form's window inside the main window: read by its title, holding the form, and focused
+// only when it has the keyboard itself. Qt marks it focused whenever one of its controls is, so a
+// screen reader would be told the window along with the control.
+class FormWindowAccessible : public QAccessibleWidget {
+ public:
+  explicit FormWindowAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+
+  QMdiSubWindow* subWindow() const { return static_cast<QMdiSubWindow*>(widget()); }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return subWindow()->windowTitle();
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = true;
+    state.focused = subWindow()->hasFocus();
+    state.active =
+        subWindow()->mdiArea() != nullptr && subWindow()->mdiArea()->activeSubWindow() == subWindow();
+    return state;
+  }
+  int childCount() const override { return subWindow()->widget() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    if (index != 0 || subWindow()->widget() == nullptr) return nullptr;
+    return QAccessible::queryAccessibleInterface(subWindow()->widget());
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && subWindow()->widget() != nullptr && child->object() == subWindow()->widget()
+               ? 0
+               : -1;
+  }
+};
+
 QAccessibleInterface* formControlInterface(const QString& className, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("QComboBox") && insideForm(widget)) return new ComboAccessible(widget);
+  // The main window's area holds only the forms' windows.
+  if (className == QLatin1String("QMdiSubWindow")) return new FormWindowAccessible(widget);
   if (className == QLatin1String("QRadioButton") && insideForm(widget)) return new OptionAccessible(widget);
   if (className == QLatin1String("QPushButton") && insideForm(widget))
     return new ButtonAccessible(widget, QAccessible::PushButton);
