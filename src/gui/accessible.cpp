@@ -189,6 +189,20 @@ class ButtonAccessible : public QAccessibleWidget {
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
   bool isCheckBox() const { return role() == QAccessible::CheckBox; }
 
+  // A check box is clicked on its box and caption, not on the empty rest of its cell.
+  QRect rect() const override {
+    auto* check = qobject_cast<QCheckBox*>(button());
+    if (check == nullptr || !check->isVisible()) return QAccessibleWidget::rect();
+    QStyleOptionButton look;
+    look.initFrom(check);
+    look.text = check->text();
+    look.icon = check->icon();
+    look.iconSize = check->iconSize();
+    return check->style()
+        ->subElementRect(QStyle::SE_CheckBoxClickRect, &look, check)
+        .translated(check->mapToGlobal(QPoint(0, 0)));
+  }
+
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
       return shownCaption(button()->text());

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -226,6 +227,20 @@ class ItemList : public QListWidget {
   bool clickHeard_ = true;
 };
 
+// The item a combo box shows is the selected one of its list, open or closed: a screen reader
+// reading the list is told which it is.
+void selectCurrentItem(QComboBox& combo) {
+  QItemSelectionModel* selection = combo.view()->selectionModel();
+  if (selection == nullptr) return;
+  const QModelIndex current =
+      combo.model()->index(combo.currentIndex(), combo.modelColumn(), combo.rootModelIndex());
+  if (!current.isValid()) {
+    selection->clearSelection();
+    return;
+  }
+  if (!selection->isSelected(current)) selection->select(current, QItemSelectionModel::ClearAndSelect);
+}
+
 bool isPage(const Control& control) {
   if (control.kind() != ControlKind::TextBox) return false;
   const auto& box = static_cast<const platform::TextBox&>(control);
@@ -380,6 +395,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
       auto* combo = new FieldCombo(parent);
       combo->setEditable(static_cast<platform::ComboBox&>(control).editable());
       combo->setInsertPolicy(QComboBox::NoInsert);
+      QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { selectCurrentItem(*combo); });
       if (static_cast<platform::ComboBox&>(control).fixedPitch()) {
         // The drop-down shows its items in the same font as the box.
         combo->setFont(fixedPitchFont(combo->font()));
@@ -767,8 +783,16 @@ void FormView::connectWidget(Control& control, QWidget* widget) {
     case ControlKind::ComboBox: {
       auto* combo = static_cast<QComboBox*>(widget);
       connect(combo, &QComboBox::activated, this, [this, c](int index) {
-        fromWidget(*c, [c, index] {
-          if (index >= 0) static_cast<platform::ComboBox*>(c)->choose(index);
+        fromWidget(*c, [this, c, index] {
+          auto* box = static_cast<platform::ComboBox*>(c);
+          if (index < 0) return;
+          // Qt completes the text typed into the box as the box loses its focus: the form has moved
+          // the focus on already, and takes the item without calling the focus back.
+          if (box->editable() && form_.focused() != c) {
+            if (box->listIndex() != index) box->setListIndex(index);
+            return;
+          }
+          box->choose(index);
         });
       });
       if (QLineEdit* line = combo->lineEdit()) {
@@ -1183,6 +1207,7 @@ void FormView::syncList(Control& control) {
       combo->addItems(items);
     }
     if (combo->currentIndex() != list->listIndex()) combo->setCurrentIndex(list->listIndex());
+    selectCurrentItem(*combo);
     syncText(control);
   } else if (auto* view = qobject_cast<QListWidget*>(widget)) {
     QStringList shown;
