@@ -38,6 +38,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 
 namespace gui {
 
@@ -566,6 +567,7 @@ void FormView::nameBoxesAfterTheirLabels() {
     QString text;
     bool sideways = false;  // from its left: a box that goes on with it at its right shares it
     QString before;         // put before the caption's text
+    QString after;          // put after it: the column or row of a box that shares its name
     bool given() const { return caption != nullptr || !text.isEmpty(); }
   };
   const auto captioned = [](const Cell* cell, std::initializer_list<ControlKind> kinds) {
@@ -591,7 +593,20 @@ void FormView::nameBoxesAfterTheirLabels() {
       const Control& box = *cell.control;
       const platform::GridHint& spot = box.grid();
       Name name;
-      if (cell.label != nullptr) {
+      const auto hasLetter = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+      };
+      if (cell.label != nullptr && !hasLetter(box.label())) {
+        // A sign for a label (the "/" between the two years of a school year) says nothing alone: it
+        // goes after the name of the field it follows, else the box's tool tip names it.
+        const Cell* left = spot.row >= 0 ? nearestAtLeft(cells, cell) : nullptr;
+        name = {nullptr, box.hint(), true};
+        if (left != nullptr && isField(left->control->kind())) {
+          const Name before = nameOf(*left);
+          const QString beforeText = before.caption != nullptr ? captionText(*before.caption) : before.text;
+          if (!beforeText.isEmpty()) name.text = beforeText + QLatin1Char(' ') + box.label().trimmed();
+        }
+      } else if (cell.label != nullptr) {
         name = {nullptr, box.label(), true};
         // A piece of the caption of the field it goes on with (" e Nome"): what its tool tip says
         // of it, else the piece joined to that field's name.
@@ -619,8 +634,8 @@ void FormView::nameBoxesAfterTheirLabels() {
         // The box or option whose value it holds: its caption is the option's, what it holds its
         // tool tip's.
         name = {left->control, {}, true, box.hint()};
-      } else if (left != nullptr && isTextKind(box.kind()) && isField(left->control->kind()) &&
-                 nameOf(*left).sideways) {
+      } else if (left != nullptr && isField(box.kind()) && isField(left->control->kind()) &&
+                 (isTextKind(box.kind()) || box.hint().isEmpty()) && nameOf(*left).sideways) {
         // A box that goes on with the field at its left (a month and its year) shares its name.
         name = nameOf(*left);
       } else {
@@ -639,15 +654,64 @@ void FormView::nameBoxesAfterTheirLabels() {
     };
     // Fields the form says nothing of are told apart by their place in their frame.
     int unnamed = 0;
+    std::vector<std::pair<const Cell*, Name>> fields;
     for (const Cell& cell : cells) {
       if (!isField(cell.control->kind())) continue;
       Name name = nameOf(cell);
       if (!name.given() && frame != nullptr && !frame->caption().isEmpty())
         name.text = frame->caption() + QLatin1Char(' ') + QString::number(++unnamed);
+      fields.emplace_back(&cell, name);
+    }
+    const auto textOf = [](const Name& name) {
+      const QString text = name.caption != nullptr ? captionText(*name.caption) : name.text;
+      return (name.before.isEmpty() ? text : name.before + QLatin1Char(' ') + text) + name.after;
+    };
+    // Boxes that share a name (a grid of boxes under one label) take the label of their column, or
+    // of their row, as well.
+    const auto heading = [&](const Cell& cell, const Name& name, bool column) -> QString {
+      const platform::GridHint& spot = cell.control->grid();
+      if (spot.row < 0) return {};
+      const Cell* best = nullptr;
+      for (const Cell& other : cells) {
+        const platform::GridHint& place = other.control->grid();
+        if (!captioned(&other, {ControlKind::Label}) || other.control == name.caption || place.row < 0)
+          continue;
+        if (column ? !(place.row < spot.row && covers(other, place.row, spot.column))
+                   : !(place.row == spot.row && place.column < spot.column))
+          continue;
+        // The nearest heading above, or the first label of the row.
+        if (best == nullptr ||
+            (column ? place.row > best->control->grid().row : place.column < best->control->grid().column))
+          best = &other;
+      }
+      if (best == nullptr) return {};
+      QString text = captionText(*best->control);
+      text.remove(QLatin1Char('*'));
+      return text.trimmed();
+    };
+    // A heading is taken only where it tells every box of the group apart.
+    std::map<QString, std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < fields.size(); ++i) groups[textOf(fields[i].second)].push_back(i);
+    for (const auto& [shared, members] : groups) {
+      if (members.size() < 2) continue;
+      for (const bool column : {true, false}) {
+        std::set<QString> told;
+        std::vector<QString> more;
+        for (const std::size_t i : members) {
+          more.push_back(heading(*fields[i].first, fields[i].second, column));
+          told.insert(more.back());
+        }
+        if (told.size() != members.size() || told.count(QString()) != 0) continue;
+        for (std::size_t k = 0; k < members.size(); ++k)
+          fields[members[k]].second.after += QLatin1Char(' ') + more[k];
+        break;
+      }
+    }
+    for (const auto& [cell, name] : fields) {
       if (name.caption != nullptr) {
-        namedBoxes_[name.caption].push_back({cell.widget, name.before});
+        namedBoxes_[name.caption].push_back({cell->widget, name.before, name.after});
       } else {
-        cell.widget->setAccessibleName(name.text);
+        cell->widget->setAccessibleName(textOf(name));
       }
     }
   }
@@ -663,8 +727,8 @@ void FormView::nameBoxes(const Control& caption) {
   const auto it = namedBoxes_.find(&caption);
   if (it == namedBoxes_.end()) return;
   const QString name = captionText(caption);
-  for (const auto& [box, before] : it->second)
-    box->setAccessibleName(before.isEmpty() ? name : before + QLatin1Char(' ') + name);
+  for (const auto& [box, before, after] : it->second)
+    box->setAccessibleName((before.isEmpty() ? name : before + QLatin1Char(' ') + name) + after);
 }
 
 void FormView::nameButton(const Control& control, QWidget* widget) {

@@ -494,4 +494,46 @@ TEST_F(AccessibleNamesTest, TheDateAndYearBoxesAreNamedAfterTheLabelsBesideThem)
   EXPECT_EQ(nameOf(denunce, denunce.Data_Stampa), QStringLiteral("Data Esecutività"));
 }
 
+// A sign for a label ("/" between the two years) names no box: the box is named after the field it
+// follows. Boxes that share the label of their row are told apart by the heading of their column.
+TEST_F(AccessibleNamesTest, ASignNamesNoBoxAndBoxesSharingALabelTakeTheirColumnsHeading) {
+  struct Expected {
+    const char* form;
+    const char* modo;
+    std::vector<std::pair<const char*, const char*>> names;  // control, name
+  };
+  const std::vector<Expected> cases = {
+      {"QVALSTAL", "E", {{"Anno_Sc2", "Anno Scol.: /"}}},
+      {"QVBISTBI",
+       "",
+       {{"Anno(0)", "Anno: Origine"},
+        {"Anno(1)", "Anno: Destinazione"},
+        {"Liquidazione(0)", "Cod. Liquidazione Origine"},
+        {"Liquidazione(1)", "Cod. Liquidazione Destinazione"},
+        {"Nomina(0)", "Cod. Tipo Nomina Origine"},
+        {"Nomina(1)", "Cod. Tipo Nomina Destinazione"}}},
+  };
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.form);
+    const shell::Voce_Menu* entry = nullptr;
+    for (const shell::Voce_Menu& voce : shell::Tabella_Menu())
+      if (voce.form == QLatin1String(c.form) && voce.modo == QLatin1String(c.modo)) entry = &voce;
+    ASSERT_NE(entry, nullptr);
+    menu.Esegui(*entry);
+    guiwin::settle();
+    const std::vector<platform::Form*> forms = host.openForms();
+    ASSERT_EQ(forms.size(), 1u);
+    platform::Form& form = *forms.front();
+    for (const auto& [control, expected] : c.names) {
+      const platform::Control* found = nullptr;
+      for (const platform::Control* each : form.controls())
+        if (each->displayName() == QLatin1String(control)) found = each;
+      ASSERT_NE(found, nullptr) << control;
+      EXPECT_EQ(nameOf(form, *found), QString::fromUtf8(expected)) << control;
+    }
+    host.closeForm(form);
+    guiwin::settle();
+  }
+}
+
 }  // namespace
