@@ -658,6 +658,8 @@ void FormView::nameBoxesAfterTheirLabels() {
     for (const Cell& cell : cells) {
       if (!isField(cell.control->kind())) continue;
       Name name = nameOf(cell);
+      // A page of a report with nothing beside it is the window's own text.
+      if (!name.given() && isPage(*cell.control)) name.text = form_.caption();
       if (!name.given() && frame != nullptr && !frame->caption().isEmpty())
         name.text = frame->caption() + QLatin1Char(' ') + QString::number(++unnamed);
       fields.emplace_back(&cell, name);
@@ -1057,7 +1059,9 @@ bool FormView::keyPress(Control& control, QObject* watched, QKeyEvent* event) {
     }
     case Qt::Key_Escape: {
       const platform::Button* button = form_.cancelButton();
-      if (button != nullptr && button->isAvailable()) {
+      // A dialog without a cancel button closes as its close box closes it; a field's own filter
+      // of the keys typed never holds it open.
+      if ((button != nullptr && button->isAvailable()) || (button == nullptr && form_.isShownModal())) {
         fromWidget(control, [this] { form_.pressEscape(); });
         return true;
       }
@@ -1076,12 +1080,6 @@ bool FormView::keyPress(Control& control, QObject* watched, QKeyEvent* event) {
   int kept = code;
   fromWidget(control, [&] { kept = control.pressKey(code); });
   if (detached_ || kept == 0) return true;
-  // Escape left to a dialog without a cancel button closes it.
-  if (code == platform::keys::Escape && kept == code && form_.isShownModal() &&
-      form_.cancelButton() == nullptr) {
-    fromWidget(control, [this] { form_.pressEscape(); });
-    return true;
-  }
   if (kept == code) return false;
   const QChar character = platform::keys::characterOf(kept);
   QKeyEvent changed(QEvent::KeyPress, qtKeyOf(character), event->modifiers(), QString(character),

@@ -3,13 +3,16 @@
 // letter of its own, every button tells its key, and Tab never stops on a window's frame.
 #include "e2e/desktop.h"
 
-#include <QDir>
 #include <QHash>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace e2e::keyboard_flow {
 
@@ -159,6 +162,19 @@ TEST_F(KeyboardFlow, ThePreviewGivesTheKeysBackToTheWindowThatAskedAndEveryButto
   EXPECT_EQ(staff.value(QStringLiteral("Fine")), QStringLiteral("Alt+F"));
   EXPECT_EQ(staff.value(QStringLiteral("Servizi")), QString()) << "a button without a letter tells none";
 
+  // Escape closes the staff print's dialogs as their cancel button, or their close box, does.
+  for (const auto& [key, dialog] :
+       {std::pair<QString, QString>{QStringLiteral("alt+p"), QStringLiteral("Lunghezza Campi in stampa")},
+        std::pair<QString, QString>{QStringLiteral("alt+m"),
+                                    QStringLiteral("Export Contratti su procedura TFR on line MediaSoft")}}) {
+    d().key(key);
+    d().waitForWindow(dialog);
+    d().key(QStringLiteral("Escape"));
+    d().waitForWindowGone(dialog);
+    t = d().waitForWindow(kStaff);
+    EXPECT_LT(t.messageBox(), 0) << t.labels(t.messageBox()).toStdString();
+  }
+
   // ALUNNI, "Import Libri da AIE e Stampa Cedole Librarie".
   d().key(QStringLiteral("alt+a"));
   d().key(QStringLiteral("c"));
@@ -201,6 +217,10 @@ TEST_F(KeyboardFlow, ThePreviewGivesTheKeysBackToTheWindowThatAskedAndEveryButto
     return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
   });
   t = d().tree();
+  // The page is read by the window's name, not left unnamed.
+  const std::vector<int> pages = t.all(t.window(kPreview), QStringLiteral("text"));
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(t.nodes()[std::size_t(pages.front())].name, kPreview);
   const QHash<QString, QString> preview = keyBindings(t, kPreview);
   EXPECT_EQ(preview.value(QStringLiteral("Fine")), QStringLiteral("Alt+F"));
   d().key(QStringLiteral("Escape"));

@@ -9,6 +9,7 @@
 #include "gui/qt_host.h"
 #include "support/sample_form.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 

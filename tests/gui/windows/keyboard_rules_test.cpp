@@ -13,11 +13,15 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -109,6 +113,45 @@ TEST_F(KeyboardRulesTest, TheItemsOfAComboBoxsListTellWhichIsChosen) {
   EXPECT_EQ(selectedRows(), std::vector<int>{1});
 }
 
+// Counts the focus events a widget receives.
+class FocusCounter : public QObject {
+ public:
+  explicit FocusCounter(QWidget* watched) { watched->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) ++count;
+    return false;
+  }
+};
+
+// At both ends of the Tab round the focus goes from control to control, never through the window
+// around them (a screen reader hears of each focus change), and the tree marks the control, not the
+// window, focused.
+TEST_F(KeyboardRulesTest, AtBothEndsOfTheTabRoundTheFocusNeverPassesTheWindow) {
+  QWidget* frame = widget(form->Cod_In);
+  while (frame != nullptr && qobject_cast<QMdiSubWindow*>(frame) == nullptr) frame = frame->parentWidget();
+  ASSERT_NE(frame, nullptr);
+  FocusCounter onTheWindow(frame);
+  for (const bool backwards : {false, true}) {
+    SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+    // From the last stop round to the first, or from the first back to the last.
+    platform::Control& from = backwards ? static_cast<platform::Control&>(form->Cod_In) : form->CmdExit;
+    ASSERT_TRUE(from.focus());
+    guiwin::settle();
+    press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    ASSERT_NE(form->focused(), nullptr);
+    EXPECT_NE(form->focused(), &from);
+    EXPECT_EQ(QApplication::focusWidget(), widget(*form->focused()));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(frame);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->state().focused) << "the window is marked focused with its control";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget(*form->focused()))->state().focused);
+  }
+  EXPECT_EQ(onTheWindow.count, 0);
+}
+
 // Qt completes what is typed into an editable combo box as the box loses the focus: Tab still goes on
 // to the next control, the item typed is chosen, and the box's LostFocus fires once.
 TEST_F(KeyboardRulesTest, TabLeavesAnEditableComboBoxWithTheItemTyped) {
@@ -130,6 +173,10 @@ class Dialog : public platform::Form {
  public:
   explicit Dialog(platform::Host& host) : Form(host, QStringLiteral("Dlg"), QStringLiteral("Lunghezze")) {
     Ok.onClick = [this] { clicked << QStringLiteral("Ok"); };
+    // Only digits, as the boxes of the print widths take them: the filter never holds Escape.
+    Campo.onKeyPress = [](int& key) {
+      if (key < '0' || key > '9') key = 0;
+    };
     Annulla.onClick = [this] {
       clicked << QStringLiteral("Annulla");
       unload();
