@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -602,6 +603,27 @@ TEST(DialogEscape, ADialogClosesOnEscapeAsItsCancelButtonDoes) {
     EXPECT_EQ(dialog.log, c.log);
     if (c.closed) EXPECT_EQ(dialog.unloadedAs, c.unloadedAs);
   }
+}
+
+// The control Tab was going to is taken out of reach as the focus leaves the one before it (a name
+// left empty disables the button that uses it): Tab goes on to the next one, which gets the focus.
+TEST_F(FormEventsTest, TabGoesPastAControlDisabledAsTheFocusLeavesTheOneBefore) {
+  ASSERT_TRUE(f->Cod_In.focus());
+  std::vector<platform::Control*> order;
+  for (platform::Control* c : f->readingOrder())
+    if (c->canHoldFocus() && c->tabStop() && c->isAvailable()) order.push_back(c);
+  const auto at = std::find(order.begin(), order.end(), &f->Cod_In);
+  ASSERT_TRUE(at != order.end() && at + 2 < order.end());
+  platform::Control* next = *(at + 1);
+  platform::Control* after = *(at + 2);
+  f->Cod_In.onLostFocus = [next] { next->setEnabled(false); };
+  f->log.clear();
+  EXPECT_TRUE(f->tab());
+  EXPECT_EQ(f->focused(), after);
+  EXPECT_FALSE(f->log.contains(QStringLiteral("GotFocus:") + next->displayName()))
+      << f->log.join(' ').toStdString();
+  EXPECT_TRUE(f->log.contains(QStringLiteral("GotFocus:") + after->displayName()))
+      << f->log.join(' ').toStdString();
 }
 
 // A group of options is one Tab stop, entered at its chosen option; the arrows choose round it.
