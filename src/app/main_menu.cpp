@@ -24,7 +24,7 @@ MainMenu::MainMenu(gui::MainWindow& window, shell::Menu_Principale& menu, platfo
     : window_(window), menu_(menu), ambiente_(ambiente) {
   for (const QString& title : shell::Menu_Barra()) {
     const auto entries = shell::Voci_Del_Menu(title);
-    // A menu that is a single command of its own ("&USCITA") sits on the bar itself.
+    // A menu that is a single command of its own ("U&SCITA") sits on the bar itself.
     if (entries.size() == 1 && entries.front()->caption == title) {
       QAction* action = window_.menuBar()->addAction(title);
       actions_.emplace_back(action, entries.front());

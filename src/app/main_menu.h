@@ -18,7 +18,7 @@ class Ambiente;
 
 namespace app {
 
-// The main window's menu bar, built from the shell's menu table, and the window's exit: "&USCITA"
+// The main window's menu bar, built from the shell's menu table, and the window's exit: "U&SCITA"
 // and the close box ask the same question, and closing unloads the open forms and the connection.
 // It places the window where it was left (the local settings keep it) and shows the user logged
 // in. Build it after the host has been given the main window, whose closing it takes over.
@@ -43,7 +43,7 @@ class MainMenu : public QObject {
   shell::Menu_Principale& menu_;
   platform::Ambiente& ambiente_;
   std::vector<std::pair<QPointer<QAction>, const shell::Voce_Menu*>> actions_;
-  // "&USCITA" has asked already: the close box's question is not asked again.
+  // "U&SCITA" has asked already: the close box's question is not asked again.
   bool exitConfirmed_ = false;
 };
 

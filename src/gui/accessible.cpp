@@ -6,8 +6,13 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -24,6 +29,22 @@ QString shownCaption(const QString& caption) {
     shown += caption[i];
   }
   return shown;
+}
+
+// The access key a caption marks ("&Fine": "Alt+F"), as a screen reader says it; empty without one.
+QString accessKeyText(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] == QLatin1Char('&')) {
+      ++i;
+      continue;
+    }
+    const QChar letter = caption[i + 1].toUpper();
+    if (!letter.isLetterOrNumber()) return {};
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.unicode())))
+        .toString(QKeySequence::PortableText);
+  }
+  return {};
 }
 
 bool insideForm(const QObject* object) {
@@ -131,6 +152,7 @@ class OptionAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
       return shownCaption(button()->text());
+    if (kind == QAccessible::Accelerator) return accessKeyText(button()->text());
     return QAccessibleWidget::text(kind);
   }
   QAccessible::State state() const override {
@@ -142,6 +164,12 @@ class OptionAccessible : public QAccessibleWidget {
   QStringList actionNames() const override {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
   }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action != pressAction() && action != toggleAction())
+      return QAccessibleWidget::keyBindingsForAction(action);
+    const QString key = accessKeyText(button()->text());
+    return key.isEmpty() ? QStringList() : QStringList{key};
+  }
   void doAction(const QString& action) override {
     if (action == pressAction() || action == toggleAction()) {
       button()->click();
@@ -151,11 +179,112 @@ class OptionAccessible : public QAccessibleWidget {
   }
 };
 
+// A button or a check box of a form. The form presses it on Alt and its letter itself (Qt's own
+// shortcut, which would compete with the menu bar's, is cleared), so the key a screen reader names
+// comes from its caption.
+class ButtonAccessible : public QAccessibleWidget {
+ public:
+  ButtonAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+  bool isCheckBox() const { return role() == QAccessible::CheckBox; }
+
+  // A check box is clicked on its box and caption, not on the empty rest of its cell.
+  QRect rect() const override {
+    auto* check = qobject_cast<QCheckBox*>(button());
+    if (check == nullptr || !check->isVisible()) return QAccessibleWidget::rect();
+    QStyleOptionButton look;
+    look.initFrom(check);
+    look.text = check->text();
+    look.icon = check->icon();
+    look.iconSize = check->iconSize();
+    return check->style()
+        ->subElementRect(QStyle::SE_CheckBoxClickRect, &look, check)
+        .translated(check->mapToGlobal(QPoint(0, 0)));
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return shownCaption(button()->text());
+    if (kind == QAccessible::Accelerator) return accessKeyText(button()->text());
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (button()->isDown()) state.pressed = true;
+    if (auto* check = qobject_cast<QCheckBox*>(button())) {
+      state.checkable = true;
+      state.checked = check->checkState() == Qt::Checked;
+      state.checkStateMixed = check->checkState() == Qt::PartiallyChecked;
+    }
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names;
+    if (button()->isEnabled()) names << (isCheckBox() ? toggleAction() : pressAction());
+    return names + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() || action == toggleAction()) {
+      // A click, as the person's: the form hears of it.
+      button()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action == pressAction() || action == toggleAction()) {
+      const QString key = accessKeyText(button()->text());
+      return key.isEmpty() ? QStringList() : QStringList{key};
+    }
+    return QAccessibleWidget::keyBindingsForAction(action);
+  }
+};
+
+// A form's window inside the main window: read by its title, holding the form, and focused
+// only when it has the keyboard itself. Qt marks it focused whenever one of its controls is, so a
+// screen reader would be told the window along with the control.
+class FormWindowAccessible : public QAccessibleWidget {
+ public:
+  explicit FormWindowAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+
+  QMdiSubWindow* subWindow() const { return static_cast<QMdiSubWindow*>(widget()); }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return subWindow()->windowTitle();
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = true;
+    state.focused = subWindow()->hasFocus();
+    state.active =
+        subWindow()->mdiArea() != nullptr && subWindow()->mdiArea()->activeSubWindow() == subWindow();
+    return state;
+  }
+  int childCount() const override { return subWindow()->widget() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    if (index != 0 || subWindow()->widget() == nullptr) return nullptr;
+    return QAccessible::queryAccessibleInterface(subWindow()->widget());
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && subWindow()->widget() != nullptr && child->object() == subWindow()->widget()
+               ? 0
+               : -1;
+  }
+};
+
 QAccessibleInterface* formControlInterface(const QString& className, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (className == QLatin1String("QComboBox") && insideForm(widget)) return new ComboAccessible(widget);
+  // The main window's area holds only the forms' windows.
+  if (className == QLatin1String("QMdiSubWindow")) return new FormWindowAccessible(widget);
   if (className == QLatin1String("QRadioButton") && insideForm(widget)) return new OptionAccessible(widget);
+  if (className == QLatin1String("QPushButton") && insideForm(widget))
+    return new ButtonAccessible(widget, QAccessible::PushButton);
+  if (className == QLatin1String("QCheckBox") && insideForm(widget))
+    return new ButtonAccessible(widget, QAccessible::CheckBox);
   return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 
 namespace gui {
 
@@ -226,6 +228,20 @@ class ItemList : public QListWidget {
   bool clickHeard_ = true;
 };
 
+// The item a combo box shows is the selected one of its list, open or closed: a screen reader
+// reading the list is told which it is.
+void selectCurrentItem(QComboBox& combo) {
+  QItemSelectionModel* selection = combo.view()->selectionModel();
+  if (selection == nullptr) return;
+  const QModelIndex current =
+      combo.model()->index(combo.currentIndex(), combo.modelColumn(), combo.rootModelIndex());
+  if (!current.isValid()) {
+    selection->clearSelection();
+    return;
+  }
+  if (!selection->isSelected(current)) selection->select(current, QItemSelectionModel::ClearAndSelect);
+}
+
 bool isPage(const Control& control) {
   if (control.kind() != ControlKind::TextBox) return false;
   const auto& box = static_cast<const platform::TextBox&>(control);
@@ -380,6 +396,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
       auto* combo = new FieldCombo(parent);
       combo->setEditable(static_cast<platform::ComboBox&>(control).editable());
       combo->setInsertPolicy(QComboBox::NoInsert);
+      QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { selectCurrentItem(*combo); });
       if (static_cast<platform::ComboBox&>(control).fixedPitch()) {
         // The drop-down shows its items in the same font as the box.
         combo->setFont(fixedPitchFont(combo->font()));
@@ -550,6 +567,7 @@ void FormView::nameBoxesAfterTheirLabels() {
     QString text;
     bool sideways = false;  // from its left: a box that goes on with it at its right shares it
     QString before;         // put before the caption's text
+    QString after;          // put after it: the column or row of a box that shares its name
     bool given() const { return caption != nullptr || !text.isEmpty(); }
   };
   const auto captioned = [](const Cell* cell, std::initializer_list<ControlKind> kinds) {
@@ -575,7 +593,20 @@ void FormView::nameBoxesAfterTheirLabels() {
       const Control& box = *cell.control;
       const platform::GridHint& spot = box.grid();
       Name name;
-      if (cell.label != nullptr) {
+      const auto hasLetter = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+      };
+      if (cell.label != nullptr && !hasLetter(box.label())) {
+        // A sign for a label (the "/" between the two years of a school year) says nothing alone: it
+        // goes after the name of the field it follows, else the box's tool tip names it.
+        const Cell* left = spot.row >= 0 ? nearestAtLeft(cells, cell) : nullptr;
+        name = {nullptr, box.hint(), true};
+        if (left != nullptr && isField(left->control->kind())) {
+          const Name before = nameOf(*left);
+          const QString beforeText = before.caption != nullptr ? captionText(*before.caption) : before.text;
+          if (!beforeText.isEmpty()) name.text = beforeText + QLatin1Char(' ') + box.label().trimmed();
+        }
+      } else if (cell.label != nullptr) {
         name = {nullptr, box.label(), true};
         // A piece of the caption of the field it goes on with (" e Nome"): what its tool tip says
         // of it, else the piece joined to that field's name.
@@ -603,8 +634,8 @@ void FormView::nameBoxesAfterTheirLabels() {
         // The box or option whose value it holds: its caption is the option's, what it holds its
         // tool tip's.
         name = {left->control, {}, true, box.hint()};
-      } else if (left != nullptr && isTextKind(box.kind()) && isField(left->control->kind()) &&
-                 nameOf(*left).sideways) {
+      } else if (left != nullptr && isField(box.kind()) && isField(left->control->kind()) &&
+                 (isTextKind(box.kind()) || box.hint().isEmpty()) && nameOf(*left).sideways) {
         // A box that goes on with the field at its left (a month and its year) shares its name.
         name = nameOf(*left);
       } else {
@@ -623,15 +654,66 @@ void FormView::nameBoxesAfterTheirLabels() {
     };
     // Fields the form says nothing of are told apart by their place in their frame.
     int unnamed = 0;
+    std::vector<std::pair<const Cell*, Name>> fields;
     for (const Cell& cell : cells) {
       if (!isField(cell.control->kind())) continue;
       Name name = nameOf(cell);
+      // A page of a report with nothing beside it is the window's own text.
+      if (!name.given() && isPage(*cell.control)) name.text = form_.caption();
       if (!name.given() && frame != nullptr && !frame->caption().isEmpty())
         name.text = frame->caption() + QLatin1Char(' ') + QString::number(++unnamed);
+      fields.emplace_back(&cell, name);
+    }
+    const auto textOf = [](const Name& name) {
+      const QString text = name.caption != nullptr ? captionText(*name.caption) : name.text;
+      return (name.before.isEmpty() ? text : name.before + QLatin1Char(' ') + text) + name.after;
+    };
+    // Boxes that share a name (a grid of boxes under one label) take the label of their column, or
+    // of their row, as well.
+    const auto heading = [&](const Cell& cell, const Name& name, bool column) -> QString {
+      const platform::GridHint& spot = cell.control->grid();
+      if (spot.row < 0) return {};
+      const Cell* best = nullptr;
+      for (const Cell& other : cells) {
+        const platform::GridHint& place = other.control->grid();
+        if (!captioned(&other, {ControlKind::Label}) || other.control == name.caption || place.row < 0)
+          continue;
+        if (column ? !(place.row < spot.row && covers(other, place.row, spot.column))
+                   : !(place.row == spot.row && place.column < spot.column))
+          continue;
+        // The nearest heading above, or the first label of the row.
+        if (best == nullptr ||
+            (column ? place.row > best->control->grid().row : place.column < best->control->grid().column))
+          best = &other;
+      }
+      if (best == nullptr) return {};
+      QString text = captionText(*best->control);
+      text.remove(QLatin1Char('*'));
+      return text.trimmed();
+    };
+    // A heading is taken only where it tells every box of the group apart.
+    std::map<QString, std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < fields.size(); ++i) groups[textOf(fields[i].second)].push_back(i);
+    for (const auto& [shared, members] : groups) {
+      if (members.size() < 2) continue;
+      for (const bool column : {true, false}) {
+        std::set<QString> told;
+        std::vector<QString> more;
+        for (const std::size_t i : members) {
+          more.push_back(heading(*fields[i].first, fields[i].second, column));
+          told.insert(more.back());
+        }
+        if (told.size() != members.size() || told.count(QString()) != 0) continue;
+        for (std::size_t k = 0; k < members.size(); ++k)
+          fields[members[k]].second.after += QLatin1Char(' ') + more[k];
+        break;
+      }
+    }
+    for (const auto& [cell, name] : fields) {
       if (name.caption != nullptr) {
-        namedBoxes_[name.caption].push_back({cell.widget, name.before});
+        namedBoxes_[name.caption].push_back({cell->widget, name.before, name.after});
       } else {
-        cell.widget->setAccessibleName(name.text);
+        cell->widget->setAccessibleName(textOf(name));
       }
     }
   }
@@ -647,8 +729,8 @@ void FormView::nameBoxes(const Control& caption) {
   const auto it = namedBoxes_.find(&caption);
   if (it == namedBoxes_.end()) return;
   const QString name = captionText(caption);
-  for (const auto& [box, before] : it->second)
-    box->setAccessibleName(before.isEmpty() ? name : before + QLatin1Char(' ') + name);
+  for (const auto& [box, before, after] : it->second)
+    box->setAccessibleName((before.isEmpty() ? name : before + QLatin1Char(' ') + name) + after);
 }
 
 void FormView::nameButton(const Control& control, QWidget* widget) {
@@ -767,8 +849,16 @@ void FormView::connectWidget(Control& control, QWidget* widget) {
     case ControlKind::ComboBox: {
       auto* combo = static_cast<QComboBox*>(widget);
       connect(combo, &QComboBox::activated, this, [this, c](int index) {
-        fromWidget(*c, [c, index] {
-          if (index >= 0) static_cast<platform::ComboBox*>(c)->choose(index);
+        fromWidget(*c, [this, c, index] {
+          auto* box = static_cast<platform::ComboBox*>(c);
+          if (index < 0) return;
+          // Qt completes the text typed into the box as the box loses its focus: the form has moved
+          // the focus on already, and takes the item without calling the focus back.
+          if (box->editable() && form_.focused() != c) {
+            if (box->listIndex() != index) box->setListIndex(index);
+            return;
+          }
+          box->choose(index);
         });
       });
       if (QLineEdit* line = combo->lineEdit()) {
@@ -855,6 +945,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         return false;
       }
       if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
+      // While the form's Tab runs, the form moves the focus; Qt's moves on the way are not the person's.
+      if (tabReason_ != Qt::OtherFocusReason) return false;
       if (form_.focused() != &control) fromWidget(control, [&control] { control.focus(); });
       return false;
     }
@@ -901,6 +993,36 @@ void FormView::pressInInactiveWindow(Control& control, QWidget* widget) {
 
 bool FormView::keyPress(Control& control, QObject* watched, QKeyEvent* event) {
   if (event == resent_) return false;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+      (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+    // The form's Tab, not Qt's chain: the same stops (a group of options is one), never the window's
+    // frame, and the focus event of the control that takes the focus is the last one.
+    const bool backwards = event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier) != 0;
+    tabReason_ = backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+    fromWidget(control, [this, backwards] { form_.tab(backwards); });
+    const Qt::FocusReason reason = tabReason_;
+    tabReason_ = Qt::OtherFocusReason;
+    // Qt moves its own focus off a widget the form disables on the way: it goes where the form's is.
+    if (Control* focused = detached_ ? nullptr : form_.focused())
+      if (QWidget* widget = widgetOf(*focused);
+          widget != nullptr && !widget->hasFocus() && widget->isEnabled() && widget->isVisible())
+        widget->setFocus(reason);
+    return true;
+  }
+  if (control.kind() == ControlKind::OptionButton && (modifiers & ~Qt::KeypadModifier) == 0 &&
+      (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right || event->key() == Qt::Key_Up ||
+       event->key() == Qt::Key_Down)) {
+    // The arrows choose within the group, as they do in every desktop program.
+    const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+    int kept = keyDownCode(event->key());
+    fromWidget(control, [&] { kept = control.pressKeyDown(kept, 0); });
+    if (kept != 0 && !detached_)
+      fromWidget(control, [&control, forward] {
+        static_cast<platform::OptionButton&>(control).chooseNeighbour(forward);
+      });
+    return true;
+  }
   const int downCode = keyDownCode(event->key());
   if (downCode != 0) {
     int kept = downCode;
@@ -937,7 +1059,9 @@ bool FormView::keyPress(Control& control, QObject* watched, QKeyEvent* event) {
     }
     case Qt::Key_Escape: {
       const platform::Button* button = form_.cancelButton();
-      if (button != nullptr && button->isAvailable()) {
+      // A dialog without a cancel button closes as its close box closes it; a field's own filter
+      // of the keys typed never holds it open.
+      if ((button != nullptr && button->isAvailable()) || (button == nullptr && form_.isShownModal())) {
         fromWidget(control, [this] { form_.pressEscape(); });
         return true;
       }
@@ -985,7 +1109,7 @@ void FormView::focusChanged(Control* previous, Control* current) {
   if (current == nullptr) return;
   paint(*current, true);
   QWidget* widget = widgetOf(*current);
-  if (widget != nullptr && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+  if (widget != nullptr && !widget->hasFocus()) widget->setFocus(tabReason_);
 }
 
 void FormView::textSelected(Control& control) {
@@ -1145,6 +1269,7 @@ void FormView::syncList(Control& control) {
       combo->addItems(items);
     }
     if (combo->currentIndex() != list->listIndex()) combo->setCurrentIndex(list->listIndex());
+    selectCurrentItem(*combo);
     syncText(control);
   } else if (auto* view = qobject_cast<QListWidget*>(widget)) {
     QStringList shown;

@@ -118,9 +118,16 @@ class FormView : public QWidget, public platform::FormObserver {
   std::unordered_map<const platform::Control*, QWidget*> containers_;
   std::unordered_map<const platform::Control*, std::vector<Cell>> cells_;
   // The controls whose captions name the text boxes beside them, and those boxes.
-  // Each box with the text put before the caption in its name.
-  std::unordered_map<const platform::Control*, std::vector<std::pair<QWidget*, QString>>> namedBoxes_;
+  // Each box with the texts put before and after the caption in its name.
+  struct NamedBox {
+    QWidget* box;
+    QString before;
+    QString after;
+  };
+  std::unordered_map<const platform::Control*, std::vector<NamedBox>> namedBoxes_;
   const QKeyEvent* resent_ = nullptr;
+  // Why the widget of the control the form focuses takes Qt's focus: Tab while the form's Tab runs.
+  Qt::FocusReason tabReason_ = Qt::OtherFocusReason;
   std::function<void()> closeRequest_;
 };
 

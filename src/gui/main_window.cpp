@@ -25,6 +25,8 @@ MainWindow::MainWindow(QWidget* parent)
   // window never moves the others.
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Going from window to window follows the person's use of them, not the order they opened in.
+  mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setCentralWidget(mdiArea_);
   menuBar();
   statusBar()->addWidget(progressLabel_, 1);

@@ -28,6 +28,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gui {
 
 namespace mb = platform::mb;
@@ -264,6 +266,9 @@ struct QtHost::Window {
   QPointer<FormView> view;
   bool modal = false;
   bool closing = false;
+  // The window that was in use when a form's code opened this one (a print's preview): it gets the
+  // keyboard back when this one closes.
+  QPointer<QMdiSubWindow> opener;
 };
 
 QtHost::QtHost(std::unique_ptr<platform::Printer> printer)
@@ -302,7 +307,10 @@ void QtHost::setMainWindow(MainWindow* window) {
     }
   });
   QObject::connect(window->mdiArea(), &QMdiArea::subWindowActivated, &context_, [this](QMdiSubWindow* sub) {
-    if (sub == nullptr || sub == lastActivated_) return;
+    if (sub == nullptr) return;
+    std::erase_if(used_, [sub](const QPointer<QMdiSubWindow>& w) { return w.isNull() || w == sub; });
+    used_.push_back(sub);
+    if (sub == lastActivated_) return;
     lastActivated_ = sub;
     Form* form = nullptr;
     for (const auto& w : windows_)
@@ -477,6 +485,11 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
     }
   };
   if (mainWindow_) {
+    // Opened by the code of a window at work, not from the menu: that window is the one it answers.
+    const bool byCode = isWorking() || std::any_of(windows_.begin(), windows_.end(), [](const auto& w) {
+                          return !w->closing && w->form->isDispatching();
+                        });
+    if (byCode) window->opener = mainWindow_->mdiArea()->activeSubWindow();
     auto* sub = new FormSubWindow();
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWidget(scrolling(view));
@@ -606,9 +619,26 @@ void QtHost::takeDown(Form& form) {
     }
     return;
   }
-  if (auto* sub = dynamic_cast<FormSubWindow*>(window->frame.data())) sub->hostClosing = true;
+  if (auto* sub = dynamic_cast<FormSubWindow*>(window->frame.data())) {
+    sub->hostClosing = true;
+    // Before it hides, or the area would hand the keyboard to its windows by the order they opened.
+    if (mainWindow_ && mainWindow_->mdiArea()->activeSubWindow() == sub)
+      if (QMdiSubWindow* next = successorOf(*window)) mainWindow_->mdiArea()->setActiveSubWindow(next);
+  }
   if (window->frame) window->frame->hide();
   destroyLater(&form);
+}
+
+QMdiSubWindow* QtHost::successorOf(const Window& closing) const {
+  const auto usable = [this, &closing](const QMdiSubWindow* sub) {
+    if (sub == nullptr || sub == closing.frame || !sub->isVisible()) return false;
+    return std::any_of(windows_.begin(), windows_.end(),
+                       [sub](const auto& w) { return w->frame == sub && !w->closing && !w->modal; });
+  };
+  if (usable(closing.opener)) return closing.opener;
+  for (auto it = used_.rbegin(); it != used_.rend(); ++it)
+    if (usable(*it)) return *it;
+  return nullptr;
 }
 
 void QtHost::destroyLater(Form* form) {

@@ -87,6 +87,9 @@ class QtHost : public platform::Host {
   void fitInArea(QMdiSubWindow* sub, const FormView& view);
   // Ends the dialog of a closed modal form, or hides a modeless one's window for destroyLater().
   void takeDown(platform::Form& form);
+  // The window that takes the keyboard when `closing` goes: the one that opened it, else the one
+  // used last before it; null when no other is open.
+  QMdiSubWindow* successorOf(const Window& closing) const;
   // Takes a closed form's window down once none of the form's handlers is running.
   void destroyLater(platform::Form* form);
   void destroy(platform::Form* form);
@@ -96,6 +99,8 @@ class QtHost : public platform::Host {
   QPointer<MainWindow> mainWindow_;
   std::vector<std::unique_ptr<Window>> windows_;
   QPointer<QWidget> lastActivated_;
+  // The sub-windows in the order they were last used, the last one last.
+  std::vector<QPointer<QMdiSubWindow>> used_;
   std::unique_ptr<InputBlocker> blocker_;
   std::unique_ptr<QWidget> progressWindow_;
   int workDepth_ = 0;

@@ -33,7 +33,7 @@ bool Avvio(platform::Ambiente& ambiente);
 // them; a window run without it reads them the same way, only while they are still empty.
 void Leggi_Scuola_Principale(platform::Ambiente& ambiente);
 
-// "&USCITA" and the main window's close box: "Confermi l'Uscita dal programma?"; true on Yes.
+// "U&SCITA" and the main window's close box: "Confermi l'Uscita dal programma?"; true on Yes.
 bool Conferma_Uscita(platform::Ambiente& ambiente);
 
 // The main window's unload: closes the open forms, then the connection. False, with the connection

@@ -34,7 +34,7 @@ struct Voce_Menu {
   Azione_Voce azione = Azione_Voce::Form;
 };
 
-// The menus of the main window's bar, in their order; "&USCITA" is a menu with no entries, chosen
+// The menus of the main window's bar, in their order; "U&SCITA" is a menu with no entries, chosen
 // by itself.
 const QStringList& Menu_Barra();
 
@@ -73,7 +73,7 @@ class Menu_Principale {
   // Whether the entry is shown: the users-and-rights one only while the administrator is logged in.
   bool Visibile(const Voce_Menu& voce) const;
 
-  // What "&USCITA" does when the person confirms: the main window's closing.
+  // What "U&SCITA" does when the person confirms: the main window's closing.
   void Imposta_Chiusura(std::function<void()> chiudi) { chiudi_ = std::move(chiudi); }
 
   // The person chooses the entry. A form entry passes the rights gate; when it is let in, a form

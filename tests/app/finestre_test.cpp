@@ -137,7 +137,7 @@ TEST_F(FinestreDalMenu, LeDenunceMensiliSiApronoUnaVoltaSola) {
 
 // The accessory-pay return opens from its entry once the year has its parameters, and only once.
 TEST_F(FinestreDalMenu, LaDmaDeiCompensiAccessoriSiApreUnaVoltaSola) {
-  const shell::Voce_Menu& dma = voce(QStringLiteral("&Generazione DMA Compensi Accessori"));
+  const shell::Voce_Menu& dma = voce(QStringLiteral("Generazione DMA &Compensi Accessori"));
   EXPECT_TRUE(menu.Abilitata(dma));
   platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), returns::Sezione_Dm10(2024),
                              returns::Chiave_Parametri,
@@ -187,7 +187,7 @@ TEST_F(FinestreDalMenu, IlBilancioApreLeStampeDiEntrateEUsciteEIDocumenti) {
       {"Stampe Parametriche da &Entrate di Bilancio", "E", "STAMPE DI CONTROLLO SU ENTRATE DI BILANCIO"},
       {"Stampe Parametriche da &Uscite di Bilancio", "U", "STAMPE DI CONTROLLO SU USCITE DI BILANCIO"},
       {"Stampa &Documenti da Bilancio", "D", "STAMPE PARAMETRICHE DA AREA NUOVO BILANCIO"},
-      {"Stampa Distinte di versamento e altri Documenti", "M", "STAMPE PARAMETRICHE DA MANDATI DI PAGAMENTO"},
+      {"Stampa Distinte di &versamento e altri Documenti", "M", "STAMPE PARAMETRICHE DA MANDATI DI PAGAMENTO"},
   };
   // The document settings, so that the document windows do not ask for them.
   const QString condiviso = shell::File_Ini_Condiviso(ambiente());
@@ -218,7 +218,7 @@ TEST_F(FinestreDalMenu, IlBilancioApreLeStampeDiEntrateEUsciteEIDocumenti) {
 // The register of credits and debits opens from its entry once, whatever the number of clicks,
 // and "&Fine Lavoro" closes it.
 TEST_F(FinestreDalMenu, IlRegistroDeiCreditiSiApreDallaSuaVoceUnaVolta) {
-  const shell::Voce_Menu& v = voce(QStringLiteral("Gestione Permessi e Lavoro Straordinario"));
+  const shell::Voce_Menu& v = voce(QStringLiteral("Gestione &Permessi e Lavoro Straordinario"));
   EXPECT_TRUE(menu.Abilitata(v));
   menu.Esegui(v);
   menu.Esegui(v);
@@ -239,11 +239,11 @@ namespace {
 // mode already open brings that window to the front.
 TEST_F(FinestreDalMenu, LeLiquidazioniSiApronoNeiTreModi) {
   const std::pair<const char*, const char*> voci[] = {
-      {"Stampa Prospetto Liquidazioni e Ritenute (ex Espor Liquidazioni Sidi bilancio)",
+      {"Stampa Prospetto Liquidazioni e &Ritenute (ex Espor Liquidazioni Sidi bilancio)",
        "STAMPA PROSPETTO LIQUIDAZIONI E RITENUTE"},
-      {"Esportazione Competenze Accessorie verso SPT (ex PRE1996)",
+      {"&Esportazione Competenze Accessorie verso SPT (ex PRE1996)",
        "GENERAZIONE FILE COMPETENZE ACCESSORIE FUORI SISTEMA"},
-      {"Stampa Modello M per Consuntivo", "STAMPA MODELLO M PER CONSUNTIVO"}};
+      {"Stampa Modello M per C&onsuntivo", "STAMPA MODELLO M PER CONSUNTIVO"}};
   // This demo has no SIDI liquidation types: each load says so and takes the built-in ones.
   host().answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
   std::size_t aperte = 0;

@@ -42,8 +42,8 @@ TEST_F(FondiDalMenu, OgniVoceApreLaSuaGestioneUnaVolta) {
     const char* voce;
     int area;
     QString titolo;
-  } casi[] = {{"Gestione Finanziamenti dei Compensi Accessori su Cedolino Unico", 0, QVSTFICU::Titolo_Accessori},
-              {"Gestione Finanziamenti degli Stipendi su Cedolino Unico", 1, QVSTFICU::Titolo_Stipendi}};
+  } casi[] = {{"Gestione &Finanziamenti dei Compensi Accessori su Cedolino Unico", 0, QVSTFICU::Titolo_Accessori},
+              {"Gestione Finanziamenti degli Sti&pendi su Cedolino Unico", 1, QVSTFICU::Titolo_Stipendi}};
   std::vector<platform::Form*> aperte;
   for (const auto& c : casi) {
     SCOPED_TRACE(c.voce);

@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, LaBarraMostraOgniMenuConLeSueVoci) {
     EXPECT_EQ(menus[i]->text(), titolo);
     QStringList attese;
     for (const shell::Voce_Menu* v : shell::Voci_Del_Menu(titolo)) attese << v->caption;
-    if (titolo == QLatin1String("&USCITA")) {
+    if (titolo == QLatin1String("U&SCITA")) {
       // A command on the bar itself.
       EXPECT_EQ(menus[i]->menu(), nullptr);
       EXPECT_TRUE(menus[i]->isEnabled());
@@ -95,7 +95,7 @@ TEST_F(MainMenuTest, SoloLeVociConUnFormRegistratoSonoAttive) {
 }
 
 TEST_F(MainMenuTest, LaGestioneUtentiAppareSoloAllAmministratore) {
-  QAction* gestione = barra().actionOf(voce(QStringLiteral("Gestione Utenti e Diritti")));
+  QAction* gestione = barra().actionOf(voce(QStringLiteral("Gestione Utenti e &Diritti")));
   EXPECT_FALSE(gestione->isVisible());
   accediComeAmministratore();
   barra().refresh();
@@ -103,7 +103,7 @@ TEST_F(MainMenuTest, LaGestioneUtentiAppareSoloAllAmministratore) {
 }
 
 TEST_F(MainMenuTest, UscitaConNoLasciaApertaLaFinestra) {
-  QAction* uscita = barra().actionOf(voce(QStringLiteral("&USCITA")));
+  QAction* uscita = barra().actionOf(voce(QStringLiteral("U&SCITA")));
   host().answerMessage(platform::mb::No, QStringLiteral("Confermi l'Uscita dal programma?"));
   uscita->trigger();
   EXPECT_TRUE(window.isVisible());
@@ -112,7 +112,7 @@ TEST_F(MainMenuTest, UscitaConNoLasciaApertaLaFinestra) {
 
 TEST_F(MainMenuTest, UscitaConSiChiudeFormConnessioneEFinestraChiedendoUnaVoltaSola) {
   host().showForm(std::make_unique<support::SampleForm>(host()));
-  QAction* uscita = barra().actionOf(voce(QStringLiteral("&USCITA")));
+  QAction* uscita = barra().actionOf(voce(QStringLiteral("U&SCITA")));
   host().answerMessage(platform::mb::Yes, QStringLiteral("Confermi l'Uscita dal programma?"));
   uscita->trigger();
   EXPECT_FALSE(window.isVisible());

@@ -22,6 +22,8 @@ struct Node {
   bool enabled = false;
   bool checked = false;
   bool focused = false;
+  // The key that presses a button, as the program tells it ("Alt+F"); read only when asked for.
+  QString keyBinding;
 };
 
 // Whether objects of this role are windows: frames, dialogs, message boxes, windows inside the main window.
@@ -73,6 +75,8 @@ class TreeReader {
   // The tree of the program with this process id; empty while the program has not published it yet.
   // False, with the reason, when the accessibility bus cannot be reached.
   bool read(long pid, Tree& tree, QString& error);
+  // Whether the reads also ask every button for the key that presses it (one more call a button).
+  void setReadsKeyBindings(bool on) { readsKeyBindings_ = on; }
 
  private:
   bool connect(QString& error);
@@ -81,8 +85,9 @@ class TreeReader {
   QString sessionBus_;
   QString connectionName_;
   bool connected_ = false;
-  QString program_;  // the program's name on the accessibility bus, once found
+  QString program_;                // the program's name on the accessibility bus, once found
   QHash<QString, QString> roles_;  // the role of each object read, by its path
+  bool readsKeyBindings_ = false;
 };
 
 }  // namespace e2e

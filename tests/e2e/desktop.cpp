@@ -277,9 +277,17 @@ QString Desktop::setting(const QString& section, const QString& key) const {
   return {};
 }
 
+void Desktop::readKeyBindings(bool on) {
+  keyBindings_ = on;
+  if (reader_) reader_->setReadsKeyBindings(on);
+}
+
 Tree Desktop::tree() {
   if (!suiteRunning()) throw StepFailed("the suite is no longer running:\n" + suiteOutput().toStdString());
-  if (!reader_) reader_ = std::make_unique<TreeReader>(busAddress_);
+  if (!reader_) {
+    reader_ = std::make_unique<TreeReader>(busAddress_);
+    reader_->setReadsKeyBindings(keyBindings_);
+  }
   Tree now;
   QString error;
   // Input sent while the tree is read may show in it or not: it counts as sent after this read.
@@ -444,23 +452,23 @@ void Desktop::click(const QString& window, const std::function<int(const Tree&, 
         QStringLiteral("no %1 in the window \"%2\":\n%3").arg(what, window, now.describe(w)).toStdString());
   const QRect visible = now.visibleArea(node) & screen_;
   if (visible.isEmpty())
-    throw StepFailed(
-        QStringLiteral("the %1 of the window \"%2\" is not on the screen: it lies at %3, "
-                       "the window at %4, the screen is %5x%6")
-            .arg(what, window, where(now, node), where(now, w))
-            .arg(screen_.width())
-            .arg(screen_.height())
-            .toStdString());
+    throw StepFailed(QStringLiteral("the %1 of the window \"%2\" is not on the screen: it lies at %3, "
+                                    "the window at %4, the screen is %5x%6")
+                         .arg(what, window, where(now, node), where(now, w))
+                         .arg(screen_.width())
+                         .arg(screen_.height())
+                         .toStdString());
   if (!now.nodes()[std::size_t(node)].enabled)
-    throw StepFailed(QStringLiteral("the %1 of the window \"%2\" is disabled").arg(what, window).toStdString());
+    throw StepFailed(
+        QStringLiteral("the %1 of the window \"%2\" is disabled").arg(what, window).toStdString());
   clickAt(visible.center());
 }
 
 void Desktop::clickAt(const QPoint& at) {
   // xdotool waits its 100 ms between two clicks after the only one too: the time what a click starts
   // takes (the keyboard focus a window manager moves, a list that pops up) before the next step.
-  send({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-        QStringLiteral("1")});
+  send({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+        QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void Desktop::chooseMenu(const QString& menu, const QString& entry) {
@@ -501,14 +509,15 @@ void Desktop::key(const QString& keys) {
 QImage Desktop::capture(const QStringList& window) {
   QProcess grab;
   grab.setProcessEnvironment(environment());
-  grab.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"),
-                                               QStringLiteral("xwd -silent \"$@\" | xwdtopnm 2>/dev/null"),
-                                               QStringLiteral("xwd")} +
-                                       window);
+  grab.start(QStringLiteral("sh"),
+             QStringList{QStringLiteral("-c"), QStringLiteral("xwd -silent \"$@\" | xwdtopnm 2>/dev/null"),
+                         QStringLiteral("xwd")} +
+                 window);
   if (!grab.waitForFinished(20000) || grab.exitCode() != 0) {
     grab.kill();
     grab.waitForFinished(5000);
-    throw StepFailed("the screen's picture cannot be taken: xwd " + window.join(QLatin1Char(' ')).toStdString());
+    throw StepFailed("the screen's picture cannot be taken: xwd " +
+                     window.join(QLatin1Char(' ')).toStdString());
   }
   return QImage::fromData(grab.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
 }

@@ -64,6 +64,8 @@ class Desktop {
 
   // The tree as it is now, always read afresh.
   Tree tree();
+  // Whether the trees read from now on tell each button's key binding.
+  void readKeyBindings(bool on);
   // Waits until the window with this title is on the screen and returns the tree that shows it.
   // A top-level window must also be a mapped X window with that title. A message box that comes
   // up instead (with another title) ends the wait with its text.
@@ -79,7 +81,8 @@ class Desktop {
   void click(const QString& window, const QStringList& roles, const QString& name);
   // The same for a control without a name: pick gives the node (or -1) in the window's tree, what
   // tells which control it is for a failure message.
-  void click(const QString& window, const std::function<int(const Tree&, int window)>& pick, const QString& what);
+  void click(const QString& window, const std::function<int(const Tree&, int window)>& pick,
+             const QString& what);
   // Opens a menu of the main window's menu bar and picks an entry.
   void chooseMenu(const QString& menu, const QString& entry);
   void type(const QString& text);
@@ -126,6 +129,7 @@ class Desktop {
   QProcess* suite_ = nullptr;
   std::vector<Started> started_;
   std::unique_ptr<TreeReader> reader_;
+  bool keyBindings_ = false;
   // The last tree read, when it was read and whether input went to the suite since; and the
   // top-level window that tree was checked against the X windows for.
   Tree last_;

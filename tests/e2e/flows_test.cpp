@@ -4695,16 +4695,8 @@ TEST_P(SuiteOnScreen, TheWithholdingLinksAreCopiedIntoTheNewYearAndRemoved) {
   const QString countOfYear = QStringLiteral("SELECT COUNT(*) FROM tb_cnt_ritcnt WHERE fs_ritcnt_anno = ?");
   const int before = waitForStored(QStringLiteral("the links of the year"), countOfYear, {year}).value(0).toInt();
 
-  // The origin year: the box under "Origine", the second of the window's year boxes.
-  d().click(
-      kLinks,
-      [](const Tree& t, int w) {
-        int seen = 0;
-        for (const int box : t.all(w, QStringLiteral("text")))
-          if (t.nodes()[std::size_t(box)].name == QLatin1String("Anno:") && ++seen == 2) return box;
-        return -1;
-      },
-      QStringLiteral("the origin year"));
+  // The origin year: the box under "Origine".
+  d().click(kLinks, kText, QStringLiteral("Anno: Origine"));
   d().key(QStringLiteral("ctrl+a"));
   d().type(origin);
   const auto everyLink = [](const Tree& t, int w) {
@@ -6002,7 +5994,7 @@ TEST_P(SuiteOnScreen, TheSidiStudentsAreImportedAndABadWorkbookIsRefused) {
   d().type(QStringLiteral("2024"));
   d().key(QStringLiteral("Tab"));
   d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
-    return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+    return textOf(t, win, kText, QStringLiteral("Anno Scol.: /")) == QLatin1String("2025");
   });
   // The workbook list is named by its label while it is empty, then by the name it shows.
   QString shown = QStringLiteral("File Origine");
@@ -6059,7 +6051,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
   d().type(QStringLiteral("2024"));
   d().key(QStringLiteral("Tab"));
   d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
-    return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+    return textOf(t, win, kText, QStringLiteral("Anno Scol.: /")) == QLatin1String("2025");
   });
   d().screenshot(QStringLiteral("student-exchange-export"));
   d().click(win, kButton, QStringLiteral("OK"));
@@ -6391,7 +6383,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeImportsTheSampleSetAndAsksBeforeOverwrit
   d().type(QStringLiteral("2024"));
   d().key(QStringLiteral("Tab"));
   d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
-    return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+    return textOf(t, win, kText, QStringLiteral("Anno Scol.: /")) == QLatin1String("2025");
   });
   // The institute, the school of the set's order: it has no classes of its own.
   const auto schoolList = [](const Tree& t, int in) {
@@ -6661,7 +6653,7 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
   const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
   openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Alunni per Scrutini OffLine "), win);
   const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno Scol.:"));
-  const QString next = textOf(d().tree(), win, kText, QStringLiteral("/"));
+  const QString next = textOf(d().tree(), win, kText, QStringLiteral("Anno Scol.: /"));
   ASSERT_EQ(next, QString::number(year.toInt() + 1)) << year.toStdString();
   const QString said = exportTheClass3AOfTheSecondTerm(win);
   static const QRegularExpression counted(
@@ -7023,7 +7015,7 @@ TEST_P(SuiteOnScreen, TheStudentExportOfTheDemoGoesBackIntoASecondDemo) {
     d().type(QStringLiteral("2024"));
     d().key(QStringLiteral("Tab"));
     d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
-      return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+      return textOf(t, win, kText, QStringLiteral("Anno Scol.: /")) == QLatin1String("2025");
     });
   };
   const auto theSchool = [&](const Tree& t) {

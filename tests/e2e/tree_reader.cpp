@@ -15,8 +15,8 @@
 #include <atspi/atspi.h>
 
 #include <atomic>
-#include <optional>
 #include <functional>
+#include <optional>
 
 namespace e2e {
 
@@ -35,8 +35,9 @@ const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 std::atomic<int> connectionCount{0};
 
 // The controls that hold nothing a person could pick: their contents are not asked for.
-const QStringList kLeafRoles = {QStringLiteral("push button"), QStringLiteral("label"), QStringLiteral("check box"),
-                                QStringLiteral("radio button"), QStringLiteral("password text")};
+const QStringList kLeafRoles = {QStringLiteral("push button"), QStringLiteral("label"),
+                                QStringLiteral("check box"), QStringLiteral("radio button"),
+                                QStringLiteral("password text")};
 
 QString roleName(uint role) {
   gchar* name = atspi_role_get_name(AtspiRole(role));
@@ -74,8 +75,7 @@ QVariant answer(QDBusPendingCall& call) {
 }
 
 QVariant unwrapped(const QVariant& value) {
-  if (value.userType() == qMetaTypeId<QDBusVariant>())
-    return qvariant_cast<QDBusVariant>(value).variant();
+  if (value.userType() == qMetaTypeId<QDBusVariant>()) return qvariant_cast<QDBusVariant>(value).variant();
   return value;
 }
 
@@ -156,7 +156,8 @@ bool TreeReader::connect(QString& error) {
     error = QStringLiteral("the accessibility bus cannot be found: ") + reply.errorMessage();
     return false;
   }
-  QDBusConnection bus = QDBusConnection::connectToBus(reply.arguments().constFirst().toString(), connectionName_);
+  QDBusConnection bus =
+      QDBusConnection::connectToBus(reply.arguments().constFirst().toString(), connectionName_);
   if (!bus.isConnected()) {
     error = QStringLiteral("the accessibility bus cannot be reached: ") + bus.lastError().message();
     return false;
@@ -167,10 +168,11 @@ bool TreeReader::connect(QString& error) {
 
 QString TreeReader::programOn(long pid) {
   QDBusConnection bus(connectionName_);
-  const QDBusMessage names = bus.call(
-      QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                     QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames")),
-      QDBus::Block, kCallTimeoutMs);
+  const QDBusMessage names =
+      bus.call(QDBusMessage::createMethodCall(
+                   QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                   QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames")),
+               QDBus::Block, kCallTimeoutMs);
   if (names.type() != QDBusMessage::ReplyMessage || names.arguments().isEmpty()) return {};
   for (const QString& name : names.arguments().constFirst().toStringList()) {
     if (!name.startsWith(QLatin1Char(':'))) continue;
@@ -237,22 +239,28 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
     // Where they lie and what they hold, for what is on the screen, the windows and the program
     // itself (a hidden control has no place a person could see, nor contents; a button, a box or a
     // label no contents), and the text of the editable texts.
-    std::vector<std::pair<std::size_t, QDBusPendingCall>> places, contents, texts;
+    std::vector<std::pair<std::size_t, QDBusPendingCall>> places, contents, texts, keys;
     for (const std::size_t i : level) {
       const ReadObject& o = objects[i];
       if (!o.read) continue;
       if (i == 0 || o.node.showing || isWindowRole(o.node.role)) {
-        places.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Component"),
-                                                    QStringLiteral("GetExtents"), {uint(ATSPI_COORD_TYPE_SCREEN)}),
-                                             kCallTimeoutMs));
+        places.emplace_back(
+            i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Component"),
+                                    QStringLiteral("GetExtents"), {uint(ATSPI_COORD_TYPE_SCREEN)}),
+                             kCallTimeoutMs));
         if (!kLeafRoles.contains(o.node.role))
-          contents.emplace_back(i, bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetChildren")), kCallTimeoutMs));
+          contents.emplace_back(
+              i, bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetChildren")), kCallTimeoutMs));
       }
       // The whole text in one call (an end of -1 is the end of the text), cut here; a combo box's
       // text is its current item.
+      if (readsKeyBindings_ && o.node.role == QLatin1String("push button"))
+        keys.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Action"),
+                                                  QStringLiteral("GetKeyBinding"), {0}),
+                                           kCallTimeoutMs));
       if (o.node.role == QLatin1String("text") || o.node.role == QLatin1String("combo box"))
-        texts.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"),
-                                                   {0, -1}),
+        texts.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Text"),
+                                                   QStringLiteral("GetText"), {0, -1}),
                                             kCallTimeoutMs));
     }
     for (auto& [i, call] : places) objects[i].node.area = extentsOf(answer(call));
@@ -265,7 +273,9 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
         objects.push_back({childBus, childPath, {}, false, {}});
       }
     }
-    for (auto& [i, call] : texts) objects[i].node.text = withoutReturns(answer(call).toString().left(kMaxText));
+    for (auto& [i, call] : texts)
+      objects[i].node.text = withoutReturns(answer(call).toString().left(kMaxText));
+    for (auto& [i, call] : keys) objects[i].node.keyBinding = answer(call).toString();
     level = std::move(next);
   }
 

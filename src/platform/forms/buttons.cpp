@@ -2,6 +2,8 @@
 
 #include "platform/forms/form.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Label::Label(ControlKey, Form& form, const ControlSpec& spec) : Control(form, ControlKind::Label, spec) {}
@@ -79,6 +81,45 @@ bool OptionButton::click() {
   switchOn();
   fireClick();
   return true;
+}
+
+std::vector<OptionButton*> OptionButton::group() const {
+  std::vector<OptionButton*> options;
+  for (Control* control : form().readingOrder())
+    if (auto* option = dynamic_cast<OptionButton*>(control); option != nullptr && option->frame() == frame())
+      options.push_back(option);
+  return options;
+}
+
+namespace {
+
+bool reachable(const OptionButton& option) {
+  return option.canHoldFocus() && option.tabStop() && option.isAvailable();
+}
+
+}  // namespace
+
+bool OptionButton::isGroupTabStop() const {
+  const std::vector<OptionButton*> options = group();
+  for (const OptionButton* option : options)
+    if (option->value() && reachable(*option)) return option == this;
+  for (const OptionButton* option : options)
+    if (reachable(*option)) return option == this;
+  return false;
+}
+
+bool OptionButton::chooseNeighbour(bool forward) {
+  const std::vector<OptionButton*> options = group();
+  const auto at = std::find(options.begin(), options.end(), this);
+  if (at == options.end()) return false;
+  const std::size_t count = options.size();
+  std::size_t i = std::size_t(at - options.begin());
+  for (std::size_t tried = 1; tried < count; ++tried) {
+    i = forward ? (i + 1) % count : (i + count - 1) % count;
+    OptionButton* next = options[i];
+    if (next->canHoldFocus() && next->isAvailable()) return next->click();
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include "platform/forms/control.h"
 
+#include <vector>
+
 namespace platform {
 
 // A text the person reads; its caption may change while the form runs.
@@ -82,6 +84,15 @@ class OptionButton : public Control {
 
   // The person clicks it: it goes on (the others off) and Click fires, even when it was already on.
   bool click() override;
+
+  // The options of its group (its frame's), in reading order.
+  std::vector<OptionButton*> group() const;
+  // A group is one stop of the Tab key: its chosen option, or its first one while none is chosen
+  // (the first that Tab can stop on, of those the person can reach).
+  bool isGroupTabStop() const;
+  // An arrow key on it: the next (or previous) option of the group the person can reach, round the
+  // group, takes the focus and is chosen, as a click chooses it. False when no other can be.
+  bool chooseNeighbour(bool forward);
 
  private:
   void switchOn();

@@ -115,6 +115,13 @@ Button* Form::defaultButton() const {
 Button* Form::cancelButton() const {
   for (Control* control : order_)
     if (auto* button = dynamic_cast<Button*>(control); button && button->isCancel()) return button;
+  // A dialog's "Annulla" cancels it, marked or not.
+  if (!shownModal_) return nullptr;
+  for (Control* control : order_) {
+    auto* button = dynamic_cast<Button*>(control);
+    if (button != nullptr && QString(button->caption()).remove(QLatin1Char('&')).trimmed() == u"Annulla")
+      return button;
+  }
   return nullptr;
 }
 
@@ -202,7 +209,10 @@ bool Form::runDueChecks() {
 }
 
 bool Form::pressEscape() {
-  return pressButton(cancelButton());
+  if (Button* button = cancelButton()) return pressButton(button);
+  // A dialog without a cancel button closes as its close box closes it.
+  if (!shownModal_ || state_ != State::Loaded) return false;
+  return clickCloseBox();
 }
 
 std::vector<Control*> Form::readingOrder() const {
@@ -263,12 +273,20 @@ bool Form::tab(bool backwards) {
   int at = -1;
   for (int i = 0; i < count; ++i)
     if (order[static_cast<size_t>(i)] == focused_) at = i;
+  const auto* from = dynamic_cast<const OptionButton*>(focused_);
   const int step = backwards ? count - 1 : 1;
   int i = at < 0 ? (backwards ? count - 1 : 0) : (at + step) % count;
   for (int tried = 0; tried < count; ++tried, i = (i + step) % count) {
     Control* candidate = order[static_cast<size_t>(i)];
-    if (candidate->canHoldFocus() && candidate->tabStop() && candidate->isAvailable())
-      return candidate->focus();
+    if (!candidate->canHoldFocus() || !candidate->tabStop() || !candidate->isAvailable()) continue;
+    // A group of options is one stop, and Tab leaves the group it is in.
+    if (auto* option = dynamic_cast<OptionButton*>(candidate);
+        option != nullptr &&
+        (!option->isGroupTabStop() || (from != nullptr && from->frame() == option->frame())))
+      continue;
+    if (candidate->focus()) return true;
+    // Taken out of reach as the focus left the control before it: the next one takes the focus.
+    if (focused_ != candidate || candidate->isAvailable()) return false;
   }
   return false;
 }
@@ -328,8 +346,9 @@ bool Form::moveFocus(Control* target, bool byPerson) {
       fireLostFocus(previous);
     }
   }
-  // LostFocus may have sent the focus elsewhere: then the target never had it.
-  if (target != nullptr && focused_ == target && !gotFocusFired_) {
+  // LostFocus may have sent the focus elsewhere, or taken the target out of reach (a button disabled
+  // as the box before it is left): then the target never had it.
+  if (target != nullptr && focused_ == target && !gotFocusFired_ && target->isAvailable()) {
     gotFocusFired_ = true;
     if (auto* field = dynamic_cast<TextField*>(target)) field->caretHome();
     const QString hint = target->statusHint();
@@ -342,7 +361,7 @@ bool Form::moveFocus(Control* target, bool byPerson) {
     arriving_ = target;
     fire(target->onGotFocus);
   }
-  return focused_ == target;
+  return focused_ == target && (target == nullptr || gotFocusFired_);
 }
 
 void Form::runLoad() {

@@ -82,7 +82,8 @@ class Form {
 
   // What a person does on the window as a whole.
   // Enter presses the default button, Escape the cancel button (no focus move); false when the
-  // form has none available.
+  // form has none available. A dialog's cancel button is its "Annulla" when none is marked, and a
+  // dialog with none at all closes on Escape as its close box closes it.
   bool pressEnter();
   bool pressEscape();
   // The Tab key: the focus goes to the next (or previous) available control in reading order.

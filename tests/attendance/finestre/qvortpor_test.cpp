@@ -351,7 +351,7 @@ TEST_F(FinestraModuli, UnErroreDelDataBaseAlCaricamentoNonApreLaFinestra) {
   eseguiDiretto(QStringLiteral("DROP TABLE tb_usr_user"));
 
   host().answerMessage(mb::Ok, shell::Messaggio_Errore_Apertura_Data_Base);
-  EXPECT_NO_THROW(menu.Esegui(voce(QStringLiteral("Gestione Tabella Moduli Orari"))));
+  EXPECT_NO_THROW(menu.Esegui(voce(QStringLiteral("Gestione Tabella &Moduli Orari"))));
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages().front().text, shell::Messaggio_Errore_Apertura_Data_Base);
   EXPECT_EQ(host().messages().front().style, mb::OkOnly);
@@ -359,11 +359,11 @@ TEST_F(FinestraModuli, UnErroreDelDataBaseAlCaricamentoNonApreLaFinestra) {
 
   // The program goes on: another attendance window opens from its entry, and the same entry again
   // tells the same.
-  menu.Esegui(voce(QStringLiteral("Gestione Tabella Giustificativi")));
+  menu.Esegui(voce(QStringLiteral("Gestione Tabella &Giustificativi")));
   ASSERT_EQ(host().openForms().size(), 1u);
   EXPECT_EQ(host().openForms().front()->name(), QStringLiteral("QVORTPRE"));
   host().answerMessage(mb::Ok, shell::Messaggio_Errore_Apertura_Data_Base);
-  menu.Esegui(voce(QStringLiteral("Gestione Tabella Moduli Orari")));
+  menu.Esegui(voce(QStringLiteral("Gestione Tabella &Moduli Orari")));
   EXPECT_EQ(host().messages().size(), 2u);
   EXPECT_EQ(host().openForms().size(), 1u);
 }

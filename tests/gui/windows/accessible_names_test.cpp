@@ -251,8 +251,14 @@ TEST_F(AccessibleNamesTest, TabGoesRoundEveryEnabledControlOfEveryWindow) {
     // left (a cost without its sign).
     const auto tabStops = [&form] {
       std::vector<const platform::Control*> stops;
-      for (const platform::Control* c : form.controls())
-        if (c->canHoldFocus() && c->isAvailable() && c->tabStop()) stops.push_back(c);
+      for (const platform::Control* c : form.controls()) {
+        if (!c->canHoldFocus() || !c->isAvailable() || !c->tabStop()) continue;
+        // A group of options is one stop: its chosen option.
+        if (const auto* option = dynamic_cast<const platform::OptionButton*>(c);
+            option != nullptr && !option->isGroupTabStop())
+          continue;
+        stops.push_back(c);
+      }
       return stops;
     };
     const std::vector<const platform::Control*> enabled = tabStops();
@@ -261,6 +267,10 @@ TEST_F(AccessibleNamesTest, TabGoesRoundEveryEnabledControlOfEveryWindow) {
       SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
       const platform::Control* start = form.focused();
       ASSERT_NE(start, nullptr) << "nothing has the focus";
+      // An option is left for the next stop; the round comes back to its group at its chosen one.
+      if (const auto* option = dynamic_cast<const platform::OptionButton*>(start))
+        for (const platform::OptionButton* other : option->group())
+          if (other->isGroupTabStop()) start = other;
       std::vector<const platform::Control*> stops;
       QStringList strays;
       for (std::size_t i = 0; i < 2 * enabled.size() + 2; ++i) {
@@ -292,7 +302,10 @@ TEST_F(AccessibleNamesTest, TabGoesRoundEveryEnabledControlOfEveryWindow) {
           missed << c->displayName();
       EXPECT_TRUE(missed.isEmpty()) << "not reached once: "
                                     << missed.join(QStringLiteral(", ")).toStdString();
-      EXPECT_EQ(form.focused(), start) << "the round did not come back";
+      QStringList taken;
+      for (const platform::Control* c : stops) taken << c->displayName();
+      EXPECT_EQ(form.focused(), start)
+          << "the round did not come back: " << taken.join(QStringLiteral(", ")).toStdString();
       // The model's own Tab takes the same steps.
       if (!backwards && missed.isEmpty() && after == enabled) {
         for (const platform::Control* expected : stops) {
@@ -348,6 +361,45 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsReadByWhatItHoldsOrDoes) 
   });
 }
 
+// The letter a caption marks as its access key, upper case; null without one.
+QChar accessLetter(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toUpper();
+    ++i;
+  }
+  return {};
+}
+
+// A screen reader says each button's key ("Fine, Alt+F"): the form presses it itself, Qt does not,
+// and the tree tells it all the same, while the key still presses the button.
+TEST_F(AccessibleNamesTest, EveryButtonOfEveryWindowTellsItsAccessKey) {
+  int told = 0;
+  forEachWindow(menu, host, modals, [&told](platform::Form& form, gui::FormView& view) {
+    for (const platform::Control* control : form.controls()) {
+      const platform::ControlKind kind = control->kind();
+      if (kind != platform::ControlKind::Button && kind != platform::ControlKind::CheckBox &&
+          kind != platform::ControlKind::OptionButton)
+        continue;
+      const QChar letter = accessLetter(control->caption());
+      if (letter.isNull()) continue;
+      SCOPED_TRACE(control->displayName().toStdString());
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(view.widgetOf(*control));
+      ASSERT_NE(node, nullptr);
+      QAccessibleActionInterface* actions = node->actionInterface();
+      ASSERT_NE(actions, nullptr);
+      const QString action = kind == platform::ControlKind::CheckBox
+                                 ? QAccessibleActionInterface::toggleAction()
+                                 : QAccessibleActionInterface::pressAction();
+      const QString expected = QStringLiteral("Alt+") + letter;
+      EXPECT_EQ(actions->keyBindingsForAction(action), QStringList{expected});
+      EXPECT_EQ(node->text(QAccessible::Accelerator), expected);
+      ++told;
+    }
+  });
+  EXPECT_GT(told, 100);
+}
+
 // The SQL tool's file list, closed and showing nothing (its first item is blank), answers the arrows
 // as every combo box does: the next or the previous file comes into the name box; Escape closes
 // the window as its "Fine" does.
@@ -382,6 +434,49 @@ TEST_F(AccessibleNamesTest, TheSqlToolsFileListAnswersTheArrowsAndEscapeClosesIt
   EXPECT_FALSE(f.isLoaded());
 }
 
+// The SQL tool while no command file is chosen: its name box, left empty, disables "Varia il Testo"
+// as Tab leaves it, and Tab goes on to "Ok"; with the settings unlocked Shift+Tab reaches them. Both
+// rounds take every enabled control, one the other's reverse.
+TEST_F(AccessibleNamesTest, TheSqlToolsTabAndShiftTabTakeEveryControlOneTheOthersReverse) {
+  auto owned = std::make_unique<tools::sql_commands::QVCMDSQL>(prova.ambiente(), QStringLiteral("0"));
+  tools::sql_commands::QVCMDSQL& f = *owned;
+  host.showForm(std::move(owned));
+  guiwin::settle();
+  ASSERT_TRUE(f.isLoaded());
+  ASSERT_TRUE(f.Mod_Par.isTicked()) << "the settings start unlocked on a first run";
+  ASSERT_TRUE(f.Nome_Testo.text().isEmpty());
+  gui::FormView& view = *host.viewOf(f);
+  const auto round = [&](bool backwards) {
+    EXPECT_TRUE(f.Nome_Testo.focus());
+    guiwin::settle();
+    QStringList stops;
+    for (int i = 0; i < 40; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
+      guiwin::settle();
+      const platform::Control* at = controlShownBy(f, view, QApplication::focusWidget());
+      EXPECT_EQ(f.focused(), at);
+      if (at == nullptr) {
+        stops << QStringLiteral("<not a control>");
+        break;
+      }
+      if (at == &f.Nome_Testo) break;
+      stops << at->displayName();
+    }
+    if (backwards) std::reverse(stops.begin(), stops.end());
+    stops.prepend(QStringLiteral("Nome_Testo"));
+    return stops;
+  };
+  const QStringList forward = round(false);
+  EXPECT_FALSE(f.Cmd_Edit.enabled());
+  // Shift+Tab goes round the other way; each round starts from the name box.
+  EXPECT_EQ(round(true), forward);
+  for (const char* name :
+       {"Cmd_Ok", "Path_File", "Path_Editor", "Est_File", "Cmd_Salva", "Lista_Cmd", "Mod_Par"})
+    EXPECT_TRUE(forward.contains(QString::fromLatin1(name)))
+        << name << " not in " << forward.join(' ').toStdString();
+}
+
 // The boxes whose labels stand beside them: the inventory's print date, the monthly returns' print
 // or execution date (as the job names it) and the year of their past period.
 TEST_F(AccessibleNamesTest, TheDateAndYearBoxesAreNamedAfterTheLabelsBesideThem) {
@@ -397,6 +492,48 @@ TEST_F(AccessibleNamesTest, TheDateAndYearBoxesAreNamedAfterTheLabelsBesideThem)
   EXPECT_EQ(nameOf(denunce, denunce.Data_Stampa), QStringLiteral("Data di Stampa"));
   ASSERT_TRUE(denunce.Tp_st(returns::monthly::Lavoro_DM10).click());
   EXPECT_EQ(nameOf(denunce, denunce.Data_Stampa), QStringLiteral("Data Esecutività"));
+}
+
+// A sign for a label ("/" between the two years) names no box: the box is named after the field it
+// follows. Boxes that share the label of their row are told apart by the heading of their column.
+TEST_F(AccessibleNamesTest, ASignNamesNoBoxAndBoxesSharingALabelTakeTheirColumnsHeading) {
+  struct Expected {
+    const char* form;
+    const char* modo;
+    std::vector<std::pair<const char*, const char*>> names;  // control, name
+  };
+  const std::vector<Expected> cases = {
+      {"QVALSTAL", "E", {{"Anno_Sc2", "Anno Scol.: /"}}},
+      {"QVBISTBI",
+       "",
+       {{"Anno(0)", "Anno: Origine"},
+        {"Anno(1)", "Anno: Destinazione"},
+        {"Liquidazione(0)", "Cod. Liquidazione Origine"},
+        {"Liquidazione(1)", "Cod. Liquidazione Destinazione"},
+        {"Nomina(0)", "Cod. Tipo Nomina Origine"},
+        {"Nomina(1)", "Cod. Tipo Nomina Destinazione"}}},
+  };
+  for (const Expected& c : cases) {
+    SCOPED_TRACE(c.form);
+    const shell::Voce_Menu* entry = nullptr;
+    for (const shell::Voce_Menu& voce : shell::Tabella_Menu())
+      if (voce.form == QLatin1String(c.form) && voce.modo == QLatin1String(c.modo)) entry = &voce;
+    ASSERT_NE(entry, nullptr);
+    menu.Esegui(*entry);
+    guiwin::settle();
+    const std::vector<platform::Form*> forms = host.openForms();
+    ASSERT_EQ(forms.size(), 1u);
+    platform::Form& form = *forms.front();
+    for (const auto& [control, expected] : c.names) {
+      const platform::Control* found = nullptr;
+      for (const platform::Control* each : form.controls())
+        if (each->displayName() == QLatin1String(control)) found = each;
+      ASSERT_NE(found, nullptr) << control;
+      EXPECT_EQ(nameOf(form, *found), QString::fromUtf8(expected)) << control;
+    }
+    host.closeForm(form);
+    guiwin::settle();
+  }
 }
 
 }  // namespace

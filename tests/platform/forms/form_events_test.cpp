@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -531,6 +535,126 @@ TEST_F(FormEventsTest, EscapePressesTheCancelButton) {
   EXPECT_TRUE(f->pressEscape());
   EXPECT_FALSE(f->isLoaded());
   EXPECT_EQ(f->log.first(), "Click:CmdExit");
+}
+
+// A dialog closes on Escape as its cancel button does: the marked one, else its "Annulla", else as
+// its close box closes it. A window of its own keeps Escape for its marked button only.
+TEST(DialogEscape, ADialogClosesOnEscapeAsItsCancelButtonDoes) {
+  struct Dialog : platform::Form {
+    explicit Dialog(platform::Host& host) : Form(host, QStringLiteral("Dlg"), QStringLiteral("Dialogo")) {
+      Ok.onClick = [this] { log << QStringLiteral("Ok"); };
+      Annulla.onClick = [this] {
+        log << QStringLiteral("Annulla");
+        unload();
+      };
+    }
+    QStringList log;
+    platform::Button& Ok =
+        add<platform::Button>({.name = QStringLiteral("Ok"), .caption = QStringLiteral("&Ok")});
+    platform::Button& Annulla =
+        add<platform::Button>({.name = QStringLiteral("Annulla"), .caption = QStringLiteral("&Annulla")});
+    std::optional<platform::UnloadMode> unloadedAs;
+
+   protected:
+    void onQueryUnload(bool&, platform::UnloadMode mode) override { unloadedAs = mode; }
+  };
+  struct Case {
+    const char* what;
+    bool modal;
+    std::function<void(Dialog&)> setUp;
+    bool closed;
+    QStringList log;
+    std::optional<platform::UnloadMode> unloadedAs;
+  };
+  const std::vector<Case> cases = {
+      {"its marked button", true, [](Dialog& d) { d.Ok.setCancel(true); }, false, {"Ok"}, std::nullopt},
+      {"its Annulla", true, [](Dialog&) {}, true, {"Annulla"}, platform::UnloadMode::Code},
+      {"its close box",
+       true,
+       [](Dialog& d) { d.Annulla.setCaption(QStringLiteral("&Chiudi")); },
+       true,
+       {},
+       platform::UnloadMode::ControlMenu},
+      {"a window of its own", false, [](Dialog&) {}, false, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedHost host;
+    Dialog dialog(host);
+    c.setUp(dialog);
+    bool closed = false;
+    if (c.modal) {
+      host.onModal(QStringLiteral("Dlg"), [&closed](platform::Form& d) {
+        d.pressEscape();
+        closed = !d.isLoaded();
+        if (d.isLoaded()) d.unload();
+      });
+      host.showModal(dialog);
+    } else {
+      auto owned = std::make_unique<Dialog>(host);
+      Dialog& shown = *owned;
+      host.showForm(std::move(owned));
+      EXPECT_FALSE(shown.pressEscape());
+      closed = !shown.isLoaded();
+      EXPECT_EQ(shown.log, c.log);
+      continue;
+    }
+    EXPECT_EQ(closed, c.closed);
+    EXPECT_EQ(dialog.log, c.log);
+    if (c.closed) EXPECT_EQ(dialog.unloadedAs, c.unloadedAs);
+  }
+}
+
+// The control Tab was going to is taken out of reach as the focus leaves the one before it (a name
+// left empty disables the button that uses it): Tab goes on to the next one, which gets the focus.
+TEST_F(FormEventsTest, TabGoesPastAControlDisabledAsTheFocusLeavesTheOneBefore) {
+  ASSERT_TRUE(f->Cod_In.focus());
+  std::vector<platform::Control*> order;
+  for (platform::Control* c : f->readingOrder())
+    if (c->canHoldFocus() && c->tabStop() && c->isAvailable()) order.push_back(c);
+  const auto at = std::find(order.begin(), order.end(), &f->Cod_In);
+  ASSERT_TRUE(at != order.end() && at + 2 < order.end());
+  platform::Control* next = *(at + 1);
+  platform::Control* after = *(at + 2);
+  f->Cod_In.onLostFocus = [next] { next->setEnabled(false); };
+  f->log.clear();
+  EXPECT_TRUE(f->tab());
+  EXPECT_EQ(f->focused(), after);
+  EXPECT_FALSE(f->log.contains(QStringLiteral("GotFocus:") + next->displayName()))
+      << f->log.join(' ').toStdString();
+  EXPECT_TRUE(f->log.contains(QStringLiteral("GotFocus:") + after->displayName()))
+      << f->log.join(' ').toStdString();
+}
+
+// A group of options is one Tab stop, entered at its chosen option; the arrows choose round it.
+TEST_F(FormEventsTest, AGroupOfOptionsIsOneTabStopAndTheArrowsChoose) {
+  ASSERT_TRUE(f->Tp_st(2).value());
+  EXPECT_FALSE(f->Tp_st(0).isGroupTabStop());
+  EXPECT_FALSE(f->Tp_st(1).isGroupTabStop());
+  EXPECT_TRUE(f->Tp_st(2).isGroupTabStop());
+  QStringList stops;
+  ASSERT_TRUE(f->Cod_In.focus());
+  for (int i = 0; i < 30 && f->tab(); ++i) {
+    if (f->focused() == &f->Cod_In) break;
+    stops << f->focused()->displayName();
+  }
+  EXPECT_FALSE(stops.contains("Tp_st(0)")) << stops.join(' ').toStdString();
+  EXPECT_FALSE(stops.contains("Tp_st(1)"));
+  EXPECT_EQ(stops.count("Tp_st(2)"), 1);
+
+  f->log.clear();
+  ASSERT_TRUE(f->Tp_st(2).focus());
+  EXPECT_TRUE(f->Tp_st(2).chooseNeighbour(true));  // round the group
+  EXPECT_TRUE(f->Tp_st(0).value());
+  EXPECT_EQ(f->focused(), &f->Tp_st(0));
+  EXPECT_TRUE(f->log.contains("Click:Tp_st(0)"));
+  EXPECT_TRUE(f->Tp_st(0).isGroupTabStop());
+  f->Tp_st(2).setEnabled(false);
+  EXPECT_TRUE(f->Tp_st(0).chooseNeighbour(false));  // past the disabled one
+  EXPECT_TRUE(f->Tp_st(1).value());
+  // With the chosen one out of reach, the group is entered at its first.
+  f->Tp_st(1).setEnabled(false);
+  EXPECT_TRUE(f->Tp_st(0).isGroupTabStop());
 }
 
 TEST_F(FormEventsTest, AFormThatClosesItselfInLoadIsNeverShown) {

@@ -20,8 +20,8 @@ using shell::Voce_Menu;
 
 TEST(TabellaMenu, IMenuDellaBarraNelLoroOrdine) {
   EXPECT_EQ(shell::Menu_Barra(),
-            (QStringList{"&ALUNNI", "&PERSONALE", "&RETRIBUZIONI", "&BILANCIO", "&MAGAZZINO", "&PRESENZE",
-                         "&IMPORT/EXPORT", "&UTILITA'", "&USCITA"}));
+            (QStringList{"&ALUNNI", "&PERSONALE", "&RETRIBUZIONI", "&BILANCIO", "&MAGAZZINO", "PR&ESENZE",
+                         "&IMPORT/EXPORT", "&UTILITA'", "U&SCITA"}));
 }
 
 struct VoceAttesa {
@@ -41,52 +41,52 @@ const VoceAttesa kVociAttese[] = {
     {"&PERSONALE", "&Stampe Parametriche da Personale", 2, 1, "", "QVDISTDI"},
     {"&PERSONALE", "Stampa &Documenti da Personale", 2, 2, "", "QVDISTDO"},
     {"&RETRIBUZIONI", "&Stampe Parametriche Area Retribuzioni", 4, 1, "", "QVSTSTST"},
-    {"&RETRIBUZIONI", "Gestione Liquidazioni Compensi Accessori su Cedolino Unico", 4, 1, "A", "QVSTGECU"},
-    {"&RETRIBUZIONI", "Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico", 4, 1, "S", "QVSTGECU"},
-    {"&RETRIBUZIONI", "Gestione Finanziamenti dei Compensi Accessori su Cedolino Unico", 4, 1, "A",
+    {"&RETRIBUZIONI", "Gestione &Liquidazioni Compensi Accessori su Cedolino Unico", 4, 1, "A", "QVSTGECU"},
+    {"&RETRIBUZIONI", "Gestione Liquidazione Stipendi Suppl.&Temp. su Cedolino Unico", 4, 1, "S", "QVSTGECU"},
+    {"&RETRIBUZIONI", "Gestione &Finanziamenti dei Compensi Accessori su Cedolino Unico", 4, 1, "A",
      "QVSTFICU"},
-    {"&RETRIBUZIONI", "Gestione Finanziamenti degli Stipendi su Cedolino Unico", 4, 1, "S", "QVSTFICU"},
+    {"&RETRIBUZIONI", "Gestione Finanziamenti degli Sti&pendi su Cedolino Unico", 4, 1, "S", "QVSTFICU"},
     {"&RETRIBUZIONI", "Stampa &Modelli Disoccupazione", 4, 2, "", "QVSTSTDS"},
     {"&RETRIBUZIONI", "&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP", 4, 3, "", "QVSTDM10"},
-    {"&RETRIBUZIONI", "&Generazione DMA Compensi Accessori", 4, 3, "", "QVST_DMA"},
+    {"&RETRIBUZIONI", "Generazione DMA &Compensi Accessori", 4, 3, "", "QVST_DMA"},
     {"&RETRIBUZIONI", "Gestione Modello &770 Semplificato", 4, 4, "", "QVSTM770"},
     {"&RETRIBUZIONI", "Generazione &Dettagli TFR", 4, 5, "", "SCSTGTFR"},
-    {"&RETRIBUZIONI", "Stampa Prospetto Liquidazioni e Ritenute (ex Espor Liquidazioni Sidi bilancio)", 4, 5,
+    {"&RETRIBUZIONI", "Stampa Prospetto Liquidazioni e &Ritenute (ex Espor Liquidazioni Sidi bilancio)", 4, 5,
      "X", "QVSTEXLI"},
-    {"&RETRIBUZIONI", "Esportazione Competenze Accessorie verso SPT (ex PRE1996)", 4, 5, "P", "QVSTEXLI"},
-    {"&RETRIBUZIONI", "Stampa Modello M per Consuntivo", 4, 5, "M", "QVSTEXLI"},
+    {"&RETRIBUZIONI", "&Esportazione Competenze Accessorie verso SPT (ex PRE1996)", 4, 5, "P", "QVSTEXLI"},
+    {"&RETRIBUZIONI", "Stampa Modello M per C&onsuntivo", 4, 5, "M", "QVSTEXLI"},
     {"&BILANCIO", "Stampe Parametriche da &Entrate di Bilancio", 3, 1, "E", "QVBISTMA"},
     {"&BILANCIO", "Stampe Parametriche da &Uscite di Bilancio", 3, 2, "U", "QVBISTMA"},
     {"&BILANCIO", "Stampa &Documenti da Bilancio", 3, 3, "D", "QVBISTMA"},
-    {"&BILANCIO", "Stampa Distinte di versamento e altri Documenti", 3, 4, "M", "QVBISTMA"},
+    {"&BILANCIO", "Stampa Distinte di &versamento e altri Documenti", 3, 4, "M", "QVBISTMA"},
     {"&BILANCIO", "&Generazione Collegamenti Ritenute/Conti", 3, 5, "", "QVBISTBI"},
-    {"&BILANCIO", "Sostituzione Caratteri su File XML", 6, 4, "1", "Ctrl_Xml"},
+    {"&BILANCIO", "Sostituzione Caratteri su File &XML", 6, 4, "1", "Ctrl_Xml"},
     {"&MAGAZZINO", "&Stampe Parametriche da Magazzino", 5, 1, "", "QVMASTMA"},
     {"&MAGAZZINO", "Stampe Parametriche da &Inventario", 5, 2, "", "QVMASTIN"},
     {"&MAGAZZINO", "&Rivalutazione dei Beni", 5, 3, "", "QVMARIIN"},
-    {"&PRESENZE", "Stampa &Fogli di Presenza del Personale", 7, 1, "", "QVORSTFP"},
-    {"&PRESENZE", "Gestione Permessi e Lavoro Straordinario", 7, 2, "", "QVORGECD"},
-    {"&PRESENZE", "Associazione Moduli Orari e N.ro Badge a Dipendenti", 7, 3, "0", "QVORGEOR"},
-    {"&PRESENZE", "Creazione Flusso Dati Verso i Terminali", 7, 3, "1", "QVORGEOR"},
-    {"&PRESENZE", "Gestione Tabella Moduli Orari", 7, 4, "", "QVOrTpOr"},
-    {"&PRESENZE", "Gestione Tabella Giustificativi", 7, 5, "", "QVORTPRE"},
-    {"&PRESENZE", "Gestione Tabella Sedi dei Terminali", 7, 5, "", "QVORSEDI"},
-    {"&PRESENZE", "Parametri Gestione Presenze", 7, 5, "", "ParStFp"},
-    {"&PRESENZE", "Gestione Timbrature", 7, 6, "", "QVORGELB"},
-    {"&IMPORT/EXPORT", "Import Studenti da SIDI Alunni", 1, 2, "D", "QVALIMPO"},
-    {"&IMPORT/EXPORT", "Import Export Studenti Tutori e Curricolo", 1, 2, "", "QVALIMEX"},
-    {"&IMPORT/EXPORT", "Export Valutazioni Finali Studenti", 1, 2, "D", "QVALEXVA"},
-    {"&IMPORT/EXPORT", "Export Alunni per Scrutini OffLine ", 1, 2, "E", "QVALIEVO"},
-    {"&IMPORT/EXPORT", "Import Votazioni da Scrutini OffLine", 1, 2, "I", "QVALIEVO"},
-    {"&IMPORT/EXPORT", "Import Votazioni da Reg.Elettronico", 1, 2, "S", "QVALIEVO"},
-    {"&IMPORT/EXPORT", "Import Export Personale Assenze e Servizi", 2, 3, "", "QVDIIMPO"},
-    {"&IMPORT/EXPORT", "Export Inventario verso Sidi", 5, 4, "", "QVMAEXIN"},
+    {"PR&ESENZE", "Stampa &Fogli di Presenza del Personale", 7, 1, "", "QVORSTFP"},
+    {"PR&ESENZE", "Gestione &Permessi e Lavoro Straordinario", 7, 2, "", "QVORGECD"},
+    {"PR&ESENZE", "&Associazione Moduli Orari e N.ro Badge a Dipendenti", 7, 3, "0", "QVORGEOR"},
+    {"PR&ESENZE", "&Creazione Flusso Dati Verso i Terminali", 7, 3, "1", "QVORGEOR"},
+    {"PR&ESENZE", "Gestione Tabella &Moduli Orari", 7, 4, "", "QVOrTpOr"},
+    {"PR&ESENZE", "Gestione Tabella &Giustificativi", 7, 5, "", "QVORTPRE"},
+    {"PR&ESENZE", "Gestione Tabella &Sedi dei Terminali", 7, 5, "", "QVORSEDI"},
+    {"PR&ESENZE", "Pa&rametri Gestione Presenze", 7, 5, "", "ParStFp"},
+    {"PR&ESENZE", "Gestione &Timbrature", 7, 6, "", "QVORGELB"},
+    {"&IMPORT/EXPORT", "Import &Studenti da SIDI Alunni", 1, 2, "D", "QVALIMPO"},
+    {"&IMPORT/EXPORT", "Import Export Studenti &Tutori e Curricolo", 1, 2, "", "QVALIMEX"},
+    {"&IMPORT/EXPORT", "Export &Valutazioni Finali Studenti", 1, 2, "D", "QVALEXVA"},
+    {"&IMPORT/EXPORT", "Export &Alunni per Scrutini OffLine ", 1, 2, "E", "QVALIEVO"},
+    {"&IMPORT/EXPORT", "Import Votazioni da Scrutini &OffLine", 1, 2, "I", "QVALIEVO"},
+    {"&IMPORT/EXPORT", "Import Votazioni da Reg.&Elettronico", 1, 2, "S", "QVALIEVO"},
+    {"&IMPORT/EXPORT", "Import Export &Personale Assenze e Servizi", 2, 3, "", "QVDIIMPO"},
+    {"&IMPORT/EXPORT", "Export &Inventario verso Sidi", 5, 4, "", "QVMAEXIN"},
     {"&UTILITA'", "&Esecuzione comandi SQL", 6, 4, "0", "QVCMDSQL"},
-    {"&UTILITA'", "Associazione Progetti/Attività a Reversali", 6, 4, "1", "QVCMDSQL"},
+    {"&UTILITA'", "&Associazione Progetti/Attività a Reversali", 6, 4, "1", "QVCMDSQL"},
     {"&UTILITA'", "Calcolo Codici &IBAN BBAN", 6, 5, "", "QVIBIBAN"},
-    {"&UTILITA'", "Cambia Utente", 0, 0, "", ""},
-    {"&UTILITA'", "Gestione Utenti e Diritti", 0, 0, "", ""},
-    {"&USCITA", "&USCITA", 0, 0, "", ""},
+    {"&UTILITA'", "&Cambia Utente", 0, 0, "", ""},
+    {"&UTILITA'", "Gestione Utenti e &Diritti", 0, 0, "", ""},
+    {"U&SCITA", "U&SCITA", 0, 0, "", ""},
 };
 
 TEST(TabellaMenu, OgniVoceColSuoMenuDirittoEModo) {
@@ -113,6 +113,40 @@ TEST(TabellaMenu, OgniVoceDiUnFormHaIlSuoManuale) {
   const auto documenti = shell::Voci_Del_Menu(QStringLiteral("&BILANCIO"));
   EXPECT_EQ(documenti[2]->fileManuale, QStringLiteral("QVBISTDO.PDF"));
   EXPECT_EQ(documenti[3]->fileManuale, QStringLiteral("QVBISTCC.PDF"));
+}
+
+// The letter after the "&" of a caption, upper case; null without one ("&&" is a plain "&").
+QChar letteraDi(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toUpper();
+    ++i;
+  }
+  return {};
+}
+
+// Equal letters alternate: a second Alt+U would open the exit's question instead of the tools.
+TEST(TabellaMenu, OgniMenuEOgniVoceHannoUnaLetteraTuttaLoro) {
+  const auto unica = [](const QStringList& captions, const QString& dove) {
+    QString viste;
+    for (const QString& caption : captions) {
+      const QChar lettera = letteraDi(caption);
+      EXPECT_FALSE(lettera.isNull()) << dove.toStdString() << ": " << caption.toStdString()
+                                     << " senza lettera";
+      if (lettera.isNull()) continue;
+      EXPECT_FALSE(viste.contains(lettera)) << dove.toStdString() << ": " << caption.toStdString()
+                                            << " ripete " << QString(lettera).toStdString();
+      viste += lettera;
+    }
+  };
+  unica(shell::Menu_Barra(), QStringLiteral("barra"));
+  for (const QString& menu : shell::Menu_Barra()) {
+    QStringList captions;
+    for (const Voce_Menu* v : shell::Voci_Del_Menu(menu)) captions << v->caption;
+    // The exit is a command of the bar, not a menu.
+    if (captions == QStringList{menu}) continue;
+    unica(captions, menu);
+  }
 }
 
 // A form of the tests: it keeps the run mode it was made with and counts its activations.
@@ -168,12 +202,12 @@ TEST_F(MenuTest, UnaVoceSenzaFormRegistratoEDisabilitataENonFaNulla) {
     EXPECT_EQ(menu.Abilitata(v), v.azione != Azione_Voce::Form) << v.caption.toStdString();
 
   accedi(shell::Utente_Amministratore, shell::Diritti_Completi());
-  menu.Esegui(voce(QStringLiteral("Gestione Timbrature")));
+  menu.Esegui(voce(QStringLiteral("Gestione &Timbrature")));
   EXPECT_TRUE(host().openForms().empty());
 
   registra(QStringLiteral("qvorgelb"));
-  EXPECT_TRUE(menu.Abilitata(voce(QStringLiteral("Gestione Timbrature"))));
-  EXPECT_FALSE(menu.Abilitata(voce(QStringLiteral("Gestione Tabella Moduli Orari"))));
+  EXPECT_TRUE(menu.Abilitata(voce(QStringLiteral("Gestione &Timbrature"))));
+  EXPECT_FALSE(menu.Abilitata(voce(QStringLiteral("Gestione Tabella &Moduli Orari"))));
 }
 
 TEST_F(MenuTest, UnaVoceApreIlSuoFormColModoEloRiportaDavantiNelloStessoModo) {
@@ -226,7 +260,7 @@ TEST_P(ModiDelForm, SoloLeVociDeiModiServitiSonoAttive) {
       &voce(QStringLiteral("Stampe Parametriche da &Entrate di Bilancio")),
       &voce(QStringLiteral("Stampe Parametriche da &Uscite di Bilancio")),
       &voce(QStringLiteral("Stampa &Documenti da Bilancio")),
-      &voce(QStringLiteral("Stampa Distinte di versamento e altri Documenti"))};
+      &voce(QStringLiteral("Stampa Distinte di &versamento e altri Documenti"))};
   for (std::size_t i = 0; i < voci.size(); ++i)
     EXPECT_EQ(menu.Abilitata(*voci[i]), caso.attive[i]) << voci[i]->caption.toStdString();
   // Another form of the same menu is not touched.
@@ -390,7 +424,7 @@ TEST_F(MenuTest, UnAccessoNonCompletatoNonApreNulla) {
 TEST_F(MenuTest, UscitaChiedeConfermaSoloSiChiude) {
   int chiusure = 0;
   menu.Imposta_Chiusura([&chiusure] { ++chiusure; });
-  const Voce_Menu& uscita = voce(QStringLiteral("&USCITA"));
+  const Voce_Menu& uscita = voce(QStringLiteral("U&SCITA"));
   host().answerMessage(platform::mb::No, QStringLiteral("Confermi l'Uscita dal programma?"));
   menu.Esegui(uscita);
   EXPECT_EQ(chiusure, 0);
@@ -404,14 +438,14 @@ TEST_F(MenuTest, UscitaChiedeConfermaSoloSiChiude) {
 TEST_F(MenuTest, CambiaUtenteEsceEMostraLAccessoSenzaPassareDalControlloDeiDiritti) {
   accedi(QStringLiteral("SEGRETERIA"), QString());
   host().onModal(QStringLiteral("Input_Pw"), [](platform::Form& login) { login.pressEscape(); });
-  menu.Esegui(voce(QStringLiteral("Cambia Utente")));
+  menu.Esegui(voce(QStringLiteral("&Cambia Utente")));
   EXPECT_EQ(host().modalsShown(), QStringList{QStringLiteral("Input_Pw")});
   EXPECT_EQ(shell::globali(ambiente()).Stato_Login, 0);
   EXPECT_TRUE(shell::globali(ambiente()).Utente.isEmpty());
 }
 
 TEST_F(MenuTest, LaGestioneUtentiSoloPerLAmministratore) {
-  const Voce_Menu& gestione = voce(QStringLiteral("Gestione Utenti e Diritti"));
+  const Voce_Menu& gestione = voce(QStringLiteral("Gestione Utenti e &Diritti"));
   EXPECT_FALSE(menu.Visibile(gestione));
   accedi(QStringLiteral("SEGRETERIA"), shell::Diritti_Completi());
   EXPECT_FALSE(menu.Visibile(gestione));
