@@ -97,6 +97,19 @@ void generaCompletamentoHost(Contesto& c) {
   esegui("UPDATE tb_per_assdip SET fi_assdip_comp_acc = 0 WHERE fi_assdip_comp_acc IS NULL");
   esegui("UPDATE tb_per_assdip SET fs_assdip_note = '' WHERE fs_assdip_note IS NULL");
 
+  // Every school a service or a pay summary names is among the schools, with the order its code
+  // tells.
+  for (const char* origine : {"SELECT fs_scol_sc_serv AS codice FROM tb_per_scol",
+                              "SELECT fs_rst_istl_id AS codice FROM tb_sti_rst_mas"})
+    db.execute(
+        QStringLiteral("INSERT INTO tb_usr_scuole (fs_scuole_id, fs_scuole_desc, fs_scuole_ordine, "
+                       "fs_scuole_cod_mec) SELECT DISTINCT codice, 'ISTITUZIONE SCOLASTICA ' || codice, "
+                       "CASE substr(codice, 3, 2) WHEN 'AA' THEN 'AA' WHEN 'EE' THEN 'EE' WHEN 'MM' THEN "
+                       "'MM' WHEN 'IC' THEN 'IC' ELSE 'SS' END, codice FROM (%1) WHERE "
+                       "COALESCE(codice, '') <> '' AND NOT EXISTS (SELECT 1 FROM tb_usr_scuole s WHERE "
+                       "s.fs_scuole_id = codice)")
+            .arg(QString::fromLatin1(origine)));
+
   // The school order of every pay summary is its school's; the weekly hours of every qualification
   // paid are known in every order it was paid in (36 as the contracts of the non-teaching staff).
   esegui(

@@ -258,16 +258,37 @@ void generaLibriTesto(Contesto& c) {
                                {"fs_seq_next", int(a.materie.size())},
                                {"fs_seq_user", "Administrator"},
                                {"fs_seq_desc", "Da Cardolite"}});
-    // The classes as the host holds them: the institute's come from the budget documents' area.
+    // The classes as the host holds them (the institute's come from the budget documents' area),
+    // each then with the id the adoptions and the vouchers know: course, section, year of course.
     QList<std::pair<QString, QString>> classi;
+    QList<std::pair<QString, QString>> vecchi;
     {
       platform::db::Recordset rs = db.query(
-          QStringLiteral(
-              "SELECT fs_classi_as, fs_classi_id FROM tb_alu_classi WHERE fs_classi_sc_id = ? AND "
-              "fs_classi_as IN (?, ?) AND fi_classi_a_cso = ? AND fs_classi_Sez = ? ORDER BY 1, 2"),
+          QStringLiteral("SELECT fs_classi_as, fs_classi_id, fs_classi_cso_id FROM tb_alu_classi WHERE "
+                         "fs_classi_sc_id = ? AND fs_classi_as IN (?, ?) AND fi_classi_a_cso = ? AND "
+                         "fs_classi_Sez = ? ORDER BY 1, 2"),
           {scuola, QString::number(anni[0]), QString::number(anni[1]), a.annoCorso, QString(a.sezione)});
-      for (; !rs.eof(); rs.moveNext())
-        classi << std::pair{rs.text(QStringLiteral("fs_classi_as")), rs.text(QStringLiteral("fs_classi_id"))};
+      for (; !rs.eof(); rs.moveNext()) {
+        classi << std::pair{
+            rs.text(QStringLiteral("fs_classi_as")),
+            rs.text(QStringLiteral("fs_classi_cso_id")) + a.sezione + QString::number(a.annoCorso)};
+        vecchi << std::pair{rs.text(QStringLiteral("fs_classi_as")), rs.text(QStringLiteral("fs_classi_id"))};
+      }
+    }
+    for (qsizetype i = 0; i < classi.size(); ++i) {
+      const auto& [anno, nuovo] = classi.at(i);
+      const QString& vecchio = vecchi.at(i).second;
+      if (nuovo == vecchio) continue;
+      for (const char* sql :
+           {"UPDATE tb_alu_classi SET fs_classi_id = ? WHERE fs_classi_sc_id = ? AND fs_classi_as = ? AND "
+            "fs_classi_id = ?",
+            "UPDATE tb_alu_sit SET fs_sit_cla_id = ? WHERE fs_sit_sc_id = ? AND fs_sit_as = ? AND "
+            "fs_sit_cla_id = ?",
+            "UPDATE tb_alu_am_dt SET fs_am_dt_cla_id = ? WHERE fs_am_dt_sc_id = ? AND fs_am_dt_as = ? AND "
+            "fs_am_dt_cla_id = ?"})
+        db.execute(QString::fromLatin1(sql), {nuovo, scuola, anno, vecchio});
+      for (Classe& k : c.classi)
+        if (k.sede == scuola && QString::number(k.anno) == anno && k.id == vecchio) k.id = nuovo;
     }
     for (const auto& [anno, classe] : classi) {
       for (qsizetype m = 0; m < a.materie.size(); ++m)
