@@ -42,11 +42,14 @@ void generaCompletamentoHost(Contesto& c) {
       "fs_dip_rec_comune IS NULL");
   esegui("UPDATE tb_cnl_dip SET fs_dip_rec_cap = fs_dip_res_cap WHERE fs_dip_rec_cap IS NULL");
   esegui("UPDATE tb_cnl_dip SET fs_dip_rec_via = fs_dip_res_via WHERE fs_dip_rec_via IS NULL");
-  // The payroll group of the last pay summary; none for whom the school never paid.
+  // The payroll group of the last pay summary; for whom the school never paid, the group of the
+  // category: outside staff, non-teaching or teaching staff.
   esegui(
       "UPDATE tb_cnl_dip SET fs_dip_cod_liq = COALESCE((SELECT r.fs_rst_cod_liq FROM tb_sti_rst_mas r WHERE "
       "r.fs_rst_dip_id = tb_cnl_dip.fs_dip_id AND r.fs_rst_cod_liq IS NOT NULL ORDER BY r.fs_rst_anno DESC, "
-      "r.fs_rst_mese DESC LIMIT 1), '') WHERE fs_dip_cod_liq IS NULL");
+      "r.fs_rst_mese DESC LIMIT 1), CASE WHEN fs_dip_estr_amm = 'S' THEN '05' WHEN fs_dip_doc_ata = 'A' THEN "
+      "'02' "
+      "ELSE '01' END) WHERE fs_dip_cod_liq IS NULL");
   esegui("UPDATE tb_cnl_dip SET fs_dip_banca = '' WHERE fs_dip_banca IS NULL");
 
   // The services: the weekly hours of the post, the employee's category and the school's code.

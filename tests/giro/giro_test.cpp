@@ -4,11 +4,21 @@
 // file, and what the exchanges export comes back the same after its import onto the same demo.
 
 #include "app/feature_forms.h"
+#include "attendance/prints/qvorstfp.h"
 #include "exchange/staff/form/qvdiimpo.h"
 #include "exchange/staff/tracciati.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
+#include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
+#include "prints/payroll/qvststst.h"
+#include "prints/staff/qvdistdi.h"
+#include "prints/students/qvalstal.h"
+#include "prints/warehouse/qvmastma.h"
+#include "returns/m770/qvstm770.h"
+#include "returns/monthly/cococo.h"
+#include "returns/monthly/qvstdm10.h"
+#include "returns/par_dm10.h"
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/menu.h"
@@ -17,6 +27,7 @@
 #include "voved/demo.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -63,6 +74,16 @@ class Giro : public ::testing::Test {
     QDir().mkpath(temp);
     platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("AMBIENTE"),
                                QStringLiteral("PATH_FILE_TEMP"), temp);
+    // The installation's files (the UniEmens items, the document models), as the setup puts them.
+    const QString dati = QStringLiteral(BRONDAL_TEST_DATA "/../../data");
+    const QDir installazione(prova.cartella() + QStringLiteral("/installazione"));
+    QDirIterator it(dati, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString da = it.next();
+      const QString a = installazione.filePath(QDir(dati).relativeFilePath(da));
+      QDir().mkpath(QFileInfo(a).path());
+      QFile::copy(da, a);
+    }
     shell::Globali& g = shell::globali(ambiente());
     g.Stato_Login = 1;
     g.Utente = shell::Utente_Amministratore;
@@ -85,13 +106,19 @@ class Giro : public ::testing::Test {
       return pulsanti == mb::YesNo || pulsanti == mb::YesNoCancel ? mb::Yes : mb::Ok;
     });
     host().onAnyModal([](platform::Form& f) {
+      // The collaborators' details the returns ask to complete: taken as proposed.
+      if (auto* cococo = dynamic_cast<returns::monthly::Cococo*>(&f)) {
+        EXPECT_TRUE(cococo->CmdOK.click());
+        if (f.isLoaded()) f.runUnload(platform::UnloadMode::ControlMenu);
+        return;
+      }
       ADD_FAILURE() << "finestra inattesa " << f.name().toStdString();
       f.runUnload(platform::UnloadMode::ControlMenu);
     });
     const std::size_t aperte = host().openForms().size();
     menu.Esegui(voce(QString::fromUtf8(c.finestra)));
     ASSERT_EQ(host().openForms().size(), aperte + 1)
-        << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+        << host().messageTexts().mid(qsizetype(primo)).join(QLatin1Char('\n')).toStdString();
     platform::Form& finestra = *host().openForms().back();
     const QStringList file = c.esegui(*this, finestra);
     QStringList visti;
@@ -133,6 +160,28 @@ T& come(platform::Form& f) {
   return dynamic_cast<T&>(f);
 }
 
+// The first entry of `lista` that starts with `inizio`, chosen as a person does.
+void scegli(platform::ComboBox& lista, const QString& inizio) {
+  // The focus first: the list the window fills as the focus leaves the one before.
+  EXPECT_TRUE(lista.focus());
+  for (int i = 0; i < lista.listCount(); ++i)
+    if (lista.list(i).startsWith(inizio)) {
+      EXPECT_TRUE(lista.choose(i));
+      return;
+    }
+  QStringList voci;
+  for (int i = 0; i < lista.listCount(); ++i) voci << lista.list(i);
+  ADD_FAILURE() << inizio.toStdString() << " non tra " << voci.join(QLatin1Char(';')).toStdString();
+}
+
+// The files under the test's folder whose name matches `filtro`.
+QStringList fileSotto(Giro& g, const QString& filtro) {
+  QStringList trovati;
+  QDirIterator it(g.cartella(), {filtro}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) trovati << it.next();
+  return trovati;
+}
+
 // The staff exchange: the whole staff exported, imported back onto the same demo answering Yes to
 // every overwrite, and exported again: the set is the same.
 QStringList scambioPersonale(Giro& g, platform::Form& finestra) {
@@ -152,20 +201,6 @@ QStringList scambioPersonale(Giro& g, platform::Form& finestra) {
   for (qsizetype k = 0; k < file.size(); ++k)
     EXPECT_EQ(Giro::leggi(file.at(k)), esportati.at(k)) << file.at(k).toStdString();
   return file;
-}
-
-// The first entry of `lista` that starts with `inizio`, chosen as a person does.
-void scegli(platform::ComboBox& lista, const QString& inizio) {
-  // The focus first: the list the window fills as the focus leaves the one before.
-  EXPECT_TRUE(lista.focus());
-  for (int i = 0; i < lista.listCount(); ++i)
-    if (lista.list(i).startsWith(inizio)) {
-      EXPECT_TRUE(lista.choose(i));
-      return;
-    }
-  QStringList voci;
-  for (int i = 0; i < lista.listCount(); ++i) voci << lista.list(i);
-  ADD_FAILURE() << inizio.toStdString() << " non tra " << voci.join(QLatin1Char(';')).toStdString();
 }
 
 // The load rows of one inventory whose number falls inside another's range.
@@ -225,12 +260,127 @@ QStringList cedole(Giro& g, platform::Form& finestra, const char* scuola, const 
   return {percorso};
 }
 
+// A monthly return of the month the window proposes, its listing to a file; `senzaNomine` empties
+// the appointment-type list.
+QStringList denunciaMensile(Giro& g, platform::Form& finestra, int lavoro, bool senzaNomine,
+                            const char* filtro) {
+  auto& f = come<returns::monthly::QVSTDM10>(finestra);
+  EXPECT_TRUE(f.Tp_st(lavoro).click());
+  if (senzaNomine) f.Tipo_Nomina_Sel.setListIndex(-1);
+  EXPECT_TRUE(f.dstampa(2).click());
+  const QString elenco = g.cartella() + QStringLiteral("/Denuncia_%1.txt").arg(lavoro);
+  g.host().answerSaveFile(elenco);
+  EXPECT_TRUE(f.CmdOk.click());
+  QStringList file{elenco};
+  if (filtro != nullptr) {
+    const QStringList fatti = fileSotto(g, QString::fromLatin1(filtro));
+    EXPECT_FALSE(fatti.isEmpty()) << filtro;
+    file << fatti;
+  }
+  return file;
+}
+
+// A print window's print as it proposes it, to the file the save dialog proposes in the test's
+// folder (a workbook or a text, as the window writes it); `prepara` is what the person picks first.
+template <class T>
+QStringList stampaSuFile(Giro& g, platform::Form& finestra, std::function<void(T&)> prepara = {}) {
+  auto& f = come<T>(finestra);
+  if (prepara) prepara(f);
+  const QString nome = QStringLiteral("Stampa_") + finestra.name();
+  EXPECT_TRUE(f.dstampa(2).click());
+  g.host().answerSaveFile(g.cartella() + QLatin1Char('/') + nome + QStringLiteral(".xlsx"));
+  EXPECT_TRUE(f.CmdOk.click());
+  QStringList fatti = fileSotto(g, nome + QStringLiteral(".*"));
+  EXPECT_EQ(fatti.size(), 1) << nome.toStdString();
+  if (fatti.isEmpty()) fatti << g.cartella() + QLatin1Char('/') + nome;
+  return fatti;
+}
+
+// The Modello 770 of the year the window proposes: the employees, the self-employed, the final file.
+QStringList file770(Giro& g, platform::Form& finestra) {
+  auto& f = come<returns::m770::QVSTM770>(finestra);
+  // The institute, which releases the certifications, and the year the program is enabled for,
+  // which its caption names.
+  scegli(f.Scuola_Sel, QStringLiteral("0001"));
+  EXPECT_TRUE(f.Anno_Sel.focus());
+  f.Anno_Sel.setText(f.Anno_Denuncia);
+  EXPECT_TRUE(f.Tipo_Lav(returns::m770::Lavoro_Dipendenti).focus());
+  for (const int lavoro :
+       {returns::m770::Lavoro_Dipendenti, returns::m770::Lavoro_Autonomi, returns::m770::Lavoro_File}) {
+    EXPECT_TRUE(f.Tipo_Lav(lavoro).click());
+    EXPECT_TRUE(f.CmdOk.click());
+  }
+  return {g.nativo(QStringLiteral("C:\\EXPORT\\770\\Mod_770_2013.TXT"))};
+}
+
 TEST_F(Giro, OgniFinestraFaIlSuoLavoroSulDemo) {
+  // The returns' parameters of the year, as the dialog proposes them from the year before.
+  host().onModal<returns::ParDm10>(QStringLiteral("ParDm10"),
+                                   [](returns::ParDm10& d) { EXPECT_TRUE(d.CmdOK.click()); });
   const Caso casi[] = {
       {"Import Export Personale Assenze e Servizi",
        "export e import del personale",
        {{"è già presente nella scheda dei servizi", mb::No}},
        scambioPersonale},
+      {"&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP",
+       "UniEmens",
+       {{"errori nelle Ore Inps calcolate", mb::No}},
+       [](Giro& g, platform::Form& f) {
+         return denunciaMensile(g, f, returns::monthly::Lavoro_UniEmens, false, "*.xml");
+       }},
+      {"&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP",
+       "Dma1 senza Tipo Nomina",
+       {{"errori nelle Ore Inps calcolate", mb::No}, {"un QUADRO V1", mb::No}, {"QUADRI E1", mb::No}},
+       [](Giro& g, platform::Form& f) {
+         return denunciaMensile(g, f, returns::monthly::Lavoro_Dma1, true, "DMA_*.TXT");
+       }},
+      {"&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP",
+       "UniEmens-Dma2",
+       {{"errori nelle Ore Inps calcolate", mb::No}, {"un QUADRO V1", mb::No}, {"QUADRI E1", mb::No}},
+       [](Giro& g, platform::Form& f) {
+         return denunciaMensile(g, f, returns::monthly::Lavoro_UniEmens_Dma2, false, nullptr);
+       }},
+      {"&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP",
+       "DM10",
+       {{"errori nelle Ore Inps calcolate", mb::No}},
+       [](Giro& g, platform::Form& f) {
+         return denunciaMensile(g, f, returns::monthly::Lavoro_DM10, false, nullptr);
+       }},
+      {"Gestione Modello &770 Semplificato", "file del 770", {}, file770},
+      {"&Stampe Parametriche da Personale",
+       "stampa",
+       {},
+       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::staff::QVDISTDI>(g, f); }},
+      {"&Stampe Parametriche Area Alunni",
+       "stampa",
+       {},
+       [](Giro& g, platform::Form& f) {
+         // The pupils' names: the first two fields of the personal record.
+         return stampaSuFile<prints::students::QVALSTAL>(g, f, [](prints::students::QVALSTAL& s) {
+           EXPECT_TRUE(s.Da_Anagrafico(3).tick());
+           EXPECT_TRUE(s.Da_Anagrafico(4).tick());
+         });
+       }},
+      {"&Stampe Parametriche Area Retribuzioni",
+       "stampa",
+       {},
+       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::payroll::QVSTSTST>(g, f); }},
+      {"Stampe Parametriche da &Entrate di Bilancio",
+       "stampa",
+       {},
+       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::budget::QVBISTMA>(g, f); }},
+      {"&Stampe Parametriche da Magazzino",
+       "stampa",
+       {},
+       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::warehouse::QVMASTMA>(g, f); }},
+      {"Stampe Parametriche da &Inventario",
+       "stampa",
+       {},
+       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::inventory::QVMASTIN>(g, f); }},
+      {"Stampa &Fogli di Presenza del Personale",
+       "fogli di presenza",
+       {},
+       [](Giro& g, platform::Form& f) { return stampaSuFile<attendance::prints::QVORSTFP>(g, f); }},
       {"Stampe Parametriche da &Inventario", "Duplica e Genera", {}, duplicaEGenera},
       {"Import Libri da AIE e Stampa &Cedole Librarie ",
        "cedole della 3A della primaria",
