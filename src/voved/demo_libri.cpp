@@ -253,11 +253,6 @@ void generaLibriTesto(Contesto& c) {
                                     {"fn_pubdt0_aut_id", (id % autori) * 2 + 1},
                                     {"fs_pubdt0_autprinc", "S"}});
     }
-    c.inserisci("tb_mag_seq", {{"fs_seq_sc", scuola},
-                               {"fs_seq_id", "tb_bib_pub_l"},
-                               {"fs_seq_next", int(a.materie.size())},
-                               {"fs_seq_user", "Administrator"},
-                               {"fs_seq_desc", "Da Cardolite"}});
     // The classes as the host holds them (the institute's come from the budget documents' area),
     // each then with the id the adoptions and the vouchers know: course, section, year of course.
     QList<std::pair<QString, QString>> classi;

@@ -327,8 +327,9 @@ void generaInventario(Contesto& c) {
                                   {"fs_fornit_codfis", opzionale(f.codiceFiscale)},
                                   {"fs_fornit_piva", opzionale(f.partitaIva)}});
 
-  // The third school's and the seat's own inventory categories and articles, for the goods of
-  // their inventories (the seat's warehouse articles are consumables).
+  // The inventory categories of the third school and of the seat, and the articles of the goods
+  // that no warehouse article fits, among the third school's (the seat's own warehouse keeps
+  // consumables only): its furniture and equipment, the seat's piano.
   const struct {
     const QString& scuola;
     const char* id;
@@ -336,8 +337,7 @@ void generaInventario(Contesto& c) {
   } categorieBeni[] = {{terza, "ARR", "Arredi"},
                        {terza, "INF", "Attrezzature informatiche"},
                        {plesso, "ARR", "Arredi del plesso"},
-                       {plesso, "INF", "Attrezzature informatiche del plesso"},
-                       {plesso, "STR", "Strumenti musicali"}};
+                       {plesso, "INF", "Attrezzature informatiche del plesso"}};
   for (const auto& k : categorieBeni)
     c.inserisci("tb_mag_cat", {{"fs_cat_sc", k.scuola},
                                {"fs_cat_tipo", "I"},
@@ -351,9 +351,7 @@ void generaInventario(Contesto& c) {
     const char* categoria;
   } articoliBeni[] = {{terza, 701, "Arredo scolastico", "ARR"},
                       {terza, 702, "Attrezzatura informatica", "INF"},
-                      {plesso, 16, "Pianoforte", "STR"},
-                      {plesso, 17, "Arredo d'aula", "ARR"},
-                      {plesso, 18, "Attrezzatura informatica", "INF"}};
+                      {terza, 16, "Pianoforte", "ARR"}};
   for (const auto& a : articoliBeni)
     c.inserisci("tb_mag_art", {{"fn_art_id", a.id},
                                {"fs_art_sc", a.scuola},
@@ -364,9 +362,8 @@ void generaInventario(Contesto& c) {
                                {"fn_art_iva", 22},
                                {"fn_art_costo_euro", 0},
                                {"fs_art_tipo", "I"}});
-
-  // The items, each linked to an inventory article of its school in the category of what it is:
-  // furniture or equipment. The institute uses the warehouse's inventoriable articles, the other
+  // The items, each linked to an inventory article in the category of what it is: furniture or
+  // equipment. The institute and the seat use the warehouse's inventoriable articles, the other
   // schools their own.
   const struct {
     const QString& scuola;
@@ -383,7 +380,7 @@ void generaInventario(Contesto& c) {
       {seconda, "01", 30, {601, 602}, {603, 604, 606}, {3, 8, 120, 245, 77, QVariant()}},
       {seconda, "02", 8, {601, 602}, {603, 604, 606}, {8, 120}},
       {terza, "01", 5, {701}, {702}, {QVariant()}},
-      {plesso, "01", 12, {17}, {18}, {1, QVariant()}, "Pianoforte verticale", 16},
+      {plesso, "01", 12, {8, 9}, {6, 7}, {1, QVariant()}, "Pianoforte verticale", 16},
   };
   // What each description is: furniture (false) or equipment (true).
   static const std::pair<const char*, bool> dettagli[] = {{"Banco", false},

@@ -41,14 +41,15 @@ void generaRivalutazioni(Contesto& c) {
                      "fs_parm_sc = ? AND fs_parm_anno = ?"),
       {QDate(anno, 12, 31), QDate(anno, 6, 1), sede, QString::number(anno)});
 
-  // Inventory 02 of the seat, its library: its books under an article of their own category.
+  // Inventory 02 of the seat, its library: its books under an inventory article of their own
+  // category, among the institute's (the seat's own warehouse keeps consumables only).
   c.inserisci("tb_mag_cat", {{"fs_cat_sc", sede},
                              {"fs_cat_tipo", "I"},
                              {"fs_cat_id", "BIB"},
                              {"fs_cat_desc", "Materiale bibliografico"},
                              {"fs_cat_pg", "S"}});
   c.inserisci("tb_mag_art", {{"fn_art_id", 19},
-                             {"fs_art_sc", sede},
+                             {"fs_art_sc", c.scuole.value(0)},
                              {"fs_art_cod", "INV19"},
                              {"fs_art_desc", "Volume della biblioteca"},
                              {"fs_art_cat_id", "BIB"},

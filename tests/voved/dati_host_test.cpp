@@ -52,7 +52,7 @@ const Caso assenti[] = {
      "COALESCE(a.fn_inv_numa, a.fn_inv_num)"},
     {"beni senza un articolo d'inventario della loro categoria",
      "SELECT COUNT(*) FROM tb_mag_inv i WHERE NOT EXISTS (SELECT 1 FROM tb_mag_art a JOIN tb_mag_cat k ON "
-     "k.fs_cat_sc = a.fs_art_sc AND k.fs_cat_id = a.fs_art_cat_id AND k.fs_cat_tipo = 'I' WHERE a.fn_art_id "
+     "k.fs_cat_sc = i.fs_inv_sc AND k.fs_cat_id = a.fs_art_cat_id AND k.fs_cat_tipo = 'I' WHERE a.fn_art_id "
      "= "
      "i.fn_inv_art_id)"},
     {"ordini di scuola con libri di testo senza classe che li adotti",
