@@ -1,4 +1,5 @@
 #include "voved/demo_aree.h"
+#include "voved/demo_persone.h"
 
 #include <QDate>
 
@@ -34,29 +35,34 @@ void generaAnagraficheIban(Contesto& c) {
     const char* controllo;
     const char* cin;
   } dipendenti[] = {
-      {"IB0001", "BANCARI", "ANNA", "F", "01", "05428", "11101", "123456", nullptr, nullptr, nullptr},
-      {"IB0002", "BANCARI", "BRUNO", "M", "01", "03069", "03200", "12.3,45", nullptr, nullptr, nullptr},
-      {"IB0003", "BANCARI", "CARLA", "F", "02", "07601", "03000", "000012345678", "IT", "71", "M"},
-      {"IB0004", "BANCARI", "DARIO", "M", "01", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"005301", "BANCARI", "ANNA", "F", "01", "05428", "11101", "123456", nullptr, nullptr, nullptr},
+      {"005302", "BANCARI", "BRUNO", "M", "01", "03069", "03200", "12.3,45", nullptr, nullptr, nullptr},
+      {"005303", "BANCARI", "CARLA", "F", "02", "07601", "03000", "000012345678", "IT", "71", "M"},
+      {"005304", "BANCARI", "DARIO", "M", "01", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
   };
-  for (const auto& d : dipendenti)
+  for (const auto& d : dipendenti) {
+    const int annoNascita = 1970 + x.intero(0, 25);
+    const int meseNascita = x.intero(1, 12);
+    const Persona p =
+        personaFissa(QString::fromLatin1(d.cognome), QString::fromLatin1(d.nome), QLatin1Char(d.sesso[0]),
+                     QDate(annoNascita, meseNascita, x.intero(1, 28)), comuneDemo("0001"));
     c.inserisci(
         QStringLiteral("tb_cnl_dip"),
-        {{QStringLiteral("fs_dip_id"), QString::fromLatin1(d.id)},
-         {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(d.cognome)},
-         {QStringLiteral("fs_dip_nome"), QString::fromLatin1(d.nome)},
-         {QStringLiteral("fs_dip_sex"), QString::fromLatin1(d.sesso)},
-         {QStringLiteral("fd_dip_dnasc"), QDate(1970 + x.intero(0, 25), x.intero(1, 12), x.intero(1, 28))},
-         {QStringLiteral("fs_dip_doc_ata"), "A"},
-         {QStringLiteral("fs_dip_estr_amm"), "N"},
-         {QStringLiteral("fs_dip_sosp"), "0"},
-         {QStringLiteral("fs_dip_mod_pag"), QString::fromLatin1(d.modo)},
-         {QStringLiteral("fs_dip_banca"), testoIban(d.abi)},
-         {QStringLiteral("fs_dip_age_cod_id"), testoIban(d.cab)},
-         {QStringLiteral("fs_dip_num_c_c"), testoIban(d.conto)},
-         {QStringLiteral("fs_dip_ib_copa"), testoIban(d.paese)},
-         {QStringLiteral("fs_dip_ib_c1"), testoIban(d.controllo)},
-         {QStringLiteral("fs_dip_ib_c2"), testoIban(d.cin)}});
+        QList<QPair<QString, QVariant>>{{QStringLiteral("fs_dip_id"), QString::fromLatin1(d.id)},
+                                        {QStringLiteral("fs_dip_cogn"), p.cognome},
+                                        {QStringLiteral("fs_dip_nome"), p.nome},
+                                        {QStringLiteral("fs_dip_doc_ata"), "A"},
+                                        {QStringLiteral("fs_dip_estr_amm"), "N"},
+                                        {QStringLiteral("fs_dip_sosp"), "0"},
+                                        {QStringLiteral("fs_dip_mod_pag"), QString::fromLatin1(d.modo)},
+                                        {QStringLiteral("fs_dip_banca"), testoIban(d.abi)},
+                                        {QStringLiteral("fs_dip_age_cod_id"), testoIban(d.cab)},
+                                        {QStringLiteral("fs_dip_num_c_c"), testoIban(d.conto)},
+                                        {QStringLiteral("fs_dip_ib_copa"), testoIban(d.paese)},
+                                        {QStringLiteral("fs_dip_ib_c1"), testoIban(d.controllo)},
+                                        {QStringLiteral("fs_dip_ib_c2"), testoIban(d.cin)}} +
+            anagraficaDipendente(p));
+  }
 
   // Creditors and debtors paid by transfer ("0001" bank, "0002" post office) with and without bank
   // codes, one already computed, and one paid otherwise.

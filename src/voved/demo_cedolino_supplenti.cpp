@@ -1,5 +1,6 @@
 #include "platform/db/connessione.h"
 #include "voved/demo_aree.h"
+#include "voved/demo_persone.h"
 
 #include <QDate>
 
@@ -15,6 +16,8 @@ struct Supplente_Cu {
   const char* id;
   const char* cognome;
   const char* nome;
+  char sesso;
+  QDate nascita;
 };
 
 }  // namespace
@@ -27,16 +30,24 @@ struct Supplente_Cu {
 // declarations and the allowance bands of July.
 void generaSupplentiCedolino(Contesto& c) {
   const int anno = c.opzioni.annoScolastico;
-  const Supplente_Cu supplenti[] = {{"8801", "FERRARI", "GIULIA"}, {"8802", "ESPOSITO", "MARCO"},
-                                    {"8803", "ROMANO", "CHIARA"},  {"8804", "COLOMBO", "LUCA"},
-                                    {"8805", "RICCI", "ELENA"},    {"8806", "MARINO", "PAOLO"}};
-  for (const Supplente_Cu& s : supplenti)
-    c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), QString::fromLatin1(s.id)},
-                                               {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(s.cognome)},
-                                               {QStringLiteral("fs_dip_nome"), QString::fromLatin1(s.nome)},
-                                               {QStringLiteral("fs_dip_doc_ata"), "D"},
-                                               {QStringLiteral("fs_dip_estr_amm"), "N"},
-                                               {QStringLiteral("fs_dip_sosp"), "0"}});
+  const Supplente_Cu supplenti[] = {{"005401", "FERRARI", "GIULIA", 'F', QDate(1988, 3, 7)},
+                                    {"005402", "ESPOSITO", "MARCO", 'M', QDate(1985, 10, 19)},
+                                    {"005403", "ROMANO", "CHIARA", 'F', QDate(1991, 1, 28)},
+                                    {"005404", "COLOMBO", "LUCA", 'M', QDate(1979, 6, 2)},
+                                    {"005405", "RICCI", "ELENA", 'F', QDate(1993, 8, 15)},
+                                    {"005406", "MARINO", "PAOLO", 'M', QDate(1982, 12, 11)}};
+  for (const Supplente_Cu& s : supplenti) {
+    const Persona p = personaFissa(QString::fromLatin1(s.cognome), QString::fromLatin1(s.nome),
+                                   QLatin1Char(s.sesso), s.nascita, comuneDemo("0001"));
+    c.inserisci(QStringLiteral("tb_cnl_dip"),
+                QList<QPair<QString, QVariant>>{{QStringLiteral("fs_dip_id"), QString::fromLatin1(s.id)},
+                                                {QStringLiteral("fs_dip_cogn"), p.cognome},
+                                                {QStringLiteral("fs_dip_nome"), p.nome},
+                                                {QStringLiteral("fs_dip_doc_ata"), "D"},
+                                                {QStringLiteral("fs_dip_estr_amm"), "N"},
+                                                {QStringLiteral("fs_dip_sosp"), "0"}} +
+                    anagraficaDipendente(p));
+  }
   struct Nomina_Cu {
     int supplente;
     QDate da;

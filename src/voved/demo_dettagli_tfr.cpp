@@ -1,4 +1,5 @@
 #include "voved/demo_aree.h"
+#include "voved/demo_persone.h"
 
 #include "platform/db/connessione.h"
 
@@ -21,13 +22,18 @@ bool esisteTfr(Contesto& c, const QString& sql, const QVariantList& valori) {
   return !c.connessione.query(sql, valori).eof();
 }
 
-void dipendenteTfr(Contesto& c, const QString& id, const char* cognome, const char* nome, bool docente) {
-  c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), id},
-                                             {QStringLiteral("fs_dip_cogn"), QString::fromUtf8(cognome)},
-                                             {QStringLiteral("fs_dip_nome"), QString::fromUtf8(nome)},
-                                             {QStringLiteral("fs_dip_doc_ata"), docente ? "D" : "A"},
-                                             {QStringLiteral("fs_dip_estr_amm"), "N"},
-                                             {QStringLiteral("fs_dip_sosp"), "0"}});
+void dipendenteTfr(Contesto& c, const QString& id, const char* cognome, const char* nome, char sesso,
+                   const QDate& nascita, bool docente) {
+  const Persona p = personaFissa(QString::fromUtf8(cognome), QString::fromUtf8(nome), QLatin1Char(sesso),
+                                 nascita, comuneDemo("0001"));
+  c.inserisci(QStringLiteral("tb_cnl_dip"),
+              QList<QPair<QString, QVariant>>{{QStringLiteral("fs_dip_id"), id},
+                                              {QStringLiteral("fs_dip_cogn"), p.cognome},
+                                              {QStringLiteral("fs_dip_nome"), p.nome},
+                                              {QStringLiteral("fs_dip_doc_ata"), docente ? "D" : "A"},
+                                              {QStringLiteral("fs_dip_estr_amm"), "N"},
+                                              {QStringLiteral("fs_dip_sosp"), "0"}} +
+                  anagraficaDipendente(p));
 }
 
 void servizioTfr(Contesto& c, const QString& dip, int prog, const QDate& da, const QDate& a,
@@ -154,33 +160,33 @@ void generaDettagliTfr(Contesto& c) {
   const QString fuori = QStringLiteral("PGIS00300B");
   const QString livello = livelli.isEmpty() ? QStringLiteral("D1") : livelli.first();
   const QString senzaCia = livelli.isEmpty() ? livello : livelli.last();
-  dipendenteTfr(c, QStringLiteral("TF0001"), "ANSELMI", "MARTA", false);
+  dipendenteTfr(c, QStringLiteral("005201"), "ANSELMI", "MARTA", 'F', QDate(1979, 2, 14), false);
   // Mid-month start and end, with an unpaid absence across New Year after paid days and a sick
   // spell over a month's end.
-  servizioTfr(c, QStringLiteral("TF0001"), 1, QDate(anno, 9, 16), QDate(anno + 1, 6, 14), istituto, livello,
+  servizioTfr(c, QStringLiteral("005201"), 1, QDate(anno, 9, 16), QDate(anno + 1, 6, 14), istituto, livello,
               36);
-  assenzaDettagliTfr(c, QStringLiteral("TF0001"), QDate(anno, 12, 18), QDate(anno + 1, 1, 10),
+  assenzaDettagliTfr(c, QStringLiteral("005201"), QDate(anno, 12, 18), QDate(anno + 1, 1, 10),
                      QStringLiteral("AS"), QStringLiteral("ASP"), 4, 100, 20, 0);
-  assenzaDettagliTfr(c, QStringLiteral("TF0001"), QDate(anno + 1, 1, 27), QDate(anno + 1, 2, 20),
+  assenzaDettagliTfr(c, QStringLiteral("005201"), QDate(anno + 1, 1, 27), QDate(anno + 1, 2, 20),
                      QStringLiteral("MA"), QStringLiteral("ASM"), 25, 100, 0, 0);
-  dipendenteTfr(c, QStringLiteral("TF0002"), "BERTOLDI", "LUCA", true);
+  dipendenteTfr(c, QStringLiteral("005202"), "BERTOLDI", "LUCA", 'M', QDate(1983, 7, 9), true);
   // Services that join (same level and hours) and one that does not (part-time).
-  servizioTfr(c, QStringLiteral("TF0002"), 1, QDate(anno, 9, 1), QDate(anno, 10, 15), istituto, livello, 36);
-  servizioTfr(c, QStringLiteral("TF0002"), 2, QDate(anno, 10, 16), QDate(anno, 12, 31), istituto, livello,
+  servizioTfr(c, QStringLiteral("005202"), 1, QDate(anno, 9, 1), QDate(anno, 10, 15), istituto, livello, 36);
+  servizioTfr(c, QStringLiteral("005202"), 2, QDate(anno, 10, 16), QDate(anno, 12, 31), istituto, livello,
               36);
-  servizioTfr(c, QStringLiteral("TF0002"), 3, QDate(anno + 1, 1, 1), QDate(anno + 1, 6, 30), istituto,
+  servizioTfr(c, QStringLiteral("005202"), 3, QDate(anno + 1, 1, 1), QDate(anno + 1, 6, 30), istituto,
               livello, 18);
-  dipendenteTfr(c, QStringLiteral("TF0003"), "CASTELLANI", "ROSA", true);
+  dipendenteTfr(c, QStringLiteral("005203"), "CASTELLANI", "ROSA", 'F', QDate(1976, 12, 1), true);
   // A "K4" teacher at the infant school, whose chair is 25 hours.
-  servizioTfr(c, QStringLiteral("TF0003"), 1, QDate(anno, 9, 1), QDate(), infanzia, QStringLiteral("K4"), 25,
+  servizioTfr(c, QStringLiteral("005203"), 1, QDate(anno, 9, 1), QDate(), infanzia, QStringLiteral("K4"), 25,
               true);
-  dipendenteTfr(c, QStringLiteral("TF0004"), "DONATI", "PAOLO", false);
+  dipendenteTfr(c, QStringLiteral("005204"), "DONATI", "PAOLO", 'M', QDate(1969, 5, 22), false);
   // A service without a qualification, one at a school outside the institute, one of a level
   // without CIA.
-  servizioTfr(c, QStringLiteral("TF0004"), 1, QDate(anno, 9, 1), QDate(anno, 11, 30), istituto, QString(),
+  servizioTfr(c, QStringLiteral("005204"), 1, QDate(anno, 9, 1), QDate(anno, 11, 30), istituto, QString(),
               36);
-  servizioTfr(c, QStringLiteral("TF0004"), 2, QDate(anno, 12, 1), QDate(anno + 1, 2, 28), fuori, livello, 36);
-  servizioTfr(c, QStringLiteral("TF0004"), 3, QDate(anno + 1, 3, 3), QDate(anno + 1, 6, 30), istituto,
+  servizioTfr(c, QStringLiteral("005204"), 2, QDate(anno, 12, 1), QDate(anno + 1, 2, 28), fuori, livello, 36);
+  servizioTfr(c, QStringLiteral("005204"), 3, QDate(anno + 1, 3, 3), QDate(anno + 1, 6, 30), istituto,
               senzaCia, 36);
   // Stored rows of the user for October: "0001" to "0003" with other periods, one of another id
   // with the service's own period, and one with the same period that the generation finds.
@@ -193,7 +199,7 @@ void generaDettagliTfr(Contesto& c) {
   const auto riga = [&](const QString& prog, const QString& tid, const QDate& da, const QDate& a) {
     c.inserisci(QStringLiteral("tb_sti_tfr_triv"),
                 {{QStringLiteral("fi_triv_id"), ++id},
-                 {QStringLiteral("fs_triv_cnl_idk"), QStringLiteral("TF0002")},
+                 {QStringLiteral("fs_triv_cnl_idk"), QStringLiteral("005202")},
                  {QStringLiteral("fs_triv_annok"), QString::number(da.year())},
                  {QStringLiteral("fs_triv_mesek"), da.toString(QStringLiteral("MM"))},
                  {QStringLiteral("fs_triv_istl_k"), istituto},

@@ -4,6 +4,7 @@
 
 #include "platform/db/connessione.h"
 #include "voved/demo_aree.h"
+#include "voved/demo_persone.h"
 
 #include <QDate>
 
@@ -79,13 +80,18 @@ void generaDisoccupazione(Contesto& c) {
     const char* sesso;
     const char* ata;
   };
-  static const Persona persone[] = {{"DS0001", "DISOCCUPATI", "ANNA", "F", "0"}, {"DS0002", "DISOCCUPATI", "BRUNO", "M", "1"}};
-  for (const Persona& p : persone)
-    c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), QLatin1String(p.id)},
-                                               {QStringLiteral("fs_dip_cogn"), QLatin1String(p.cognome)},
-                                               {QStringLiteral("fs_dip_nome"), QLatin1String(p.nome)},
-                                               {QStringLiteral("fs_dip_sex"), QLatin1String(p.sesso)},
-                                               {QStringLiteral("fd_dip_dnasc"), QDate(1980, 3, 12)}});
+  const auto dipendente = [&c](const Persona& p, const QDate& nascita) {
+    const demo::Persona chi = personaFissa(QLatin1String(p.cognome), QLatin1String(p.nome),
+                                           QLatin1Char(p.sesso[0]), nascita, comuneDemo("0001"));
+    c.inserisci(QStringLiteral("tb_cnl_dip"),
+                QList<QPair<QString, QVariant>>{{QStringLiteral("fs_dip_id"), QLatin1String(p.id)},
+                                                {QStringLiteral("fs_dip_cogn"), chi.cognome},
+                                                {QStringLiteral("fs_dip_nome"), chi.nome}} +
+                    anagraficaDipendente(chi));
+  };
+  static const Persona persone[] = {{"005101", "DISOCCUPATI", "ANNA", "F", "0"},
+                                    {"005102", "DISOCCUPATI", "BRUNO", "M", "1"}};
+  for (const Persona& p : persone) dipendente(p, QDate(1980, 3, 12));
   const auto servizio = [&](const char* id, int prog, const QDate& da, const QDate& a, const char* pagante,
                             const char* ata, double ore, const char* cattedra) {
     c.inserisci(QStringLiteral("tb_per_scol"),
@@ -102,10 +108,10 @@ void generaDisoccupazione(Contesto& c) {
                  {QStringLiteral("fn_scol_ore_comp"), 0.0},
                  {QStringLiteral("fs_scol_catted"), QLatin1String(cattedra)}});
   };
-  servizio("DS0001", 1, QDate(anno - 3, 9, 1), QDate(), "0003", "0", 18, "1");
-  servizio("DS0002", 1, QDate(anno - 2, 9, 10), QDate(anno - 1, 6, 30), "00002", "1", 36, "0");
-  servizio("DS0002", 2, QDate(anno - 1, 9, 12), QDate(anno, 6, 30), "00002", "1", 36, "0");
-  servizio("DS0002", 3, QDate(anno, 9, 15), QDate(), "00002", "1", 24, "0");
+  servizio("005101", 1, QDate(anno - 3, 9, 1), QDate(), "0003", "0", 18, "1");
+  servizio("005102", 1, QDate(anno - 2, 9, 10), QDate(anno - 1, 6, 30), "00002", "1", 36, "0");
+  servizio("005102", 2, QDate(anno - 1, 9, 12), QDate(anno, 6, 30), "00002", "1", 36, "0");
+  servizio("005102", 3, QDate(anno, 9, 15), QDate(), "00002", "1", 24, "0");
   const auto assenza = [&](const char* id, const QDate& da, const QDate& a, const char* totale, int gg1, int gg2) {
     c.inserisci(QStringLiteral("tb_per_assdip"),
                 {{QStringLiteral("fs_assdip_dip_id"), QLatin1String(id)},
@@ -119,21 +125,16 @@ void generaDisoccupazione(Contesto& c) {
                  {QStringLiteral("fi_assdip_gg3"), 0},
                  {QStringLiteral("fn_assdip_perc3"), 0.0}});
   };
-  assenza("DS0001", QDate(anno - 1, 12, 20), QDate(anno, 1, 10), "ASM", 12, 10);
-  assenza("DS0001", QDate(anno, 3, 4), QDate(anno, 3, 8), "CO", 5, 0);
-  assenza("DS0002", QDate(anno, 2, 5), QDate(anno, 2, 9), "ASM1", 5, 0);
+  assenza("005101", QDate(anno - 1, 12, 20), QDate(anno, 1, 10), "ASM", 12, 10);
+  assenza("005101", QDate(anno, 3, 4), QDate(anno, 3, 8), "CO", 5, 0);
+  assenza("005102", QDate(anno, 2, 5), QDate(anno, 2, 9), "ASM1", 5, 0);
   // Staff of the longer cases: an ATA employee with many short services (more than 12 in the demo
   // year, more than 18 in the three years, the last ending in February, so that the quarter runs
   // across New Year), and a Treasury-paid teacher with 31 absences over the three years, one of a
   // type that tb_per_assen lacks.
-  static const Persona altre[] = {{"DS0003", "DISOCCUPATI", "CARLA", "F", "1"},
-                                  {"DS0004", "DISOCCUPATI", "DARIO", "M", "0"}};
-  for (const Persona& p : altre)
-    c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), QLatin1String(p.id)},
-                                               {QStringLiteral("fs_dip_cogn"), QLatin1String(p.cognome)},
-                                               {QStringLiteral("fs_dip_nome"), QLatin1String(p.nome)},
-                                               {QStringLiteral("fs_dip_sex"), QLatin1String(p.sesso)},
-                                               {QStringLiteral("fd_dip_dnasc"), QDate(1985, 11, 4)}});
+  static const Persona altre[] = {{"005103", "DISOCCUPATI", "CARLA", "F", "1"},
+                                  {"005104", "DISOCCUPATI", "DARIO", "M", "0"}};
+  for (const Persona& p : altre) dipendente(p, QDate(1985, 11, 4));
   int prog = 0;
   for (const auto& [da, a] : {std::pair{QDate(anno - 2, 10, 3), QDate(anno - 2, 10, 28)},
                               std::pair{QDate(anno - 2, 11, 2), QDate(anno - 2, 11, 30)},
@@ -142,22 +143,18 @@ void generaDisoccupazione(Contesto& c) {
                               std::pair{QDate(anno - 1, 10, 1), QDate(anno - 1, 10, 31)},
                               std::pair{QDate(anno - 1, 11, 3), QDate(anno - 1, 11, 30)},
                               std::pair{QDate(anno - 1, 12, 1), QDate(anno - 1, 12, 22)}})
-    servizio("DS0003", ++prog, da, a, "00002", "1", 36, "0");
+    servizio("005103", ++prog, da, a, "00002", "1", 36, "0");
   for (int k = 0; k < 13; ++k)
-    servizio("DS0003", ++prog, QDate(anno, 1, 2).addDays(3 * k), QDate(anno, 1, 4).addDays(3 * k), "00002", "1",
-             k % 2 == 0 ? 36 : 18, "0");
-  servizio("DS0004", 1, QDate(anno - 2, 9, 1), QDate(anno, 6, 30), "0003", "0", 18, "1");
+    servizio("005103", ++prog, QDate(anno, 1, 2).addDays(3 * k), QDate(anno, 1, 4).addDays(3 * k), "00002",
+             "1", k % 2 == 0 ? 36 : 18, "0");
+  servizio("005104", 1, QDate(anno - 2, 9, 1), QDate(anno, 6, 30), "0003", "0", 18, "1");
   // A part-time ATA employee with no service in the year before the demo year, and three in the
   // demo year.
-  c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), QStringLiteral("DS0005")},
-                                             {QStringLiteral("fs_dip_cogn"), QStringLiteral("DISOCCUPATI")},
-                                             {QStringLiteral("fs_dip_nome"), QStringLiteral("ELENA")},
-                                             {QStringLiteral("fs_dip_sex"), QStringLiteral("F")},
-                                             {QStringLiteral("fd_dip_dnasc"), QDate(1990, 5, 21)}});
-  servizio("DS0005", 1, QDate(anno - 2, 11, 2), QDate(anno - 2, 12, 20), "00002", "1", 18, "0");
-  servizio("DS0005", 2, QDate(anno, 1, 8), QDate(anno, 1, 31), "00002", "1", 18, "0");
-  servizio("DS0005", 3, QDate(anno, 2, 5), QDate(anno, 2, 28), "00002", "1", 18, "0");
-  servizio("DS0005", 4, QDate(anno, 3, 4), QDate(anno, 4, 30), "00002", "1", 18, "0");
+  dipendente({"005105", "DISOCCUPATI", "ELENA", "F", "1"}, QDate(1990, 5, 21));
+  servizio("005105", 1, QDate(anno - 2, 11, 2), QDate(anno - 2, 12, 20), "00002", "1", 18, "0");
+  servizio("005105", 2, QDate(anno, 1, 8), QDate(anno, 1, 31), "00002", "1", 18, "0");
+  servizio("005105", 3, QDate(anno, 2, 5), QDate(anno, 2, 28), "00002", "1", 18, "0");
+  servizio("005105", 4, QDate(anno, 3, 4), QDate(anno, 4, 30), "00002", "1", 18, "0");
   // Two-day absences every ten days from the September of the first year, cycling through the
   // kinds of the legend; the seventh of a type missing from tb_per_assen.
   static const std::pair<const char*, const char*> tipiAssenza[] = {
@@ -166,7 +163,7 @@ void generaDisoccupazione(Contesto& c) {
     const QDate da = QDate(anno - 2, 9, 14).addDays(10 * k);
     const auto& [tipo, totale] = tipiAssenza[k % 6];
     c.inserisci(QStringLiteral("tb_per_assdip"),
-                {{QStringLiteral("fs_assdip_dip_id"), QStringLiteral("DS0004")},
+                {{QStringLiteral("fs_assdip_dip_id"), QStringLiteral("005104")},
                  {QStringLiteral("fd_assdip_dt_ini"), da},
                  {QStringLiteral("fd_assdip_dt_end"), da.addDays(1)},
                  {QStringLiteral("fs_assdip_assen"), k == 6 ? QStringLiteral("XQ9") : QLatin1String(tipo)},
@@ -216,14 +213,15 @@ void generaDisoccupazione(Contesto& c) {
       for (const char* voce : {"0001", "0035", "0016"})
         c.inserisci(QStringLiteral("tb_sti_rsp_voci"),
                     {{QStringLiteral("fi_rpvo_id"), ++riga},
-                     {QStringLiteral("fs_rpvo_dip_id"), QStringLiteral("DS0002")},
+                     {QStringLiteral("fs_rpvo_dip_id"), QStringLiteral("005102")},
                      {QStringLiteral("fs_rpvo_anno"), QString::number(a)},
                      {QStringLiteral("fs_rpvo_mese"), QString::number(m).rightJustified(2, QLatin1Char('0'))},
                      {QStringLiteral("fs_rpvo_strl_id"), QStringLiteral("0001")},
                      {QStringLiteral("fs_rpvo_voce_id"), QLatin1String(voce)},
                      {QStringLiteral("fdc_rpvo_imp"), QLatin1String(voce) == QLatin1String("0001")
                                                           ? 1200.0 + x.intero(0, 100)
-                                                          : QLatin1String(voce) == QLatin1String("0035") ? 100.0 : 60.0},
+                                                      : QLatin1String(voce) == QLatin1String("0035") ? 100.0
+                                                                                                     : 60.0},
                      {QStringLiteral("fdc_rpvo_imp_rid"), 0.0}});
 }
 

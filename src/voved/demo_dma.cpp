@@ -8,6 +8,7 @@
 // whose INPDAP code is all zeros.
 
 #include "platform/db/connessione.h"
+#include "voved/codice_fiscale.h"
 #include "voved/demo_aree.h"
 #include "voved/demo_persone.h"
 
@@ -77,7 +78,7 @@ void generaModelliDma(Contesto& c) {
   const QString annoPrima = QString::number(giorno.year() - 1);
 
   c.inserisci(QStringLiteral("tb_usr_comuni"),
-              {{QStringLiteral("fs_comuni_id"), QStringLiteral("D421")},
+              {{QStringLiteral("fs_comuni_id"), QStringLiteral("0025")},
                {QStringLiteral("fs_comuni_desc"), QStringLiteral("L'AQUILA")},
                {QStringLiteral("fs_comuni_pr"), QStringLiteral("AQ")},
                {QStringLiteral("fs_comuni_cap"), QStringLiteral("67100")},
@@ -93,22 +94,29 @@ void generaModelliDma(Contesto& c) {
     const char* email;
   };
   static const Caso casi[] = {
-      {"00994201", "D'ANGELO", true, "VIA DEI PRATI DI COPPITO 118 SCALA B", "6121",
+      {"009941", "D'ANGELO", true, "VIA DEI PRATI DI COPPITO 118 SCALA B", "6121",
        "maria.dangelo.docente@scuola-aquilana.example.it"},
-      {"00994202", nullptr, false, "PIAZZA GARIBALDI 3", "06121", "l.rossi@example.it"},
-      {"00994203", "DELL'ORTO", true, "VIALE DELLA REPUBBLICA ITALIANA 1234 INT", "00185", nullptr},
+      {"009942", nullptr, false, "PIAZZA GARIBALDI 3", "06121", "l.rossi@example.it"},
+      {"009943", "DELL'ORTO", true, "VIALE DELLA REPUBBLICA ITALIANA 1234 INT", "00185", nullptr},
   };
   QStringList ids;
   for (const Caso& k : casi) {
-    const Persona p = nuovaPersona(x, QDate(giorno.year() - 60, 1, 1), QDate(giorno.year() - 25, 12, 31));
+    Persona p = nuovaPersona(x, QDate(giorno.year() - 60, 1, 1), QDate(giorno.year() - 25, 12, 31));
+    if (k.cognome != nullptr) p.cognome = QString::fromLatin1(k.cognome);
+    // Born in L'Aquila, whose cadastral code the tax code then holds.
+    if (k.nascitaAquila)
+      p.codiceFiscale = codiceFiscale(p.cognome, p.nome, p.nascita, p.sesso, QStringLiteral("A345"));
+    else
+      p.codiceFiscale = codiceFiscale(p.cognome, p.nome, p.nascita, p.sesso,
+                                      QString::fromLatin1(p.comuneNascita->catastale));
     c.inserisci(
         QStringLiteral("tb_cnl_dip"),
         {{QStringLiteral("fs_dip_id"), QString::fromLatin1(k.id)},
-         {QStringLiteral("fs_dip_cogn"), k.cognome != nullptr ? QString::fromLatin1(k.cognome) : p.cognome},
+         {QStringLiteral("fs_dip_cogn"), p.cognome},
          {QStringLiteral("fs_dip_nome"), p.nome},
          {QStringLiteral("fs_dip_sex"), QString(p.sesso)},
          {QStringLiteral("fd_dip_dnasc"), p.nascita},
-         {QStringLiteral("fs_dip_cnasc_id"), k.nascitaAquila ? QVariant(QStringLiteral("D421")) : QVariant()},
+         {QStringLiteral("fs_dip_cnasc_id"), k.nascitaAquila ? QVariant(QStringLiteral("0025")) : QVariant()},
          {QStringLiteral("fs_dip_cod_fisc"), p.codiceFiscale},
          {QStringLiteral("fs_dip_doc_ata"), QStringLiteral("D")},
          {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("N")},

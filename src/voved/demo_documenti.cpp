@@ -178,7 +178,7 @@ void generaPersonaleDocumenti(Contesto& c) {
         {"fs_dip_cod_liq", k.estraneo ? QStringLiteral("05")
                            : docente  ? QStringLiteral("01")
                                       : QStringLiteral("02")},
-        {"fs_dip_com_fis", QString::fromLatin1(p.comuneResidenza->catastale)},
+        {"fs_dip_com_fis", QString::fromLatin1(p.comuneResidenza->id)},
         {"fs_dip_mod_pag", "1"},
         {"fs_dip_banca", banca},
         {"fs_dip_age_cod_id", agenzia},

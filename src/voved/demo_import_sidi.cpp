@@ -74,7 +74,7 @@ void generaImportSidi(Contesto& c) {
                                 {"fs_alu_sex", "M"},
                                 {"fd_alu_dtn", "2012-06-10"},
                                 {"fs_alu_cn_id", "0001"},
-                                {"fs_alu_cf", "SPSDVD12H10G478S"},
+                                {"fs_alu_cf", "SPSDVD12H10G478N"},
                                 {"fs_alu_citt_id", "0001"},
                                 {"fs_alu_com_id", "0001"},
                                 {"fi_alu_flg_dp", 1}});

@@ -240,15 +240,14 @@ void generaInvii770(Contesto& c) {
          {QStringLiteral("fs_dip_cnasc_id"), QString::fromUtf8(nascita.id)},
          {QStringLiteral("fs_dip_cod_fisc"), cf},
          {QStringLiteral("fs_dip_doc_ata"), p.docente ? QStringLiteral("D") : QStringLiteral("A")},
-         {QStringLiteral("fs_dip_estr_amm"),
-          p.estrAmm ? QVariant(QString::fromUtf8(p.estrAmm)) : QVariant()},
+         {QStringLiteral("fs_dip_estr_amm"), p.estrAmm ? QVariant(QString::fromUtf8(p.estrAmm)) : QVariant()},
          {QStringLiteral("fs_dip_sosp"), QStringLiteral("0")},
          {QStringLiteral("fs_dip_res_via"), QString::fromUtf8(p.via)},
          {QStringLiteral("fs_dip_res_comune"), QString::fromUtf8(residenza.id)},
          {QStringLiteral("fs_dip_res_cap"), QString::fromUtf8(residenza.cap)},
          {QStringLiteral("fs_dip_res_tel"), QString::fromUtf8(p.telefono)},
          {QStringLiteral("fs_dip_cod_liq"), p.gruppo ? QVariant(QString::fromUtf8(p.gruppo)) : QVariant()},
-         {QStringLiteral("fs_dip_com_fis"), QString::fromUtf8(residenza.catastale)},
+         {QStringLiteral("fs_dip_com_fis"), QString::fromUtf8(residenza.id)},
          {QStringLiteral("fs_dip_qual_assic"), QStringLiteral("1")}});
     c.riepilogo.dipendenti += 1;
   }

@@ -38,7 +38,7 @@ void dipendente(Contesto& c, Casuale& x, const QString& id, const char* docAta, 
                {QStringLiteral("fs_dip_res_cap"), QString::fromLatin1(p.comuneResidenza->cap)},
                {QStringLiteral("fs_dip_cod_inps"), codiceInps},
                {QStringLiteral("fs_dip_cod_liq"), QStringLiteral("02")},
-               {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(p.comuneResidenza->catastale)},
+               {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(p.comuneResidenza->id)},
                {QStringLiteral("fs_dip_qual_assic"), QStringLiteral("1")}});
   c.riepilogo.dipendenti += 1;
 }

@@ -5,6 +5,7 @@
 #include "platform/db/connessione.h"
 #include "voved/ambiente_demo.h"
 #include "voved/demo_aree.h"
+#include "voved/demo_persone.h"
 
 #include <cmath>
 
@@ -93,34 +94,39 @@ void generaLiquidazioni(Contesto& c) {
                  {QStringLiteral("fd_ced_data_prod"), QStringLiteral("%1-%2-10").arg(anno).arg(mese)}});
 
   // Employees whose surnames try the range, with every staff kind (Null and empty too); one without
-  // a fiscal municipality and one with a code that SIDI's table does not hold.
+  // a fiscal municipality.
   struct Persona {
     const char* id;
     const char* cognome;
     const char* nome;
+    char sesso;
+    QDate nascita;
     const char* docAta;    // nullptr: Null
     const char* estraneo;  // nullptr: Null
     const char* comune;    // nullptr: Null
   };
-  static const Persona persone[] = {{"LQ0001", "ROSSI", "MARIO", "D", "N", "H501"},
-                                    {"LQ0002", "ROSSINI", "ANNA", "A", "N", "F205"},
-                                    {"LQ0003", "ROMANO", "LUCA", "D", "S", "L219"},
-                                    {"LQ0004", "RIZZO", "PAOLA", "A", "", nullptr},
-                                    {"LQ0005", "RUSSO", "GINO", nullptr, nullptr, "Q999"}};
+  static const Persona persone[] = {
+      {"005001", "ROSSI", "MARIO", 'M', QDate(1968, 4, 12), "D", "N", "0007"},
+      {"005002", "ROSSINI", "ANNA", 'F', QDate(1972, 9, 3), "A", "N", "0008"},
+      {"005003", "ROMANO", "LUCA", 'M', QDate(1980, 1, 25), "D", "S", "0010"},
+      {"005004", "RIZZO", "PAOLA", 'F', QDate(1975, 6, 30), "A", "", nullptr},
+      {"005005", "RUSSO", "GINO", 'M', QDate(1963, 11, 18), nullptr, nullptr, "0013"}};
   const auto testoONullo = [](const char* t) {
     return t == nullptr ? QVariant() : QVariant(QString::fromLatin1(t));
   };
-  for (const Persona& p : persone)
+  for (const Persona& p : persone) {
+    const demo::Persona chi =
+        personaFissa(QString::fromLatin1(p.cognome), QString::fromLatin1(p.nome), QLatin1Char(p.sesso),
+                     p.nascita, comuneDemo(p.comune != nullptr ? p.comune : "0001"));
     c.inserisci(QStringLiteral("tb_cnl_dip"),
-                {{QStringLiteral("fs_dip_id"), QString::fromLatin1(p.id)},
-                 {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(p.cognome)},
-                 {QStringLiteral("fs_dip_nome"), QString::fromLatin1(p.nome)},
-                 {QStringLiteral("fs_dip_doc_ata"), testoONullo(p.docAta)},
-                 {QStringLiteral("fs_dip_estr_amm"), testoONullo(p.estraneo)},
-                 {QStringLiteral("fs_dip_com_fis"), testoONullo(p.comune)},
-                 {QStringLiteral("fs_dip_cod_fisc"),
-                  QStringLiteral("%1%2XX").arg(QString::fromLatin1(p.cognome).left(3),
-                                               QString::fromLatin1(p.nome).left(3))}});
+                QList<QPair<QString, QVariant>>{{QStringLiteral("fs_dip_id"), QString::fromLatin1(p.id)},
+                                                {QStringLiteral("fs_dip_cogn"), chi.cognome},
+                                                {QStringLiteral("fs_dip_nome"), chi.nome},
+                                                {QStringLiteral("fs_dip_doc_ata"), testoONullo(p.docAta)},
+                                                {QStringLiteral("fs_dip_estr_amm"), testoONullo(p.estraneo)},
+                                                {QStringLiteral("fs_dip_com_fis"), testoONullo(p.comune)}} +
+                    anagraficaDipendente(chi));
+  }
 
   // Outside staff paid once in March, each from a fiscal municipality of its own, so that the F24
   // break-down meets more municipalities and regions than a page holds.
@@ -129,17 +135,19 @@ void generaLiquidazioni(Contesto& c) {
                                         "MORETTI", "NERI",     "PELLEGRINI", "RICCI",   "SALA",
                                         "SANNA",   "SERRA",    "TESTA",      "VITALE",  "ZANETTI"};
   for (int i = 0; i < 20; ++i) {
-    const QString id = QStringLiteral("LQ%1").arg(i + 10, 4, 10, QLatin1Char('0'));
-    const QString comune = QStringLiteral("M%1").arg(i + 1, 3, 10, QLatin1Char('0'));
-    c.inserisci(QStringLiteral("tb_cnl_dip"),
-                {{QStringLiteral("fs_dip_id"), id},
-                 {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(esterni[i])},
-                 {QStringLiteral("fs_dip_nome"), QStringLiteral("ESPERTO")},
-                 {QStringLiteral("fs_dip_doc_ata"), QStringLiteral("D")},
-                 {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("S")},
-                 {QStringLiteral("fs_dip_com_fis"), comune},
-                 {QStringLiteral("fs_dip_cod_fisc"),
-                  QStringLiteral("%1ESP").arg(QString::fromLatin1(esterni[i]).left(3))}});
+    const QString id = QStringLiteral("%1").arg(5010 + i, 6, 10, QLatin1Char('0'));
+    const dati::Comune& comune = dati::comuni().at(4 + i);
+    const demo::Persona chi = personaFissa(QString::fromLatin1(esterni[i]), QStringLiteral("ESPERTO"),
+                                           QLatin1Char('M'), QDate(1960 + i, 1 + i % 12, 1 + i), comune);
+    c.inserisci(
+        QStringLiteral("tb_cnl_dip"),
+        QList<QPair<QString, QVariant>>{{QStringLiteral("fs_dip_id"), id},
+                                        {QStringLiteral("fs_dip_cogn"), chi.cognome},
+                                        {QStringLiteral("fs_dip_nome"), chi.nome},
+                                        {QStringLiteral("fs_dip_doc_ata"), QStringLiteral("D")},
+                                        {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("S")},
+                                        {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(comune.id)}} +
+            anagraficaDipendente(chi));
     const double lordo = centLiquidazioni(300.0 + x.intero(0, 40000) / 100.0);
     const double imposta = centLiquidazioni(lordo * 0.2);
     c.inserisci(QStringLiteral("tb_sti_rst_mas"),
@@ -162,7 +170,7 @@ void generaLiquidazioni(Contesto& c) {
   }
 
   // SIDI's municipalities for the staff's fiscal municipalities: more than 10 regions and 20
-  // municipalities, in the order of their codes; "Q999" stays unknown.
+  // municipalities, in the order of their codes.
   {
     QStringList comuni;
     platform::db::Recordset rs =
@@ -171,7 +179,6 @@ void generaLiquidazioni(Contesto& c) {
     for (; !rs.eof(); rs.moveNext()) comuni << rs.text(QStringLiteral("fs_dip_com_fis"));
     int n = 0;
     for (const QString& comune : comuni) {
-      if (comune == QLatin1String("Q999")) continue;
       const int regione = n % 14 + 1;
       c.inserisci(QStringLiteral("tb_usr_comuni_Sidi"),
                   {{QStringLiteral("COD_COM"), comune},
@@ -313,8 +320,8 @@ void generaTrascodificheLiquidazioni(Contesto& c) {
   }
 
   // The settlements and withholding rows of the area's pay summaries: most have a settlement,
-  // July of LQ0005 none, February of LQ0001 two; the last settlement code (not transcoded) pays
-  // LQ0004 in May. The withholdings carry negative adjustments in some months and DM10 amounts
+  // July of 005005 none, February of 005001 two; the last settlement code (not transcoded) pays
+  // 005004 in May. The withholdings carry negative adjustments in some months and DM10 amounts
   // with and without cents above 50.
   int progressivo = 0;
   {
@@ -322,9 +329,10 @@ void generaTrascodificheLiquidazioni(Contesto& c) {
     if (!rs.eof()) progressivo = rs.value(0).toInt();
   }
   platform::db::Recordset rs = c.connessione.query(
-      QStringLiteral("SELECT fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, fdc_rst_lordo "
-                     "FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ000%' AND fs_rst_anno = ? ORDER BY "
-                     "fs_rst_dip_id, fs_rst_mese, fs_rst_strl_id"),
+      QStringLiteral(
+          "SELECT fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, fdc_rst_lordo "
+          "FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE '00500_' AND fs_rst_anno = ? ORDER BY "
+          "fs_rst_dip_id, fs_rst_mese, fs_rst_strl_id"),
       {QString::number(anno)});
   for (; !rs.eof(); rs.moveNext()) {
     const QString dip = rs.text(QStringLiteral("fs_rst_dip_id"));
@@ -342,13 +350,14 @@ void generaTrascodificheLiquidazioni(Contesto& c) {
                                                      {QStringLiteral("fs_rsp_liq_id"), liquidazione},
                                                      {QStringLiteral("fdc_rsp_lordo"), lordo}});
     };
-    if (!(dip == QLatin1String("LQ0005") && mese == QLatin1String("07")) && !liquidazioni.isEmpty()) {
-      const bool nonTrascodificata = dip == QLatin1String("LQ0004") && mese == QLatin1String("05");
+    if (!(dip == QLatin1String("005005") && mese == QLatin1String("07")) && !liquidazioni.isEmpty()) {
+      const bool nonTrascodificata = dip == QLatin1String("005004") && mese == QLatin1String("05");
       settlement(nonTrascodificata ? liquidazioni.last()
                                    : liquidazioni.value(struttura == QLatin1String("1") ? 0 : 1, liquidazioni.first()));
-      if (dip == QLatin1String("LQ0001") && mese == QLatin1String("02")) settlement(liquidazioni.value(1));
+      if (dip == QLatin1String("005001") && mese == QLatin1String("02")) settlement(liquidazioni.value(1));
     }
-    if (dip != QLatin1String("LQ0001") && dip != QLatin1String("LQ0002") && dip != QLatin1String("LQ0003")) continue;
+    if (dip != QLatin1String("005001") && dip != QLatin1String("005002") && dip != QLatin1String("005003"))
+      continue;
     const int m = mese.toInt();
     const auto ritenuta = [&](const char* id, double ritDip, double conDip, double ritDat) {
       c.inserisci(QStringLiteral("tb_sti_rst_irit"),

@@ -24,6 +24,32 @@ Persona nuovaPersona(Casuale& casuale, const QDate& natoDa, const QDate& natoA) 
   return p;
 }
 
+Persona personaFissa(const QString& cognome, const QString& nome, QChar sesso, const QDate& natoIl,
+                     const dati::Comune& nascita) {
+  Persona p;
+  p.cognome = cognome;
+  p.nome = nome;
+  p.sesso = sesso;
+  p.nascita = natoIl;
+  p.comuneNascita = &nascita;
+  p.comuneResidenza = &nascita;
+  p.codiceFiscale = codiceFiscale(cognome, nome, natoIl, sesso, QString::fromLatin1(nascita.catastale));
+  return p;
+}
+
+QList<QPair<QString, QVariant>> anagraficaDipendente(const Persona& p) {
+  return {{QStringLiteral("fs_dip_sex"), QString(p.sesso)},
+          {QStringLiteral("fd_dip_dnasc"), p.nascita},
+          {QStringLiteral("fs_dip_cnasc_id"), QString::fromLatin1(p.comuneNascita->id)},
+          {QStringLiteral("fs_dip_cod_fisc"), p.codiceFiscale}};
+}
+
+const dati::Comune& comuneDemo(const char* id) {
+  for (const dati::Comune& comune : dati::comuni())
+    if (qstrcmp(comune.id, id) == 0) return comune;
+  return dati::comuni().first();
+}
+
 void inserisciDipendente(Contesto& c, const QString& id, const Persona& p, bool docente,
                          const QList<QPair<QString, QVariant>>& altri) {
   QList<QPair<QString, QVariant>> valori{
@@ -41,7 +67,7 @@ void inserisciDipendente(Contesto& c, const QString& id, const Persona& p, bool 
       {QStringLiteral("fs_dip_res_comune"), QString::fromLatin1(p.comuneResidenza->id)},
       {QStringLiteral("fs_dip_res_cap"), QString::fromLatin1(p.comuneResidenza->cap)},
       {QStringLiteral("fs_dip_res_tel"), p.telefono},
-      {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(p.comuneResidenza->catastale)}};
+      {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(p.comuneResidenza->id)}};
   valori += altri;
   c.inserisci(QStringLiteral("tb_cnl_dip"), valori);
   c.riepilogo.dipendenti += 1;

@@ -27,6 +27,17 @@ struct Persona {
 
 Persona nuovaPersona(Casuale& casuale, const QDate& natoDa, const QDate& natoA);
 
+// A person of the given name, sex and birth, born in `nascita` and living there, with the tax code
+// that goes with them.
+Persona personaFissa(const QString& cognome, const QString& nome, QChar sesso, const QDate& natoIl,
+                     const dati::Comune& nascita);
+
+// The columns of a staff record that say who `p` is: sex, birth date and municipality, tax code.
+QList<QPair<QString, QVariant>> anagraficaDipendente(const Persona& p);
+
+// The municipality of the demo whose host id is `id`.
+const dati::Comune& comuneDemo(const char* id);
+
 struct Contesto;
 
 // Stores `p` as the staff member `id` (a teacher when `docente`, else ATA; not outside the

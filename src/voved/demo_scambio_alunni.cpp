@@ -1,3 +1,4 @@
+#include "voved/codice_fiscale.h"
 #include "voved/demo_aree.h"
 
 #include "platform/db/connessione.h"
@@ -55,26 +56,31 @@ void generaScambioAlunni(Contesto& c) {
     const char* indirizzo;
     bool parziale;  // residence in the partial municipality, in the first hamlet
   };
+  // Born in Perugia: the tax code is made from the name and birth, but for the one without it.
   const Studente studenti[] = {
-      {"GLLRCR12A01G478Q", "GALLO", "RICCARDO", "M", "VIA DEI CONSOLI 4", false},
-      {"GLLLNE13B41G478R", "GALLO", "ELENA", "F", "VIA DEI CONSOLI 4", false},
-      {"PRGNOE12C10G478S", "PERUGINI", "Noè", "M", "VIA ROMA 1|B", true},
-      {"FBBMRA12D50G478T", "FABBRI", "MARA", "F", "VIA PASCOLI 9", false},
+      {nullptr, "GALLO", "RICCARDO", "M", "VIA DEI CONSOLI 4", false},
+      {nullptr, "GALLO", "ELENA", "F", "VIA DEI CONSOLI 4", false},
+      {nullptr, "PERUGINI", "Noè", "M", "VIA ROMA 1|B", true},
+      {nullptr, "FABBRI", "MARA", "F", "VIA PASCOLI 9", false},
       {"   ", "SENZA", "CODICE", "M", "VIA NUOVA 2", false},
   };
   QStringList ids;
   for (const Studente& s : studenti) {
     const QString id = idOtto(++alunno);
     ids << id;
+    const QDate nascita(anno - 12, 3, 1 + int(ids.size()));
     c.inserisci("tb_alu_alunni",
                 {{"fs_alu_id", id},
-                 {"fs_alu_cf", s.cf},
+                 {"fs_alu_cf", s.cf != nullptr
+                                   ? QString::fromLatin1(s.cf)
+                                   : codiceFiscale(QString::fromLatin1(s.cognome), QString::fromUtf8(s.nome),
+                                                   nascita, QLatin1Char(s.sesso[0]), QStringLiteral("G478"))},
                  {"fs_alu_sc_id", "0005"},
                  {"fs_alu_cogn", s.cognome},
                  {"fs_alu_nome", QString::fromUtf8(s.nome)},
                  {"fs_alu_sex", s.sesso},
                  {"fs_alu_cn_id", comune},
-                 {"fd_alu_dtn", QDate(anno - 12, 3, 1 + int(ids.size()))},
+                 {"fd_alu_dtn", nascita},
                  {"fs_alu_citt_id", "0001"},
                  {"fs_alu_com_id", s.parziale ? parziale : comune},
                  {"fs_alu_cap", "06100"},

@@ -75,7 +75,7 @@ void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, in
        {"fs_rst_cod_liq", d.estraneo  ? QStringLiteral("05")
                           : d.diRuolo ? (d.docente ? QStringLiteral("01") : QStringLiteral("02"))
                                       : (mese % 2 == 0 ? QStringLiteral("03") : QStringLiteral("04"))},
-       {"fs_rst_comfis", QStringLiteral("G478")},
+       {"fs_rst_comfis", QStringLiteral("0001")},  // Perugia, where the school stands
        {"fs_rst_qual_id",
         d.docente ? QStringLiteral("K%1").arg(x.intero(4, 7)) : QStringLiteral("K%1").arg(x.intero(1, 2))},
        {"fi_rst_g_det", supplente ? x.intero(10, 30) : 30},

@@ -42,7 +42,7 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_dip_cod_st", "varchar(10)"},      // badge number of the time clocks
                 {"fs_dip_sosp_retr", "varchar(2)"},    // "0" paid, "1" pay suspended, "2" wholly suspended
                 {"fs_dip_cod_liq", "varchar(6)"},      // payroll group
-                {"fs_dip_com_fis", "varchar(6)"},      // fiscal municipality (cadastral code)
+                {"fs_dip_com_fis", "varchar(6)"},      // fiscal municipality (tb_usr_comuni id)
                 {"fs_dip_mod_pag", "varchar(2)"},      // payment mode 0 to 3
                 {"fs_dip_banca", "varchar(5)"},        // ABI
                 {"fs_dip_age_cod_id", "varchar(5)"},   // CAB

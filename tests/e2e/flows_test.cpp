@@ -2895,7 +2895,8 @@ TEST_P(SuiteOnScreen, TheTfrDetailsSimulateThenGenerateTheRowsOfOneEmployee) {
   }
   const QVariantList stored = waitForStored(
       QStringLiteral("the generated rows"),
-      QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = 'TF0001' AND fs_triv_row_i = 'U'"),
+      QStringLiteral(
+          "SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = '005201' AND fs_triv_row_i = 'U'"),
       {}, [](const QVariantList& row) { return row.value(0).toInt() > 0; });
   EXPECT_EQ(stored.value(0).toInt(), lines.size() - 2);
   d().click(tfr, kButton, QStringLiteral("Fine"));
@@ -4942,7 +4943,7 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsComputedAndConfirmedIntoRows) {
   d().type(year);
   d().key(QStringLiteral("Tab"));
   d().click(win, kText, QStringLiteral("Codice"));
-  d().type(QStringLiteral("8801"));
+  d().type(QStringLiteral("005401"));
   d().key(QStringLiteral("Tab"));
   d().click(win, kButton, QStringLiteral("Calcola Stip."));
   const QString picker = QStringLiteral("Lista Supplenze di: FERRARI GIULIA");
@@ -4959,7 +4960,7 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsComputedAndConfirmedIntoRows) {
   QString line;
   for (const int node : shown.all(shown.window(win), QStringLiteral("list item")))
     if (shown.nodes()[std::size_t(node)].name.contains(QLatin1String("FERRARI GIULIA"))) line = shown.nodes()[std::size_t(node)].name;
-  EXPECT_EQ(line.mid(104, 16).trimmed(), QStringLiteral("8801"));
+  EXPECT_EQ(line.mid(104, 16).trimmed(), QStringLiteral("005401"));
   EXPECT_EQ(line.mid(121 + 22, 21), QStringLiteral("01/10/") + year + QStringLiteral("|31/10/") + year);
   EXPECT_NE(textOf(shown, win, kText, QStringLiteral("Totale Lista")).trimmed(), QStringLiteral("0"));
   d().screenshot(QStringLiteral("central-payroll-salary-rows"));
@@ -5083,14 +5084,15 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHandAndRunsTheBatch) {
   EXPECT_TRUE(said.contains(QStringLiteral("Sono state aggiornate n.ro  2 anagrafiche."))) << said.toStdString();
   const QVariantList anna = waitForStored(
       QStringLiteral("the IBAN parts of the demo's employee without them"),
-      QStringLiteral("SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_num_c_c FROM tb_cnl_dip WHERE "
-                     "fs_dip_id = 'IB0001'"),
+      QStringLiteral(
+          "SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_num_c_c FROM tb_cnl_dip WHERE "
+          "fs_dip_id = '005301'"),
       {}, [](const QVariantList& row) { return row.value(1).toString() == QLatin1String("60"); });
   EXPECT_EQ(anna, (QVariantList{QStringLiteral("IT"), QStringLiteral("60"), QStringLiteral("X"),
                                 QStringLiteral("000000123456")}));
   const QVariantList bruno = waitForStored(
       QStringLiteral("the cleaned account"),
-      QStringLiteral("SELECT fs_dip_ib_c1, fs_dip_num_c_c FROM tb_cnl_dip WHERE fs_dip_id = 'IB0002'"), {});
+      QStringLiteral("SELECT fs_dip_ib_c1, fs_dip_num_c_c FROM tb_cnl_dip WHERE fs_dip_id = '005302'"), {});
   EXPECT_EQ(bruno, (QVariantList{QStringLiteral("43"), QStringLiteral("000000012345")}));
   EXPECT_EQ(textOf(d().waitForWindow(calculator), calculator, kText, QStringLiteral("Pa+Cin1")), QString());
 }
@@ -6204,15 +6206,13 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
   EXPECT_EQ(ofTheRange(serviceLines, "service"), services);
   EXPECT_EQ(ofTheRange(absenceLines, "absence"), absences);
 
-  // The import of the set back: the first employee of the file is to be overwritten, the second
-  // kept. The first one's services and absences are removed and both addresses changed, so that
-  // the file brings the first one's back and the second one's change stays.
+  // The import of the set back: the first employee of the file with services and absences is to be
+  // overwritten, the next such one kept. The first one's services and absences are removed and both
+  // addresses changed, so that the file brings the first one's back and the second one's change stays.
   ASSERT_GE(personal.size(), 2);
   const auto field = [](const QByteArray& line, int position) {
     return QString::fromLatin1(line.split('|').value(position));
   };
-  const QString overwritten = field(personal[0], 1);
-  const QString kept = field(personal[1], 1);
   // An employee's services and absences as sorted lines of the fields compared: the start and end
   // dates, school, task and notes of a service; the dates, type, protocol and notes of an absence.
   const auto fileRows = [&](const QList<QByteArray>& records, const QString& id, std::initializer_list<int> positions) {
@@ -6255,6 +6255,18 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
         .value(0)
         .toString();
   };
+  qsizetype first = -1;
+  qsizetype second = -1;
+  for (qsizetype i = 0; i < personal.size() && second < 0; ++i) {
+    const QString id = field(personal[i], 1);
+    if (fileRows(serviceLines, id, {1}).isEmpty() || fileRows(absenceLines, id, {1}).isEmpty()) continue;
+    (first < 0 ? first : second) = i;
+  }
+  ASSERT_GE(second, 0) << "two employees of the range with services and absences";
+  const QString overwritten = field(personal[first], 1);
+  const QString kept = field(personal[second], 1);
+  const QString overwrittenName =
+      QStringLiteral("<%1 %2>").arg(field(personal[first], 2), field(personal[first], 3));
   const QStringList overwrittenServices = fileRows(serviceLines, overwritten, {1, 2, 9, 4, 19});
   const QStringList overwrittenAbsences = fileRows(absenceLines, overwritten, {1, 2, 3, 11, 18});
   const std::pair<QStringList, QStringList> keptRows = storedRows(kept);
@@ -6290,7 +6302,7 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
     const QString said = t.labels(t.messageBox());
     if (said.contains(QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?"))) {
       asked << said;
-      clickInMessage(said, asked.size() == 1 ? QStringLiteral("Sì") : QStringLiteral("No"));
+      clickInMessage(said, said.contains(overwrittenName) ? QStringLiteral("Sì") : QStringLiteral("No"));
     } else if (said.contains(QStringLiteral("Confermi L'importazione ?"))) {
       twice << said;
       clickInMessage(said, QStringLiteral("No"));
@@ -6311,10 +6323,10 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
   }
   EXPECT_EQ(ended, QStringLiteral("Non Sono stati importati Dipendenti."));
   ASSERT_EQ(asked.size(), personal.size()) << asked.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(asked.first().contains(QStringLiteral("<%1 %2>").arg(field(personal[0], 2), field(personal[0], 3))))
-      << asked.first().toStdString();
+  EXPECT_EQ(asked.filter(overwrittenName).size(), 1) << asked.join(QLatin1Char('\n')).toStdString();
   // Every service and absence of the kept employee is already stored, and each is asked about.
-  const QString keptName = QStringLiteral("<%1 %2>").arg(field(personal[1], 2), field(personal[1], 3));
+  const QString keptName =
+      QStringLiteral("<%1 %2>").arg(field(personal[second], 2), field(personal[second], 3));
   EXPECT_EQ(twice.filter(keptName).size(), keptRows.first.size() + keptRows.second.size())
       << twice.join(QLatin1Char('\n')).toStdString();
   // The log is opened with the desktop's program; without one the suite says where it was saved.
@@ -6340,7 +6352,7 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
     EXPECT_TRUE(log.contains("- " + warning.toLatin1() + "\r\n")) << warning.toStdString();
 
   // The overwritten employee holds the file's record, services and absences; the kept one is as he was.
-  EXPECT_EQ(address(overwritten), field(personal[0], 15));
+  EXPECT_EQ(address(overwritten), field(personal[first], 15));
   EXPECT_EQ(address(kept), changed);
   const std::pair<QStringList, QStringList> overwrittenRows = storedRows(overwritten);
   EXPECT_EQ(overwrittenRows.first, overwrittenServices);

@@ -48,13 +48,14 @@ TEST_F(DatiLiquidazioni, OgniCasoDelProspettoHaLeSueRighe) {
        "WHERE d.fs_dip_doc_ata IS NULL",
        1},
       {"estraneo vuoto", "SELECT * FROM tb_cnl_dip WHERE fs_dip_estr_amm = ''", 1},
-      {"ogni mese", "SELECT DISTINCT fs_rst_mese FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'", 12},
+      {"ogni mese", "SELECT DISTINCT fs_rst_mese FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE '0050__'", 12},
       {"più istituti liquidatori",
-       "SELECT DISTINCT fs_rst_istl_id FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'", 2},
-      {"due strutture", "SELECT DISTINCT fs_rst_strl_id FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'",
+       "SELECT DISTINCT fs_rst_istl_id FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE '0050__'", 2},
+      {"due strutture", "SELECT DISTINCT fs_rst_strl_id FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE '0050__'",
        2},
-      {"tipi di nomina", "SELECT DISTINCT fs_rst_cat FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'", 3},
-      {"gruppi", "SELECT DISTINCT fs_rst_cod_liq FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'", 3},
+      {"tipi di nomina", "SELECT DISTINCT fs_rst_cat FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE '0050__'",
+       3},
+      {"gruppi", "SELECT DISTINCT fs_rst_cod_liq FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE '0050__'", 3},
       {"imposta _x nulla accanto a _s e _m",
        "SELECT * FROM tb_sti_rst_mas WHERE fdc_rst_n_irp_x IS NULL AND fdc_rst_n_irp_s IS NOT NULL "
        "AND fdc_rst_n_irp_m IS NOT NULL",
@@ -65,11 +66,7 @@ TEST_F(DatiLiquidazioni, OgniCasoDelProspettoHaLeSueRighe) {
       {"più di 10 regioni", "SELECT DISTINCT COD_REG FROM tb_usr_comuni_Sidi", 11},
       {"più di 20 comuni", "SELECT * FROM tb_usr_comuni_Sidi", 21},
       {"dipendente senza comune",
-       "SELECT * FROM tb_cnl_dip WHERE fs_dip_id LIKE 'LQ%' AND fs_dip_com_fis IS NULL", 1},
-      {"comune sconosciuto",
-       "SELECT * FROM tb_cnl_dip d WHERE d.fs_dip_com_fis IS NOT NULL AND NOT EXISTS "
-       "(SELECT 1 FROM tb_usr_comuni_Sidi s WHERE s.COD_COM = d.fs_dip_com_fis)",
-       1},
+       "SELECT * FROM tb_cnl_dip WHERE fs_dip_id LIKE '0050__' AND fs_dip_com_fis IS NULL", 1},
       {"tipi SIDI 1-12 e 14",
        "SELECT * FROM tb_sti_liq_sidi WHERE PRG_TPO_LIQ BETWEEN 1 AND 12 OR PRG_TPO_LIQ = 14", 13},
       {"registro: mese con 1 e 2",
@@ -86,6 +83,10 @@ TEST_F(DatiLiquidazioni, OgniCasoDelProspettoHaLeSueRighe) {
       {"tipo di liquidazione stipendio", "SELECT * FROM tb_sti_liq WHERE fs_liq_tip_liq = 'F'", 1},
   };
   for (const auto& c : casi) EXPECT_GE(righe(c.sql), c.almeno) << c.cosa;
+  // SIDI's table knows every fiscal municipality of the staff, as the host's does.
+  EXPECT_EQ(righe("SELECT * FROM tb_cnl_dip d WHERE d.fs_dip_com_fis IS NOT NULL AND NOT EXISTS "
+                  "(SELECT 1 FROM tb_usr_comuni_Sidi s WHERE s.COD_COM = d.fs_dip_com_fis)"),
+            0);
   for (const char* cognome : {"ROSSI", "ROSSINI", "ROMANO", "RIZZO", "RUSSO"})
     EXPECT_EQ(db->query(QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_cogn = ?"),
                         {QString::fromLatin1(cognome)})
@@ -104,9 +105,10 @@ TEST_F(DatiLiquidazioni, OgniCasoDelProspettoHaLeSueRighe) {
       {"ER", "0009"}, {"ER", "0015"}, {"RI", "0003"}, {"RI", "0001"}, {"RI", "0022"}, {"RI", "0002"},
       {"RI", "0016"}, {"RI", "0018"}, {"RI", "0023"}};
   const auto righeDelCodice = [](const char* codice) {
-    return db->query(QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_rit_id = ? AND "
-                                    "fs_rtir_dip_id LIKE 'LQ%' AND fs_rtir_anno = '2024'"),
-                     {QString::fromLatin1(codice)})
+    return db
+        ->query(QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_rit_id = ? AND "
+                               "fs_rtir_dip_id LIKE '0050__' AND fs_rtir_anno = '2024'"),
+                {QString::fromLatin1(codice)})
         .recordCount();
   };
   int nelCatalogo = 0;
@@ -135,7 +137,8 @@ TEST_F(DatiLiquidazioni, OgniCasoDelProspettoHaLeSueRighe) {
   voved::creaDatabaseDemo(semplice);
   EXPECT_EQ(semplice.query(QStringLiteral("SELECT * FROM tb_sti_liq_sidi")).recordCount(), 0);
   EXPECT_EQ(
-      semplice.query(QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_id LIKE 'LQ%'")).recordCount(), 0);
+      semplice.query(QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_id LIKE '0050__'")).recordCount(),
+      0);
 }
 
 }  // namespace

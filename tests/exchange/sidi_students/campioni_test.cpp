@@ -92,10 +92,10 @@ TEST_F(CampioniSidi, TheSamplesImportOnTheDemo) {
   EXPECT_EQ(e.importati, 1);
   EXPECT_EQ(e.trasferiti, 1);
   EXPECT_EQ(
-      valore(QStringLiteral("SELECT fs_alu_sc_id FROM tb_alu_alunni WHERE fs_alu_cf = 'SPSDVD12H10G478S'")),
+      valore(QStringLiteral("SELECT fs_alu_sc_id FROM tb_alu_alunni WHERE fs_alu_cf = 'SPSDVD12H10G478N'")),
       QStringLiteral("0005"));
   EXPECT_EQ(valore(QStringLiteral("SELECT MAX(s.fs_sit_progr) FROM tb_alu_sit s, tb_alu_alunni a WHERE "
-                                  "s.fs_sit_alu_id = a.fs_alu_id AND a.fs_alu_cf = 'SPSDVD12H10G478S'")),
+                                  "s.fs_sit_alu_id = a.fs_alu_id AND a.fs_alu_cf = 'SPSDVD12H10G478N'")),
             QStringLiteral("0002"));
 
   const int prima = valore(QStringLiteral("SELECT COUNT(*) FROM tb_alu_alunni")).toInt();

@@ -65,12 +65,12 @@ TEST_F(DemoSupplentiCU, OgniSupplenteHaIlSuoCaso) {
     bool assegno;
     bool senza_qualifica;
   };
-  const Caso casi[] = {{"8801", anno, 10, 1, "30", " 0", false, false},
-                       {"8802", anno, 11, 1, "30", " 3", true, false},
-                       {"8803", anno, 11, 1, "30", " 0", true, false},
-                       {"8804", anno, 12, 2, "1515", " 0 0", false, false},
-                       {"8805", anno + 1, 2, 1, "30", " 0", false, false},
-                       {"8806", anno, 10, 0, "", "", false, true}};
+  const Caso casi[] = {{"005401", anno, 10, 1, "30", " 0", false, false},
+                       {"005402", anno, 11, 1, "30", " 3", true, false},
+                       {"005403", anno, 11, 1, "30", " 0", true, false},
+                       {"005404", anno, 12, 2, "1515", " 0 0", false, false},
+                       {"005405", anno + 1, 2, 1, "30", " 0", false, false},
+                       {"005406", anno, 10, 0, "", "", false, true}};
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.dip);
     cu::Contesto_Stipendi c(ambiente());
@@ -141,9 +141,9 @@ TEST_F(DemoSupplentiCU, CaricaListaDiOttobre) {
   for (const QString& m : messaggi) EXPECT_FALSE(m.startsWith(QStringLiteral("Il Supplente Indicato"))) << m.toStdString();
   QStringList codici;
   for (const QString& riga : f.Righe_Lista()) codici << riga.mid(104, 16).trimmed();
-  EXPECT_TRUE(codici.contains(QStringLiteral("8801")));
-  EXPECT_TRUE(codici.contains(QStringLiteral("8802")));
-  EXPECT_FALSE(codici.contains(QStringLiteral("8806")));
+  EXPECT_TRUE(codici.contains(QStringLiteral("005401")));
+  EXPECT_TRUE(codici.contains(QStringLiteral("005402")));
+  EXPECT_FALSE(codici.contains(QStringLiteral("005406")));
 }
 
 // "Carica Lista" of more teachers than one of the loading's reads takes by their codes: each

@@ -155,8 +155,7 @@ TEST_F(F24Demo, IlRiepilogoMostraOgniCodice) {
     layout += QStringLiteral("%1").arg(posizione, 2, 10, QLatin1Char('0'));
   }
   f.Arrays.Campi_In_Stampa[1] = layout;
-  // The demo's own cases: a liquidation type without transcoding, a withholding without one, a
-  // municipality SIDI does not know.
+  // The demo's own cases: a liquidation type without transcoding, a withholding without one.
   host().answerAnyMessage([](const support::ScriptedHost::Message& m) {
     return (m.style & 0xF) == mb::YesNo ? mb::Yes : mb::Ok;
   });
@@ -189,12 +188,12 @@ TEST_F(F24Demo, IlRiepilogoMostraOgniCodice) {
     return qsizetype(-1);
   };
   const qsizetype regionale = riga(QStringLiteral("SEZIONE REGIONI   381E"));
-  EXPECT_TRUE(f24.value(regionale + 1)
-                  .startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- ") +
-                              QStringLiteral("12-REGIONE 12")));
+  EXPECT_TRUE(
+      f24.value(regionale + 1)
+          .startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- ") + QStringLiteral("07-REGIONE 7")));
   const qsizetype comunale = riga(QStringLiteral("SEZIONE ENTI LOC. 384E"));
   EXPECT_TRUE(f24.value(comunale + 1)
-                  .startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- H501-COMUNE H501")));
+                  .startsWith(QString(25, QLatin1Char(' ')) + QStringLiteral("- 0007-COMUNE 0007")));
   EXPECT_EQ(r.mid(0, titolo).filter(QStringLiteral("RI - Ritenute ESPERO............:")).size(), 1);
 }
 

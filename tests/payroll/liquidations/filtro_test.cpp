@@ -16,21 +16,21 @@ class FiltroLiquidazioni : public ProvaLiquidazioni {
   };
   // Whether the summary of `r` passes the window's selections.
   bool passa(QVSTEXLI& f, const Riga& r) {
-    esegui(QStringLiteral("DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = 'LQ0002'"));
-    esegui(QStringLiteral("DELETE FROM tb_cnl_dip WHERE fs_dip_id = 'LQ0002'"));
+    esegui(QStringLiteral("DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '005002'"));
+    esegui(QStringLiteral("DELETE FROM tb_cnl_dip WHERE fs_dip_id = '005002'"));
     esegui(
         QStringLiteral(
             "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata, fs_dip_estr_amm) "
-            "VALUES ('LQ0002', ?, 'Mario', ?, ?)"),
+            "VALUES ('005002', ?, 'Mario', ?, ?)"),
         {QString::fromLatin1(r.cognome), QString::fromLatin1(r.docAta),
          *r.estraneo == 0 ? QVariant(QString()) : QVariant(QString::fromLatin1(r.estraneo))});
     esegui(
         QStringLiteral("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
-                       "fs_rst_strl_id) VALUES ('LQ0002', ?, ?, 'XXXX000000', ?)"),
+                       "fs_rst_strl_id) VALUES ('005002', ?, ?, 'XXXX000000', ?)"),
         {QString::fromLatin1(r.anno), QString::fromLatin1(r.mese), QString::fromLatin1(r.struttura)});
     output::memo_letture(ambiente()).svuota();
     f.Stato.Gen = ambiente().connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_dip_id = 'LQ0002'"));
+        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '005002'"));
     int salta = 0;
     f.FiltraSelezioni(salta);
     return salta == 0;

@@ -7,22 +7,22 @@ namespace prova_liquidazioni {
 
 class RigheLiquidazioni : public ProvaLiquidazioni {
  protected:
-  // One pay summary of its own (employee "LQ0001"), as the loop puts it in Gen.
+  // One pay summary of its own (employee "005001"), as the loop puts it in Gen.
   void riepilogo(const QString& colonne, const QVariantList& valori) {
-    esegui(QStringLiteral("DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = 'LQ0001'"));
+    esegui(QStringLiteral("DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '005001'"));
     QString segnaposti;
     for (int i = 0; i < valori.size(); ++i) segnaposti += QStringLiteral(", ?");
     esegui(
         QStringLiteral("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
                        "fs_rst_strl_id") +
             (colonne.isEmpty() ? QString() : QStringLiteral(", ") + colonne) +
-            QStringLiteral(") VALUES ('LQ0001', '2024', '03', 'XXXX000000', '0001'") + segnaposti +
+            QStringLiteral(") VALUES ('005001', '2024', '03', 'XXXX000000', '0001'") + segnaposti +
             QStringLiteral(")"),
         valori);
   }
   void suGen(QVSTEXLI& f) {
     f.Stato.Gen = ambiente().connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_dip_id = 'LQ0001'"));
+        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '005001'"));
     ASSERT_FALSE(f.Stato.Gen.eof());
   }
   void dipendente(const QString& id, const QString& cognome, const QString& nome, const QString& docAta,
@@ -91,7 +91,7 @@ TEST_F(RigheLiquidazioni, CampiDellaParteGenerale) {
 TEST_F(RigheLiquidazioni, TotaliERigaDelTipoDiCompenso) {
   QVSTEXLI& f = apri();
   riepilogo(QStringLiteral("fdc_rst_lordo, fdc_rst_netto, fdc_rst_n_irp_s"), {1000, 800, 150});
-  dipendente(QStringLiteral("LQ0001"), QStringLiteral(" Rossi "), QStringLiteral(" Mario"),
+  dipendente(QStringLiteral("005001"), QStringLiteral(" Rossi "), QStringLiteral(" Mario"),
              QStringLiteral("D"), QStringLiteral("N"));
   suGen(f);
   f.Stato.PrRiga = 1;
@@ -178,7 +178,7 @@ TEST_F(RigheLiquidazioni, RegioniEComuniDelRiepilogoF24) {
             QStringLiteral("REGIONE %1").arg(i % 12)});
   riepilogo(QString(), {});
   const auto cerca = [&](const QVariant& comune, int& regione, int& municipio) {
-    dipendente(QStringLiteral("LQ0001"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"),
+    dipendente(QStringLiteral("005001"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"),
                QStringLiteral("D"), QStringLiteral("N"), comune);
     output::memo_letture(ambiente()).svuota();
     suGen(f);
@@ -215,7 +215,7 @@ TEST_F(RigheLiquidazioni, RegioniEComuniDelRiepilogoF24) {
 
 TEST_F(RigheLiquidazioni, LettureDelleDescrizioni) {
   using namespace payroll::liquidations;
-  dipendente(QStringLiteral("LQ0001"), QStringLiteral(" Rossi "), QStringLiteral(" Mario "),
+  dipendente(QStringLiteral("005001"), QStringLiteral(" Rossi "), QStringLiteral(" Mario "),
              QStringLiteral("D"), QStringLiteral("S"), QStringLiteral("H501"));
   const struct {
     int tipo;
@@ -223,7 +223,7 @@ TEST_F(RigheLiquidazioni, LettureDelleDescrizioni) {
   } casi[] = {{0, "Rossi Mario"}, {1, "RSSMRA"}, {2, "D"}, {3, "S"}, {4, "H501"}, {9, ""}};
   for (const auto& c : casi) {
     QString testo = QStringLiteral("prima");
-    Leggi_Id_Dipendente(ambiente(), QStringLiteral("LQ0001"), testo, c.tipo);
+    Leggi_Id_Dipendente(ambiente(), QStringLiteral("005001"), testo, c.tipo);
     EXPECT_EQ(testo, QString::fromLatin1(c.atteso)) << c.tipo;
   }
   EXPECT_TRUE(host().messages().empty());

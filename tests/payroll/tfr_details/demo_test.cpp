@@ -56,7 +56,7 @@ TEST_F(DemoTfr, ICasiDelDemoSiGeneranoEUnaRigaEsistenteSiAggiorna) {
   EXPECT_EQ(detti.filter(QStringLiteral("non ha la qualifica retributiva")).size(), 1);
   EXPECT_TRUE(detti.contains(QStringLiteral("Elaborazione terminata")));
   platform::db::Connessione& c = ambiente().connessione();
-  for (const char* id : {"TF0001", "TF0002", "TF0003", "TF0004"}) {
+  for (const char* id : {"005201", "005202", "005203", "005204"}) {
     platform::db::Recordset rs =
         c.query(QStringLiteral(
                     "SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_id = '0001'"),
@@ -65,7 +65,7 @@ TEST_F(DemoTfr, ICasiDelDemoSiGeneranoEUnaRigaEsistenteSiAggiorna) {
   }
   // The stored row of December was found and rewritten; October's new row follows "0003".
   platform::db::Recordset rs =
-      c.query(QStringLiteral("SELECT fs_triv_prog FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = 'TF0002' AND "
+      c.query(QStringLiteral("SELECT fs_triv_prog FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = '005202' AND "
                              "fs_triv_mesek = '10' AND "
                              "fs_triv_id = '0001' ORDER BY fs_triv_prog DESC"));
   ASSERT_FALSE(rs.eof());

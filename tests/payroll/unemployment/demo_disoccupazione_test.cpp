@@ -20,7 +20,7 @@ TEST(DemoDisoccupazione, LeRigheSoloConLeAreeSuccessive) {
   voved::OpzioniDemo opzioni;
   opzioni.areeSuccessive = true;
   voved::creaDatabaseDemo(con, opzioni);
-  const QString staff = QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_id LIKE 'DS%'");
+  const QString staff = QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_id LIKE '00510_'");
   EXPECT_EQ(contaDemoDisoccupazione(base, staff), 0);
   // The TFR details' CIA of the school year's two calendar years is there without the option; the
   // individual pay of the years before is not.
@@ -30,22 +30,26 @@ TEST(DemoDisoccupazione, LeRigheSoloConLeAreeSuccessive) {
   EXPECT_EQ(contaDemoDisoccupazione(con, staff), 5);
   // More than 12 services in the demo year and more than 18 in the three years.
   const int a = opzioni.annoScolastico;
-  EXPECT_GT(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = "
-                                                       "'DS0003' AND fd_scol_ini >= '%1-01-01'")
-                                            .arg(a)),
-            12);
-  EXPECT_GT(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = "
-                                                       "'DS0003' AND fd_scol_ini >= '%1-01-01'")
-                                            .arg(a - 2)),
-            18);
+  EXPECT_GT(
+      contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = "
+                                                  "'005103' AND fd_scol_ini >= '%1-01-01'")
+                                       .arg(a)),
+      12);
+  EXPECT_GT(
+      contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = "
+                                                  "'005103' AND fd_scol_ini >= '%1-01-01'")
+                                       .arg(a - 2)),
+      18);
   // 31 absences in the three years, one of a type the absence types lack.
-  EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_dip_id = "
-                                                       "'DS0004' AND fd_assdip_dt_ini >= '%1-01-01'")
-                                            .arg(a - 2)),
+  EXPECT_EQ(contaDemoDisoccupazione(
+                con, QStringLiteral("SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_dip_id = "
+                                    "'005104' AND fd_assdip_dt_ini >= '%1-01-01'")
+                         .arg(a - 2)),
             31);
-  EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_dip_id = "
-                                                       "'DS0004' AND fs_assdip_assen NOT IN (SELECT fs_assen_cod "
-                                                       "FROM tb_per_assen)")),
+  EXPECT_EQ(contaDemoDisoccupazione(
+                con, QStringLiteral("SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_dip_id = "
+                                    "'005104' AND fs_assdip_assen NOT IN (SELECT fs_assen_cod "
+                                    "FROM tb_per_assen)")),
             1);
   // The Treasury-paid level's rates change over the years: three IIS amounts, and a stipend that
   // changes during the year before the demo year.

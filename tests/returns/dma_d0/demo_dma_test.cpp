@@ -35,7 +35,7 @@ class DemoDma : public support::TestConAmbiente {
 TEST_F(DemoDma, ThePersonalDataCasesOfQuadroD0) {
   QList<Campo_Troncato> troncati;
   QString record;
-  Prepara_Record_C_Quadro_D0_DMA(ambiente(), QStringLiteral("00994201"), record, &troncati);
+  Prepara_Record_C_Quadro_D0_DMA(ambiente(), QStringLiteral("009941"), record, &troncati);
   EXPECT_TRUE(record.contains(QStringLiteral("D0001002D'ANGELO        ")));
   EXPECT_TRUE(record.contains(QStringLiteral("D0001006A345            ")));
   EXPECT_TRUE(record.contains(QStringLiteral("D0001009           06121")));
@@ -43,7 +43,7 @@ TEST_F(DemoDma, ThePersonalDataCasesOfQuadroD0) {
   EXPECT_EQ(troncati[0].Codice, QStringLiteral("D0001008"));
   EXPECT_EQ(troncati[1].Testo, QStringLiteral("MARIA.DANGELO.DOCENTE@SCUOLA-AQUILANA.EXAMPLE.IT"));
 
-  Prepara_Record_C_Quadro_D0_DMA(ambiente(), QStringLiteral("00994202"), record);
+  Prepara_Record_C_Quadro_D0_DMA(ambiente(), QStringLiteral("009942"), record);
   EXPECT_FALSE(record.contains(QLatin1String("D0001006")));
   EXPECT_TRUE(record.contains(QLatin1String("D0001007")));
   EXPECT_TRUE(host().messages().empty());
@@ -92,7 +92,7 @@ class DemoDiProva : public support::TestConAmbiente {};
 TEST_F(DemoDiProva, HasNoneOfTheDmaRows) {
   platform::db::Connessione& c = ambiente().connessione();
   EXPECT_TRUE(c.query(QStringLiteral("SELECT fs_stt_id FROM tb_sti_st_mod_t")).eof());
-  EXPECT_TRUE(c.query(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_id = '00994201'")).eof());
+  EXPECT_TRUE(c.query(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_id = '009941'")).eof());
   EXPECT_EQ(Leggi_Conti_Predefiniti(ambiente())[0].Iban, QString());
   EXPECT_TRUE(
       c.query(QStringLiteral("SELECT fs_pist_user_id FROM tb_sti_par_ist WHERE fs_pist_user_id = '0002'"))

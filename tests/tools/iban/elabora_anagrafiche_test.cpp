@@ -373,10 +373,10 @@ TEST_F(BatchIbanDemo, SulleAnagraficheDellaDemo) {
   QVIBIBAN& f = apri();
   elabora(f, 1);
   EXPECT_EQ(testi().last(), QStringLiteral("Sono state aggiornate n.ro  2 anagrafiche."));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0001")), iban("IT", "60", "X", "000000123456"));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0002")), iban("IT", "43", "R", "000000012345"));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0003")), iban("IT", "71", "M", "000012345678"));
-  EXPECT_EQ(ibanDipendente(QStringLiteral("IB0004")), iban("IT", nullptr, nullptr, nullptr));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("005301")), iban("IT", "60", "X", "000000123456"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("005302")), iban("IT", "43", "R", "000000012345"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("005303")), iban("IT", "71", "M", "000012345678"));
+  EXPECT_EQ(ibanDipendente(QStringLiteral("005304")), iban("IT", nullptr, nullptr, nullptr));
   const std::size_t da = host().messages().size();
   elabora(f, 2);
   EXPECT_EQ(testi(da), QStringList{QStringLiteral("Sono state aggiornate n.ro  2 anagrafiche.")});

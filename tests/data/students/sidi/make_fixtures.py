@@ -204,7 +204,7 @@ def sample_workbooks():
     # Attending the second year, section A, of the lower secondary school 0005; the first student
     # is registered at the primary school 0003 in the demo.
     write(os.path.join(samples, "Alunni_Frequentanti_2024.xls"), frequentanti(12), [
-        frequentante(12, "2A", "A", student("SPSDVD12H10G478S", "ESPOSITO", "DAVIDE", data="10/06/2012"),
+        frequentante(12, "2A", "A", student("SPSDVD12H10G478N", "ESPOSITO", "DAVIDE", data="10/06/2012"),
                      codice=mm),
         frequentante(12, "2A", "A", student("RCCCHR12L51G478T", "RICCI", "CHIARA", "F", data="11/07/2012"),
                      codice=mm),
