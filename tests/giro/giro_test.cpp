@@ -5,9 +5,15 @@
 
 #include "app/feature_forms.h"
 #include "attendance/prints/qvorstfp.h"
+#include "exchange/scrutiny/form/qvalievo.h"
 #include "exchange/staff/form/qvdiimpo.h"
+#include "exchange/students/form/qvalimex.h"
+#include "exchange/students/tracciati.h"
 #include "exchange/staff/tracciati.h"
+#include "output/input_va.h"
+#include "output/par_st_doc.h"
 #include "output/stampante.h"
+#include "prints/staff_documents/qvdistdo.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -112,6 +118,24 @@ class Giro : public ::testing::Test {
         if (f.isLoaded()) f.runUnload(platform::UnloadMode::ControlMenu);
         return;
       }
+      // The documents' folders as the window proposes them, and the values a document asks for:
+      // a text typed once for all, or the first row of a list.
+      if (auto* cartelle = dynamic_cast<output::ParStDoc*>(&f)) {
+        EXPECT_TRUE(cartelle->CmdOk.click());
+        if (f.isLoaded()) f.runUnload(platform::UnloadMode::ControlMenu);
+        return;
+      }
+      if (auto* valore = dynamic_cast<output::Input_Va*>(&f)) {
+        if (valore->Lista_Righe.visible() && valore->Lista_Righe.listCount() > 0)
+          valore->Lista_Righe.choose(0);
+        else {
+          valore->Testo_Input.setText(QStringLiteral("VALORE"));
+          valore->Modifica.setValue(1);
+        }
+        EXPECT_TRUE(valore->CmdOk.click());
+        if (f.isLoaded()) f.runUnload(platform::UnloadMode::ControlMenu);
+        return;
+      }
       ADD_FAILURE() << "finestra inattesa " << f.name().toStdString();
       f.runUnload(platform::UnloadMode::ControlMenu);
     });
@@ -160,6 +184,71 @@ T& come(platform::Form& f) {
   return dynamic_cast<T&>(f);
 }
 
+// The files under the test's folder whose name matches `filtro`.
+QStringList fileSotto(Giro& g, const QString& filtro) {
+  QStringList trovati;
+  QDirIterator it(g.cartella(), {filtro}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) trovati << it.next();
+  return trovati;
+}
+
+// The student exchange: the selected school's students exported, imported back onto the same demo
+// answering Yes to every overwrite, and exported again: the set is the same.
+QStringList scambioAlunni(Giro& g, platform::Form& finestra) {
+  auto& f = come<exchange::students::QVALIMEX>(finestra);
+  const QString cartella = g.nativo(QStringLiteral("C:\\EXPORT\\ALUNNI\\"));
+  QStringList file;
+  for (int k = 0; k <= exchange::students::File_Testata; ++k)
+    file << QDir(cartella).filePath(exchange::students::Nome_File_Scambio(k));
+  EXPECT_TRUE(f.Opz(1).click());
+  EXPECT_TRUE(f.CmdOk.click());
+  QList<QByteArray> esportati;
+  for (const QString& p : file) esportati << Giro::leggi(p);
+  EXPECT_TRUE(f.Opz(0).click());
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_TRUE(f.Opz(1).click());
+  EXPECT_TRUE(f.CmdOk.click());
+  for (qsizetype k = 0; k < file.size(); ++k)
+    EXPECT_EQ(Giro::leggi(file.at(k)), esportati.at(k)) << file.at(k).toStdString();
+  return file;
+}
+
+// The employees' parameter sheet of the surnames B, one document each.
+QStringList documentiPersonale(Giro& g, platform::Form& finestra) {
+  auto& f = come<prints::staff_documents::QVDISTDO>(finestra);
+  f.Cod_In.setText(QStringLiteral("B"));
+  f.Cod_Fi.setText(QStringLiteral("B"));
+  const int modello = f.Lista_Img.findItem(QStringLiteral("ParStDip.rtf"));
+  EXPECT_GT(modello, 0);
+  EXPECT_TRUE(f.Lista_Img.choose(modello));
+  const qsizetype aperti = g.host().documentsOpened().size();
+  EXPECT_TRUE(f.CmdOk.click());
+  // Each employee's document, written in the documents' folder and opened.
+  QStringList fatti;
+  for (const QString& d : g.host().documentsOpened().mid(aperti))
+    if (!fatti.contains(d)) fatti << d;
+  EXPECT_GT(g.host().documentsOpened().size() - aperti, 1);
+  EXPECT_EQ(fatti, QStringList{g.nativo(QStringLiteral("C:\\DOC_PER\\ParStDip.rtf"))});
+  return fatti;
+}
+
+// The first entry of a list, where the window proposes none.
+void primaVoce(platform::ComboBox& lista) {
+  EXPECT_TRUE(lista.focus());
+  if (lista.listIndex() < 0 && lista.listCount() > 0) EXPECT_TRUE(lista.choose(0));
+}
+
+// The export for the offline scrutiny of the class and term the window proposes.
+QStringList esportaScrutini(Giro& g, platform::Form& finestra) {
+  auto& f = come<exchange::scrutiny::QVALIEVO>(finestra);
+  primaVoce(f.Lista_Fraz_Temp);
+  primaVoce(f.Classe_Sel);
+  EXPECT_TRUE(f.CmdOk.click());
+  const QStringList fatti = fileSotto(g, QStringLiteral("*.scr"));
+  EXPECT_FALSE(fatti.isEmpty());
+  return fatti;
+}
+
 // The first entry of `lista` that starts with `inizio`, chosen as a person does.
 void scegli(platform::ComboBox& lista, const QString& inizio) {
   // The focus first: the list the window fills as the focus leaves the one before.
@@ -174,13 +263,7 @@ void scegli(platform::ComboBox& lista, const QString& inizio) {
   ADD_FAILURE() << inizio.toStdString() << " non tra " << voci.join(QLatin1Char(';')).toStdString();
 }
 
-// The files under the test's folder whose name matches `filtro`.
-QStringList fileSotto(Giro& g, const QString& filtro) {
-  QStringList trovati;
-  QDirIterator it(g.cartella(), {filtro}, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) trovati << it.next();
-  return trovati;
-}
+
 
 // The staff exchange: the whole staff exported, imported back onto the same demo answering Yes to
 // every overwrite, and exported again: the set is the same.
@@ -381,6 +464,9 @@ TEST_F(Giro, OgniFinestraFaIlSuoLavoroSulDemo) {
        "fogli di presenza",
        {},
        [](Giro& g, platform::Form& f) { return stampaSuFile<attendance::prints::QVORSTFP>(g, f); }},
+      {"Import Export Studenti Tutori e Curricolo", "export e import degli studenti", {}, scambioAlunni},
+      {"Export Alunni per Scrutini OffLine ", "export per gli scrutini", {}, esportaScrutini},
+      {"Stampa &Documenti da Personale", "scheda dei dipendenti", {}, documentiPersonale},
       {"Stampe Parametriche da &Inventario", "Duplica e Genera", {}, duplicaEGenera},
       {"Import Libri da AIE e Stampa &Cedole Librarie ",
        "cedole della 3A della primaria",
