@@ -100,6 +100,37 @@ void generaCompletamentoHost(Contesto& c) {
   esegui("UPDATE tb_per_assdip SET fi_assdip_comp_acc = 0 WHERE fi_assdip_comp_acc IS NULL");
   esegui("UPDATE tb_per_assdip SET fs_assdip_note = '' WHERE fs_assdip_note IS NULL");
 
+  // The payroll's TFR detail of every month it paid with INPS days, at the school that paid it: the
+  // whole month at the post's hours, liquidated under the ordinary pay's code, under the employee's
+  // code as the staff records hold it (a summary may keep it without its leading zeros).
+  esegui(
+      "INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, "
+      "fs_triv_istl_k, "
+      "fs_triv_strl, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg, fi_triv_sgg, fdc_triv_ore, "
+      "fdc_triv_sore, "
+      "fs_triv_liv_id, fs_triv_sc_id, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, fdc_triv_t_iis, "
+      "fdc_triv_altro, "
+      "fs_triv_ser_utl, fs_triv_inter, fs_triv_liq) SELECT (SELECT COALESCE(MAX(fi_triv_id), 0) FROM "
+      "tb_sti_tfr_triv) + ROW_NUMBER() OVER (ORDER BY m.dip, m.anno, m.mese, m.istl, m.strl), m.dip, m.anno, "
+      "m.mese, m.istl, m.strl, 'R', date(m.anno || '-' || m.mese || '-01'), date(m.anno || '-' || m.mese || "
+      "'-01', '+1 month', '-1 day'), CAST(strftime('%d', date(m.anno || '-' || m.mese || '-01', '+1 month', "
+      "'-1 "
+      "day')) AS integer), CAST(strftime('%d', date(m.anno || '-' || m.mese || '-01', '+1 month', '-1 day')) "
+      "AS "
+      "integer), 18, 18, m.qual, m.istl, 1500, 45, 125, 3.75, 0, 'S', 'N', '0001' FROM (SELECT "
+      "COALESCE((SELECT "
+      "d.fs_dip_id FROM tb_cnl_dip d WHERE d.fs_dip_id = r.fs_rst_dip_id), (SELECT d.fs_dip_id FROM "
+      "tb_cnl_dip d "
+      "WHERE d.fs_dip_id = substr('000000' || r.fs_rst_dip_id, -6)), r.fs_rst_dip_id) AS dip, r.fs_rst_anno "
+      "AS "
+      "anno, r.fs_rst_mese AS mese, r.fs_rst_istl_id AS istl, MIN(r.fs_rst_strl_id) AS strl, "
+      "MIN(r.fs_rst_qual_id) "
+      "AS qual FROM tb_sti_rst_mas r WHERE r.fi_rst_g_inps > 0 GROUP BY 1, 2, 3, 4) m WHERE NOT EXISTS "
+      "(SELECT 1 "
+      "FROM tb_sti_tfr_triv t WHERE t.fs_triv_cnl_idk IN (m.dip, ltrim(m.dip, '0')) AND t.fs_triv_annok = "
+      "m.anno "
+      "AND t.fs_triv_mesek = m.mese AND t.fs_triv_istl_k = m.istl AND t.fs_triv_row_i = 'R')");
+
   // Every school a service or a pay summary names is among the schools, with the order its code
   // tells.
   for (const char* origine : {"SELECT fs_scol_sc_serv AS codice FROM tb_per_scol",

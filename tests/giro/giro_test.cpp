@@ -154,8 +154,10 @@ class Giro : public ::testing::Test {
     QStringList errori;
     for (std::size_t i = primo; i < host().messages().size(); ++i) {
       const QString& t = host().messages()[i].text;
-      for (const char* segno : {"Si è verificato un errore", "Impossibile continuare",
-                                "Impossibile proseguire", "non esiste", "non esisto"})
+      for (const char* segno :
+           {"Si è verificato un errore", "Impossibile continuare", "Impossibile proseguire", "non esiste",
+            "non esisto", "in assenza di settimane lavorate", "Non è stato rilevato il servizio",
+            "rdine scuola <>"})
         if (t.contains(QString::fromUtf8(segno), Qt::CaseInsensitive) && !errori.contains(t)) errori << t;
     }
     EXPECT_TRUE(errori.isEmpty()) << errori.size() << " avvisi:\n"
