@@ -35,7 +35,12 @@ void generaCompletamentoHost(Contesto& c) {
       "UPDATE tb_cnl_dip SET fs_dip_res_via = 'VIA DEI PRIORI ' || (1 + rowid % 90) WHERE fs_dip_res_via IS "
       "NULL");
   esegui("UPDATE tb_cnl_dip SET fs_dip_res_tel = '' WHERE fs_dip_res_tel IS NULL");
-  esegui("UPDATE tb_cnl_dip SET fs_dip_cnasc_id = fs_dip_res_comune WHERE fs_dip_cnasc_id IS NULL");
+  // The place of birth the tax code names, else the residence.
+  esegui(
+      "UPDATE tb_cnl_dip SET fs_dip_cnasc_id = COALESCE((SELECT m.fs_comuni_id FROM tb_usr_comuni m WHERE "
+      "m.fs_comuni_codcat = upper(substr(tb_cnl_dip.fs_dip_cod_fisc, 12, 4)) ORDER BY m.fs_comuni_id LIMIT "
+      "1), "
+      "fs_dip_res_comune) WHERE fs_dip_cnasc_id IS NULL");
   esegui(
       "UPDATE tb_cnl_dip SET fs_dip_rec_comune = fs_dip_res_comune, fs_dip_rec_cap = fs_dip_res_cap, "
       "fs_dip_rec_via = fs_dip_res_via, fs_dip_rec_fraz = COALESCE(fs_dip_rec_fraz, fs_dip_res_fraz) WHERE "
