@@ -17,10 +17,11 @@ void generaCompletamentoHost(Contesto& c) {
   // The personal record: the flags take the values of someone on the staff, paid and not suspended;
   // an employee without an address of residence lives in the school's town, and the address for
   // mail is the residence unless another was given.
+  // The kind of staff of the last service ("0" teaching, "1" non-teaching), else a teacher.
   esegui(
-      "UPDATE tb_cnl_dip SET fs_dip_doc_ata = COALESCE((SELECT s.fs_scol_doc_ata FROM tb_per_scol s WHERE "
-      "s.fs_scol_dip_id = tb_cnl_dip.fs_dip_id AND s.fs_scol_doc_ata IS NOT NULL ORDER BY s.fd_scol_ini DESC "
-      "LIMIT 1), 'D') WHERE fs_dip_doc_ata IS NULL");
+      "UPDATE tb_cnl_dip SET fs_dip_doc_ata = COALESCE((SELECT CASE s.fs_scol_doc_ata WHEN '1' THEN 'A' ELSE 'D' "
+      "END FROM tb_per_scol s WHERE s.fs_scol_dip_id = tb_cnl_dip.fs_dip_id AND s.fs_scol_doc_ata IS NOT NULL "
+      "ORDER BY s.fd_scol_ini DESC LIMIT 1), 'D') WHERE fs_dip_doc_ata IS NULL");
   esegui("UPDATE tb_cnl_dip SET fs_dip_estr_amm = 'N' WHERE fs_dip_estr_amm IS NULL");
   esegui("UPDATE tb_cnl_dip SET fs_dip_sosp = '0' WHERE fs_dip_sosp IS NULL");
   esegui("UPDATE tb_cnl_dip SET fs_dip_st_civ = '0' WHERE fs_dip_st_civ IS NULL");
@@ -57,14 +58,13 @@ void generaCompletamentoHost(Contesto& c) {
       "ELSE '01' END) WHERE fs_dip_cod_liq IS NULL");
   esegui("UPDATE tb_cnl_dip SET fs_dip_banca = '' WHERE fs_dip_banca IS NULL");
 
-  // The services: the weekly hours of the post, the employee's category and the school's code.
+  // The services: the weekly hours of the post, the employee's kind of staff and the school's code.
   esegui(
-      "UPDATE tb_per_scol SET fs_scol_doc_ata = COALESCE((SELECT d.fs_dip_doc_ata FROM tb_cnl_dip d WHERE "
-      "d.fs_dip_id = tb_per_scol.fs_scol_dip_id), 'D') WHERE fs_scol_doc_ata IS NULL OR fs_scol_doc_ata NOT "
-      "IN "
-      "('D', 'A')");
+      "UPDATE tb_per_scol SET fs_scol_doc_ata = (SELECT CASE d.fs_dip_doc_ata WHEN 'A' THEN '1' ELSE '0' END FROM "
+      "tb_cnl_dip d WHERE d.fs_dip_id = tb_per_scol.fs_scol_dip_id) WHERE fs_scol_doc_ata IS NULL");
+  esegui("UPDATE tb_per_scol SET fs_scol_doc_ata = '0' WHERE fs_scol_doc_ata IS NULL");
   esegui(
-      "UPDATE tb_per_scol SET fn_scol_ore_cont = CASE fs_scol_doc_ata WHEN 'A' THEN 36 ELSE 18 END WHERE "
+      "UPDATE tb_per_scol SET fn_scol_ore_cont = CASE fs_scol_doc_ata WHEN '1' THEN 36 ELSE 18 END WHERE "
       "fn_scol_ore_cont IS NULL");
   esegui("UPDATE tb_per_scol SET fn_scol_ore_comp = 0 WHERE fn_scol_ore_comp IS NULL");
   esegui("UPDATE tb_per_scol SET fs_scol_catted = '0' WHERE fs_scol_catted IS NULL");

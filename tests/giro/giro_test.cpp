@@ -11,6 +11,7 @@
 #include "exchange/students/tracciati.h"
 #include "exchange/staff/tracciati.h"
 #include "output/input_va.h"
+#include "platform/db/connessione.h"
 #include "output/par_st_doc.h"
 #include "output/stampante.h"
 #include "prints/staff_documents/qvdistdo.h"
@@ -483,6 +484,23 @@ TEST_F(Giro, OgniFinestraFaIlSuoLavoroSulDemo) {
     SCOPED_TRACE(std::string(c.finestra) + " - " + c.lavoro);
     esegui(c);
   }
+}
+
+// Every column the staff exchange writes for each employee, service and absence without a guard
+// holds a value in the program's demo: the host fills them all.
+TEST(GiroDemo, LeColonneCheIlHostRiempieHannoUnValore) {
+  platform::db::Connessione db;
+  db.open({platform::db::Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaDatabaseDemo(db, voved::opzioniDemoProgramma(support::AmbienteProva::adessoFisso().date()));
+  for (const exchange::staff::Tracciato_Personale* t :
+       {&exchange::staff::Tracciato_Anagrafe(), &exchange::staff::Tracciato_Servizi(),
+        &exchange::staff::Tracciato_Assenze()})
+    for (const exchange::staff::Campo_Personale& c : t->campi) {
+      if (c.scrittura != exchange::staff::Scrittura::Valore) continue;
+      const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL")
+                              .arg(QLatin1String(t->tabella), QLatin1String(c.colonna));
+      EXPECT_EQ(db.query(sql).value(0).toInt(), 0) << t->tabella << " campo " << c.posizione << " " << c.colonna;
+    }
 }
 
 }  // namespace giro_test
