@@ -250,9 +250,6 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
   for (const auto& [chiave, valore] : valori)
     platform::ini::writeStringIfEmpty(fileIni, dm10, chiave, valore);
   platform::ini::writeStringIfEmpty(fileIni, m770, QStringLiteral("Codici_770"), codici770);
-  // The day the head of the institute took office, which the parameters' dialog asks for.
-  platform::ini::writeStringIfEmpty(fileIni, m770, QStringLiteral("Data_Carica"),
-                                    QStringLiteral("01/09/2010"));
   // Structure 4103 of the accessory-pay rows among the structures (codes 21 to 30) left out of the
   // INPDAP returns. With the DMA cases also their quadro V1 structure among the first ten codes, and
   // one structure in each arrears list (characters 41-80 of the year before, 121-160 of two years

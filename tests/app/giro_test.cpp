@@ -400,9 +400,13 @@ QStringList file770(Giro& g, platform::Form& finestra) {
 }
 
 TEST_F(Giro, OgniFinestraFaIlSuoLavoroSulDemo) {
-  // The returns' parameters of the year, as the dialog proposes them from the year before.
-  host().onModal<returns::ParDm10>(QStringLiteral("ParDm10"),
-                                   [](returns::ParDm10& d) { EXPECT_TRUE(d.CmdOK.click()); });
+  // The returns' parameters of the year, as the dialog proposes them from the year before, with the
+  // day the head of the institute took office, which the dialog asks for.
+  host().onModal<returns::ParDm10>(QStringLiteral("ParDm10"), [](returns::ParDm10& d) {
+    EXPECT_TRUE(d.Data_Carica.focus());
+    d.Data_Carica.setText(QStringLiteral("01/09/2010"));
+    EXPECT_TRUE(d.CmdOK.click());
+  });
   const Caso casi[] = {
       {"Import Export Personale Assenze e Servizi",
        "export e import del personale",
