@@ -73,6 +73,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.scrutini = true;
   o.scambioPersonale = true;
   o.nomiOltreWindows1252 = true;
+  o.campiDelHost = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -143,6 +144,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaScrutini(c);
     demo::generaScambioPersonale(c);
     demo::generaNomiOltreWindows1252(c);
+    demo::generaCompletamentoHost(c);
     if (opzioni.vuota)
       for (const char* tabella : {"tb_alu_alunni", "tb_alu_tut", "tb_alu_fam", "tb_alu_sit", "tb_alu_classi"})
         connessione.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));

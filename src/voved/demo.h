@@ -229,6 +229,11 @@ struct OpzioniDemo {
   // the school year without pay: what a workbook or a PDF keeps as stored and a Windows-1252 file
   // cannot. The program's demo has her; the tests ask for her where they need her.
   bool nomiOltreWindows1252 = false;
+  // The columns the host fills for every employee, service, absence and pay summary (the staff
+  // exchange and the monthly returns read them without a guard), filled where an area left them
+  // Null: over the rows of every area, after them all. The program's demo has them; the tests ask
+  // for them where they need them, so that the cases of Null that the other tests meet stay.
+  bool campiDelHost = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -274,6 +274,9 @@ void generaCollegamentiRitenute(Contesto& c);
 // The central payroll's parameter record and funding chapters (OpzioniDemo::areeSuccessive), from a
 // stream of its own.
 void generaCedolino(Contesto& c);
+// The columns the host fills for every employee, service, absence and pay summary, where an area
+// left them Null (demo_completamento.cpp): run after every other area.
+void generaCompletamentoHost(Contesto& c);
 // Called by generaCedolino: the supply teachers of the salary computation.
 void generaSupplentiCedolino(Contesto& c);
 

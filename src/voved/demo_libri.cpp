@@ -2,6 +2,8 @@
 
 #include "platform/db/connessione.h"
 
+#include <utility>
+
 namespace voved::demo {
 
 namespace {
@@ -192,6 +194,108 @@ void generaLibriTesto(Contesto& c) {
                                  {"fs_lts_f_opt", combinazione & 1 ? "S" : "N"},
                                  {"fs_lts_f_uso", combinazione & 2 ? "S" : "N"},
                                  {"fs_lts_f_poss", combinazione & 4 ? "S" : "N"}});
+    }
+  }
+
+  // The other school orders adopt their books too: the primary school's third class A at the
+  // primary seat and the upper secondary school's first class E at the institute, in both years.
+  const struct {
+    const char* scuola;
+    int annoCorso;
+    QChar sezione;
+    QList<Materia_Libri> materie;
+    QList<const char*> titoli;  // one per subject
+  } altreAdozioni[] = {
+      {"0003",
+       3,
+       QLatin1Char('A'),
+       {{"EELET", "LETTURE"},
+        {"EESUS", "SUSSIDIARIO DELLE DISCIPLINE"},
+        {"EEING", "LINGUA INGLESE"},
+        {"EEREL", "RELIGIONE"}},
+       {"IL MONDO DELLE PAROLE 3", "SUSSIDIARIO DEI LINGUAGGI 3", "HAPPY KIDS 3", "IL GRANDE VIAGGIO"}},
+      {"0001",
+       1,
+       QLatin1Char('E'),
+       {{"SSITA", "LINGUA E LETTERATURA ITALIANA"}, {"SSMAT", "MATEMATICA"}, {"SSING", "LINGUA INGLESE"}},
+       {"LETTERATURA VIVA 1", "MATEMATICA.BLU 1", "PERFORMER B1"}},
+  };
+  for (const auto& a : altreAdozioni) {
+    const QString scuola = QString::fromLatin1(a.scuola);
+    for (qsizetype m = 0; m < a.materie.size(); ++m) {
+      const Materia_Libri& materia = a.materie.at(m);
+      c.inserisci(
+          "tb_alu_mat",
+          {{"fs_mat_id", materia.id},
+           {"fs_mat_desc", materia.descrizione},
+           {"fs_mat_flg_ce", "1"},
+           {"fs_mat_flg_tm", QString::fromLatin1(materia.id).endsWith(QLatin1String("REL")) ? "1" : "0"}});
+      const int id = int(m) + 1;
+      const QString codice = QStringLiteral("97888%1%2").arg(a.scuola).arg(100 + id, 4, 10, QLatin1Char('0'));
+      c.inserisci("tb_bib_pub", {{"fs_pub_sc", scuola},
+                                 {"fn_pub_id", id},
+                                 {"fs_pub_tipo", "L"},
+                                 {"fs_pub_tit", a.titoli.at(m)},
+                                 {"fs_pub_volume", "1"},
+                                 {"fs_pub_volumi", "1"},
+                                 {"fi_pub_edit_id", id % editori + 1},
+                                 {"fs_pub_all_sn", "N"},
+                                 {"fs_pub_cod", codice},
+                                 {"fs_pub_codisbn", codice},
+                                 {"fs_pub_F_lts", "S"},
+                                 {"fs_pub_lts_mat_id", materia.id},
+                                 {"fn_pub_lts_imp", kPrezzi[id % 5]},
+                                 {"fs_pub_codaie", codice}});
+      c.inserisci("tb_bib_pubdt0", {{"fs_pubdt0_sc", scuola},
+                                    {"fs_pubdt0_Tipo", "L"},
+                                    {"fn_pubdt0_id", id},
+                                    {"fi_pubdt0_riga", 1},
+                                    {"fn_pubdt0_aut_id", (id % autori) * 2 + 1},
+                                    {"fs_pubdt0_autprinc", "S"}});
+    }
+    // The classes as the host holds them (the institute's come from the budget documents' area),
+    // each then with the id the adoptions and the vouchers know: course, section, year of course.
+    QList<std::pair<QString, QString>> classi;
+    QList<std::pair<QString, QString>> vecchi;
+    {
+      platform::db::Recordset rs = db.query(
+          QStringLiteral("SELECT fs_classi_as, fs_classi_id, fs_classi_cso_id FROM tb_alu_classi WHERE "
+                         "fs_classi_sc_id = ? AND fs_classi_as IN (?, ?) AND fi_classi_a_cso = ? AND "
+                         "fs_classi_Sez = ? ORDER BY 1, 2"),
+          {scuola, QString::number(anni[0]), QString::number(anni[1]), a.annoCorso, QString(a.sezione)});
+      for (; !rs.eof(); rs.moveNext()) {
+        classi << std::pair{
+            rs.text(QStringLiteral("fs_classi_as")),
+            rs.text(QStringLiteral("fs_classi_cso_id")) + a.sezione + QString::number(a.annoCorso)};
+        vecchi << std::pair{rs.text(QStringLiteral("fs_classi_as")), rs.text(QStringLiteral("fs_classi_id"))};
+      }
+    }
+    for (qsizetype i = 0; i < classi.size(); ++i) {
+      const auto& [anno, nuovo] = classi.at(i);
+      const QString& vecchio = vecchi.at(i).second;
+      if (nuovo == vecchio) continue;
+      for (const char* sql :
+           {"UPDATE tb_alu_classi SET fs_classi_id = ? WHERE fs_classi_sc_id = ? AND fs_classi_as = ? AND "
+            "fs_classi_id = ?",
+            "UPDATE tb_alu_sit SET fs_sit_cla_id = ? WHERE fs_sit_sc_id = ? AND fs_sit_as = ? AND "
+            "fs_sit_cla_id = ?",
+            "UPDATE tb_alu_am_dt SET fs_am_dt_cla_id = ? WHERE fs_am_dt_sc_id = ? AND fs_am_dt_as = ? AND "
+            "fs_am_dt_cla_id = ?"})
+        db.execute(QString::fromLatin1(sql), {nuovo, scuola, anno, vecchio});
+      for (Classe& k : c.classi)
+        if (k.sede == scuola && QString::number(k.anno) == anno && k.id == vecchio) k.id = nuovo;
+    }
+    for (const auto& [anno, classe] : classi) {
+      for (qsizetype m = 0; m < a.materie.size(); ++m)
+        c.inserisci("tb_lts_lts", {{"fs_lts_sc", scuola},
+                                   {"fs_lts_anno", anno},
+                                   {"fs_lts_classe_id", classe},
+                                   {"fn_lts_pub_id", int(m) + 1},
+                                   {"fs_lts_mat_id", a.materie.at(m).id},
+                                   {"fn_lts_imp", kPrezzi[(m + 1) % 5]},
+                                   {"fs_lts_f_opt", "N"},
+                                   {"fs_lts_f_uso", "N"},
+                                   {"fs_lts_f_poss", "N"}});
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/db/connessione.h"
 
+#include <utility>
+
 namespace voved::demo {
 
 namespace {
@@ -325,33 +327,72 @@ void generaInventario(Contesto& c) {
                                   {"fs_fornit_codfis", opzionale(f.codiceFiscale)},
                                   {"fs_fornit_piva", opzionale(f.partitaIva)}});
 
-  // The items. The institute uses the warehouse's inventoriable articles (and one without its
-  // category, one missing); the second school its own.
+  // The inventory categories of the third school and of the seat, and the articles of the goods
+  // that no warehouse article fits, among the third school's (the seat's own warehouse keeps
+  // consumables only): its furniture and equipment, the seat's piano.
+  const struct {
+    const QString& scuola;
+    const char* id;
+    const char* descrizione;
+  } categorieBeni[] = {{terza, "ARR", "Arredi"},
+                       {terza, "INF", "Attrezzature informatiche"},
+                       {plesso, "ARR", "Arredi del plesso"},
+                       {plesso, "INF", "Attrezzature informatiche del plesso"}};
+  for (const auto& k : categorieBeni)
+    c.inserisci("tb_mag_cat", {{"fs_cat_sc", k.scuola},
+                               {"fs_cat_tipo", "I"},
+                               {"fs_cat_id", k.id},
+                               {"fs_cat_desc", k.descrizione},
+                               {"fs_cat_pg", "S"}});
+  const struct {
+    const QString& scuola;
+    int id;
+    const char* descrizione;
+    const char* categoria;
+  } articoliBeni[] = {{terza, 701, "Arredo scolastico", "ARR"},
+                      {terza, 702, "Attrezzatura informatica", "INF"},
+                      {terza, 16, "Pianoforte", "ARR"}};
+  for (const auto& a : articoliBeni)
+    c.inserisci("tb_mag_art", {{"fn_art_id", a.id},
+                               {"fs_art_sc", a.scuola},
+                               {"fs_art_cod", QStringLiteral("INV%1").arg(a.id)},
+                               {"fs_art_desc", a.descrizione},
+                               {"fs_art_cat_id", a.categoria},
+                               {"fs_art_um", "PZ"},
+                               {"fn_art_iva", 22},
+                               {"fn_art_costo_euro", 0},
+                               {"fs_art_tipo", "I"}});
+  // The items, each linked to an inventory article in the category of what it is: furniture or
+  // equipment. The institute and the seat use the warehouse's inventoriable articles, the other
+  // schools their own.
   const struct {
     const QString& scuola;
     const char* quale;
     int quanti;
-    QList<int> articoli;
+    QList<int> arredi;
+    QList<int> attrezzature;
     QList<QVariant> ubicazioni;
     const char* primo = nullptr;  // the description of the first item, which stays loaded
+    int articoloPrimo = 0;
   } inventari[] = {
-      {istituto, "01", 84, {6, 7, 8, 9, 10, 999}, {1, 2, 5, 7, 12, 40, QVariant()}},
-      {istituto, "02", 72, {6, 8, 9}, {1, 7, 12, QVariant()}},
-      {seconda, "01", 30, {601, 602, 603, 604, 605, 606, 998}, {3, 8, 120, 245, 77, QVariant()}},
-      {seconda, "02", 8, {603, 604, 606}, {8, 120}},
-      {terza, "01", 5, {997}, {QVariant()}},
-      {plesso, "01", 12, {14, 15}, {1, QVariant()}, "Pianoforte verticale"},
+      {istituto, "01", 84, {8, 9}, {6, 7}, {1, 2, 5, 7, 12, 40, QVariant()}},
+      {istituto, "02", 72, {8, 9}, {6}, {1, 7, 12, QVariant()}},
+      {seconda, "01", 30, {601, 602}, {603, 604, 606}, {3, 8, 120, 245, 77, QVariant()}},
+      {seconda, "02", 8, {601, 602}, {603, 604, 606}, {8, 120}},
+      {terza, "01", 5, {701}, {702}, {QVariant()}},
+      {plesso, "01", 12, {8, 9}, {6, 7}, {1, QVariant()}, "Pianoforte verticale", 16},
   };
-  static const char* const dettagli[] = {"Banco",
-                                         "Sedia",
-                                         "Cattedra",
-                                         "Armadio a due ante",
-                                         "Computer portatile",
-                                         "Monitor 24 pollici",
-                                         "Scaffale metallico",
-                                         "Lavagna interattiva",
-                                         "Stampante laser",
-                                         "Proiettore"};
+  // What each description is: furniture (false) or equipment (true).
+  static const std::pair<const char*, bool> dettagli[] = {{"Banco", false},
+                                                          {"Sedia", false},
+                                                          {"Cattedra", false},
+                                                          {"Armadio a due ante", false},
+                                                          {"Computer portatile", true},
+                                                          {"Monitor 24 pollici", true},
+                                                          {"Scaffale metallico", false},
+                                                          {"Lavagna interattiva", true},
+                                                          {"Stampante laser", true},
+                                                          {"Proiettore", true}};
   static const char* const cause[] = {"10", "20", "52", "54", "99"};
   static const char* const fornitoriItem[] = {"IN0001", "IN0002", "IN0003", "ZZ9999", ""};
   for (const auto& inv : inventari) {
@@ -373,7 +414,9 @@ void generaInventario(Contesto& c) {
       const bool passato = stato == 2;
       const int numeri = x.probabilita(0.12) ? x.intero(1, 6) : 0;
       const int riv = x.intero(0, 3);
-      QString descrizione = QString::fromUtf8(dettagli[x.intero(0, 9)]);
+      const auto& [dettaglio, attrezzatura] = dettagli[x.intero(0, 9)];
+      QString descrizione = QString::fromUtf8(dettaglio);
+      const QList<int>& candidati = attrezzatura ? inv.attrezzature : inv.arredi;
       if (k == 0 && inv.primo != nullptr) descrizione = QString::fromUtf8(inv.primo);
       if (passato) descrizione += QStringLiteral(" -Passato a Inv.02 con N.ro:%1").arg(500 + numero);
       const char* causa = x.probabilita(0.15) ? nullptr : cause[x.intero(0, 4)];
@@ -393,7 +436,10 @@ void generaInventario(Contesto& c) {
           {"fi_inv_rep_id", inv.ubicazioni.at(x.intero(0, int(inv.ubicazioni.size()) - 1))},
           {"fs_inv_annota",
            x.probabilita(0.4) ? QVariant(QStringLiteral("Nota %1").arg(numero)) : QVariant()},
-          {"fn_inv_art_id", inv.articoli.at(x.intero(0, int(inv.articoli.size()) - 1))},
+          {"fn_inv_art_id", [&] {
+             const int articolo = candidati.at(x.intero(0, int(candidati.size()) - 1));
+             return k == 0 && inv.articoloPrimo != 0 ? inv.articoloPrimo : articolo;
+           }()},
           {"fn_inv_iva", iva},
           {"fs_inv_fornit_id", *fornitore ? QVariant(QString::fromLatin1(fornitore)) : QVariant()},
           {"fs_inv_caus_cod", causa != nullptr ? QVariant(QString::fromLatin1(causa)) : QVariant()},
@@ -403,6 +449,8 @@ void generaInventario(Contesto& c) {
           {"fn_inv_imp", importo},
           {"fn_inv_valatt", riv > 0 ? QVariant(importo * 0.8) : QVariant(importo)},
           {"fs_inv_sc_mot", QVariant()}};
+      // An item of several numbers takes them all: the next item starts after its last.
+      numero += numeri;
       // Some unload rows lack their load row, as after a partial import.
       const bool senzaCarico = scaricato && x.probabilita(0.1);
       if (!senzaCarico) c.inserisci("tb_mag_inv", riga);
@@ -470,8 +518,9 @@ void generaManutenzioneInventario(Contesto& c) {
                                {"fs_art_tipo", a.tipo}});
 
   // Their items in inventory 02 of the second school, after its numbers.
-  const QString lunga = QStringLiteral("Armadio metallico a quattro ante con serratura, ripiani regolabili, "
-                                       "zoccolo e cassetti per la conservazione dei registri");
+  const QString lunga = QStringLiteral(
+      "Armadio metallico a quattro ante con serratura, ripiani regolabili, "
+      "zoccolo e cassetti per la conservazione dei registri");
   const struct {
     int articolo;
     int quantita;
@@ -483,13 +532,15 @@ void generaManutenzioneInventario(Contesto& c) {
       {607, 3, QDate(2010, 9, 1), 450.0, QStringLiteral("Banchi biposto dell'aula 4"), 3},
       {608, 1, QVariant(), 35.5, QStringLiteral("Sedia senza data di carico"), 8},
       {609, 1, QDate(2019, 2, 14), QVariant(), QStringLiteral("Toner senza importo (\u00e8 in prova)"), 120},
-      {610, 1, QDate(2021, 5, 20), 123456789.5, QStringLiteral("Pianoforte|digitale dell'aula di musica"), 245},
+      {610, 1, QDate(2021, 5, 20), 123456789.5, QStringLiteral("Pianoforte|digitale dell'aula di musica"),
+       245},
       {607, 1, QDate(1999, 6, 15), 1936270.0, lunga.leftJustified(130, QLatin1Char('.')), QVariant()},
   };
   int numero = massimo(seconda, "02");
   for (const auto& b : beni) {
     numero += 1 + x.intero(0, 1);
-    const QVariant annoCarico = b.data.isNull() ? QVariant() : QVariant(QString::number(b.data.toDate().year()));
+    const QVariant annoCarico =
+        b.data.isNull() ? QVariant() : QVariant(QString::number(b.data.toDate().year()));
     c.inserisci("tb_mag_inv", {{"fs_inv_sc", seconda},
                                {"fs_inv_quale", "02"},
                                {"fn_inv_num", numero},
@@ -507,14 +558,15 @@ void generaManutenzioneInventario(Contesto& c) {
                                {"fn_inv_qua", b.quantita},
                                {"fn_inv_imp", b.importo},
                                {"fn_inv_valatt", b.importo}});
+    numero += b.quantita - 1;
   }
 
   // The third school's targets: inventory 02 empty, inventory 03 holding a load row and an unload
   // row at the first numbers that a new inventory from counter 0 gives.
   c.connessione.execute(QStringLiteral("UPDATE tb_mag_parm SET fs_parm_inv_02 = ?, fs_parm_inv_03 = ? WHERE "
                                        "fs_parm_sc = ? AND fs_parm_anno = ?"),
-                        {QStringLiteral("Inventario di destinazione"), QStringLiteral("Inventario ricevuto"), terza,
-                         QString::number(anno)});
+                        {QStringLiteral("Inventario di destinazione"), QStringLiteral("Inventario ricevuto"),
+                         terza, QString::number(anno)});
   for (const char* carico : {"E", "U"})
     c.inserisci("tb_mag_inv", {{"fs_inv_sc", terza},
                                {"fs_inv_quale", "03"},
@@ -525,6 +577,7 @@ void generaManutenzioneInventario(Contesto& c) {
                                {"fd_inv_data", QDate(anno, 10, 1)},
                                {"fs_inv_car_anno", QString::number(anno)},
                                {"fs_inv_desc", *carico == 'E' ? "Lavagna ricevuta" : "Lavagna scaricata"},
+                               {"fn_inv_art_id", 701},
                                {"fs_inv_cond", "B"},
                                {"fn_inv_qua", 1},
                                {"fn_inv_imp", 80.0},

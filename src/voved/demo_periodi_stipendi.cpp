@@ -105,8 +105,8 @@ void generaPeriodiStipendi(Contesto& c) {
 
     // TFR details: the payroll's row of the month, now and then a user's row of a school outside the
     // installation, not useful, with the staff and TFR absences, and a payroll row of another school.
-    const auto dettaglio = [&](const char* inserita, const QString& scuola, const QString& struttura, int da, int a,
-                               double stipendio, const char* utile, const QString& sede,
+    const auto dettaglio = [&](const char* inserita, const QString& scuola, const QString& struttura, int da,
+                               int a, double stipendio, const char* utile, const QString& sede,
                                const std::pair<QString, QString>* assenza) {
       QList<QPair<QString, QVariant>> v = {
           {QStringLiteral("fi_triv_id"), ++tfr},
@@ -135,7 +135,9 @@ void generaPeriodiStipendi(Contesto& c) {
           {QStringLiteral("fdc_triv_t_iis"), 3.75},
           {QStringLiteral("fdc_triv_altro"), x.probabilita(0.2) ? 25.0 : 0.0},
           {QStringLiteral("fs_triv_ser_utl"), QString::fromLatin1(utile)},
-          {QStringLiteral("fs_triv_inter"), QStringLiteral("N")}};
+          {QStringLiteral("fs_triv_inter"), QStringLiteral("N")},
+          // The payroll liquidates its own rows under the ordinary pay's code.
+          {QStringLiteral("fs_triv_liq"), inserita[0] == 'R' ? QVariant(QStringLiteral("0001")) : nulla}};
       c.inserisci(QStringLiteral("tb_sti_tfr_triv"), v);
     };
     const QString esterna = QStringLiteral("PGEE00100A");

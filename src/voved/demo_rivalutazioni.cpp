@@ -41,7 +41,22 @@ void generaRivalutazioni(Contesto& c) {
                      "fs_parm_sc = ? AND fs_parm_anno = ?"),
       {QDate(anno, 12, 31), QDate(anno, 6, 1), sede, QString::number(anno)});
 
-  // Inventory 02 of the seat, its library.
+  // Inventory 02 of the seat, its library: its books under an inventory article of their own
+  // category, among the institute's (the seat's own warehouse keeps consumables only).
+  c.inserisci("tb_mag_cat", {{"fs_cat_sc", sede},
+                             {"fs_cat_tipo", "I"},
+                             {"fs_cat_id", "BIB"},
+                             {"fs_cat_desc", "Materiale bibliografico"},
+                             {"fs_cat_pg", "S"}});
+  c.inserisci("tb_mag_art", {{"fn_art_id", 19},
+                             {"fs_art_sc", c.scuole.value(0)},
+                             {"fs_art_cod", "INV19"},
+                             {"fs_art_desc", "Volume della biblioteca"},
+                             {"fs_art_cat_id", "BIB"},
+                             {"fs_art_um", "PZ"},
+                             {"fn_art_iva", 4},
+                             {"fn_art_costo_euro", 0},
+                             {"fs_art_tipo", "I"}});
   static const char* const titoli[] = {"Enciclopedia",    "Atlante storico",   "Dizionario latino",
                                        "Vocabolario",     "Raccolta di carte", "Collana di narrativa",
                                        "Testo di fisica", "Manuale di chimica"};
@@ -66,7 +81,7 @@ void generaRivalutazioni(Contesto& c) {
                                {"fs_inv_car_anno", QString::number(annoCarico)},
                                {"fs_inv_desc", descrizione},
                                {"fi_inv_rep_id", 1},
-                               {"fn_inv_art_id", 14},
+                               {"fn_inv_art_id", 19},
                                {"fn_inv_iva", caso == 8 ? QVariant() : QVariant(22)},
                                {"fi_inv_tbriv_id", tabelle.at(numero % 4)},
                                {"fs_inv_cond", "B"},

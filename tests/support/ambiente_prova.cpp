@@ -24,19 +24,40 @@ namespace {
 // The binding names every member of the options, so a new one does not compile until it is added
 // here and to the flags below.
 QString nomeOpzioni(const voved::OpzioniDemo& opzioni) {
-  const auto& [scala, seme, annoScolastico, personaleDocumenti, denunceMensili, competenzeAccessorie, denunceDm10,
-               corseDm10, compensiAccessori, timbrature, documentiBilancio, cifreBilancio, documentiBilancioIstituto,
-               documentiAlunni, stipendiStorici, rubricheTerminali, modelliDma, casiDma, modelli770, areeSuccessive,
-               rivalutazioni, libriTesto, strumentiUtilita, manutenzioneInventario, importSidi, scambioAlunni, vuota, scrutini,
-               scambioPersonale, nomiOltreWindows1252, giornoCreazione] =
-      opzioni;
-  const bool aree[] = {personaleDocumenti, denunceMensili,    competenzeAccessorie, denunceDm10,
-                       corseDm10,          compensiAccessori, timbrature,           documentiBilancio,
-                       cifreBilancio,      documentiBilancioIstituto, documentiAlunni, stipendiStorici,
-                       rubricheTerminali,  modelliDma,        casiDma,              modelli770,
-                       areeSuccessive,     rivalutazioni,     libriTesto,           strumentiUtilita,
-                       manutenzioneInventario, importSidi, scambioAlunni, vuota, scrutini, scambioPersonale,
-                       nomiOltreWindows1252};
+  const auto& [scala, seme, annoScolastico, personaleDocumenti, denunceMensili, competenzeAccessorie,
+               denunceDm10, corseDm10, compensiAccessori, timbrature, documentiBilancio, cifreBilancio,
+               documentiBilancioIstituto, documentiAlunni, stipendiStorici, rubricheTerminali, modelliDma,
+               casiDma, modelli770, areeSuccessive, rivalutazioni, libriTesto, strumentiUtilita,
+               manutenzioneInventario, importSidi, scambioAlunni, vuota, scrutini, scambioPersonale,
+               nomiOltreWindows1252, campiDelHost, giornoCreazione] = opzioni;
+  const bool aree[] = {personaleDocumenti,
+                       denunceMensili,
+                       competenzeAccessorie,
+                       denunceDm10,
+                       corseDm10,
+                       compensiAccessori,
+                       timbrature,
+                       documentiBilancio,
+                       cifreBilancio,
+                       documentiBilancioIstituto,
+                       documentiAlunni,
+                       stipendiStorici,
+                       rubricheTerminali,
+                       modelliDma,
+                       casiDma,
+                       modelli770,
+                       areeSuccessive,
+                       rivalutazioni,
+                       libriTesto,
+                       strumentiUtilita,
+                       manutenzioneInventario,
+                       importSidi,
+                       scambioAlunni,
+                       vuota,
+                       scrutini,
+                       scambioPersonale,
+                       nomiOltreWindows1252,
+                       campiDelHost};
   QString bandiere;
   for (const bool area : aree) bandiere += area ? QLatin1Char('1') : QLatin1Char('0');
   return QStringLiteral("v%1_s%2_r%3_a%4_%5_g%6")

@@ -40,9 +40,6 @@ const CasoDemo presenti[] = {
     {"passati ad altro inventario",
      "SELECT * FROM tb_mag_inv WHERE fs_inv_sc_sn = 'S' AND fs_inv_desc LIKE '%-Passato a Inv.%'"},
     {"tabella di rivalutazione 3", "SELECT * FROM tb_mag_inv WHERE fi_inv_tbriv_id = 3"},
-    {"articolo mancante",
-     "SELECT * FROM tb_mag_inv i WHERE NOT EXISTS (SELECT 1 FROM tb_mag_art a WHERE a.fn_art_id = "
-     "i.fn_inv_art_id)"},
     {"ubicazione mancante",
      "SELECT * FROM tb_mag_inv i WHERE fi_inv_rep_id IS NOT NULL AND NOT EXISTS (SELECT 1 FROM tb_mag_rep r "
      "WHERE "
