@@ -7,19 +7,19 @@
 #include "attendance/prints/qvorstfp.h"
 #include "exchange/scrutiny/form/qvalievo.h"
 #include "exchange/staff/form/qvdiimpo.h"
+#include "exchange/staff/tracciati.h"
 #include "exchange/students/form/qvalimex.h"
 #include "exchange/students/tracciati.h"
-#include "exchange/staff/tracciati.h"
 #include "output/input_va.h"
-#include "platform/db/connessione.h"
 #include "output/par_st_doc.h"
 #include "output/stampante.h"
-#include "prints/staff_documents/qvdistdo.h"
+#include "platform/db/connessione.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
+#include "prints/staff_documents/qvdistdo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "returns/m770/qvstm770.h"
@@ -173,8 +173,10 @@ class Giro : public ::testing::Test {
 
  private:
   const shell::Voce_Menu& voce(const QString& caption) {
+    // By the caption as read, whichever letter is its access key.
+    const auto senzaTasto = [](QString testo) { return testo.remove(QLatin1Char('&')); };
     for (const shell::Voce_Menu& v : shell::Tabella_Menu())
-      if (v.caption == caption) return v;
+      if (senzaTasto(v.caption) == senzaTasto(caption)) return v;
     throw std::runtime_error("voce assente: " + caption.toStdString());
   }
 
@@ -265,8 +267,6 @@ void scegli(platform::ComboBox& lista, const QString& inizio) {
   for (int i = 0; i < lista.listCount(); ++i) voci << lista.list(i);
   ADD_FAILURE() << inizio.toStdString() << " non tra " << voci.join(QLatin1Char(';')).toStdString();
 }
-
-
 
 // The staff exchange: the whole staff exported, imported back onto the same demo answering Yes to
 // every overwrite, and exported again: the set is the same.
@@ -503,7 +503,8 @@ TEST(GiroDemo, LeColonneCheIlHostRiempieHannoUnValore) {
       if (c.scrittura != exchange::staff::Scrittura::Valore) continue;
       const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IS NULL")
                               .arg(QLatin1String(t->tabella), QLatin1String(c.colonna));
-      EXPECT_EQ(db.query(sql).value(0).toInt(), 0) << t->tabella << " campo " << c.posizione << " " << c.colonna;
+      EXPECT_EQ(db.query(sql).value(0).toInt(), 0)
+          << t->tabella << " campo " << c.posizione << " " << c.colonna;
     }
 }
 
