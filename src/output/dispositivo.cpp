@@ -976,7 +976,8 @@ void Codifica_Record_Video(QByteArray& out, QStringView Testo, qsizetype Larghez
   auto* p = reinterpret_cast<char16_t*>(out.data());
   qsizetype n = std::min(Testo.size(), Larghezza);
   if (n > 0 && n < Testo.size() && Testo.at(n - 1).isHighSurrogate()) --n;
-  std::memcpy(p, Testo.utf16(), std::size_t(n) * sizeof(char16_t));
+  // An empty text may have no characters at all to copy from.
+  if (n > 0) std::memcpy(p, Testo.utf16(), std::size_t(n) * sizeof(char16_t));
   std::fill(p + n, p + Larghezza, u' ');
 }
 

@@ -110,6 +110,11 @@ TEST(RecordVideo, CutsAtTheWidthWithoutSplittingALetter) {
   EXPECT_EQ(Decodifica_Video(b), QStringLiteral("Ș  "));
   Codifica_Record_Video(b, QStringLiteral("x"), 0);
   EXPECT_TRUE(b.isEmpty());
+  // An empty line (a null text among them) is a record of blanks.
+  Codifica_Record_Video(b, QString(), 3);
+  EXPECT_EQ(Decodifica_Video(b), QStringLiteral("   "));
+  Codifica_Record_Video(b, QStringView(), 2);
+  EXPECT_EQ(Decodifica_Video(b), QStringLiteral("  "));
 }
 
 // No column is lost on the screen: the records become as long as the widest line of the run, the
