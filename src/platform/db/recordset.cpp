@@ -456,6 +456,8 @@ std::shared_ptr<const void> Recordset::fields() const {
 }
 
 bool Recordset::sameFields(const std::shared_ptr<const void>& held) const {
+  // Asked before every cell a print takes by its place: the open recordset answers at once.
+  if (const Impl* r = d.get()) return r->layout.get() == held.get();
   return openImpl(d).layout.get() == held.get();
 }
 
