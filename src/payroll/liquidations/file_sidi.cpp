@@ -55,13 +55,15 @@ QString nomeFileSidi(QVSTEXLI& f, int progressivo) {
 
 }  // namespace
 
-void Crea_Riga_XML(const QVSTEXLI& finestra, const QString& Cod_El, int Tp_El, int Ind_El, const QString& Val_El,
-                   QString& Riga_El) {
+void Crea_Riga_XML(const QVSTEXLI& finestra, const QString& Cod_El, int Tp_El, int Ind_El,
+                   const QString& Val_El, QString& Riga_El) {
   Riga_El.clear();
   const int sezione = finestra.Modo_Esecuzione() == Modo_Prospetto ? returns::monthly::Tabella_Liquidazioni
-                                                                     : returns::monthly::Tabella_Pre1996;
-  const QString nome = finestra.Stato.Vocabolario.Nome(sezione, Cod_El);
-  if (nome.isEmpty()) return;
+                                                                   : returns::monthly::Tabella_Pre1996;
+  // The name found in place: a numbered code by its number, without a copy of the name.
+  const QString* trovato = finestra.Stato.Vocabolario.Nome_Trovato(sezione, Cod_El);
+  if (trovato == nullptr) return;
+  const QString& nome = *trovato;
   const int unita = finestra.Modo_Esecuzione() == Modo_Spt ? 8 : 2;
   const int rientro = std::max(Ind_El, 0) * unita;
   // Written in place: the file has a line for every element of every amount.
@@ -95,8 +97,8 @@ QString Importo_Xml_Sidi(const QString& importo) {
 }
 
 QString Percorso_File_Xml(const QVSTEXLI& finestra, const QString& nome) {
-  return shell::Cartella_Nativa(finestra.ambiente(), finestra.Arrays.Parametri_Form[4]) + QStringLiteral("XML/") +
-         nome;
+  return shell::Cartella_Nativa(finestra.ambiente(), finestra.Arrays.Parametri_Form[4]) +
+         QStringLiteral("XML/") + nome;
 }
 
 bool Scrivi_Temporaneo_Xml(QVSTEXLI& finestra, const File_Xml_Liquidazioni& file) {
@@ -128,7 +130,7 @@ bool File_Sidi_Liquidazioni(QVSTEXLI& finestra, int tipo, const QString& dipende
       file.righe.clear();
       file.aperto = true;
       const int mese = finestra.Sposta_Su_Mese.listIndex() >= 0 ? finestra.Sposta_Su_Mese.listIndex()
-                                                               : finestra.Da_Mese_Sel.listIndex();
+                                                                : finestra.Da_Mese_Sel.listIndex();
       riga("001", 0, 0);
       riga("002", 0, 0);
       riga("003", 0, 1);
@@ -212,10 +214,11 @@ void Registra_File_Sidi_Liquidazioni(QVSTEXLI& finestra) {
     if (ultimo >= s.Progressivo_Sidi) {
       if (ultimo >= 999) {
         QFile::remove(temporaneo);
-        finestra.host().messageBox(QStringLiteral("Raggiunto il numero massimo di 999 file SIDI per il mese <") +
-                                       mese + QLatin1Char('/') + anno + QStringLiteral("> della scuola <") +
-                                       s.Cod_Mec_Istituto + QStringLiteral(">. Impossibile proseguire"),
-                                   platform::mb::Information, finestra.caption());
+        finestra.host().messageBox(
+            QStringLiteral("Raggiunto il numero massimo di 999 file SIDI per il mese <") + mese +
+                QLatin1Char('/') + anno + QStringLiteral("> della scuola <") + s.Cod_Mec_Istituto +
+                QStringLiteral(">. Impossibile proseguire"),
+            platform::mb::Information, finestra.caption());
         return;
       }
       s.Progressivo_Sidi = int(ultimo) + 1;
@@ -225,8 +228,9 @@ void Registra_File_Sidi_Liquidazioni(QVSTEXLI& finestra) {
     const QString nome = finestra.File_XML.text();
     const QDate data = QDate::fromString(finestra.Data_Stampa.text(), QStringLiteral("dd/MM/yyyy"));
     connessione.execute(
-        QStringLiteral("INSERT INTO tb_sti_reg_ced (fs_ced_cod_flusso, fs_ced_cod_mec, fs_ced_anno, fs_ced_mese, "
-                       "fi_ced_prog, fs_ced_nom_file, fd_ced_data_prod) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO tb_sti_reg_ced (fs_ced_cod_flusso, fs_ced_cod_mec, fs_ced_anno, fs_ced_mese, "
+            "fi_ced_prog, fs_ced_nom_file, fd_ced_data_prod) VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {kFlussoSidi, s.Cod_Mec_Istituto, anno, mese, s.Progressivo_Sidi, nome.left(nome.size() - 4),
          data.isValid() ? data.toString(QStringLiteral("yyyy-MM-dd")) : QString()});
     if (!output::Scrivi_Con_Riprova(finestra.host(), finestra.caption(), output::Testi_Disco{}, {temporaneo},

@@ -8,6 +8,9 @@
 #include "platform/errors/errore.h"
 #include "shell/messaggi.h"
 
+#include <QHash>
+
+#include <array>
 #include <functional>
 
 namespace payroll::liquidations {
@@ -72,6 +75,16 @@ Chiave_Riepilogo Chiave_Del_Riepilogo(const platform::db::Recordset& Gen) {
           Gen.value(QStringLiteral("fs_rst_strl_id"))};
 }
 
+namespace {
+
+// The kinds of text of the employee lookup (see Leggi_Id_Dipendente).
+constexpr int kTipi_Testo_Dipendente = 5;
+struct Testi_Dipendenti_Della_Corsa {
+  std::array<QHash<QString, QString>, kTipi_Testo_Dipendente> perTipo;
+};
+
+}  // namespace
+
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& descr, int tipo) {
   descr.clear();
   const auto prendi = [&](const output::Lettura_Codice& rs) {
@@ -84,11 +97,23 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QStrin
       default: rs.valore(0); break;
     }
   };
-  // Inside a run every employee is read once, with the payroll's other lookups of him.
+  // Inside a run every employee is read once, with the payroll's other lookups of him; the texts
+  // given without a message are kept by kind, as each amount of his summaries asks for them again.
+  Testi_Dipendenti_Della_Corsa* testi =
+      tipo >= 0 && tipo < kTipi_Testo_Dipendente
+          ? output::memo_letture(ambiente).dellaCorsa<Testi_Dipendenti_Della_Corsa>()
+          : nullptr;
+  if (testi != nullptr)
+    if (const auto dato = testi->perTipo[std::size_t(tipo)].constFind(id);
+        dato != testi->perTipo[std::size_t(tipo)].constEnd()) {
+      descr = *dato;
+      return;
+    }
   if (const std::optional<output::Lettura_Codice> letta =
           payroll::Dipendente_Della_Corsa(ambiente, id, colonneDipendente())) {
     try {
       prendi(*letta);
+      if (testi != nullptr) testi->perTipo[std::size_t(tipo)].insert(id, descr);
     } catch (const platform::Errore& e) {
       shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
     }

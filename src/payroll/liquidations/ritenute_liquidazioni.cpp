@@ -17,6 +17,9 @@
 #include "shell/messaggi.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace payroll::liquidations {
 
@@ -47,7 +50,7 @@ int Slot_Spt_Ritenuta(int posizione, int campo) {
   struct Voce {
     int posizione, c0, c2, c4;
   };
-  static const Voce tabella[] = {{0, 11, 12, 13}, {1, 21, 0, 22}, {2, 16, 0, 17}, {4, 14, 15, 0},
+  static const Voce tabella[] = {{0, 11, 12, 13}, {1, 21, 0, 22},  {2, 16, 0, 17},  {4, 14, 15, 0},
                                  {7, 30, 31, 32}, {12, 33, 34, 0}, {13, 18, 19, 20}};
   for (const Voce& v : tabella) {
     if (v.posizione != posizione) continue;
@@ -63,9 +66,25 @@ QString Gruppo_Sidi_Ritenuta(int posizione, int campo) {
   return {};
 }
 
+namespace {
+
+// Where the withholding columns are in the rows of a run's read: every summary asks for several
+// rows, each of the same fields. Found again for rows of other fields.
+struct Posti_Ritenuta_Della_Corsa {
+  std::shared_ptr<const void> campi;
+  std::vector<int> posti;
+};
+
+}  // namespace
+
 std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString& id) {
   if (id.isEmpty()) return std::nullopt;
-  const Chiave_Riepilogo k = Chiave_Del_Riepilogo(f.Stato.Gen);
+  return Leggi_Riga_Ritenuta(f, Chiave_Del_Riepilogo(f.Stato.Gen), id);
+}
+
+std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const Chiave_Riepilogo& k,
+                                                     const QString& id) {
+  if (id.isEmpty()) return std::nullopt;
   // Inside a run the withholding rows of the month's summaries are read once, each summary's found
   // by its key as its own read finds them: the table holds every year, so the month's summaries lead
   // (CROSS JOIN keeps that order) and each finds its rows by the table's key.
@@ -90,8 +109,21 @@ std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString&
                         "fs_rtir_rit_id = ?"),
                     {k.dipendente, k.anno, k.mese, k.scuola, k.struttura, id});
   if (Irit.eof()) return std::nullopt;
+  const QStringList& colonne = payroll::Colonne_Ritenuta();
+  Posti_Ritenuta_Della_Corsa* posti =
+      delMese ? output::memo_letture(f.ambiente()).dellaCorsa<Posti_Ritenuta_Della_Corsa>() : nullptr;
+  if (posti != nullptr && (!posti->campi || !Irit.sameFields(posti->campi))) {
+    posti->campi = Irit.fields();
+    posti->posti.clear();
+    for (const QString& colonna : colonne) posti->posti.push_back(Irit.fieldIndex(colonna));
+  }
   Riga_Ritenuta_Liq riga;
-  for (const QString& colonna : payroll::Colonne_Ritenuta()) riga.insert(colonna, Irit.value(colonna));
+  riga.reserve(colonne.size());
+  for (qsizetype i = 0; i < colonne.size(); ++i) {
+    // A column the read lacks is asked for by name, which tells it missing.
+    const int posto = posti != nullptr ? posti->posti[std::size_t(i)] : -1;
+    riga.insert(colonne[i], posto >= 0 ? Irit.valueAt(posto) : Irit.value(colonne[i]));
+  }
   return riga;
 }
 
@@ -105,7 +137,9 @@ void Titoli_Ritenute_Liquidazioni(QVSTEXLI& f) {
   const QString inizio =
       output::dispositivo(f.ambiente()).Tipo_Dispositivo == output::Dispositivo_Stampante ? f.Br : QString();
   const auto& l1 = f.Arrays.Lunghezze.Lunghezze_Area_1;
-  const auto larghezza1 = [&l1](int c) { return std::size_t(c) < l1.size() ? std::max(l1[std::size_t(c)], 0) : 0; };
+  const auto larghezza1 = [&l1](int c) {
+    return std::size_t(c) < l1.size() ? std::max(l1[std::size_t(c)], 0) : 0;
+  };
   bool primo = true;
   for (const int p : output::Codici_Lista(f.Arrays.Campi_In_Stampa[1])) {
     if (primo) {
@@ -115,11 +149,13 @@ void Titoli_Ritenute_Liquidazioni(QVSTEXLI& f) {
       } else {
         const int w = larghezza1(13) + larghezza1(21) + larghezza1(23);
         r[7] = inizio + QString(larghezza1(0), QLatin1Char(' ')) + f.Br +
-               (QStringLiteral("VOVED Str.Retributuva") + QString(larghezza1(1), QLatin1Char(' '))).left(larghezza1(1)) +
+               (QStringLiteral("VOVED Str.Retributuva") + QString(larghezza1(1), QLatin1Char(' ')))
+                   .left(larghezza1(1)) +
                f.Br + (QStringLiteral("SIDI Liquidazione") + QString(w + 3, QLatin1Char(' '))).left(w + 3);
       }
     }
-    const QString voce = p >= 0 && std::size_t(p) < f.Lista_Ritenute.size() ? f.Lista_Ritenute[std::size_t(p)] : QString();
+    const QString voce =
+        p >= 0 && std::size_t(p) < f.Lista_Ritenute.size() ? f.Lista_Ritenute[std::size_t(p)] : QString();
     r[7] += voce.mid(4);
     for (const int c : campi) {
       if (payroll::Campo_Ritenuta_Omesso(p, c)) continue;
@@ -136,14 +172,20 @@ void RigaDiStampa_da_Ritenute_Liquidazioni(QVSTEXLI& f, QString& riga) {
   const bool spt = f.Modo_Esecuzione() == Modo_Spt;
   const std::vector<int> campi = output::Codici_Lista(f.Arrays.Campi_In_Stampa[2]);
   const QString dipendente = s.Gen.text(QStringLiteral("fs_rst_dip_id"));
+  // The summary's key, the same for each of its withholdings.
+  std::optional<Chiave_Riepilogo> chiave;
   int n = 0;
   for (const int p : output::Codici_Lista(f.Arrays.Campi_In_Stampa[1])) {
     ++n;
-    const QString voce = p >= 0 && std::size_t(p) < f.Lista_Ritenute.size() ? f.Lista_Ritenute[std::size_t(p)] : QString();
+    const QString voce =
+        p >= 0 && std::size_t(p) < f.Lista_Ritenute.size() ? f.Lista_Ritenute[std::size_t(p)] : QString();
     const QString id = voce.left(4);
     std::optional<Riga_Ritenuta_Liq> letta;
     try {
-      letta = Leggi_Riga_Ritenuta(f, id);
+      if (!id.isEmpty()) {
+        if (!chiave) chiave = Chiave_Del_Riepilogo(s.Gen);
+        letta = Leggi_Riga_Ritenuta(f, *chiave, id);
+      }
     } catch (const platform::Errore& e) {
       shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Riga_Ritenuta"), e);
     }
@@ -183,8 +225,9 @@ void RigaDiStampa_da_Ritenute_Liquidazioni(QVSTEXLI& f, QString& riga) {
         } else {
           QString nome;
           Leggi_Id_Dipendente(ambiente, dipendente, nome, 0);
-          f.host().messageBox(QStringLiteral("Attenzione La ritenuta <") + voce + QStringLiteral("> sulla Liquidazione di <") +
-                                  nome + QStringLiteral("> non è trascodificato. La voce non verrà rilevata"),
+          f.host().messageBox(QStringLiteral("Attenzione La ritenuta <") + voce +
+                                  QStringLiteral("> sulla Liquidazione di <") + nome +
+                                  QStringLiteral("> non è trascodificato. La voce non verrà rilevata"),
                               platform::mb::Exclamation, QStringLiteral("GENERA FILE LIQUIDAZIONI"));
         }
       }
@@ -213,7 +256,8 @@ void Totali_da_Ritenute_Liquidazioni(QVSTEXLI& f, QString& riga) {
       }
       const std::size_t posto = std::size_t((n - 1) * 10 + c);
       const double totale = posto < s.Totali_Ritenute.size() ? s.Totali_Ritenute[posto] : 0.0;
-      riga += output::FormattaStringa(f.ambiente(), testoImportoRit(totale), 2, larghezzaRitenuta(f, c)) + f.Br;
+      riga +=
+          output::FormattaStringa(f.ambiente(), testoImportoRit(totale), 2, larghezzaRitenuta(f, c)) + f.Br;
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/liquidations/letture_liquidazioni.h"
 #include "payroll/sezioni_stipendi.h"
 
 #include <QString>
@@ -16,6 +17,9 @@ using Riga_Ritenuta_Liq = payroll::Riga_Ritenuta;
 // The row of withholding `id` of the pay summary in hand (the first one found); none when the
 // summary has no such row or `id` is empty.
 std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString& id);
+// The same for the summary of key `k` (Chiave_Del_Riepilogo of the summary in hand).
+std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const Chiave_Riepilogo& k,
+                                                     const QString& id);
 
 // The slot of the SPT amounts that column `campo` of the withholding at list position `posizione`
 // fills in mode "P"; 0 none.

@@ -415,9 +415,22 @@ QVariant Recordset::value(int index) const {
 }
 
 const QVariant& Recordset::valueAt(int index) const {
-  const Impl& r = openImpl(d);
-  r.checkField(index);
-  return r.valueRef(index);
+  // Asked for every cell of a print: the current row of a plain read is reached in place, with
+  // its checks written out; every other case goes the common way, with its errors.
+  const Impl* r = d.get();
+  if (r != nullptr && r->mode == Impl::Mode::None && !r->currentDeleted) {
+    const FieldLayout* layout = r->layout.get();
+    const qsizetype colonne = layout != nullptr ? layout->names.size() : 0;
+    if (index >= 0 && index < colonne && r->pos >= 0 && r->pos < r->rows) {
+      const qsizetype inizio = r->view
+                                   ? qsizetype(r->viewRows.constData()[r->pos]) * r->viewStride + r->viewFrom
+                                   : r->pos * colonne;
+      return r->cells.constData()[inizio + index];
+    }
+  }
+  const Impl& impl = openImpl(d);
+  impl.checkField(index);
+  return impl.valueRef(index);
 }
 
 const QVariant& Recordset::valueAt(int index, const QString& name) const {
@@ -443,6 +456,8 @@ std::shared_ptr<const void> Recordset::fields() const {
 }
 
 bool Recordset::sameFields(const std::shared_ptr<const void>& held) const {
+  // Asked before every cell a print takes by its place: the open recordset answers at once.
+  if (const Impl* r = d.get()) return r->layout.get() == held.get();
   return openImpl(d).layout.get() == held.get();
 }
 

@@ -39,8 +39,10 @@ void erroreSubCedolino(platform::Ambiente& ambiente, const char* sub, long numer
 
 // The number of a total's text; an empty text cannot be added (type mismatch).
 double perTotale(const QString& testo) {
-  if (testo.trimmed().isEmpty()) throw Errore(platform::codici::TipoNonCorrispondente);
-  return Valore_Numerico(testo);
+  // Trimmed once, for the test and the number alike.
+  const QString netto = testo.trimmed();
+  if (netto.isEmpty()) throw Errore(platform::codici::TipoNonCorrispondente);
+  return platform::text::parseNumber(netto).value_or(0);
 }
 
 // The sum of two database values; Null when either is Null.

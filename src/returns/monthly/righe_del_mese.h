@@ -29,7 +29,9 @@
 namespace returns::monthly {
 
 // ASCII letters folded, as SQLite's comparison without case (NOCASE) folds them.
-inline QString Piega_Ascii(const QString& testo) { return platform::text::foldAscii(testo); }
+inline QString Piega_Ascii(const QString& testo) {
+  return platform::text::foldAscii(testo);
+}
 
 // The rows of one month's read, by the exact text of their key.
 template <class Riga>
@@ -163,8 +165,15 @@ class Righe_Del_Mese {
       // A caller's text made once is the one kept: the same characters need no comparing.
       const bool stesso = l.sql.constData() == sql.constData() && l.sql.size() == sql.size();
       if (!stesso && l.sql != sql) return false;
-      for (qsizetype i = 0; i < valori.size(); ++i)
-        if (l.valori[i] != platform::text::valueToText(valori[i])) return false;
+      for (qsizetype i = 0; i < valori.size(); ++i) {
+        // A text is compared as it is, without a copy made of it.
+        const QVariant& v = valori[i];
+        if (v.typeId() == QMetaType::QString) {
+          if (l.valori[i] != *static_cast<const QString*>(v.constData())) return false;
+        } else if (l.valori[i] != platform::text::valueToText(v)) {
+          return false;
+        }
+      }
       return true;
     };
     auto trovata = std::find_if(corsa->letture_.begin(), corsa->letture_.end(), uguale);
