@@ -8,11 +8,13 @@
 #include "app/feature_forms.h"
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
+#include "output/frm_video.h"
 #include "output/stampante.h"
 #include "payroll/central/tabelle_cu.h"
 #include "platform/db/connessione.h"
 #include "platform/ini/ini.h"
 #include "prints/inventory/qvmastin.h"
+#include "prints/staff/qvdistdi.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/parametri_anno.h"
 #include "shell/globali.h"
@@ -38,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -361,6 +364,60 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsReadByWhatItHoldsOrDoes) 
   });
 }
 
+// The boxes of a window that a screen reader could not tell apart: two enabled ones read by one
+// name, or one read by its frame's caption and a number. Empty when every box is told apart.
+QStringList boxesNotToldApart(const platform::Form& form, const gui::FormView& view) {
+  const auto nameOf = [&view](const platform::Control& control) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(view.widgetOf(control));
+    return node == nullptr ? QString() : node->text(QAccessible::Name).trimmed();
+  };
+  static const QRegularExpression number(QStringLiteral("^\\s+\\d+$"));
+  std::map<QString, QStringList> byName;
+  QStringList faults;
+  for (const platform::Control* control : form.controls()) {
+    const platform::ControlKind kind = control->kind();
+    const bool box = kind == platform::ControlKind::TextBox || kind == platform::ControlKind::DateBox ||
+                     kind == platform::ControlKind::ComboBox || kind == platform::ControlKind::ListBox;
+    if (!box || !control->visible()) continue;
+    const QString name = nameOf(*control);
+    if (name.isEmpty()) faults << control->displayName() + QStringLiteral(" has no name");
+    if (control->isAvailable()) byName[name] << control->displayName();
+    for (const platform::Control* frame = control->frame(); frame != nullptr; frame = frame->frame()) {
+      const QString caption = frame->caption().trimmed();
+      if (!caption.isEmpty() && name.startsWith(caption) && number.match(name.mid(caption.size())).hasMatch())
+        faults << control->displayName() + QStringLiteral(" named by its frame and a number \"") + name +
+                      QLatin1Char('"');
+    }
+  }
+  for (const auto& [name, controls] : byName)
+    if (controls.size() > 1)
+      faults << QLatin1Char('"') + name + QStringLiteral("\" for ") + controls.join(QStringLiteral(", "));
+  return faults;
+}
+
+// No two enabled boxes of a window are read by one name, and none by its frame's caption and a
+// number: a screen reader tells each box by what stands beside it, and by its row or column in a
+// grid of boxes under one label.
+TEST_F(AccessibleNamesTest, EveryBoxOfEveryWindowIsToldApartFromTheOthers) {
+  forEachWindow(menu, host, modals, [](platform::Form& form, gui::FormView& view) {
+    const QStringList faults = boxesNotToldApart(form, view);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+  });
+}
+
+// The preview's page is read by the window's name, and its buttons by their captions.
+TEST_F(AccessibleNamesTest, ThePreviewsPageHasAName) {
+  prints::staff::QVDISTDI& staff = open<prints::staff::QVDISTDI>();
+  ASSERT_TRUE(staff.dstampa(1).click());
+  ASSERT_TRUE(staff.CmdOk.click());
+  guiwin::settle();
+  auto* video = dynamic_cast<output::FrmVideo*>(host.openForms().back());
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(nameOf(*video, video->Testo_Video), video->caption());
+  const QStringList faults = boxesNotToldApart(*video, *host.viewOf(*video));
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+}
+
 // The letter a caption marks as its access key, upper case; null without one.
 QChar accessLetter(const QString& caption) {
   for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
@@ -487,7 +544,7 @@ TEST_F(AccessibleNamesTest, TheDateAndYearBoxesAreNamedAfterTheLabelsBesideThem)
 
   returns::monthly::QVSTDM10& denunce = open<returns::monthly::QVSTDM10>();
   ASSERT_TRUE(denunce.isLoaded());
-  EXPECT_EQ(nameOf(denunce, denunce.Anno_Pre), QStringLiteral("Periodo precedente da rilevare"));
+  EXPECT_EQ(nameOf(denunce, denunce.Anno_Pre), QStringLiteral("Periodo precedente da rilevare, colonna 2"));
   ASSERT_TRUE(denunce.Tp_st(returns::monthly::Lavoro_Dma1).click());
   EXPECT_EQ(nameOf(denunce, denunce.Data_Stampa), QStringLiteral("Data di Stampa"));
   ASSERT_TRUE(denunce.Tp_st(returns::monthly::Lavoro_DM10).click());
