@@ -711,8 +711,22 @@ void FormView::nameBoxesAfterTheirLabels() {
         break;
       }
       if (apart) continue;
-      // No heading tells them apart: the first keeps the name, each other box takes its row in the
-      // group, and its column where a row holds several ("Codice, riga 3").
+      // Else the first keeps the name and each other box takes its short tool tip, where each says
+      // what its box holds apart from the others ("N.ro unità della colonna 1").
+      constexpr qsizetype kShortHint = 40;
+      std::set<QString> hints;
+      for (std::size_t k = 1; k < members.size(); ++k) {
+        const QString hint = fields[members[k]].first->control->hint().trimmed();
+        if (!hint.isEmpty() && hint.size() <= kShortHint && hint != shared) hints.insert(hint);
+      }
+      if (hints.size() == members.size() - 1) {
+        for (std::size_t k = 1; k < members.size(); ++k)
+          fields[members[k]].second.after +=
+              QStringLiteral(", ") + fields[members[k]].first->control->hint().trimmed();
+        continue;
+      }
+      // Nor their tool tips: the first keeps the name, each other box takes its row in the group, and
+      // its column where a row holds several ("Codice, riga 3").
       std::set<int> rows;
       std::set<int> columns;
       for (const std::size_t i : members) {

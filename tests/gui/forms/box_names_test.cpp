@@ -154,7 +154,7 @@ class FinestraNomiCaselle : public platform::Form {
                                                       .hint = QStringLiteral("Sostituisce i valori"),
                                                       .grid = {.row = 4, .column = 1}});
   // A grid of boxes, each row under its day: no heading tells the two boxes of a day apart, so
-  // the second takes its column.
+  // the second takes its short tool tip, else its column.
   platform::Frame& Frm_Settimana = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Settimana"), .caption = QStringLiteral("Settimana (prova)")});
   platform::Label& Lb_Lun = add<platform::Label>({.name = QStringLiteral("Lb_Lun"),
@@ -163,8 +163,10 @@ class FinestraNomiCaselle : public platform::Form {
                                                   .grid = {.row = 0, .column = 0}});
   platform::TextBox& Lun_In = add<platform::TextBox>(
       {.name = QStringLiteral("Lun_In"), .frame = &Frm_Settimana, .grid = {.row = 0, .column = 1}});
-  platform::TextBox& Lun_Out = add<platform::TextBox>(
-      {.name = QStringLiteral("Lun_Out"), .frame = &Frm_Settimana, .grid = {.row = 0, .column = 2}});
+  platform::TextBox& Lun_Out = add<platform::TextBox>({.name = QStringLiteral("Lun_Out"),
+                                                       .frame = &Frm_Settimana,
+                                                       .hint = QStringLiteral("Ora di uscita"),
+                                                       .grid = {.row = 0, .column = 2}});
   platform::Label& Lb_Mar = add<platform::Label>({.name = QStringLiteral("Lb_Mar"),
                                                   .frame = &Frm_Settimana,
                                                   .caption = QStringLiteral("Martedi"),
@@ -211,7 +213,7 @@ TEST_F(BoxNamesTest, EachBoxIsNamedAfterTheCaptionBesideIt) {
   const Case cases[] = {
       {&form->Data_Stampa, "Data Stampa"},
       {&form->Mese_Pre, "Periodo precedente"},
-      {&form->Anno_Pre, "Periodo precedente, colonna 2"},
+      {&form->Anno_Pre, "Periodo precedente, Anno del periodo"},
       {&form->Note, "Note in calce"},
       {&form->Sotto, "Sottocodice"},
       {&form->Uscita, "Lunedi"},
@@ -229,7 +231,7 @@ TEST_F(BoxNamesTest, EachBoxIsNamedAfterTheCaptionBesideIt) {
       {&form->Help, "Visualizza il manuale"},
       {&form->Sost, "Sostituisce i valori"},
       {&form->Lun_In, "Lunedi"},
-      {&form->Lun_Out, "Lunedi, colonna 2"},
+      {&form->Lun_Out, "Lunedi, Ora di uscita"},
       {&form->Mar_In, "Martedi"},
       {&form->Mar_Out, "Martedi, colonna 2"},
   };
