@@ -552,7 +552,8 @@ TEST_F(AccessibleNamesTest, TheDateAndYearBoxesAreNamedAfterTheLabelsBesideThem)
 }
 
 // A sign for a label ("/" between the two years) names no box: the box is named after the field it
-// follows. Boxes that share the label of their row are told apart by the heading of their column.
+// follows. Boxes that share the label of their row are told apart by the heading of their column,
+// else by their tool tips or their places.
 TEST_F(AccessibleNamesTest, ASignNamesNoBoxAndBoxesSharingALabelTakeTheirColumnsHeading) {
   struct Expected {
     const char* form;
@@ -569,6 +570,29 @@ TEST_F(AccessibleNamesTest, ASignNamesNoBoxAndBoxesSharingALabelTakeTheirColumns
         {"Liquidazione(1)", "Cod. Liquidazione Destinazione"},
         {"Nomina(0)", "Cod. Tipo Nomina Origine"},
         {"Nomina(1)", "Cod. Tipo Nomina Destinazione"}}},
+      // Boxes under one label: the first keeps it, the others take their short tool tips, else
+      // their place in the grid.
+      {"QVOrTpOr",
+       "",
+       {{"Ora(1)", "Domenica"},
+        {"Ora(8)", "Domenica, Uscita Primo Turno"},
+        {"Ora(23)", "Lunedi, Uscita Secondo Turno"}}},
+      {"QVSTGECU",
+       "A",
+       {{"R_Com(0)", "Codice"},
+        {"R_Com(2)", "Codice, N.ro unità della colonna 1"},
+        {"T_Sel(6)", "Descr. Compenso:"},
+        {"T_Sel(12)", "Descr. Compenso:, colonna 7"}}},
+      // Boxes with no label beside them: their tool tips, never their frame and a number.
+      {"QVSTSTST",
+       "",
+       {{"Struttura_Sel", "Strut. Retrib.ve"}, {"Struttura_Se2", "Seconda struttura retributiva"}}},
+      {"QVMASTMA", "", {{"Vis_Sel(0)", "Altri dati in stampa dalle aree 2 e 3"}}},
+      {"QVBISTMA", "U", {{"Lb_Man", "Mandati scelti per la stampa, nell'ordine della scelta"}}},
+      {"QVORGELB",
+       "",
+       {{"Lista_File", "File delle timbrature presenti nella cartella"},
+        {"List_Cred", "Timbrature del dipendente nel periodo"}}},
   };
   for (const Expected& c : cases) {
     SCOPED_TRACE(c.form);
