@@ -696,6 +696,7 @@ void FormView::nameBoxesAfterTheirLabels() {
     for (std::size_t i = 0; i < fields.size(); ++i) groups[textOf(fields[i].second)].push_back(i);
     for (const auto& [shared, members] : groups) {
       if (members.size() < 2) continue;
+      bool apart = false;
       for (const bool column : {true, false}) {
         std::set<QString> told;
         std::vector<QString> more;
@@ -706,7 +707,46 @@ void FormView::nameBoxesAfterTheirLabels() {
         if (told.size() != members.size() || told.count(QString()) != 0) continue;
         for (std::size_t k = 0; k < members.size(); ++k)
           fields[members[k]].second.after += QLatin1Char(' ') + more[k];
+        apart = true;
         break;
+      }
+      if (apart) continue;
+      // Else the first keeps the name and each other box takes its short tool tip, where each says
+      // what its box holds apart from the others ("N.ro unità della colonna 1").
+      constexpr qsizetype kShortHint = 40;
+      std::set<QString> hints;
+      for (std::size_t k = 1; k < members.size(); ++k) {
+        const QString hint = fields[members[k]].first->control->hint().trimmed();
+        if (!hint.isEmpty() && hint.size() <= kShortHint && hint != shared) hints.insert(hint);
+      }
+      if (hints.size() == members.size() - 1) {
+        for (std::size_t k = 1; k < members.size(); ++k)
+          fields[members[k]].second.after +=
+              QStringLiteral(", ") + fields[members[k]].first->control->hint().trimmed();
+        continue;
+      }
+      // Nor their tool tips: the first keeps the name, each other box takes its row in the group, and
+      // its column where a row holds several ("Codice, riga 3").
+      std::set<int> rows;
+      std::set<int> columns;
+      for (const std::size_t i : members) {
+        rows.insert(fields[i].first->control->grid().row);
+        columns.insert(fields[i].first->control->grid().column);
+      }
+      const auto rank = [](const std::set<int>& of, int value) {
+        return QString::number(std::distance(of.begin(), of.find(value)) + 1);
+      };
+      const bool byRow = rows.size() == members.size();
+      const bool byColumn = !byRow && columns.size() == members.size();
+      for (std::size_t k = 1; k < members.size(); ++k) {
+        const platform::GridHint& spot = fields[members[k]].first->control->grid();
+        QString& after = fields[members[k]].second.after;
+        if (spot.row < 0) {
+          after += QStringLiteral(", ") + QString::number(k + 1);
+          continue;
+        }
+        if (!byColumn) after += QStringLiteral(", riga ") + rank(rows, spot.row);
+        if (!byRow) after += QStringLiteral(", colonna ") + rank(columns, spot.column);
       }
     }
     for (const auto& [cell, name] : fields) {

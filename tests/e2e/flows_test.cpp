@@ -1993,9 +1993,9 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsDateAndPastYearAreFoundByTheirLabels) {
                 [&](const Tree& t) { return has(t, QStringLiteral("Data di Stampa")); });
   setBox(kReturns, QStringLiteral("Dma da Periodi Pregressi (V1)"), true);
   const Tree past = d().waitUntil(QStringLiteral("the year of the past period"), [&](const Tree& t) {
-    return has(t, QStringLiteral("Periodo precedente da rilevare"));
+    return has(t, QStringLiteral("Periodo precedente da rilevare, colonna 2"));
   });
-  EXPECT_EQ(textOf(past, kReturns, kText, QStringLiteral("Periodo precedente da rilevare")),
+  EXPECT_EQ(textOf(past, kReturns, kText, QStringLiteral("Periodo precedente da rilevare, colonna 2")),
             textOf(past, kReturns, kText, QStringLiteral("Anno :")));
   closeMonthlyReturns();
 }
@@ -4894,7 +4894,8 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsTypedWithItsTotalAndTheChapterWarni
   // The first column title open in this mode is the code of column 7.
   const auto column7 = [](const Tree& t, int window) {
     for (const int node : t.all(window, QStringLiteral("text")))
-      if (t.nodes()[std::size_t(node)].name == QLatin1String("Descr. Compenso:") && t.nodes()[std::size_t(node)].enabled)
+      if (t.nodes()[std::size_t(node)].name == QLatin1String("Descr. Compenso:, colonna 7") &&
+          t.nodes()[std::size_t(node)].enabled)
         return node;
     return -1;
   };

@@ -73,13 +73,16 @@ platform::ControlArray<platform::TextBox> QVOrTpOr::grigliaOre() {
                                   .frame = &Frm_Car_Var,
                                   .statusHint = QString(),
                                   .grid = {.row = 2, .column = 4, .width = 5}}));
-  // Day by day: first-shift entry and exit, second-shift entry and exit.
+  // Day by day: first-shift entry and exit, second-shift entry and exit, each telling which it is.
   const int colonne[4] = {1, 2, 4, 5};
+  static const char* const celle[4] = {"Entrata Primo Turno", "Uscita Primo Turno", "Entrata Secondo Turno",
+                                       "Uscita Secondo Turno"};
   for (int d = 1; d <= 7; ++d)
     for (int k = 0; k < 4; ++k)
       ore.add(add<platform::TextBox>({.name = QStringLiteral("Ora"),
                                       .index = d + 7 * k,
                                       .frame = &Frm_Settimana,
+                                      .hint = QString::fromLatin1(celle[k]),
                                       .statusHint = QString(),
                                       .grid = {.row = d, .column = colonne[k], .width = 5}}));
   return ore;

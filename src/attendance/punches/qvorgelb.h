@@ -103,9 +103,12 @@ class QVORGELB : public platform::Form {
                               "periodo di lettura. Es. 2009-11)"),
        .statusHint = QStringLiteral("Nome della cartella che contiene i file da elaborare"),
        .grid = {.row = 0, .column = 0, .width = 10}});
-  platform::ListBox& Lista_File = add<platform::ListBox>(
-      {.name = QStringLiteral("Lista_File"), .frame = &Frm_Timbra, .statusHint = QString(),
-       .grid = {.row = 1, .column = 0, .columnSpan = 2, .width = 22}});
+  platform::ListBox& Lista_File =
+      add<platform::ListBox>({.name = QStringLiteral("Lista_File"),
+                              .frame = &Frm_Timbra,
+                              .hint = QStringLiteral("File delle timbrature presenti nella cartella"),
+                              .statusHint = QString(),
+                              .grid = {.row = 1, .column = 0, .columnSpan = 2, .width = 22}});
   platform::CheckBox& Importa_tutti = add<platform::CheckBox>(
       {.name = QStringLiteral("Importa_tutti"),
        .frame = &Frm_Timbra,
@@ -190,10 +193,12 @@ class QVORGELB : public platform::Form {
                                                      .grid = {.row = 2, .column = 0, .columnSpan = 3}});
   platform::Label& Nome_Dip = add<platform::Label>(
       {.name = QStringLiteral("Nome_Dip"), .frame = &Lista_Scr, .grid = {.row = 0, .column = 0, .width = 40}});
-  platform::ListBox& List_Cred = add<platform::ListBox>({.name = QStringLiteral("List_Cred"),
-                                                         .frame = &Lista_Scr,
-                                                         .statusHint = QString(),
-                                                         .grid = {.row = 1, .column = 0, .width = 54}});
+  platform::ListBox& List_Cred =
+      add<platform::ListBox>({.name = QStringLiteral("List_Cred"),
+                              .frame = &Lista_Scr,
+                              .hint = QStringLiteral("Timbrature del dipendente nel periodo"),
+                              .statusHint = QString(),
+                              .grid = {.row = 1, .column = 0, .width = 54}});
   platform::Frame& Frame2 = add<platform::Frame>(
       {.name = QStringLiteral("Frame2"), .frame = &Lista_Scr, .grid = {.row = 1, .column = 1, .columnSpan = 4}});
   platform::DateBox& Dt0 = add<platform::DateBox>({.name = QStringLiteral("Dt"),

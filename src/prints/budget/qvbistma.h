@@ -434,7 +434,11 @@ class QVBISTMA : public platform::Form {
                                                    .caption = QStringLiteral("Lista dei Mandati Selezionati"),
                                                    .grid = {.row = 5, .column = 1}});
   platform::ListBox& Lb_Man = add<platform::ListBox>(
-      {.name = QStringLiteral("Lb_Man"), .frame = &Frm_Man, .grid = {.row = 0, .column = 0, .width = 60}});
+      {.name = QStringLiteral("Lb_Man"),
+       .frame = &Frm_Man,
+       .hint = QStringLiteral("Mandati scelti per la stampa, nell'ordine della scelta"),
+       .statusHint = QString(),
+       .grid = {.row = 0, .column = 0, .width = 60}});
 
   platform::StatusPanel& pannello =
       add<platform::StatusPanel>({.name = QStringLiteral("pannello"), .grid = {.row = 7, .column = 0}});

@@ -86,9 +86,12 @@ class QVSTSTST : public platform::Form {
                                                                .frame = &Frm_Selezioni,
                                                                .label = QStringLiteral("Strut. Retrib.ve"),
                                                                .grid = {.row = 5, .column = 0, .width = 22}});
-  platform::ComboBox& Struttura_Se2 = add<platform::ComboBox>({.name = QStringLiteral("Struttura_Se2"),
-                                                               .frame = &Frm_Selezioni,
-                                                               .grid = {.row = 5, .column = 1, .width = 22}});
+  platform::ComboBox& Struttura_Se2 =
+      add<platform::ComboBox>({.name = QStringLiteral("Struttura_Se2"),
+                               .frame = &Frm_Selezioni,
+                               .hint = QStringLiteral("Seconda struttura retributiva"),
+                               .statusHint = QString(),
+                               .grid = {.row = 5, .column = 1, .width = 22}});
   platform::ComboBox& Stampa_Sel =
       add<platform::ComboBox>({.name = QStringLiteral("Stampa_Sel"),
                                .frame = &Frm_Selezioni,

@@ -244,7 +244,14 @@ class QVMASTMA : public platform::Form {
                                                           .grid = {.row = 1, .column = 1}});
   platform::ControlArray<platform::TextBox> Vis_Sel = addArray<platform::TextBox>(
       {.name = QStringLiteral("Vis_Sel"), .frame = &Frm_Altri_Dati, .statusHint = QString()}, 0, 3,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = 0, .column = spec.index, .width = 3}; });
+      [](platform::ControlSpec& spec) {
+        // What each mark says is in the print: the areas of the definition applied.
+        static const char* const areas[] = {
+            "Altri dati in stampa dalle aree 2 e 3", "Altri dati in stampa dall'area 4",
+            "Altri dati in stampa dall'area 5", "Altri dati in stampa: riserva"};
+        spec.hint = QString::fromUtf8(areas[spec.index]);
+        spec.grid = {.row = 0, .column = spec.index, .width = 3};
+      });
 
   platform::Frame& Frm_Direzione = add<platform::Frame>({.name = QStringLiteral("Frm_Direzione"),
                                                          .caption = QStringLiteral("Direzione Stampa"),

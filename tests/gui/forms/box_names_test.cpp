@@ -36,7 +36,7 @@ class FinestraNomiCaselle : public platform::Form {
                                                            .frame = &Frm_Sel,
                                                            .hint = QStringLiteral("Data di stampa"),
                                                            .grid = {.row = 0, .column = 1}});
-  // A month and its year: the year goes on with the month and shares its label.
+  // A month and its year: the year goes on with the month, under its label and its place.
   platform::ComboBox& Mese_Pre = add<platform::ComboBox>({.name = QStringLiteral("Mese_Pre"),
                                                           .frame = &Frm_Sel,
                                                           .label = QStringLiteral("Periodo precedente"),
@@ -153,6 +153,28 @@ class FinestraNomiCaselle : public platform::Form {
                                                       .caption = QStringLiteral("Check1"),
                                                       .hint = QStringLiteral("Sostituisce i valori"),
                                                       .grid = {.row = 4, .column = 1}});
+  // A grid of boxes, each row under its day: no heading tells the two boxes of a day apart, so
+  // the second takes its short tool tip, else its column.
+  platform::Frame& Frm_Settimana = add<platform::Frame>(
+      {.name = QStringLiteral("Frm_Settimana"), .caption = QStringLiteral("Settimana (prova)")});
+  platform::Label& Lb_Lun = add<platform::Label>({.name = QStringLiteral("Lb_Lun"),
+                                                  .frame = &Frm_Settimana,
+                                                  .caption = QStringLiteral("Lunedi"),
+                                                  .grid = {.row = 0, .column = 0}});
+  platform::TextBox& Lun_In = add<platform::TextBox>(
+      {.name = QStringLiteral("Lun_In"), .frame = &Frm_Settimana, .grid = {.row = 0, .column = 1}});
+  platform::TextBox& Lun_Out = add<platform::TextBox>({.name = QStringLiteral("Lun_Out"),
+                                                       .frame = &Frm_Settimana,
+                                                       .hint = QStringLiteral("Ora di uscita"),
+                                                       .grid = {.row = 0, .column = 2}});
+  platform::Label& Lb_Mar = add<platform::Label>({.name = QStringLiteral("Lb_Mar"),
+                                                  .frame = &Frm_Settimana,
+                                                  .caption = QStringLiteral("Martedi"),
+                                                  .grid = {.row = 1, .column = 0}});
+  platform::TextBox& Mar_In = add<platform::TextBox>(
+      {.name = QStringLiteral("Mar_In"), .frame = &Frm_Settimana, .grid = {.row = 1, .column = 1}});
+  platform::TextBox& Mar_Out = add<platform::TextBox>(
+      {.name = QStringLiteral("Mar_Out"), .frame = &Frm_Settimana, .grid = {.row = 1, .column = 2}});
   // Laid out one under the other, without grid rows: the label just above.
   platform::Label& Lb_Riga = add<platform::Label>(
       {.name = QStringLiteral("Lb_Riga"), .caption = QStringLiteral("Riga di intestazione")});
@@ -190,7 +212,8 @@ TEST_F(BoxNamesTest, EachBoxIsNamedAfterTheCaptionBesideIt) {
   };
   const Case cases[] = {
       {&form->Data_Stampa, "Data Stampa"},
-      {&form->Anno_Pre, "Periodo precedente"},
+      {&form->Mese_Pre, "Periodo precedente"},
+      {&form->Anno_Pre, "Periodo precedente, Anno del periodo"},
       {&form->Note, "Note in calce"},
       {&form->Sotto, "Sottocodice"},
       {&form->Uscita, "Lunedi"},
@@ -207,6 +230,10 @@ TEST_F(BoxNamesTest, EachBoxIsNamedAfterTheCaptionBesideIt) {
       {&form->Nome, "Nome del dipendente"},
       {&form->Help, "Visualizza il manuale"},
       {&form->Sost, "Sostituisce i valori"},
+      {&form->Lun_In, "Lunedi"},
+      {&form->Lun_Out, "Lunedi, Ora di uscita"},
+      {&form->Mar_In, "Martedi"},
+      {&form->Mar_Out, "Martedi, colonna 2"},
   };
   form->Stampa_Sel.addItem(QStringLiteral("001 - Elenco Personale"));
   form->Stampa_Sel.setListIndex(0);

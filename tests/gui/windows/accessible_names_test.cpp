@@ -8,11 +8,13 @@
 #include "app/feature_forms.h"
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
+#include "output/frm_video.h"
 #include "output/stampante.h"
 #include "payroll/central/tabelle_cu.h"
 #include "platform/db/connessione.h"
 #include "platform/ini/ini.h"
 #include "prints/inventory/qvmastin.h"
+#include "prints/staff/qvdistdi.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/parametri_anno.h"
 #include "shell/globali.h"
@@ -38,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -361,6 +364,60 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsReadByWhatItHoldsOrDoes) 
   });
 }
 
+// The boxes of a window that a screen reader could not tell apart: two enabled ones read by one
+// name, or one read by its frame's caption and a number. Empty when every box is told apart.
+QStringList boxesNotToldApart(const platform::Form& form, const gui::FormView& view) {
+  const auto nameOf = [&view](const platform::Control& control) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(view.widgetOf(control));
+    return node == nullptr ? QString() : node->text(QAccessible::Name).trimmed();
+  };
+  static const QRegularExpression number(QStringLiteral("^\\s+\\d+$"));
+  std::map<QString, QStringList> byName;
+  QStringList faults;
+  for (const platform::Control* control : form.controls()) {
+    const platform::ControlKind kind = control->kind();
+    const bool box = kind == platform::ControlKind::TextBox || kind == platform::ControlKind::DateBox ||
+                     kind == platform::ControlKind::ComboBox || kind == platform::ControlKind::ListBox;
+    if (!box || !control->visible()) continue;
+    const QString name = nameOf(*control);
+    if (name.isEmpty()) faults << control->displayName() + QStringLiteral(" has no name");
+    if (control->isAvailable()) byName[name] << control->displayName();
+    for (const platform::Control* frame = control->frame(); frame != nullptr; frame = frame->frame()) {
+      const QString caption = frame->caption().trimmed();
+      if (!caption.isEmpty() && name.startsWith(caption) && number.match(name.mid(caption.size())).hasMatch())
+        faults << control->displayName() + QStringLiteral(" named by its frame and a number \"") + name +
+                      QLatin1Char('"');
+    }
+  }
+  for (const auto& [name, controls] : byName)
+    if (controls.size() > 1)
+      faults << QLatin1Char('"') + name + QStringLiteral("\" for ") + controls.join(QStringLiteral(", "));
+  return faults;
+}
+
+// No two enabled boxes of a window are read by one name, and none by its frame's caption and a
+// number: a screen reader tells each box by what stands beside it, and by its row or column in a
+// grid of boxes under one label.
+TEST_F(AccessibleNamesTest, EveryBoxOfEveryWindowIsToldApartFromTheOthers) {
+  forEachWindow(menu, host, modals, [](platform::Form& form, gui::FormView& view) {
+    const QStringList faults = boxesNotToldApart(form, view);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+  });
+}
+
+// The preview's page is read by the window's name, and its buttons by their captions.
+TEST_F(AccessibleNamesTest, ThePreviewsPageHasAName) {
+  prints::staff::QVDISTDI& staff = open<prints::staff::QVDISTDI>();
+  ASSERT_TRUE(staff.dstampa(1).click());
+  ASSERT_TRUE(staff.CmdOk.click());
+  guiwin::settle();
+  auto* video = dynamic_cast<output::FrmVideo*>(host.openForms().back());
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(nameOf(*video, video->Testo_Video), video->caption());
+  const QStringList faults = boxesNotToldApart(*video, *host.viewOf(*video));
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+}
+
 // The letter a caption marks as its access key, upper case; null without one.
 QChar accessLetter(const QString& caption) {
   for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
@@ -487,7 +544,7 @@ TEST_F(AccessibleNamesTest, TheDateAndYearBoxesAreNamedAfterTheLabelsBesideThem)
 
   returns::monthly::QVSTDM10& denunce = open<returns::monthly::QVSTDM10>();
   ASSERT_TRUE(denunce.isLoaded());
-  EXPECT_EQ(nameOf(denunce, denunce.Anno_Pre), QStringLiteral("Periodo precedente da rilevare"));
+  EXPECT_EQ(nameOf(denunce, denunce.Anno_Pre), QStringLiteral("Periodo precedente da rilevare, colonna 2"));
   ASSERT_TRUE(denunce.Tp_st(returns::monthly::Lavoro_Dma1).click());
   EXPECT_EQ(nameOf(denunce, denunce.Data_Stampa), QStringLiteral("Data di Stampa"));
   ASSERT_TRUE(denunce.Tp_st(returns::monthly::Lavoro_DM10).click());
@@ -495,7 +552,8 @@ TEST_F(AccessibleNamesTest, TheDateAndYearBoxesAreNamedAfterTheLabelsBesideThem)
 }
 
 // A sign for a label ("/" between the two years) names no box: the box is named after the field it
-// follows. Boxes that share the label of their row are told apart by the heading of their column.
+// follows. Boxes that share the label of their row are told apart by the heading of their column,
+// else by their tool tips or their places.
 TEST_F(AccessibleNamesTest, ASignNamesNoBoxAndBoxesSharingALabelTakeTheirColumnsHeading) {
   struct Expected {
     const char* form;
@@ -512,6 +570,29 @@ TEST_F(AccessibleNamesTest, ASignNamesNoBoxAndBoxesSharingALabelTakeTheirColumns
         {"Liquidazione(1)", "Cod. Liquidazione Destinazione"},
         {"Nomina(0)", "Cod. Tipo Nomina Origine"},
         {"Nomina(1)", "Cod. Tipo Nomina Destinazione"}}},
+      // Boxes under one label: the first keeps it, the others take their short tool tips, else
+      // their place in the grid.
+      {"QVOrTpOr",
+       "",
+       {{"Ora(1)", "Domenica"},
+        {"Ora(8)", "Domenica, Uscita Primo Turno"},
+        {"Ora(23)", "Lunedi, Uscita Secondo Turno"}}},
+      {"QVSTGECU",
+       "A",
+       {{"R_Com(0)", "Codice"},
+        {"R_Com(2)", "Codice, N.ro unità della colonna 1"},
+        {"T_Sel(6)", "Descr. Compenso:"},
+        {"T_Sel(12)", "Descr. Compenso:, colonna 7"}}},
+      // Boxes with no label beside them: their tool tips, never their frame and a number.
+      {"QVSTSTST",
+       "",
+       {{"Struttura_Sel", "Strut. Retrib.ve"}, {"Struttura_Se2", "Seconda struttura retributiva"}}},
+      {"QVMASTMA", "", {{"Vis_Sel(0)", "Altri dati in stampa dalle aree 2 e 3"}}},
+      {"QVBISTMA", "U", {{"Lb_Man", "Mandati scelti per la stampa, nell'ordine della scelta"}}},
+      {"QVORGELB",
+       "",
+       {{"Lista_File", "File delle timbrature presenti nella cartella"},
+        {"List_Cred", "Timbrature del dipendente nel periodo"}}},
   };
   for (const Expected& c : cases) {
     SCOPED_TRACE(c.form);
