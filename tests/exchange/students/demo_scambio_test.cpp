@@ -70,8 +70,8 @@ TEST_F(DemoScambio, ISuoiCasiEsportati) {
   // The partial municipality: no cadastral code, its name.
   EXPECT_TRUE(lineaCon(a, "PRGNOE12C04G478Q").contains(QStringLiteral("||BORGO NUOVO|")));
   // Siblings share their father; the aunt's link without flags is kinship 5 and "000".
-  EXPECT_EQ(g.count("|GLLMRC80A01G478U|"), 2);
-  EXPECT_TRUE(lineaCon(g, "FBBSLV70M41G478B").endsWith(QStringLiteral("|5000|\r")));
+  EXPECT_EQ(g.count("|GLLMRC79E02G478D|"), 2);
+  EXPECT_TRUE(lineaCon(g, "FBBSLV79E49G478C").endsWith(QStringLiteral("|5000|\r")));
   // Three years in two schools: the export of the lower secondary school carries its two.
   const QString riccardo = QString::fromLatin1(a.mid(a.indexOf("GLLRCR12C02G478S|") + 17, 8));
   EXPECT_EQ(c.count(riccardo.toLatin1() + '|'), 2);
