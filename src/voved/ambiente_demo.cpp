@@ -117,11 +117,12 @@ QPair<QString, QByteArray> fileRegistroDemo(platform::db::Connessione& db, const
                                       QStringLiteral("S")};
   // The students the register knows: a fiscal code that another student shares is not one of them.
   platform::db::Recordset alunni = db.query(
-      QStringLiteral("SELECT DISTINCT a.fs_alu_id, a.fs_alu_cf, s.fs_sit_pstd_id FROM tb_alu_sit s JOIN tb_alu_alunni "
-                     "a ON a.fs_alu_id = s.fs_sit_alu_id WHERE s.fs_sit_sc_id = ? AND s.fs_sit_as = ? AND "
-                     "s.fs_sit_flg_act = '1' AND s.fs_sit_pstd_id IS NOT NULL AND LENGTH(a.fs_alu_cf) = 16 AND "
-                     "(SELECT COUNT(*) FROM tb_alu_alunni b WHERE b.fs_alu_cf = a.fs_alu_cf) = 1 ORDER BY "
-                     "a.fs_alu_id"),
+      QStringLiteral(
+          "SELECT DISTINCT a.fs_alu_id, a.fs_alu_cf, s.fs_sit_pstd_id FROM tb_alu_sit s JOIN tb_alu_alunni "
+          "a ON a.fs_alu_id = s.fs_sit_alu_id WHERE s.fs_sit_sc_id = ? AND s.fs_sit_as = ? AND "
+          "s.fs_sit_flg_act = '1' AND s.fs_sit_pstd_id IS NOT NULL AND LENGTH(a.fs_alu_cf) = 16 AND "
+          "(SELECT COUNT(*) FROM tb_alu_alunni b WHERE b.fs_alu_cf = a.fs_alu_cf) = 1 ORDER BY "
+          "a.fs_alu_id"),
       {Scuola_Demo_Selezionata, anno});
   QByteArray testo;
   int i = 0;
@@ -132,16 +133,18 @@ QPair<QString, QByteArray> fileRegistroDemo(platform::db::Connessione& db, const
     ultimo = id;
     const QString cf = alunni.text(QStringLiteral("fs_alu_cf"));
     platform::db::Recordset materie = db.query(
-        QStringLiteral("SELECT p.fs_pmat_mat_id, m.fs_mat_flg_tm FROM tb_alu_pmat p JOIN tb_alu_mat m ON m.fs_mat_id = "
-                       "p.fs_pmat_mat_id WHERE p.fs_pmat_id = ? ORDER BY p.fs_pmat_mat_id"),
+        QStringLiteral(
+            "SELECT p.fs_pmat_mat_id, m.fs_mat_flg_tm FROM tb_alu_pmat p JOIN tb_alu_mat m ON m.fs_mat_id = "
+            "p.fs_pmat_mat_id WHERE p.fs_pmat_id = ? ORDER BY p.fs_pmat_mat_id"),
         {alunni.text(QStringLiteral("fs_sit_pstd_id"))});
     int j = 0;
     for (; !materie.eof(); materie.moveNext(), ++j) {
       // Religion is judged, the other subjects have a number.
       const bool religione = materie.text(QStringLiteral("fs_mat_flg_tm")) == QLatin1String("1");
-      const QString voto = religione ? giudizi.at((i + j) % giudizi.size()) : numeri.at((i * 7 + j * 3) % numeri.size());
-      testo += (cf + QLatin1Char(';') + materie.text(QStringLiteral("fs_pmat_mat_id")) + QLatin1Char('*') + voto +
-                QLatin1Char('*') + QString::number((i * 3 + j * 5) % 11) + QStringLiteral(";\r\n"))
+      const QString voto =
+          religione ? giudizi.at((i + j) % giudizi.size()) : numeri.at((i * 7 + j * 3) % numeri.size());
+      testo += (cf + QLatin1Char(';') + materie.text(QStringLiteral("fs_pmat_mat_id")) + QLatin1Char('*') +
+                voto + QLatin1Char('*') + QString::number((i * 3 + j * 5) % 11) + QStringLiteral(";\r\n"))
                    .toLatin1();
     }
     ++i;
@@ -349,7 +352,8 @@ void scriviComandiSqlDemo(const QString& localIni, const QString& cartellaDati) 
 
 // The sample SIDI workbooks in the folder that the student exchange folder's default
 // "C:\EXPORT\ALUNNI\" stands for; a workbook already there is the person's and stays.
-void copiaCampioniSidiDemo(const QString& localIni, const QString& cartellaDati, const QString& cartellaProgramma) {
+void copiaCampioniSidiDemo(const QString& localIni, const QString& cartellaDati,
+                           const QString& cartellaProgramma) {
   const QDir campioni(QDir(cartellaProgramma).filePath(QStringLiteral("esempi/sidi")));
   if (cartellaProgramma.isEmpty() || !campioni.exists()) return;
   QString unita = platform::ini::readString(localIni, kAmbiente, QStringLiteral("Unita_C"));
@@ -364,7 +368,8 @@ void copiaCampioniSidiDemo(const QString& localIni, const QString& cartellaDati,
 
 // The sample set of another installation of the student exchange in the subfolder "ESEMPIO" of the
 // exchange folder; a file already there is the person's and stays.
-void copiaSetScambioDemo(const QString& localIni, const QString& cartellaDati, const QString& cartellaProgramma) {
+void copiaSetScambioDemo(const QString& localIni, const QString& cartellaDati,
+                         const QString& cartellaProgramma) {
   const QDir set(QDir(cartellaProgramma).filePath(QStringLiteral("esempi/scambio_alunni")));
   if (cartellaProgramma.isEmpty() || !set.exists()) return;
   QString unita = platform::ini::readString(localIni, kAmbiente, QStringLiteral("Unita_C"));
@@ -374,6 +379,26 @@ void copiaSetScambioDemo(const QString& localIni, const QString& cartellaDati, c
   for (const QString& nome : set.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
     const QString destinazione = QDir(cartella).filePath(nome);
     if (!QFileInfo::exists(destinazione)) QFile::copy(set.filePath(nome), destinazione);
+  }
+}
+
+// The school's folders of the student and budget documents, as an installation's shared settings
+// hold them: each window then puts the templates the suite ships into its templates folder and
+// lists them. The editors are the workstation's own: the settings dialog asks for them once.
+void scriviParametriDocumentiDemo(const QString& fileIni, const OpzioniDemo& opzioni) {
+  if (opzioni.documentiAlunni) {
+    platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Path_Testi"),
+                                      QStringLiteral("C:\\VOVED\\MODELLI\\ALUNNI\\"));
+    platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Path_File_Rtf"),
+                                      QStringLiteral("C:\\DOC_ALU\\"));
+    platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Estens_files"),
+                                      QStringLiteral(".TXT"));
+  }
+  if (opzioni.documentiBilancio) {
+    platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Path_Img_Bil"),
+                                      QStringLiteral("C:\\VOVED\\MODELLI\\BILANCIO\\"));
+    platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Path_File_Bil"),
+                                      QStringLiteral("C:\\DOC_BIL\\"));
   }
 }
 
@@ -506,6 +531,7 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("File_Data_Base"), demo.fileDatabase);
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Path_Voved"), demo.cartellaVoved);
     scriviParametriInviiDemo(localIni, opzioni);
+    scriviParametriDocumentiDemo(localIni, opzioni);
     if (opzioni.timbrature) {
       // The attendance sheets count the service given on a permit day and ignore the gaps under
       // "Altra attività".

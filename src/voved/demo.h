@@ -14,7 +14,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 43;
+inline constexpr int Versione_Generatore_Demo = 44;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a

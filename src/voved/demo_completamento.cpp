@@ -3,9 +3,13 @@
 // payroll returns read them without a guard. Run last, over the rows of every area.
 
 #include "platform/db/connessione.h"
+#include "voved/codice_fiscale.h"
 #include "voved/demo_aree.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace voved::demo {
 
@@ -162,6 +166,33 @@ void generaCompletamentoHost(Contesto& c) {
         r.fs_rst_qual_id <> '' AND NOT EXISTS (SELECT 1 FROM tb_sti_oreserv o WHERE o.fs_oreserv_liv_id =
         r.fs_rst_qual_id AND o.fs_oreserv_ots_id = r.fs_rst_os)
       )sql");
+
+  // Every tutor has the tax code of the name, sex and birth date: a tutor without a birth date was
+  // born in the year the id tells, in the municipality of residence when no other is known.
+  struct Tutore {
+    QString id, cognome, nome, sesso, catastale;
+    QDate nascita;
+  };
+  QList<Tutore> senzaCodice;
+  for (platform::db::Recordset rs = db.query(QStringLiteral(
+           "SELECT t.fs_tut_cod_id, t.fs_tut_cogn, t.fs_tut_nome, t.fs_tut_sex, t.fd_tut_dtn, "
+           "COALESCE(n.fs_comuni_codcat, r.fs_comuni_codcat, 'G478') AS catastale FROM tb_alu_tut t LEFT "
+           "JOIN "
+           "tb_usr_comuni n ON n.fs_comuni_id = t.fs_tut_cn_id LEFT JOIN tb_usr_comuni r ON r.fs_comuni_id = "
+           "t.fs_tut_com_id WHERE TRIM(COALESCE(t.fs_tut_cf, '')) = '' ORDER BY t.fs_tut_cod_id"));
+       !rs.eof(); rs.moveNext())
+    senzaCodice.append({rs.text(QStringLiteral("fs_tut_cod_id")), rs.text(QStringLiteral("fs_tut_cogn")),
+                        rs.text(QStringLiteral("fs_tut_nome")), rs.text(QStringLiteral("fs_tut_sex")),
+                        rs.text(QStringLiteral("catastale")),
+                        rs.value(QStringLiteral("fd_tut_dtn")).toDate()});
+  for (Tutore& t : senzaCodice) {
+    if (t.sesso != QLatin1String("F")) t.sesso = QStringLiteral("M");
+    if (!t.nascita.isValid()) t.nascita = QDate(1970, 1, 1).addDays(t.id.right(4).toInt() * 37 % 7300);
+    db.execute(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_cf = ?, fs_tut_sex = ?, fd_tut_dtn = ? WHERE "
+                              "fs_tut_cod_id = ?"),
+               {codiceFiscale(t.cognome, t.nome, t.nascita, t.sesso.front(), t.catastale), t.sesso, t.nascita,
+                t.id});
+  }
 }
 
 }  // namespace voved::demo

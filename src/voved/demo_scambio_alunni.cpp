@@ -38,15 +38,18 @@ void generaScambioAlunni(Contesto& c) {
   // A municipality an earlier import created with its name only, and the counters of the student
   // area.
   const QString parziale =
-      (QStringLiteral("0000") + QString::number(massimoIdScambio(db, QStringLiteral("tb_usr_comuni"),
-                                                                 QStringLiteral("fs_comuni_id")) + 1))
+      (QStringLiteral("0000") +
+       QString::number(massimoIdScambio(db, QStringLiteral("tb_usr_comuni"), QStringLiteral("fs_comuni_id")) +
+                       1))
           .right(4);
-  c.inserisci("tb_usr_comuni", {{"fs_comuni_id", parziale}, {"fs_comuni_desc", "BORGO NUOVO"}, {"fs_flag", "1"}});
+  c.inserisci("tb_usr_comuni",
+              {{"fs_comuni_id", parziale}, {"fs_comuni_desc", "BORGO NUOVO"}, {"fs_flag", "1"}});
   long long alunno = massimoIdScambio(db, QStringLiteral("tb_alu_alunni"), QStringLiteral("fs_alu_id"));
   long long tutore = massimoIdScambio(db, QStringLiteral("tb_alu_tut"), QStringLiteral("fs_tut_cod_id"));
   const auto idOtto = [](long long n) { return (QStringLiteral("00000000") + QString::number(n)).right(8); };
   const QString comune = platform::text::valueToText(
-      db.query(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_codcat = 'G478'")).value(0));
+      db.query(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_codcat = 'G478'"))
+          .value(0));
 
   struct Studente {
     const char* cf;
@@ -99,45 +102,46 @@ void generaScambioAlunni(Contesto& c) {
     bool flag;
   };
   struct Tutore {
-    const char* cf;
     const char* cognome;
     const char* nome;
     const char* sesso;
   };
   const Tutore tutori[] = {
-      {"GLLMRC80A01G478U", "GALLO", "MARCO", "M"},       {"RSSLRA82B41G478V", "ROSSI", "LAURA", "F"},
-      {"BNCPLA60C01G478W", "BIANCHI", "PAOLO", "M"},     {"PRGLCU78D01G478X", "PERUGINI", "LUCA", "M"},
-      {"VRDANN80E41G478Y", "VERDI", "ANNA", "F"},        {"FBBGNN75H01G478Z", "FABBRI", "GIANNI", "M"},
-      {"CSTRTA77L41G478A", "CASTELLI", "RITA", "F"},     {"FBBSLV70M41G478B", "FABBRI", "SILVIA", "F"},
+      {"GALLO", "MARCO", "M"},   {"ROSSI", "LAURA", "F"},   {"BIANCHI", "PAOLO", "M"},
+      {"PERUGINI", "LUCA", "M"}, {"VERDI", "ANNA", "F"},    {"FABBRI", "GIANNI", "M"},
+      {"CASTELLI", "RITA", "F"}, {"FABBRI", "SILVIA", "F"},
   };
   QStringList idTutori;
   for (const Tutore& t : tutori) {
     const QString id = idOtto(++tutore);
     idTutori << id;
-    c.inserisci("tb_alu_tut", {{"fs_tut_cod_id", id},
-                               {"fs_tut_cf", t.cf},
-                               {"fs_tut_cogn", t.cognome},
-                               {"fs_tut_nome", t.nome},
-                               {"fs_tut_sex", t.sesso},
-                               {"fs_tut_cn_id", comune},
-                               {"fd_tut_dtn", QDate(anno - 45, 5, 1 + int(idTutori.size()))},
-                               {"fs_tut_citt_id", "0001"},
-                               {"fs_tut_com_id", comune},
-                               {"fs_tut_indi", "VIA DEI CONSOLI 4"},
-                               {"fs_tut_viv", "0"}});
+    // Born in the town of residence, whose cadastral code is the students'.
+    const QDate nascitaTutore(anno - 45, 5, 1 + int(idTutori.size()));
+    c.inserisci("tb_alu_tut",
+                {{"fs_tut_cod_id", id},
+                 {"fs_tut_cf", codiceFiscale(QString::fromLatin1(t.cognome), QString::fromLatin1(t.nome),
+                                             nascitaTutore, QLatin1Char(t.sesso[0]), QStringLiteral("G478"))},
+                 {"fs_tut_cogn", t.cognome},
+                 {"fs_tut_nome", t.nome},
+                 {"fs_tut_sex", t.sesso},
+                 {"fs_tut_cn_id", comune},
+                 {"fd_tut_dtn", nascitaTutore},
+                 {"fs_tut_citt_id", "0001"},
+                 {"fs_tut_com_id", comune},
+                 {"fs_tut_indi", "VIA DEI CONSOLI 4"},
+                 {"fs_tut_viv", "0"}});
   }
   const Legame legami[] = {
       {0, 0, 0, true}, {0, 1, 1, true}, {0, 2, 2, true}, {1, 0, 0, true}, {1, 1, 1, true},
       {2, 3, 0, true}, {2, 4, 1, true}, {3, 5, 0, true}, {3, 6, 1, true}, {3, 7, 5, false},
   };
   for (const Legame& l : legami)
-    c.inserisci("tb_alu_fam",
-                {{"fs_fam_alu_id", ids.at(l.studente)},
-                 {"fs_fam_tut_id", idTutori.at(l.tutore)},
-                 {"fi_fam_gr_par", l.parentela},
-                 {"fs_fam_flg_pp", l.flag ? QVariant(QStringLiteral("1")) : QVariant()},
-                 {"fs_fam_flg_dom", l.flag ? QVariant(QStringLiteral("1")) : QVariant()},
-                 {"fs_fam_com", l.flag ? QVariant(QStringLiteral("0")) : QVariant()}});
+    c.inserisci("tb_alu_fam", {{"fs_fam_alu_id", ids.at(l.studente)},
+                               {"fs_fam_tut_id", idTutori.at(l.tutore)},
+                               {"fi_fam_gr_par", l.parentela},
+                               {"fs_fam_flg_pp", l.flag ? QVariant(QStringLiteral("1")) : QVariant()},
+                               {"fs_fam_flg_dom", l.flag ? QVariant(QStringLiteral("1")) : QVariant()},
+                               {"fs_fam_com", l.flag ? QVariant(QStringLiteral("0")) : QVariant()}});
 
   // Curricula over three years in two schools: the last year of the primary school, then the first
   // two of the lower secondary school.
@@ -151,24 +155,25 @@ void generaScambioAlunni(Contesto& c) {
     for (const auto& a : anni) {
       const Classe* k = classeScambio(c, QString::fromLatin1(a.sede), a.anno, a.annoCorso);
       if (!k) continue;
-      c.inserisci("tb_alu_sit", {{"fs_sit_alu_id", ids.at(i)},
-                                 {"fs_sit_progr", (QStringLiteral("0000") + QString::number(++progressivo)).right(4)},
-                                 {"fs_sit_sc_id", a.sede},
-                                 {"fs_sit_as", QString::number(a.anno)},
-                                 {"fs_sit_cla_id", k->id},
-                                 {"fs_sit_cso_id", k->corso},
-                                 {"fi_sit_cso_anno", k->annoCorso},
-                                 {"fs_sit_sez", QString(k->sezione)},
-                                 {"fi_sit_vltiscr", 1},
-                                 {"fd_sit_dt_iscr", QDate(a.anno, 9, 15)},
-                                 {"fs_sit_flg_Priv", "0"},
-                                 {"fs_sit_flg_ass", "1"},
-                                 {"fs_sit_flg_gs", "0"},
-                                 {"fs_sit_flg_me", "0"},
-                                 {"fs_sit_flg_act", a.anno == anno ? "1" : "0"},
-                                 {"fs_sit_flg_dme", "0"},
-                                 {"fs_sit_pre_scu", "0"},
-                                 {"fs_sit_post_scu", "0"}});
+      c.inserisci("tb_alu_sit",
+                  {{"fs_sit_alu_id", ids.at(i)},
+                   {"fs_sit_progr", (QStringLiteral("0000") + QString::number(++progressivo)).right(4)},
+                   {"fs_sit_sc_id", a.sede},
+                   {"fs_sit_as", QString::number(a.anno)},
+                   {"fs_sit_cla_id", k->id},
+                   {"fs_sit_cso_id", k->corso},
+                   {"fi_sit_cso_anno", k->annoCorso},
+                   {"fs_sit_sez", QString(k->sezione)},
+                   {"fi_sit_vltiscr", 1},
+                   {"fd_sit_dt_iscr", QDate(a.anno, 9, 15)},
+                   {"fs_sit_flg_Priv", "0"},
+                   {"fs_sit_flg_ass", "1"},
+                   {"fs_sit_flg_gs", "0"},
+                   {"fs_sit_flg_me", "0"},
+                   {"fs_sit_flg_act", a.anno == anno ? "1" : "0"},
+                   {"fs_sit_flg_dme", "0"},
+                   {"fs_sit_pre_scu", "0"},
+                   {"fs_sit_post_scu", "0"}});
     }
   }
 

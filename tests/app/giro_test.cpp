@@ -122,6 +122,9 @@ class Giro : public ::testing::Test {
       // The documents' folders as the window proposes them, and the values a document asks for:
       // a text typed once for all, or the first row of a list.
       if (auto* cartelle = dynamic_cast<output::ParStDoc*>(&f)) {
+        // The editors are the workstation's: the person types them where the dialog has none.
+        for (platform::TextBox* editor : {&cartelle->Editor_Testi, &cartelle->Editor_Rtf})
+          if (editor->text().isEmpty()) editor->setText(QStringLiteral("libreoffice"));
         EXPECT_TRUE(cartelle->CmdOk.click());
         if (f.isLoaded()) f.runUnload(platform::UnloadMode::ControlMenu);
         return;
@@ -266,6 +269,39 @@ void scegli(platform::ComboBox& lista, const QString& inizio) {
   QStringList voci;
   for (int i = 0; i < lista.listCount(); ++i) voci << lista.list(i);
   ADD_FAILURE() << inizio.toStdString() << " non tra " << voci.join(QLatin1Char(';')).toStdString();
+}
+
+// The report card of the first class of the secondary school, one document per student, from the
+// template the suite ships.
+QStringList documentiAlunni(Giro& g, platform::Form& finestra) {
+  auto& f = come<prints::students::QVALSTAL>(finestra);
+  scegli(f.Scuola_Sel, QStringLiteral("0005"));
+  scegli(f.Classe_Sel, QStringLiteral("1A"));
+  EXPECT_TRUE(f.Anno_Sc1.focus());
+  const int modello = f.Lista_Img.findItem(QStringLiteral("MOD_C_A4.rtf"));
+  EXPECT_GT(modello, 0) << f.Lista_Img.listCount();
+  if (modello > 0) EXPECT_TRUE(f.Lista_Img.choose(modello));
+  EXPECT_TRUE(f.CmdOk.click());
+  const QStringList fatti = fileSotto(g, QStringLiteral("*_MOD_C_A4.rtf"));
+  EXPECT_GT(fatti.size(), 1);
+  return fatti;
+}
+
+// A budget document as the window proposes it: its first selection with its template, on the
+// payment order the list proposes where the mode works on orders.
+QStringList documentoBilancio(Giro& g, platform::Form& finestra, bool mandati) {
+  auto& f = come<prints::budget::QVBISTMA>(finestra);
+  EXPECT_FALSE(f.Nome_Testo.text().isEmpty());
+  if (mandati) {
+    EXPECT_GT(f.Lista_Ord.listCount(), 0);
+    if (f.Lista_Ord.listCount() > 0) EXPECT_TRUE(f.Lista_Ord.choose(0));
+  }
+  const qsizetype aperti = g.host().documentsOpened().size();
+  EXPECT_TRUE(f.CmdOk.click());
+  QStringList fatti = g.host().documentsOpened().mid(aperti);
+  fatti.removeDuplicates();
+  EXPECT_FALSE(fatti.isEmpty());
+  return fatti;
 }
 
 // The staff exchange: the whole staff exported, imported back onto the same demo answering Yes to
@@ -474,6 +510,15 @@ TEST_F(Giro, OgniFinestraFaIlSuoLavoroSulDemo) {
       {"Import Export Studenti Tutori e Curricolo", "export e import degli studenti", {}, scambioAlunni},
       {"Export Alunni per Scrutini OffLine ", "export per gli scrutini", {}, esportaScrutini},
       {"Stampa &Documenti da Personale", "scheda dei dipendenti", {}, documentiPersonale},
+      {"Stampa &Documenti Scolastici", "pagelle della 1A della secondaria", {}, documentiAlunni},
+      {"Stampa Distinte di &versamento e altri Documenti",
+       "distinta di un mandato",
+       {},
+       [](Giro& g, platform::Form& f) { return documentoBilancio(g, f, true); }},
+      {"Stampa &Documenti da Bilancio",
+       "documento del bilancio",
+       {},
+       [](Giro& g, platform::Form& f) { return documentoBilancio(g, f, false); }},
       {"Stampe Parametriche da &Inventario", "Duplica e Genera", {}, duplicaEGenera},
       {"Import Libri da AIE e Stampa &Cedole Librarie ",
        "cedole della 3A della primaria",

@@ -61,7 +61,8 @@ TEST_F(DemoScambio, ISuoiCasiEsportati) {
   QFile alu(QDir(dir.path()).filePath(Nome_File_Scambio(File_Alunni)));
   QFile gen(QDir(dir.path()).filePath(Nome_File_Scambio(File_Tutori)));
   QFile cur(QDir(dir.path()).filePath(Nome_File_Scambio(File_Curricoli)));
-  ASSERT_TRUE(alu.open(QIODevice::ReadOnly) && gen.open(QIODevice::ReadOnly) && cur.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(alu.open(QIODevice::ReadOnly) && gen.open(QIODevice::ReadOnly) &&
+              cur.open(QIODevice::ReadOnly));
   const QByteArray a = alu.readAll();
   const QByteArray g = gen.readAll();
   const QByteArray c = cur.readAll();
@@ -70,8 +71,8 @@ TEST_F(DemoScambio, ISuoiCasiEsportati) {
   // The partial municipality: no cadastral code, its name.
   EXPECT_TRUE(lineaCon(a, "PRGNOE12C04G478Q").contains(QStringLiteral("||BORGO NUOVO|")));
   // Siblings share their father; the aunt's link without flags is kinship 5 and "000".
-  EXPECT_EQ(g.count("|GLLMRC80A01G478U|"), 2);
-  EXPECT_TRUE(lineaCon(g, "FBBSLV70M41G478B").endsWith(QStringLiteral("|5000|\r")));
+  EXPECT_EQ(g.count("|GLLMRC79E02G478D|"), 2);
+  EXPECT_TRUE(lineaCon(g, "FBBSLV79E49G478C").endsWith(QStringLiteral("|5000|\r")));
   // Three years in two schools: the export of the lower secondary school carries its two.
   const QString riccardo = QString::fromLatin1(a.mid(a.indexOf("GLLRCR12C02G478S|") + 17, 8));
   EXPECT_EQ(c.count(riccardo.toLatin1() + '|'), 2);
@@ -91,8 +92,8 @@ TEST(DemoScambioSet, IlSetDiEsempioNellaCartellaEsempio) {
   mio.close();
   voved::preparaAmbienteDemo(localIni, dati, conScambioAlunni(), programma);
   EXPECT_EQ(QDir(cartella).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name),
-            (QStringList{QStringLiteral("Ana_Alu.txt"), QStringLiteral("Ana_Gen.txt"), QStringLiteral("Cur_Alu.txt"),
-                         QStringLiteral("Testata.txt")}));
+            (QStringList{QStringLiteral("Ana_Alu.txt"), QStringLiteral("Ana_Gen.txt"),
+                         QStringLiteral("Cur_Alu.txt"), QStringLiteral("Testata.txt")}));
   EXPECT_EQ(QFileInfo(QDir(cartella).filePath(QStringLiteral("Testata.txt"))).size(), 3);
 }
 
@@ -114,7 +115,9 @@ TEST_F(DemoScambio, IlSetDiEsempioSiImporta) {
   const Esito_Import e = Importa_Files(ambiente(), scelte, registro, comuni, frazioni);
   ASSERT_EQ(e.stato, Esito_Import::Stato::Eseguita);
   EXPECT_EQ(Testo_Fine_Import(e.nuovi), QStringLiteral("Sono stati importati n.  3 Nuove Anagrafiche."));
-  EXPECT_TRUE(registro.righe().join(QLatin1Char('\n')).contains(QStringLiteral("il codice <Z999> associato come <Comune>")));
+  EXPECT_TRUE(registro.righe()
+                  .join(QLatin1Char('\n'))
+                  .contains(QStringLiteral("il codice <Z999> associato come <Comune>")));
 }
 
 }  // namespace

@@ -105,9 +105,44 @@ TEST_F(AnagraficheDemo, IlCodiceFiscaleDiOgniDipendenteCorrispondeAllaPersona) {
   EXPECT_TRUE(diversi.isEmpty()) << diversi.join(QLatin1Char(' ')).toStdString();
 }
 
-// The tax codes of the employees and of the students, as the outside checker reads them; only the
-// student exchange's case of a student without one has none.
-TEST_F(AnagraficheDemo, ICodiciFiscaliDiDipendentiEStudentiSonoValidi) {
+// Every tutor has a tax code made from the surname, the name, the sex, the birth date and the
+// cadastral code of the municipality of birth (any one when the record has none); for a tutor whose
+// birth date is not recorded, the date the code names (the name and sex must still agree).
+TEST_F(AnagraficheDemo, IlCodiceFiscaleDiOgniTutoreCorrispondeAllaPersona) {
+  auto rs = db->query(
+      QStringLiteral("SELECT t.fs_tut_cod_id, t.fs_tut_cogn, t.fs_tut_nome, t.fs_tut_sex, t.fd_tut_dtn, "
+                     "t.fs_tut_cf, c.fs_comuni_codcat FROM tb_alu_tut t LEFT JOIN tb_usr_comuni c ON "
+                     "c.fs_comuni_id = t.fs_tut_cn_id ORDER BY t.fs_tut_cod_id"));
+  QStringList diversi;
+  int tutori = 0;
+  for (; !rs.eof(); rs.moveNext(), ++tutori) {
+    const QString codice = rs.text(QStringLiteral("fs_tut_cf"));
+    const QString catastale = rs.text(QStringLiteral("fs_comuni_codcat"));
+    const QString sesso = rs.text(QStringLiteral("fs_tut_sex"));
+    QDate nascita = rs.value(QStringLiteral("fd_tut_dtn")).toDate();
+    if (!nascita.isValid() && codice.size() == 16) {
+      const int giorno = codice.mid(9, 2).toInt();
+      nascita = QDate(1900 + codice.mid(6, 2).toInt(),
+                      int(QStringLiteral("ABCDEHLMPRST").indexOf(codice.at(8))) + 1,
+                      sesso == QLatin1String("F") ? giorno - 40 : giorno);
+    }
+    const QString atteso =
+        sesso.isEmpty() || !nascita.isValid()
+            ? QString()
+            : voved::codiceFiscale(rs.text(QStringLiteral("fs_tut_cogn")),
+                                   rs.text(QStringLiteral("fs_tut_nome")), nascita, QChar(sesso.front()),
+                                   catastale.isEmpty() ? codice.mid(11, 4) : catastale);
+    if (atteso.isEmpty() || codice != atteso)
+      diversi << rs.text(QStringLiteral("fs_tut_cod_id")) + QLatin1Char(':') + codice + QLatin1Char('/') +
+                     atteso;
+  }
+  EXPECT_GT(tutori, 100);
+  EXPECT_TRUE(diversi.isEmpty()) << diversi.size() << " " << diversi.join(QLatin1Char(' ')).toStdString();
+}
+
+// The tax codes of the employees, of the students and of their tutors, as the outside checker
+// reads them; only the student exchange's case of a student without one has none.
+TEST_F(AnagraficheDemo, ICodiciFiscaliDiDipendentiStudentiETutoriSonoValidi) {
   const QStringList dipendenti =
       colonna(QStringLiteral("SELECT fs_dip_cod_fisc FROM tb_cnl_dip ORDER BY fs_dip_id"));
   const QStringList studenti = colonna(
@@ -116,8 +151,11 @@ TEST_F(AnagraficheDemo, ICodiciFiscaliDiDipendentiEStudentiSonoValidi) {
   EXPECT_EQ(colonna(QStringLiteral("SELECT fs_alu_cogn || ' ' || fs_alu_nome FROM tb_alu_alunni WHERE "
                                    "TRIM(COALESCE(fs_alu_cf, '')) = ''")),
             QStringList{QStringLiteral("SENZA CODICE")});
-  const QStringList codici = dipendenti + studenti;
+  const QStringList tutori =
+      colonna(QStringLiteral("SELECT fs_tut_cf FROM tb_alu_tut ORDER BY fs_tut_cod_id"));
+  const QStringList codici = dipendenti + studenti + tutori;
   ASSERT_GT(studenti.size(), 300);
+  ASSERT_GT(tutori.size(), 100);
   const QStringList esiti = support::stdnum(QStringLiteral("it.codicefiscale"), codici);
   ASSERT_EQ(esiti.size(), codici.size());
   QStringList rifiutati;
