@@ -1,7 +1,7 @@
 // The suite by the keyboard alone, as a person who uses no mouse (and a screen reader) meets it: the
 // window that asked for a preview has the keys again when the preview closes, each menu has a
 // letter of its own, every button tells its key, and Tab never stops on a window's frame.
-#include "e2e/desktop.h"
+#include "e2e/flow.h"
 
 #include <QHash>
 #include <QThread>
@@ -18,34 +18,15 @@ namespace e2e::keyboard_flow {
 
 namespace {
 
-const QString kPassword = QStringLiteral("Segreteria2024");
-const QString kMainTitle = QStringLiteral("Brondal Report Versione ");
-const QString kPasswordDialog = QStringLiteral("Cambio Password");
-const QString kLogin = QStringLiteral("Accesso al Programma");
-const QString kPrinterChoice = QStringLiteral("Scelta Stampante");
-const QString kStaff = QStringLiteral("STAMPE PARAMETRICHE DA AREA PERSONALE");
 const QString kTextbooks = QStringLiteral("STAMPA CEDOLE LIBRARIE");
-const QString kPreview = QStringLiteral("Visualizza file su Video");
 const QString kExitQuestion = QStringLiteral("Confermi l'Uscita dal programma?");
 
 class KeyboardFlow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    results_ = QStringLiteral(BRONDAL_BUILD_DIR "/tests/e2e/results/") +
-               QString::fromUtf8(info->test_suite_name()) + QLatin1Char('.') +
-               QString::fromUtf8(info->name());
-    desktop_ = std::make_unique<Desktop>(Screen{"Screen1366x768", 1366, 768, false}, results_);
-  }
-  void TearDown() override {
-    if (HasFailure() && desktop_) {
-      desktop_->keepEvidence();
-      std::fprintf(stderr, "Screen, settings and the suite's output kept in %s\n", qPrintable(results_));
-    }
-    desktop_.reset();
-  }
+  void SetUp() override { flow_.open(Screen{"Screen1366x768", 1366, 768, false}); }
+  void TearDown() override { flow_.close(HasFailure()); }
 
-  Desktop& d() { return *desktop_; }
+  Desktop& d() { return flow_.desktop(); }
 
   // The control that has the keyboard, or -1; the number of objects the tree marks focused in `count`.
   static int focusedNode(const Tree& t, int* count = nullptr) {
@@ -121,8 +102,7 @@ class KeyboardFlow : public ::testing::Test {
     return keys;
   }
 
-  QString results_;
-  std::unique_ptr<Desktop> desktop_;
+  FlowDesktop flow_;
 };
 
 // The staff print and the textbook window open; the textbook vouchers to the preview, which Escape

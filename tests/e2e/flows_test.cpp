@@ -2,6 +2,7 @@
 // X input events, each step checked by what the suite shows or writes.
 #include "e2e/demo_seed.h"
 #include "e2e/desktop.h"
+#include "e2e/flow.h"
 #include "support/cartella_openpyxl.h"
 
 #include <QDate>
@@ -36,14 +37,7 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 namespace {
 
-const QString kPassword = QStringLiteral("Segreteria2024");
-const QString kMainTitle = QStringLiteral("Brondal Report Versione ");
-const QString kPasswordDialog = QStringLiteral("Cambio Password");
-const QString kLogin = QStringLiteral("Accesso al Programma");
-const QString kPrinterChoice = QStringLiteral("Scelta Stampante");
-const QString kStaff = QStringLiteral("STAMPE PARAMETRICHE DA AREA PERSONALE");
 const QString kServices = QStringLiteral("Dati in Stampa da Servizi");
-const QString kPreview = QStringLiteral("Visualizza file su Video");
 const QString kStudents = QStringLiteral("STAMPE PARAMETRICHE ALUNNI-TUTORI-CURRICOLO-ISCRIZIONI");
 const QString kPayroll = QStringLiteral("STAMPE PARAMETRICHE DA AREA RETRIBUZIONI");
 const QString kBudget = QStringLiteral("STAMPE DI CONTROLLO SU USCITE DI BILANCIO");
@@ -60,10 +54,6 @@ const QString kLinks = QStringLiteral("FUNZIONI SPECIALI DA AREA NUOVO BILANCIO"
 const QString kWrongLogin =
     QStringLiteral("Siamo spiacenti, il nome dell'utente o la password non sono corretti");
 
-const QStringList kButton = {QStringLiteral("push button")};
-const QStringList kBox = {QStringLiteral("check box"), QStringLiteral("radio button")};
-const QStringList kText = {QStringLiteral("text")};
-const QStringList kPasswordBox = {QStringLiteral("password text")};
 const QStringList kLabel = {QStringLiteral("label")};
 
 constexpr Screen kScreens[] = {
@@ -78,24 +68,11 @@ class SuiteFixture : public ::testing::Test {
  protected:
   virtual Screen screen() const = 0;
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString test = QStringLiteral("%1.%2")
-                             .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))
-                             .replace(QLatin1Char('/'), QLatin1Char('_'));
-    results_ = QStringLiteral(BRONDAL_BUILD_DIR "/tests/e2e/results/") + test;
-    desktop_ = std::make_unique<Desktop>(screen(), results_);
-  }
+  void SetUp() override { flow_.open(screen()); }
 
-  void TearDown() override {
-    if (HasFailure() && desktop_) {
-      desktop_->keepEvidence();
-      std::fprintf(stderr, "Screen, settings and the suite's output kept in %s\n", qPrintable(results_));
-    }
-    desktop_.reset();
-  }
+  void TearDown() override { flow_.close(HasFailure()); }
 
-  Desktop& d() { return *desktop_; }
+  Desktop& d() { return flow_.desktop(); }
 
   // Every table of a SQLite file with its rows, one text per table.
   static std::map<QString, QString> tablesOf(const QString& file) {
@@ -164,7 +141,7 @@ class SuiteFixture : public ::testing::Test {
   void expectPainted(const QString& picture, const QString& window) {
     const Tree t = d().waitForWindow(window);
     const QRect area = t.nodes()[std::size_t(t.window(window))].area;
-    const QImage image(QDir(results_).filePath(picture + QStringLiteral(".png")));
+    const QImage image(QDir(flow_.results()).filePath(picture + QStringLiteral(".png")));
     ASSERT_FALSE(image.isNull()) << picture.toStdString();
     const QRect shown = area & image.rect();
     int black = 0, all = 0;
@@ -526,21 +503,6 @@ class SuiteFixture : public ::testing::Test {
       const int box = t.find(t.window(window), kBox, option);
       return box >= 0 && t.nodes()[std::size_t(box)].checked;
     });
-  }
-
-  // The text of the "Pagina n di m" label of the preview.
-  static QString pageLabel(const Tree& t) {
-    for (const int label : t.all(t.window(kPreview), QStringLiteral("label")))
-      if (t.nodes()[std::size_t(label)].name.startsWith(QLatin1String("Pagina ")))
-        return t.nodes()[std::size_t(label)].name;
-    return {};
-  }
-
-  static QString previewText(const Tree& t) {
-    QString text;
-    for (const int box : t.all(t.window(kPreview), QStringLiteral("text")))
-      text += t.nodes()[std::size_t(box)].text;
-    return text;
   }
 
   // An attendance window from its menu entry, logging in on the way. The code-table windows have
@@ -1325,8 +1287,7 @@ class SuiteFixture : public ::testing::Test {
     d().waitForWindowGone(question);
   }
 
-  QString results_;
-  std::unique_ptr<Desktop> desktop_;
+  FlowDesktop flow_;
 };
 
 class SuiteOnScreen : public SuiteFixture, public ::testing::WithParamInterface<Screen> {

@@ -1,6 +1,6 @@
 // The suite on a Linux desktop as a school office first meets it: a fresh home without a PDF reader,
 // the staff list with a name beyond the Windows code page, the first PDF saved.
-#include "e2e/desktop.h"
+#include "e2e/flow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,18 +23,7 @@ void PrintTo(const Screen& screen, std::ostream* out);
 namespace flussi_desk {
 namespace {
 
-const QString kPassword = QStringLiteral("Segreteria2024");
-const QString kMainTitle = QStringLiteral("Brondal Report Versione ");
-const QString kPasswordDialog = QStringLiteral("Cambio Password");
-const QString kLogin = QStringLiteral("Accesso al Programma");
-const QString kPrinterChoice = QStringLiteral("Scelta Stampante");
-const QString kStaff = QStringLiteral("STAMPE PARAMETRICHE DA AREA PERSONALE");
-const QString kPreview = QStringLiteral("Visualizza file su Video");
 
-const QStringList kButton = {QStringLiteral("push button")};
-const QStringList kBox = {QStringLiteral("check box"), QStringLiteral("radio button")};
-const QStringList kText = {QStringLiteral("text")};
-const QStringList kPasswordBox = {QStringLiteral("password text")};
 
 // One desktop with a window manager is enough here: what these flows check does not depend on the
 // screen's size.
@@ -42,22 +31,9 @@ constexpr Screen kScreens[] = {{"Screen1366x768WindowManager", 1366, 768, true}}
 
 class DesktopUfficio : public ::testing::TestWithParam<Screen> {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString test = QStringLiteral("%1.%2")
-                             .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))
-                             .replace(QLatin1Char('/'), QLatin1Char('_'));
-    results_ = QStringLiteral(BRONDAL_BUILD_DIR "/tests/e2e/results/") + test;
-    desktop_ = std::make_unique<Desktop>(GetParam(), results_);
-  }
-  void TearDown() override {
-    if (HasFailure() && desktop_) {
-      desktop_->keepEvidence();
-      std::fprintf(stderr, "Screen, settings and the suite's output kept in %s\n", qPrintable(results_));
-    }
-    desktop_.reset();
-  }
-  Desktop& d() { return *desktop_; }
+  void SetUp() override { flow_.open(GetParam()); }
+  void TearDown() override { flow_.close(HasFailure()); }
+  Desktop& d() { return flow_.desktop(); }
 
   void waitForMainWindow() {
     QString title;
@@ -121,21 +97,7 @@ class DesktopUfficio : public ::testing::TestWithParam<Screen> {
     return said;
   }
 
-  static QString pageLabel(const Tree& t) {
-    for (const int label : t.all(t.window(kPreview), QStringLiteral("label")))
-      if (t.nodes()[std::size_t(label)].name.startsWith(QLatin1String("Pagina ")))
-        return t.nodes()[std::size_t(label)].name;
-    return {};
-  }
-  static QString previewText(const Tree& t) {
-    QString text;
-    for (const int box : t.all(t.window(kPreview), QStringLiteral("text")))
-      text += t.nodes()[std::size_t(box)].text;
-    return text;
-  }
-
-  QString results_;
-  std::unique_ptr<Desktop> desktop_;
+  FlowDesktop flow_;
 };
 
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
