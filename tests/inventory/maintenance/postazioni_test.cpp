@@ -307,6 +307,8 @@ TEST_F(Postazioni, DuplicaInUnInventarioConBeniEInsiemeAGeneraNonDaNumeriDueVolt
     bene({.inventario = QStringLiteral("04"), .numero = numero, .quantita = pezzi});
     numero += pezzi + (n % 5 == 0 ? 3 : 0);
   }
+  // And some far above whatever "Genera" gives, copied whichever of the two runs goes first.
+  for (int n = 0; n < 10; ++n, ++daCopiare) bene({.inventario = QStringLiteral("04"), .numero = 100000 + n});
   db().commitTrans();
   const int prima = beniDestinazione();
   support::Altra_Postazione* genera = avvia(1, true, QStringLiteral("01"), 10000, false);
