@@ -127,42 +127,36 @@ class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
 };
 
-// An option button, grouped by the form rather than by Qt: a radio button all the same.
-class OptionAccessible : public QAccessibleWidget {
+// Where a click on a check box or an option button takes (the style's `element` for it, the button
+// drawn in `state` besides its own): its box and its caption, not the empty rest of its cell; in
+// screen coordinates.
+QRect clickRect(const QAbstractButton* button, QStyle::SubElement element, QStyle::State state = {}) {
+  QStyleOptionButton look;
+  look.initFrom(button);
+  look.text = button->text();
+  look.icon = button->icon();
+  look.iconSize = button->iconSize();
+  look.state |= state;
+  return button->style()
+      ->subElementRect(element, &look, button)
+      .translated(button->mapToGlobal(QPoint(0, 0)));
+}
+
+// A button of a form: named by its caption as a person reads it, unless it has a name of its own.
+// The form presses it on Alt and its letter itself (Qt's own shortcut, which would compete with the
+// menu bar's, is cleared), so the key a screen reader names comes from its caption; a press, as the
+// person's click, is heard by the form.
+class CaptionedAccessible : public QAccessibleWidget {
  public:
-  explicit OptionAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::RadioButton) {}
+  CaptionedAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
-
-  // Where a click takes: its round box and its caption, not the empty rest of its cell.
-  QRect rect() const override {
-    QAbstractButton* option = button();
-    if (!option->isVisible()) return {};
-    QStyleOptionButton look;
-    look.initFrom(option);
-    look.text = option->text();
-    look.icon = option->icon();
-    look.iconSize = option->iconSize();
-    look.state |= option->isChecked() ? QStyle::State_On : QStyle::State_Off;
-    return option->style()
-        ->subElementRect(QStyle::SE_RadioButtonClickRect, &look, option)
-        .translated(option->mapToGlobal(QPoint(0, 0)));
-  }
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
       return shownCaption(button()->text());
     if (kind == QAccessible::Accelerator) return accessKeyText(button()->text());
     return QAccessibleWidget::text(kind);
-  }
-  QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.checkable = true;
-    state.checked = button()->isChecked();
-    return state;
-  }
-  QStringList actionNames() const override {
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     if (action != pressAction() && action != toggleAction())
@@ -179,35 +173,38 @@ class OptionAccessible : public QAccessibleWidget {
   }
 };
 
-// A button or a check box of a form. The form presses it on Alt and its letter itself (Qt's own
-// shortcut, which would compete with the menu bar's, is cleared), so the key a screen reader names
-// comes from its caption.
-class ButtonAccessible : public QAccessibleWidget {
+// An option button, grouped by the form rather than by Qt: a radio button all the same.
+class OptionAccessible : public CaptionedAccessible {
  public:
-  ButtonAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+  explicit OptionAccessible(QWidget* widget) : CaptionedAccessible(widget, QAccessible::RadioButton) {}
 
-  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+  QRect rect() const override {
+    if (!button()->isVisible()) return {};
+    return clickRect(button(), QStyle::SE_RadioButtonClickRect,
+                     button()->isChecked() ? QStyle::State_On : QStyle::State_Off);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button()->isChecked();
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+};
+
+// A push button or a check box of a form.
+class ButtonAccessible : public CaptionedAccessible {
+ public:
+  ButtonAccessible(QWidget* widget, QAccessible::Role role) : CaptionedAccessible(widget, role) {}
+
   bool isCheckBox() const { return role() == QAccessible::CheckBox; }
 
-  // A check box is clicked on its box and caption, not on the empty rest of its cell.
   QRect rect() const override {
     auto* check = qobject_cast<QCheckBox*>(button());
     if (check == nullptr || !check->isVisible()) return QAccessibleWidget::rect();
-    QStyleOptionButton look;
-    look.initFrom(check);
-    look.text = check->text();
-    look.icon = check->icon();
-    look.iconSize = check->iconSize();
-    return check->style()
-        ->subElementRect(QStyle::SE_CheckBoxClickRect, &look, check)
-        .translated(check->mapToGlobal(QPoint(0, 0)));
-  }
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-      return shownCaption(button()->text());
-    if (kind == QAccessible::Accelerator) return accessKeyText(button()->text());
-    return QAccessibleWidget::text(kind);
+    return clickRect(check, QStyle::SE_CheckBoxClickRect);
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -223,21 +220,6 @@ class ButtonAccessible : public QAccessibleWidget {
     QStringList names;
     if (button()->isEnabled()) names << (isCheckBox() ? toggleAction() : pressAction());
     return names + QAccessibleWidget::actionNames();
-  }
-  void doAction(const QString& action) override {
-    if (action == pressAction() || action == toggleAction()) {
-      // A click, as the person's: the form hears of it.
-      button()->click();
-    } else {
-      QAccessibleWidget::doAction(action);
-    }
-  }
-  QStringList keyBindingsForAction(const QString& action) const override {
-    if (action == pressAction() || action == toggleAction()) {
-      const QString key = accessKeyText(button()->text());
-      return key.isEmpty() ? QStringList() : QStringList{key};
-    }
-    return QAccessibleWidget::keyBindingsForAction(action);
   }
 };
 
