@@ -44,6 +44,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -200,14 +201,10 @@ QStringList fileSotto(Giro& g, const QString& filtro) {
   return trovati;
 }
 
-// The student exchange: the selected school's students exported, imported back onto the same demo
-// answering Yes to every overwrite, and exported again: the set is the same.
-QStringList scambioAlunni(Giro& g, platform::Form& finestra) {
-  auto& f = come<exchange::students::QVALIMEX>(finestra);
-  const QString cartella = g.nativo(QStringLiteral("C:\\EXPORT\\ALUNNI\\"));
-  QStringList file;
-  for (int k = 0; k <= exchange::students::File_Testata; ++k)
-    file << QDir(cartella).filePath(exchange::students::Nome_File_Scambio(k));
+// An exchange window's round trip: exported (option 1), imported back onto the same demo (option 0)
+// answering Yes to every overwrite, and exported again: the files the export writes are the same.
+template <class T>
+QStringList andataERitorno(T& f, const QStringList& file) {
   EXPECT_TRUE(f.Opz(1).click());
   EXPECT_TRUE(f.CmdOk.click());
   QList<QByteArray> esportati;
@@ -219,6 +216,15 @@ QStringList scambioAlunni(Giro& g, platform::Form& finestra) {
   for (qsizetype k = 0; k < file.size(); ++k)
     EXPECT_EQ(Giro::leggi(file.at(k)), esportati.at(k)) << file.at(k).toStdString();
   return file;
+}
+
+// The student exchange of the selected school's students.
+QStringList scambioAlunni(Giro& g, platform::Form& finestra) {
+  const QString cartella = g.nativo(QStringLiteral("C:\\EXPORT\\ALUNNI\\"));
+  QStringList file;
+  for (int k = 0; k <= exchange::students::File_Testata; ++k)
+    file << QDir(cartella).filePath(exchange::students::Nome_File_Scambio(k));
+  return andataERitorno(come<exchange::students::QVALIMEX>(finestra), file);
 }
 
 // The employees' parameter sheet of the surnames B, one document each.
@@ -304,25 +310,13 @@ QStringList documentoBilancio(Giro& g, platform::Form& finestra, bool mandati) {
   return fatti;
 }
 
-// The staff exchange: the whole staff exported, imported back onto the same demo answering Yes to
-// every overwrite, and exported again: the set is the same.
+// The staff exchange of the whole staff.
 QStringList scambioPersonale(Giro& g, platform::Form& finestra) {
-  auto& f = come<exchange::staff::QVDIIMPO>(finestra);
   const QString cartella = g.nativo(QStringLiteral("C:\\EXPORT\\PERSONALE\\"));
   QStringList file;
   for (int k = exchange::staff::File_Anagrafe; k <= exchange::staff::File_Assenze; ++k)
     file << QDir(cartella).filePath(exchange::staff::Nome_File_Personale(k));
-  EXPECT_TRUE(f.Opz(1).click());
-  EXPECT_TRUE(f.CmdOk.click());
-  QList<QByteArray> esportati;
-  for (const QString& p : file) esportati << Giro::leggi(p);
-  EXPECT_TRUE(f.Opz(0).click());
-  EXPECT_TRUE(f.CmdOk.click());
-  EXPECT_TRUE(f.Opz(1).click());
-  EXPECT_TRUE(f.CmdOk.click());
-  for (qsizetype k = 0; k < file.size(); ++k)
-    EXPECT_EQ(Giro::leggi(file.at(k)), esportati.at(k)) << file.at(k).toStdString();
-  return file;
+  return andataERitorno(come<exchange::staff::QVDIIMPO>(finestra), file);
 }
 
 // The load rows of one inventory whose number falls inside another's range.
@@ -418,6 +412,22 @@ QStringList stampaSuFile(Giro& g, platform::Form& finestra, std::function<void(T
   return fatti;
 }
 
+// A print window's case: its print to a file, as the window proposes it.
+template <class T>
+Caso casoStampa(const char* finestra, const char* lavoro) {
+  return {finestra, lavoro, {}, [](Giro& g, platform::Form& f) { return stampaSuFile<T>(g, f); }};
+}
+
+// A monthly return's case, as denunciaMensile runs it: No to the errors in the INPS hours, as on
+// every return, and the answers `altre`.
+Caso casoDenuncia(const char* lavoro, int tipo, bool senzaNomine, const char* filtro,
+                  const std::vector<Risposta>& altre = {}) {
+  std::vector<Risposta> risposte{{"errori nelle Ore Inps calcolate", mb::No}};
+  risposte.insert(risposte.end(), altre.begin(), altre.end());
+  return {"&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP", lavoro, std::move(risposte),
+          [=](Giro& g, platform::Form& f) { return denunciaMensile(g, f, tipo, senzaNomine, filtro); }};
+}
+
 // The Modello 770 of the year the window proposes: the employees, the self-employed, the final file.
 QStringList file770(Giro& g, platform::Form& finestra) {
   auto& f = come<returns::m770::QVSTM770>(finestra);
@@ -443,40 +453,19 @@ TEST_F(Giro, OgniFinestraFaIlSuoLavoroSulDemo) {
     d.Data_Carica.setText(QStringLiteral("01/09/2010"));
     EXPECT_TRUE(d.CmdOK.click());
   });
+  // The DMA's questions on its frames, answered No.
+  const std::vector<Risposta> quadriDma{{"un QUADRO V1", mb::No}, {"QUADRI E1", mb::No}};
   const Caso casi[] = {
       {"Import Export Personale Assenze e Servizi",
        "export e import del personale",
        {{"è già presente nella scheda dei servizi", mb::No}},
        scambioPersonale},
-      {"&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP",
-       "UniEmens",
-       {{"errori nelle Ore Inps calcolate", mb::No}},
-       [](Giro& g, platform::Form& f) {
-         return denunciaMensile(g, f, returns::monthly::Lavoro_UniEmens, false, "*.xml");
-       }},
-      {"&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP",
-       "Dma1 senza Tipo Nomina",
-       {{"errori nelle Ore Inps calcolate", mb::No}, {"un QUADRO V1", mb::No}, {"QUADRI E1", mb::No}},
-       [](Giro& g, platform::Form& f) {
-         return denunciaMensile(g, f, returns::monthly::Lavoro_Dma1, true, "DMA_*.TXT");
-       }},
-      {"&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP",
-       "UniEmens-Dma2",
-       {{"errori nelle Ore Inps calcolate", mb::No}, {"un QUADRO V1", mb::No}, {"QUADRI E1", mb::No}},
-       [](Giro& g, platform::Form& f) {
-         return denunciaMensile(g, f, returns::monthly::Lavoro_UniEmens_Dma2, false, nullptr);
-       }},
-      {"&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP",
-       "DM10",
-       {{"errori nelle Ore Inps calcolate", mb::No}},
-       [](Giro& g, platform::Form& f) {
-         return denunciaMensile(g, f, returns::monthly::Lavoro_DM10, false, nullptr);
-       }},
+      casoDenuncia("UniEmens", returns::monthly::Lavoro_UniEmens, false, "*.xml"),
+      casoDenuncia("Dma1 senza Tipo Nomina", returns::monthly::Lavoro_Dma1, true, "DMA_*.TXT", quadriDma),
+      casoDenuncia("UniEmens-Dma2", returns::monthly::Lavoro_UniEmens_Dma2, false, nullptr, quadriDma),
+      casoDenuncia("DM10", returns::monthly::Lavoro_DM10, false, nullptr),
       {"Gestione Modello &770 Semplificato", "file del 770", {}, file770},
-      {"&Stampe Parametriche da Personale",
-       "stampa",
-       {},
-       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::staff::QVDISTDI>(g, f); }},
+      casoStampa<prints::staff::QVDISTDI>("&Stampe Parametriche da Personale", "stampa"),
       {"&Stampe Parametriche Area Alunni",
        "stampa",
        {},
@@ -487,26 +476,12 @@ TEST_F(Giro, OgniFinestraFaIlSuoLavoroSulDemo) {
            EXPECT_TRUE(s.Da_Anagrafico(4).tick());
          });
        }},
-      {"&Stampe Parametriche Area Retribuzioni",
-       "stampa",
-       {},
-       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::payroll::QVSTSTST>(g, f); }},
-      {"Stampe Parametriche da &Entrate di Bilancio",
-       "stampa",
-       {},
-       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::budget::QVBISTMA>(g, f); }},
-      {"&Stampe Parametriche da Magazzino",
-       "stampa",
-       {},
-       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::warehouse::QVMASTMA>(g, f); }},
-      {"Stampe Parametriche da &Inventario",
-       "stampa",
-       {},
-       [](Giro& g, platform::Form& f) { return stampaSuFile<prints::inventory::QVMASTIN>(g, f); }},
-      {"Stampa &Fogli di Presenza del Personale",
-       "fogli di presenza",
-       {},
-       [](Giro& g, platform::Form& f) { return stampaSuFile<attendance::prints::QVORSTFP>(g, f); }},
+      casoStampa<prints::payroll::QVSTSTST>("&Stampe Parametriche Area Retribuzioni", "stampa"),
+      casoStampa<prints::budget::QVBISTMA>("Stampe Parametriche da &Entrate di Bilancio", "stampa"),
+      casoStampa<prints::warehouse::QVMASTMA>("&Stampe Parametriche da Magazzino", "stampa"),
+      casoStampa<prints::inventory::QVMASTIN>("Stampe Parametriche da &Inventario", "stampa"),
+      casoStampa<attendance::prints::QVORSTFP>("Stampa &Fogli di Presenza del Personale",
+                                               "fogli di presenza"),
       {"Import Export Studenti Tutori e Curricolo", "export e import degli studenti", {}, scambioAlunni},
       {"Export Alunni per Scrutini OffLine ", "export per gli scrutini", {}, esportaScrutini},
       {"Stampa &Documenti da Personale", "scheda dei dipendenti", {}, documentiPersonale},

@@ -6,9 +6,11 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -44,6 +46,29 @@ class LockWaitTest : public ::testing::Test {
     c.execute(QStringLiteral("UPDATE seq SET ultimo = ? WHERE id = 1"), {next});
     scope.commit();
     return next;
+  }
+  // A number taken on `c` while another workstation holds the lock, given up: the action ends with
+  // DatabaseInUse, which no trap of a record loop (std::exception) catches. Gives how long it took.
+  qint64 takeGivenUp(Connessione& c) {
+    QElapsedTimer waited;
+    waited.start();
+    bool caught = false;
+    try {
+      take(c);
+    } catch (const std::exception&) {
+      ADD_FAILURE() << "a lock given up was taken for an error of the record";
+    } catch (const platform::db::DatabaseInUse&) {
+      caught = true;
+    }
+    EXPECT_TRUE(caught);
+    return waited.elapsed();
+  }
+  // The lock of `holder` freed after a give-up on `c`: nothing of the given-up action was written,
+  // and the next one goes through.
+  void expectTheNextTakeGoesThrough(TransactionScope& holder, Connessione& c) {
+    holder.rollback();
+    EXPECT_EQ(counter(c), 10);
+    EXPECT_EQ(take(c), 11);
   }
 
   QTemporaryDir dir_;
@@ -85,23 +110,9 @@ TEST_F(LockWaitTest, GivingUpEndsTheWorkOnceWithNothingWritten) {
   });
   TransactionScope holder(first_);
   first_.execute(QStringLiteral("UPDATE seq SET ultimo = 50 WHERE id = 1"));
-  QElapsedTimer waited;
-  waited.start();
-  bool caught = false;
-  try {
-    take(second);
-  } catch (const std::exception&) {
-    ADD_FAILURE() << "a lock given up was taken for an error of the record";
-  } catch (const platform::db::DatabaseInUse&) {
-    caught = true;
-  }
-  EXPECT_TRUE(caught);
+  EXPECT_GE(takeGivenUp(second), 150);
   EXPECT_EQ(asked, 1);
-  EXPECT_GE(waited.elapsed(), 150);
-  holder.rollback();
-  EXPECT_EQ(counter(second), 10);
-  // Once the lock is free the next action goes through.
-  EXPECT_EQ(take(second), 11);
+  expectTheNextTakeGoesThrough(holder, second);
 }
 
 // Choosing to wait again waits once more, and the work goes on once the lock is free.
@@ -144,22 +155,11 @@ TEST_F(LockWaitTest, AStopWhileWaitingEndsTheWaitAsAGiveUp) {
   });
   TransactionScope holder(first_);
   first_.execute(QStringLiteral("UPDATE seq SET ultimo = 50 WHERE id = 1"));
-  QElapsedTimer waited;
-  waited.start();
-  bool caught = false;
-  try {
-    take(second);
-  } catch (const platform::db::DatabaseInUse&) {
-    caught = true;
-  }
-  EXPECT_TRUE(caught);
+  EXPECT_LT(takeGivenUp(second), 2500);
   EXPECT_EQ(waits, 3);
   EXPECT_EQ(asked, 0);
-  EXPECT_LT(waited.elapsed(), 2500);
   EXPECT_EQ(refused, platform::db::databaseInUseText());
-  holder.rollback();
-  EXPECT_EQ(counter(second), 10);
-  EXPECT_EQ(take(second), 11);
+  expectTheNextTakeGoesThrough(holder, second);
 }
 
 // Without anybody to ask (a run without windows), the statement fails with the Italian text, not the

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QProcess>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -16,6 +17,35 @@ using namespace platform::ini;
 namespace codici = platform::codici;
 
 constexpr int kKeysPerWriter = 100;
+
+// One writer's keys, prefix0 ... each holding its own name.
+void writeKeys(const QString& file, const QString& prefix) {
+  for (int i = 0; i < kKeysPerWriter; ++i) {
+    const QString key = prefix + QString::number(i);
+    writeString(file, QStringLiteral("Concorrenti"), key, key);
+  }
+}
+
+// This test program started again once for each prefix, as the writer `mode` names (see main.cpp)
+// on the file with the prefix and the count.
+void startWriters(std::vector<std::unique_ptr<QProcess>>& writers, const QString& mode, const QString& file,
+                  const QStringList& prefixes, int count) {
+  for (const QString& prefix : prefixes) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QCoreApplication::applicationFilePath(), {mode, file, prefix, QString::number(count)});
+    ASSERT_TRUE(p->waitForStarted());
+    writers.push_back(std::move(p));
+  }
+}
+
+void expectTheWritersEndedWell(const std::vector<std::unique_ptr<QProcess>>& writers) {
+  for (const auto& p : writers) {
+    ASSERT_TRUE(p->waitForFinished(120'000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+  }
+}
 
 void expectAllKeys(const QString& file, const QStringList& prefixes) {
   const QStringList written = keys(file, QStringLiteral("Concorrenti"));
@@ -34,14 +64,7 @@ TEST_F(IniTest, WritersInThreadsLoseNothing) {
   std::vector<long> failures(3, 0);
   const QStringList prefixes = {"t0_", "t1_", "t2_"};
   for (int w = 0; w < 3; ++w) {
-    writers.emplace_back([&, w] {
-      failures[w] = errorOf([&] {
-        for (int i = 0; i < kKeysPerWriter; ++i) {
-          const QString key = prefixes[w] + QString::number(i);
-          writeString(file(), QStringLiteral("Concorrenti"), key, key);
-        }
-      });
-    });
+    writers.emplace_back([&, w] { failures[w] = errorOf([&] { writeKeys(file(), prefixes[w]); }); });
   }
   for (std::thread& t : writers) t.join();
   EXPECT_EQ(failures, std::vector<long>(3, 0));
@@ -53,27 +76,11 @@ TEST_F(IniTest, WritersInThreadsLoseNothing) {
 TEST_F(IniTest, WritersInProcessesLoseNothing) {
   const QStringList prefixes = {"p0_", "p1_", "local_"};
   std::vector<std::unique_ptr<QProcess>> others;
-  for (int w = 0; w < 2; ++w) {
-    auto p = std::make_unique<QProcess>();
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--write-keys"), file(), prefixes[w], QString::number(kKeysPerWriter)});
-    ASSERT_TRUE(p->waitForStarted());
-    others.push_back(std::move(p));
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      startWriters(others, QStringLiteral("--write-keys"), file(), prefixes.mid(0, 2), kKeysPerWriter));
   // This process writes at the same time.
-  EXPECT_EQ(errorOf([&] {
-              for (int i = 0; i < kKeysPerWriter; ++i) {
-                const QString key = prefixes[2] + QString::number(i);
-                writeString(file(), QStringLiteral("Concorrenti"), key, key);
-              }
-            }),
-            0);
-  for (const auto& p : others) {
-    ASSERT_TRUE(p->waitForFinished(120'000));
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p->exitCode(), 0);
-  }
+  EXPECT_EQ(errorOf([&] { writeKeys(file(), prefixes[2]); }), 0);
+  ASSERT_NO_FATAL_FAILURE(expectTheWritersEndedWell(others));
   expectAllKeys(file(), prefixes);
   EXPECT_EQ(entries(), QStringList{"BrondalReport.ini"});
 }
@@ -84,19 +91,8 @@ TEST_F(IniTest, ClaimsInProcessesNeverOverwriteEachOther) {
   constexpr int kClaims = 40;
   const QStringList prefixes = {"p0_", "p1_", "p2_"};
   std::vector<std::unique_ptr<QProcess>> writers;
-  for (const QString& prefix : prefixes) {
-    auto p = std::make_unique<QProcess>();
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--claim-slots"), file(), prefix, QString::number(kClaims)});
-    ASSERT_TRUE(p->waitForStarted());
-    writers.push_back(std::move(p));
-  }
-  for (const auto& p : writers) {
-    ASSERT_TRUE(p->waitForFinished(120'000));
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p->exitCode(), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(startWriters(writers, QStringLiteral("--claim-slots"), file(), prefixes, kClaims));
+  ASSERT_NO_FATAL_FAILURE(expectTheWritersEndedWell(writers));
   const int total = int(prefixes.size()) * kClaims;
   const QStringList slots = keys(file(), QStringLiteral("Posti"));
   EXPECT_EQ(slots.size(), total);
