@@ -1,14 +1,18 @@
 #pragma once
 
 // What every flow on the real program shares: the titles and roles the flows look windows and
-// controls up by, the desktop of one test with the evidence kept when it fails, and the texts of
-// the preview window.
+// controls up by, the desktop of one test with the evidence kept when it fails, the steps the flows
+// take on the way to what they check, and the texts of the preview window.
 #include "e2e/desktop.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace e2e {
 
@@ -38,6 +42,43 @@ class FlowDesktop {
   QString results_;
   std::unique_ptr<Desktop> desktop_;
 };
+
+// A test of a flow: the suite on a desktop of its own, on the screen the test gives, and the steps
+// by which the flows reach what they check.
+class FlowTest : public ::testing::Test {
+ protected:
+  virtual Screen screen() const = 0;
+
+  void SetUp() override { flow_.open(screen()); }
+  void TearDown() override { flow_.close(HasFailure()); }
+
+  Desktop& d() { return flow_.desktop(); }
+
+  // The main window's title once the window is on the screen.
+  QString waitForMainWindow();
+  // The administrator's password, asked for on a database that has none yet, set; then the main
+  // window.
+  void setTheAdministratorsPassword();
+  // The login window answered as ADMIN (typed where the window proposes another user) with this
+  // password, and OK.
+  void logIn(const QString& password);
+  // A menu entry that asks for the login first, and the login with the password; the login window
+  // gone.
+  void logInFromTheMenu(const QString& menu, const QString& entry);
+  // The printer proposed taken, where a window asks for one (the first print window of a fresh home).
+  void takeTheProposedPrinter();
+  // Picks an option of a form and waits until the form shows it chosen.
+  void choose(const QString& window, const QString& option);
+  // The dialog of a run that asks for a file's name, once a text field of it has the keyboard (or
+  // five seconds on, for the failure to say): the tree then, the dialog's title in `title`.
+  Tree waitForTheSaveDialog(QString& title);
+
+  FlowDesktop flow_;
+};
+
+// The screen's name, for the tests' parameters and names.
+void PrintTo(const Screen& screen, std::ostream* out);
+std::string screenName(const ::testing::TestParamInfo<Screen>& info);
 
 // The text of the preview's "Pagina n di m" label.
 QString pageLabel(const Tree& t);

@@ -21,12 +21,9 @@ namespace {
 const QString kTextbooks = QStringLiteral("STAMPA CEDOLE LIBRARIE");
 const QString kExitQuestion = QStringLiteral("Confermi l'Uscita dal programma?");
 
-class KeyboardFlow : public ::testing::Test {
+class KeyboardFlow : public FlowTest {
  protected:
-  void SetUp() override { flow_.open(Screen{"Screen1366x768", 1366, 768, false}); }
-  void TearDown() override { flow_.close(HasFailure()); }
-
-  Desktop& d() { return flow_.desktop(); }
+  Screen screen() const override { return Screen{"Screen1366x768", 1366, 768, false}; }
 
   // The control that has the keyboard, or -1; the number of objects the tree marks focused in `count`.
   static int focusedNode(const Tree& t, int* count = nullptr) {
@@ -101,8 +98,6 @@ class KeyboardFlow : public ::testing::Test {
       keys.insert(t.nodes()[std::size_t(button)].name, t.nodes()[std::size_t(button)].keyBinding);
     return keys;
   }
-
-  FlowDesktop flow_;
 };
 
 // The staff print and the textbook window open; the textbook vouchers to the preview, which Escape

@@ -31,10 +31,6 @@
 
 namespace e2e {
 
-void PrintTo(const Screen& screen, std::ostream* out) {
-  *out << screen.name;
-}
-
 namespace {
 
 const QString kServices = QStringLiteral("Dati in Stampa da Servizi");
@@ -64,16 +60,8 @@ constexpr Screen kScreens[] = {
 };
 
 // The suite on a desktop of its own; the screen comes from the test's parameters.
-class SuiteFixture : public ::testing::Test {
+class SuiteFixture : public FlowTest {
  protected:
-  virtual Screen screen() const = 0;
-
-  void SetUp() override { flow_.open(screen()); }
-
-  void TearDown() override { flow_.close(HasFailure()); }
-
-  Desktop& d() { return flow_.desktop(); }
-
   // Every table of a SQLite file with its rows, one text per table.
   static std::map<QString, QString> tablesOf(const QString& file) {
     std::map<QString, QString> tables;
@@ -155,39 +143,22 @@ class SuiteFixture : public ::testing::Test {
                               << window.toStdString() << "\" black";
   }
 
-  // The main window's title once the window is on the screen.
-  QString waitForMainWindow() {
-    QString title;
-    d().waitUntil(QStringLiteral("the main window"), [&](const Tree& t) {
-      for (const Node& n : t.nodes())
-        if (n.role == QLatin1String("frame") && n.showing && n.name.startsWith(kMainTitle)) title = n.name;
-      return !title.isEmpty();
-    });
-    d().waitForWindow(title);
-    return title;
-  }
-
   // First start on a fresh home: the administrator's password is asked for before anything else.
   void startAndSetPassword(Demo demo = Demo::MadeBefore) {
     d().startSuite(demo);
-    setTheAdministratorsPassword();
+    setTheAdministratorsPasswordOfAdmin();
     EXPECT_TRUE(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")).isEmpty());
   }
 
-  // The administrator's password, asked for on a database that has none yet, set; then the main window.
-  void setTheAdministratorsPassword() {
+  // The administrator's password, asked for on a database that has none yet for the user ADMIN,
+  // set; then the main window.
+  void setTheAdministratorsPasswordOfAdmin() {
     const Tree t = d().waitForWindow(kPasswordDialog);
     const int w = t.window(kPasswordDialog);
     ASSERT_GE(t.find(w, kText, QStringLiteral("Utente")), 0);
     EXPECT_EQ(t.nodes()[std::size_t(t.find(w, kText, QStringLiteral("Utente")))].text,
               QStringLiteral("ADMIN"));
-    d().click(kPasswordDialog, kPasswordBox, QStringLiteral("Nuova password"));
-    d().type(kPassword);
-    d().click(kPasswordDialog, kPasswordBox, QStringLiteral("Conferma nuova password"));
-    d().type(kPassword);
-    d().click(kPasswordDialog, kButton, QStringLiteral("OK"));
-    d().waitForWindowGone(kPasswordDialog);
-    waitForMainWindow();
+    setTheAdministratorsPassword();
   }
 
   // The suite ended as a person ends it ("USCITA" on the menu bar, its question answered Yes) and
@@ -206,14 +177,12 @@ class SuiteFixture : public ::testing::Test {
         QStringLiteral("button \"Sì\" of the question"));
     d().waitForSuiteEnd();
     d().startSuite(Demo::FreshDatabase);
-    setTheAdministratorsPassword();
+    setTheAdministratorsPasswordOfAdmin();
   }
 
   // A window from the menu on a later start: the login first, the printer being chosen already.
   void openWindowAgain(const QString& menu, const QString& entry, const QString& title) {
-    d().chooseMenu(menu, entry);
-    logIn(kPassword);
-    d().waitForWindowGone(kLogin);
+    logInFromTheMenu(menu, entry);
     d().waitForWindow(title);
   }
 
@@ -248,30 +217,13 @@ class SuiteFixture : public ::testing::Test {
     return logs;
   }
 
-  void logIn(const QString& password) {
-    const Tree t = d().waitForWindow(kLogin);
-    const int user = t.find(t.window(kLogin), kText, QStringLiteral("Utente"));
-    ASSERT_GE(user, 0);
-    if (t.nodes()[std::size_t(user)].text != QLatin1String("ADMIN")) {
-      d().click(kLogin, kText, QStringLiteral("Utente"));
-      d().type(QStringLiteral("ADMIN"));
-    }
-    d().click(kLogin, kPasswordBox, QStringLiteral("Password"));
-    d().type(password);
-    d().click(kLogin, kButton, QStringLiteral("OK"));
-  }
-
   // A print window from the menu, logging in on the way; a fresh home has no printer chosen yet,
   // so the first print window asks for one, and the one proposed is taken.
   void openPrintWindow(const QString& menu, const QString& entry, const QString& title) {
-    d().chooseMenu(menu, entry);
-    logIn(kPassword);
-    d().waitForWindowGone(kLogin);
+    logInFromTheMenu(menu, entry);
     EXPECT_EQ(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")),
               QStringLiteral("ADMIN"));
-    d().waitForWindow(kPrinterChoice);
-    d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
-    d().waitForWindowGone(kPrinterChoice);
+    takeTheProposedPrinter();
     d().waitForWindow(title);
   }
 
@@ -293,9 +245,7 @@ class SuiteFixture : public ::testing::Test {
   QString openIbanCalculator() {
     startAndSetPassword();
     const QString calculator = QStringLiteral("Calcolo codici IBAN BBAN");
-    d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Calcolo Codici IBAN BBAN"));
-    logIn(kPassword);
-    d().waitForWindowGone(kLogin);
+    logInFromTheMenu(QStringLiteral("UTILITA'"), QStringLiteral("Calcolo Codici IBAN BBAN"));
     d().waitForWindow(calculator);
     return calculator;
   }
@@ -304,9 +254,7 @@ class SuiteFixture : public ::testing::Test {
   // asks for its folders and its word processor first, then for the printer. Gives the documents
   // folder.
   QString openBudgetDocuments(const QString& entry) {
-    d().chooseMenu(QStringLiteral("BILANCIO"), entry);
-    logIn(kPassword);
-    d().waitForWindowGone(kLogin);
+    logInFromTheMenu(QStringLiteral("BILANCIO"), entry);
     d().waitForWindow(kDocumentSettings);
     const auto [templates, documents] = typeDocumentFolders();
     // The budget's page proposes no word processor.
@@ -315,9 +263,7 @@ class SuiteFixture : public ::testing::Test {
     d().type(QStringLiteral("lowriter"));
     d().click(kDocumentSettings, kButton, QStringLiteral("Ok"));
     d().waitForWindowGone(kDocumentSettings);
-    d().waitForWindow(kPrinterChoice);
-    d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
-    d().waitForWindowGone(kPrinterChoice);
+    takeTheProposedPrinter();
     return documents;
   }
 
@@ -442,24 +388,7 @@ class SuiteFixture : public ::testing::Test {
   // opens, and Return saves. False when the dialog has no name field in focus.
   bool typeInTheSaveDialog(const QString& path) {
     QString dialog;
-    d().waitUntil(QStringLiteral("the dialog that asks for the file's name"), [&](const Tree& now) {
-      for (const Node& n : now.nodes())
-        if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
-            n.name != kPrinterChoice) {
-          dialog = n.name;
-          return true;
-        }
-      return false;
-    });
-    // Under a window manager the focus can reach the name field a moment after the dialog shows.
-    QElapsedTimer focusWait;
-    focusWait.start();
-    const Tree focused = d().waitUntil(QStringLiteral("the focus in the save dialog"), [&](const Tree& now) {
-      const int win = now.window(dialog);
-      for (const int box : now.all(win, QStringLiteral("text")))
-        if (now.nodes()[std::size_t(box)].focused) return true;
-      return focusWait.elapsed() > 5000;
-    });
+    const Tree focused = waitForTheSaveDialog(dialog);
     const int w = focused.window(dialog);
     int field = -1;
     for (const int box : focused.all(w, QStringLiteral("text")))
@@ -496,15 +425,6 @@ class SuiteFixture : public ::testing::Test {
     });
   }
 
-  // Picks an option of a form and waits until the form shows it chosen.
-  void choose(const QString& window, const QString& option) {
-    d().click(window, kBox, option);
-    d().waitUntil(QStringLiteral("\"%1\" chosen in \"%2\"").arg(option, window), [&](const Tree& t) {
-      const int box = t.find(t.window(window), kBox, option);
-      return box >= 0 && t.nodes()[std::size_t(box)].checked;
-    });
-  }
-
   // An attendance window from its menu entry, logging in on the way. The code-table windows have
   // a print frame, so on a fresh home they ask for a printer first.
   void openAttendanceWindow(const QString& entry, const QString& title, bool asksForAPrinter) {
@@ -512,9 +432,7 @@ class SuiteFixture : public ::testing::Test {
       openPrintWindow(QStringLiteral("PRESENZE"), entry, title);
       return;
     }
-    d().chooseMenu(QStringLiteral("PRESENZE"), entry);
-    logIn(kPassword);
-    d().waitForWindowGone(kLogin);
+    logInFromTheMenu(QStringLiteral("PRESENZE"), entry);
     d().waitForWindow(title);
   }
 
@@ -849,9 +767,7 @@ class SuiteFixture : public ::testing::Test {
   // first get the folders of templates and documents under the home, with `extraTemplates` (empty
   // files) in the templates folder beside the shipped ones. Gives the documents folder.
   QString openSchoolDocuments(const QStringList& extraTemplates = {}) {
-    d().chooseMenu(QStringLiteral("ALUNNI"), QStringLiteral("Stampa Documenti Scolastici"));
-    logIn(kPassword);
-    d().waitForWindowGone(kLogin);
+    logInFromTheMenu(QStringLiteral("ALUNNI"), QStringLiteral("Stampa Documenti Scolastici"));
     // A fresh home has no document settings: the window asks for its folders first.
     d().waitForWindow(kDocumentSettings);
     const auto [templates, documents] = typeDocumentFolders();
@@ -871,9 +787,7 @@ class SuiteFixture : public ::testing::Test {
     }
     d().click(kDocumentSettings, kButton, QStringLiteral("Ok"));
     d().waitForWindowGone(kDocumentSettings);
-    d().waitForWindow(kPrinterChoice);
-    d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
-    d().waitForWindowGone(kPrinterChoice);
+    takeTheProposedPrinter();
     d().waitForWindow(kSchoolDocuments);
     d().screenshot(QStringLiteral("school-documents-window"));
     return documents;
@@ -1286,18 +1200,12 @@ class SuiteFixture : public ::testing::Test {
     d().click(question, kButton, QStringLiteral("Sì"));
     d().waitForWindowGone(question);
   }
-
-  FlowDesktop flow_;
 };
 
 class SuiteOnScreen : public SuiteFixture, public ::testing::WithParamInterface<Screen> {
  protected:
   Screen screen() const override { return GetParam(); }
 };
-
-std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
-  return info.param.name;
-}
 
 // The ways out of the login window.
 enum class Cancel { AnnullaButton, EscKey };
@@ -2419,9 +2327,7 @@ TEST_P(SuiteOnScreen, TheBudgetPrintInATabFileBecomesAWorkbook) {
 
 TEST_P(SuiteOnScreen, TheStaffDocumentsWriteTheChosenEmployeesDocument) {
   startAndSetPassword();
-  d().chooseMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampa Documenti da Personale"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
+  logInFromTheMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampa Documenti da Personale"));
   // A fresh home has no document settings: the window asks for its folders first.
   d().waitForWindow(kDocumentSettings);
   const auto [templates, documents] = typeDocumentFolders();
@@ -3674,19 +3580,15 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowAsksForTheYearsParametersOnItsFirst
   // The demo set-up writes the parameters of the year before the window's.
   ASSERT_FALSE(proposed.isEmpty()) << "the demo set-up has no parameters for " << year - 1;
 
-  d().chooseMenu(QStringLiteral("RETRIBUZIONI"),
-                 QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
+  logInFromTheMenu(QStringLiteral("RETRIBUZIONI"),
+                   QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"));
   // A fresh home has no printer yet: the one proposed is taken, whenever it is asked for.
   const auto takePrinterUntil = [&](const QString& title) {
     const Tree t = d().waitUntil(QStringLiteral("\"%1\" or the printer choice").arg(title), [&](const Tree& now) {
       return now.window(title) >= 0 || now.window(kPrinterChoice) >= 0;
     });
     if (t.window(kPrinterChoice) >= 0) {
-      d().waitForWindow(kPrinterChoice);
-      d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
-      d().waitForWindowGone(kPrinterChoice);
+      takeTheProposedPrinter();
     }
     d().waitForWindow(title);
   };
@@ -4577,9 +4479,7 @@ TEST_P(SuiteOnScreen, TheCreditsRegisterAnswersAClickOnTheEmployeeAlreadyChosen)
 // and the terminal's files in its folder under the exchange folder of the parameters.
 TEST_P(SuiteOnScreen, TheTerminalFilesAreExportedIntoTheTerminalsFolder) {
   startAndSetPassword();
-  d().chooseMenu(QStringLiteral("PRESENZE"), QStringLiteral("Creazione Flusso Dati Verso i Terminali"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
+  logInFromTheMenu(QStringLiteral("PRESENZE"), QStringLiteral("Creazione Flusso Dati Verso i Terminali"));
   // The demo selects a school that is not the site of its modules: the window says so once.
   answerMessage(QStringLiteral("non è la sede dei moduli orari"));
   QString window;
@@ -4929,9 +4829,7 @@ TEST_P(SuiteOnScreen, TheCentralPayrollFirstUseAsksForTheParameters) {
   const QString entry = QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico");
   startAndSetPassword();
   ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral("DELETE FROM tb_sti_cu_par_brondal")));
-  d().chooseMenu(QStringLiteral("RETRIBUZIONI"), entry);
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
+  logInFromTheMenu(QStringLiteral("RETRIBUZIONI"), entry);
   // The parameters come before the printer.
   d().waitForWindow(dialog);
   EXPECT_EQ(textOf(d().tree(), dialog, kText, QStringLiteral("Codice Ente")), QStringLiteral("0022"));
@@ -4957,9 +4855,7 @@ TEST_P(SuiteOnScreen, TheCentralPayrollFirstUseAsksForTheParameters) {
   }
   d().click(dialog, kButton, QStringLiteral("Ok"));
   d().waitForWindowGone(dialog);
-  d().waitForWindow(kPrinterChoice);
-  d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
-  d().waitForWindowGone(kPrinterChoice);
+  takeTheProposedPrinter();
   d().waitForWindow(win);
   const QVariantList stored = waitForStored(
       QStringLiteral("parameter record 1"),
@@ -4988,9 +4884,7 @@ TEST_P(SuiteOnScreen, TheXmlCleanerWritesTheCleanedCopy) {
     source.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>perch\xE9 \xA3\x35</a>\r\n");
   }
   const QString cleaner = QStringLiteral("Sostituzione caratteri non ammessi su file XML");
-  d().chooseMenu(QStringLiteral("BILANCIO"), QStringLiteral("Sostituzione Caratteri su File XML"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
+  logInFromTheMenu(QStringLiteral("BILANCIO"), QStringLiteral("Sostituzione Caratteri su File XML"));
   d().waitForWindow(cleaner);
   d().click(cleaner, kText, QStringLiteral("Path"));
   d().type(folder);
@@ -5094,9 +4988,7 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorsEmptyBoxesArePassedByTabAndTheRunNamesTh
 TEST_P(SuiteOnScreen, TheUnemploymentDeclarationsAskForTheYearsParametersThenPrint) {
   const QString win = QStringLiteral("DICHIARAZIONE PER INDENNITA' DI DISOCCUPAZIONE");
   startAndSetPassword();
-  d().chooseMenu(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampa Modelli Disoccupazione"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
+  logInFromTheMenu(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampa Modelli Disoccupazione"));
   QString dialog;
   const auto shownParameters = [&](const Tree& now) {
     for (const Node& n : now.nodes())
@@ -5234,9 +5126,7 @@ TEST_P(SuiteOnScreen, TheSqlToolRunsACommandFileAndUndoesItOnNo) {
   ASSERT_FALSE(editor.isEmpty());
   setSetting(QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Sql"), editor);
   const QString tool = QStringLiteral("Esecuzione Comandi SQL su Data Base Di Voved In Rete");
-  d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Esecuzione comandi SQL"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
+  logInFromTheMenu(QStringLiteral("UTILITA'"), QStringLiteral("Esecuzione comandi SQL"));
   d().waitForWindow(tool);
   d().click(tool, kText, QStringLiteral("Nome del file da modificare o da creare"));
   d().type(QStringLiteral("prova.sql"));
@@ -5281,9 +5171,7 @@ TEST_P(SuiteOnScreen, TheSqlToolRunsACommandFileAndUndoesItOnNo) {
 TEST_P(SuiteOnScreen, ACollectionIsSpreadOverTwoProjects) {
   startAndSetPassword();
   const QString tool = QStringLiteral("Esecuzione Comandi SQL su Data Base Di Voved In Rete");
-  d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Associazione Progetti/Attività a Reversali"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
+  logInFromTheMenu(QStringLiteral("UTILITA'"), QStringLiteral("Associazione Progetti/Attività a Reversali"));
   d().waitForWindow(tool);
   // From the year through the search button, the check box and the list into the grid: leaving
   // the list takes its first line over (order 1, 400 to spread).
@@ -6739,9 +6627,7 @@ TEST_P(SuiteOnScreen, TheInventoryExportWritesTheNineSidiFiles) {
       return now.messageBox() < 0 || !now.labels(now.messageBox()).contains(question);
     });
   };
-  d().chooseMenu(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Inventario verso Sidi"));
-  logIn(kPassword);
-  d().waitForWindowGone(kLogin);
+  logInFromTheMenu(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Inventario verso Sidi"));
   d().waitForWindow(dialog);
   d().click(dialog, kButton, QStringLiteral("Annulla"));
   clickInMessage(QStringLiteral("I parametri di testata non sono completi. Vuoi abbandonare la funzione ?"),
@@ -6758,9 +6644,7 @@ TEST_P(SuiteOnScreen, TheInventoryExportWritesTheNineSidiFiles) {
   fill(QStringLiteral("Anno di Gestione"), QStringLiteral("2024"));
   d().click(dialog, kButton, QStringLiteral("Ok"));
   d().waitForWindowGone(dialog);
-  d().waitForWindow(kPrinterChoice);
-  d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
-  d().waitForWindowGone(kPrinterChoice);
+  takeTheProposedPrinter();
   d().waitForWindow(win);
   EXPECT_EQ(d().setting(QStringLiteral("EXPORT INVENTARIO"), QStringLiteral("Cod_Scu_Ut")), QStringLiteral("0001"));
 

@@ -3,7 +3,6 @@
 #include "e2e/flow.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -11,79 +10,32 @@
 
 #include <cstdio>
 #include <memory>
-#include <ostream>
-#include <string>
 
 namespace e2e {
-
-// Given with the other flows: the screen's name.
-void PrintTo(const Screen& screen, std::ostream* out);
 
 // Named apart from the other flows' file-local names, with which it may share a unity batch.
 namespace flussi_desk {
 namespace {
 
-
-
 // One desktop with a window manager is enough here: what these flows check does not depend on the
 // screen's size.
 constexpr Screen kScreens[] = {{"Screen1366x768WindowManager", 1366, 768, true}};
 
-class DesktopUfficio : public ::testing::TestWithParam<Screen> {
+class DesktopUfficio : public FlowTest, public ::testing::WithParamInterface<Screen> {
  protected:
-  void SetUp() override { flow_.open(GetParam()); }
-  void TearDown() override { flow_.close(HasFailure()); }
-  Desktop& d() { return flow_.desktop(); }
-
-  void waitForMainWindow() {
-    QString title;
-    d().waitUntil(QStringLiteral("the main window"), [&](const Tree& t) {
-      for (const Node& n : t.nodes())
-        if (n.role == QLatin1String("frame") && n.showing && n.name.startsWith(kMainTitle)) title = n.name;
-      return !title.isEmpty();
-    });
-    d().waitForWindow(title);
-  }
+  Screen screen() const override { return GetParam(); }
 
   // A fresh home: the suite on the demo, the administrator's password set at the first start.
   void startOnAFreshHome() {
     d().startSuite(Demo::MadeBefore);
-    d().waitForWindow(kPasswordDialog);
-    d().click(kPasswordDialog, kPasswordBox, QStringLiteral("Nuova password"));
-    d().type(kPassword);
-    d().click(kPasswordDialog, kPasswordBox, QStringLiteral("Conferma nuova password"));
-    d().type(kPassword);
-    d().click(kPasswordDialog, kButton, QStringLiteral("OK"));
-    d().waitForWindowGone(kPasswordDialog);
-    waitForMainWindow();
+    setTheAdministratorsPassword();
   }
 
   // The staff print window from the menu, logging in; a fresh home takes the printer proposed.
   void openStaffWindow() {
-    d().chooseMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampe Parametriche da Personale"));
-    const Tree t = d().waitForWindow(kLogin);
-    const int user = t.find(t.window(kLogin), kText, QStringLiteral("Utente"));
-    ASSERT_GE(user, 0);
-    if (t.nodes()[std::size_t(user)].text != QLatin1String("ADMIN")) {
-      d().click(kLogin, kText, QStringLiteral("Utente"));
-      d().type(QStringLiteral("ADMIN"));
-    }
-    d().click(kLogin, kPasswordBox, QStringLiteral("Password"));
-    d().type(kPassword);
-    d().click(kLogin, kButton, QStringLiteral("OK"));
-    d().waitForWindowGone(kLogin);
-    d().waitForWindow(kPrinterChoice);
-    d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
-    d().waitForWindowGone(kPrinterChoice);
+    logInFromTheMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampe Parametriche da Personale"));
+    takeTheProposedPrinter();
     d().waitForWindow(kStaff);
-  }
-
-  void choose(const QString& window, const QString& option) {
-    d().click(window, kBox, option);
-    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(option), [&](const Tree& t) {
-      const int box = t.find(t.window(window), kBox, option);
-      return box >= 0 && t.nodes()[std::size_t(box)].checked;
-    });
   }
 
   // The message box on the screen now, closed with Return once read; gives its text.
@@ -96,13 +48,7 @@ class DesktopUfficio : public ::testing::TestWithParam<Screen> {
     });
     return said;
   }
-
-  FlowDesktop flow_;
 };
-
-std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
-  return info.param.name;
-}
 
 // The test desktop has no program for PDF files: "?" says so, and where the manual lies, which is
 // where the manual is indeed; no error number, no routine's name.
@@ -171,22 +117,7 @@ TEST_P(DesktopUfficio, APdfSaveOnAFreshHomeProposesTheDocumentsFolder) {
 
   // The save dialog, its name field in focus: only a name is typed, no folder.
   QString dialog;
-  d().waitUntil(QStringLiteral("the save dialog"), [&](const Tree& now) {
-    for (const Node& n : now.nodes())
-      if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
-          n.name != kPrinterChoice) {
-        dialog = n.name;
-        return true;
-      }
-    return false;
-  });
-  QElapsedTimer focusWait;
-  focusWait.start();
-  d().waitUntil(QStringLiteral("the focus in the save dialog"), [&](const Tree& now) {
-    for (const int box : now.all(now.window(dialog), QStringLiteral("text")))
-      if (now.nodes()[std::size_t(box)].focused) return true;
-    return focusWait.elapsed() > 5000;
-  });
+  waitForTheSaveDialog(dialog);
   d().screenshot(QStringLiteral("save-dialog"));
   d().key(QStringLiteral("ctrl+a"));
   d().type(QStringLiteral("elenco-personale.pdf"));
