@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -703,6 +705,33 @@ struct Cell {
 };
 static_assert(sizeof(Cell) == 16);
 
+// Texts kept one after the other in blocks of a megabyte: a large sheet's texts grow by a block at a
+// time, never copied whole as one string that grows is (twice its size while it moves). A text lies
+// in one block; where it starts (below 4 GB) says which.
+class TextStore {
+ public:
+  // Keeps `text`, giving where it starts.
+  std::uint32_t add(const std::string& text) {
+    // The longest text a record can make (65,535 characters, four bytes each at most) fits a block.
+    if (text.size() > kBlock) refuse(limits::kDamaged);
+    if (blocks_.empty() || kBlock - used_ < text.size()) {
+      if (blocks_.size() >= (std::uint64_t(1) << 32) / kBlock) refuse(limits::kOutOfMemory);
+      blocks_.emplace_back(new char[kBlock]);
+      used_ = 0;
+    }
+    const std::uint64_t at = std::uint64_t(blocks_.size() - 1) * kBlock + used_;
+    std::memcpy(blocks_.back().get() + used_, text.data(), text.size());
+    used_ += text.size();
+    return std::uint32_t(at);
+  }
+  const char* data(std::uint32_t at) const { return blocks_[at / kBlock].get() + at % kBlock; }
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t(1) << 20;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t used_ = 0;
+};
+
 // The latest serial day a date of the spreadsheet can be (31 December 9999).
 constexpr double kLastSerialDay = 2'958'465;
 
@@ -857,10 +886,9 @@ class Workbook {
         // is damage.
         break;
       }
-      const std::size_t at = sharedText_.size();
-      appendUtf8(units_, sharedText_);
-      if (sharedText_.size() > 0xFFFFFFFFu) refuse(limits::kOutOfMemory);
-      shared_.push_back({std::uint32_t(at), std::uint32_t(sharedText_.size() - at)});
+      utf8_.clear();
+      appendUtf8(units_, utf8_);
+      shared_.push_back({sharedText_.add(utf8_), std::uint32_t(utf8_.size())});
     }
   }
 
@@ -995,11 +1023,11 @@ class Workbook {
 
   // A text of the sheet's own (a LABEL, a formula's STRING) into the cell, from `at` in its record.
   bool ownText(Records& records, std::size_t at, Cell& cell) {
-    const std::size_t start = ownText_.size();
+    utf8_.clear();
     if (biff8_) {
       Cursor cursor(records, at);
       if (!cursor.unicodeText(false, units_)) return false;
-      appendUtf8(units_, ownText_);
+      appendUtf8(units_, utf8_);
     } else {
       const Record& r = records.current();
       if (at + 2 > r.size) return false;
@@ -1007,11 +1035,14 @@ class Workbook {
       if (at + 2 + length > r.size) return false;
       std::string text;
       codePage_.append(r.data + at + 2, length, text);
-      ownText_.append(text.c_str());
+      utf8_.append(text.c_str());
     }
-    if (ownText_.size() > 0xFFFFFFFFu) refuse(limits::kOutOfMemory);
-    cell.value.text = {std::uint32_t(start), std::uint32_t(ownText_.size() - start)};
-    if (cell.value.text.length == 0) cell.kind = 'e';
+    if (utf8_.empty()) {
+      cell.value.text = {0, 0};
+      cell.kind = 'e';
+      return true;
+    }
+    cell.value.text = {ownText_.add(utf8_), std::uint32_t(utf8_.size())};
     return true;
   }
 
@@ -1123,10 +1154,10 @@ class Workbook {
                      std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hours, t.minutes, t.seconds)));
         return;
       }
-      case 't': putField('t', ownText_.data() + c.value.text.at, c.value.text.length); return;
+      case 't': putField('t', ownText_.data(c.value.text.at), c.value.text.length); return;
       case 's': {
         const SharedText& t = shared_[c.value.shared];
-        putField('t', sharedText_.data() + t.at, t.length);
+        putField('t', t.length ? sharedText_.data(t.at) : "", t.length);
         return;
       }
       default: return;
@@ -1201,7 +1232,7 @@ class Workbook {
   std::vector<std::uint16_t> xfFormats_;
   std::vector<Shown> formats_;
   std::u16string units_;
-  std::string sharedText_;
+  TextStore sharedText_;
   std::vector<SharedText> shared_;
   bool hasSheet_ = false;
   std::uint64_t sheetOffset_ = 0;
@@ -1209,8 +1240,11 @@ class Workbook {
   bool dimension_ = false;
   std::uint64_t rows_ = 0, columns_ = 0;
   std::uint64_t maxRow_ = 0, maxColumn_ = 0;
-  std::string ownText_;
-  std::vector<Cell> cells_;
+  TextStore ownText_;
+  // The last text read, before it is kept.
+  std::string utf8_;
+  // In blocks, as the texts: a sheet of a million cells is not copied whole as it grows.
+  std::deque<Cell> cells_;
   bool inOrder_ = true;
 };
 
