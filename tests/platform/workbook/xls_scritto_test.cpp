@@ -97,6 +97,23 @@ TEST(XlsScritto, UnaCartellaGrandeSiRileggeCellaPerCella) {
     EXPECT_EQ(tenuto.row(r), previste.at(r));
 }
 
+// Long shared texts are read again from the file as their cells are written: repeated in every row
+// (a few, and more than are kept at hand, some longer than a record), cell after cell in any order of
+// the table, each reads as written.
+TEST(XlsScritto, ITestiLunghiRipetutiSiRileggonoInOgniCella) {
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QStringLiteral("ripetuti.xls"));
+  QList<QStringList> righe;
+  for (int r = 0; r < 600; ++r) {
+    const QString poche = QStringLiteral("DESCRIZIONE %1 ").arg(r % 3) + QString(60, QChar(u'a' + r % 3));
+    const QString molte = QStringLiteral("TESTO %1 ").arg((r * 37) % 150) + QString(3000, QChar(u'è'));
+    const QString unica = QStringLiteral("RIGA %1 ").arg(r) + QString(200 + r, QChar(u'x'));
+    righe.append({poche, molte, unica, QStringLiteral("C%1").arg(r % 7), poche});
+  }
+  ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Alunni"), righe));
+  confronta(platform::workbook::readXlsFirstSheet(percorso), attese(righe));
+}
+
 // Held in part: each row is told as it comes, whole and in order, and the sheet holds only the cells
 // left in it (those emptied, or taken off the row's end, read empty), texts across records as well.
 TEST(XlsScritto, UnFoglioTenutoInParteTieneSoloLeCelleLasciate) {

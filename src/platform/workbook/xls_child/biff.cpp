@@ -541,6 +541,7 @@ class CodePage {
 // Appends UTF-16 code units as UTF-8, up to the first NUL (a text ends there, as it always did in
 // the suite). A lone half of a surrogate pair is not a character: the text is refused.
 void appendUtf8(const std::u16string& units, std::string& into) {
+  into.reserve(into.size() + units.size());
   for (std::size_t i = 0; i < units.size(); ++i) {
     std::uint32_t c = units[i];
     if (c == 0) return;
@@ -630,13 +631,17 @@ class Cursor {
         wide = records_.current().data[at_++] & 0x01;
         continue;
       }
+      // As many characters as this record holds of the text, at once.
       const unsigned char* data = records_.current().data;
       if (wide) {
         if (left() < 2) return false;
-        units.push_back(char16_t(le16(data + at_)));
-        at_ += 2;
+        const std::size_t n = std::min<std::size_t>(length - units.size(), left() / 2);
+        for (std::size_t i = 0; i < n; ++i) units.push_back(char16_t(le16(data + at_ + 2 * i)));
+        at_ += 2 * n;
       } else {
-        units.push_back(char16_t(data[at_++]));
+        const std::size_t n = std::min<std::size_t>(length - units.size(), left());
+        units.append(data + at_, data + at_ + n);
+        at_ += n;
       }
     }
     return skip(4ull * runs + extra);
