@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -289,20 +290,45 @@ class Compound {
   StreamEntry root_;
 };
 
-// Reads a stream in order through its extents, a large piece of the file at a time.
+// Reads a stream in order through its extents, a large piece of the file at a time (`piece` bytes).
 class StreamReader {
  public:
   // `progress`, when given, is told how far the reading is after each piece: "P<read> <all>\n".
-  StreamReader(const InputFile& file, StreamPlace place, std::FILE* progress)
+  StreamReader(const InputFile& file, StreamPlace place, std::FILE* progress,
+               std::size_t piece = std::size_t(1) << 20)
       : file_(file),
         extents_(std::move(place.extents)),
         broken_(place.broken),
-        buffer_(kBuffer),
+        buffer_(piece),
         progress_(progress) {
-    for (const Extent& e : extents_) size_ += e.length;
+    starts_.reserve(extents_.size());
+    for (const Extent& e : extents_) {
+      starts_.push_back(size_);
+      size_ += e.length;
+    }
   }
 
   std::uint64_t position() const { return position_; }
+
+  // Reads on from `position` of the stream: from the piece held when it lies there.
+  void seek(std::uint64_t position) {
+    const std::uint64_t pieceStart = position_ - at_;
+    if (position >= pieceStart && position - pieceStart <= filled_) {
+      at_ = std::size_t(position - pieceStart);
+      position_ = position;
+      return;
+    }
+    at_ = filled_ = 0;
+    position_ = position;
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+    extent_ = after == starts_.begin() ? extents_.size() : std::size_t(after - starts_.begin()) - 1;
+    if (extent_ < extents_.size() && position - starts_[extent_] < extents_[extent_].length) {
+      inExtent_ = position - starts_[extent_];
+    } else {
+      extent_ = extents_.size();
+      inExtent_ = 0;
+    }
+  }
 
   // `n` bytes, or false when the stream ends before them (nothing taken then).
   bool read(unsigned char* into, std::size_t n) {
@@ -319,8 +345,6 @@ class StreamReader {
   }
 
  private:
-  static constexpr std::size_t kBuffer = 1 << 20;
-
   bool refill() {
     at_ = 0;
     filled_ = 0;
@@ -348,6 +372,7 @@ class StreamReader {
 
   const InputFile& file_;
   std::vector<Extent> extents_;
+  std::vector<std::uint64_t> starts_;  // where each extent starts in the stream
   bool broken_ = false;
   std::vector<unsigned char> buffer_;
   std::FILE* progress_;
@@ -420,6 +445,15 @@ class Records {
     return true;
   }
   const Record& current() const { return current_; }
+  // Makes the record that starts at `at` of the stream the current one, unless it is already.
+  bool at(std::uint64_t at) {
+    if (loaded_ && current_.at == at) return true;
+    pendingLoaded_ = false;
+    zero_ = false;
+    stream_.seek(at);
+    loaded_ = load(current_);
+    return loaded_;
+  }
   // Why there is no next record where a part of the workbook needs one: zeros in its place are
   // damage, a stream that ends there a copy cut short.
   int missing() const { return zero_ ? limits::kDamaged : limits::kIncomplete; }
@@ -443,6 +477,7 @@ class Records {
 
   StreamReader& stream_;
   Record current_, pending_;
+  bool loaded_ = false;  // for at(): current_ holds a record
   bool pendingLoaded_ = false;
   bool pendingThere_ = false;
   bool zero_ = false;
@@ -576,6 +611,10 @@ void appendUtf8(const std::u16string& units, std::string& into) {
 class Cursor {
  public:
   Cursor(Records& records, std::size_t at) : records_(records), at_(at) {}
+
+  // Where the next field starts: the stream position of its record, and where in the record.
+  std::uint64_t recordAt() const { return records_.current().at; }
+  std::size_t offset() const { return at_; }
 
   bool byte(unsigned char& b) {
     if (!ensure()) return false;
@@ -797,7 +836,12 @@ class Workbook {
     Compound compound(file_);
     const StreamEntry stream = compound.find("Workbook", "Book");
     if (!stream.found) refuse(limits::kNoWorkbook);
-    StreamReader reader(file_, compound.place(stream), progress_);
+    StreamPlace place = compound.place(stream);
+    // The long shared texts are read again from the file as the cells that show them are written, a
+    // record at a time.
+    again_ = std::make_unique<StreamReader>(file_, place, nullptr, kMostRecord + 4);
+    againRecords_ = std::make_unique<Records>(*again_);
+    StreamReader reader(file_, std::move(place), progress_);
     Records records(reader);
     readGlobals(records);
     findSheet(records);
@@ -886,6 +930,8 @@ class Workbook {
     shared_.reserve(std::min<std::uint32_t>(count, 1u << 16));
     Cursor cursor(records, 8);
     for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint64_t record = cursor.recordAt();
+      const std::size_t offset = cursor.offset();
       if (!cursor.unicodeText(false, units_)) {
         // The table ends before the count it gave: the texts read stand, a cell naming a missing one
         // is damage.
@@ -893,8 +939,43 @@ class Workbook {
       }
       utf8_.clear();
       appendUtf8(units_, utf8_);
-      shared_.push_back({sharedText_.add(utf8_), std::uint32_t(utf8_.size())});
+      const auto length = std::uint32_t(utf8_.size());
+      if (length <= kHeldShared) {
+        shared_.push_back({sharedText_.add(utf8_), length});
+      } else {
+        shared_.push_back({std::uint32_t(far_.size()), length | kFar});
+        far_.push_back({record, std::uint32_t(offset), checksum(utf8_)});
+      }
     }
+  }
+
+  // A shared text longer than those kept, read again where it was first read: the same bytes, or
+  // the file changed under the reading (damage).
+  const std::string& farText(std::uint32_t index, std::uint32_t length) {
+    // A long text the sheet repeats (a column of the same description) is read once for its cells in
+    // a row: the latest few are kept.
+    Recent& recent = recent_[index % recent_.size()];
+    if (recent.index == index) return recent.text;
+    const FarText& f = far_[index];
+    if (!againRecords_->at(f.record)) refuse(limits::kDamaged);
+    const std::uint16_t type = againRecords_->current().type;
+    if ((type != kSst && type != kContinue) || f.offset > againRecords_->current().size)
+      refuse(limits::kDamaged);
+    Cursor cursor(*againRecords_, f.offset);
+    if (!cursor.unicodeText(false, units_)) refuse(limits::kDamaged);
+    utf8_.clear();
+    appendUtf8(units_, utf8_);
+    if (utf8_.size() != length || checksum(utf8_) != f.checksum) refuse(limits::kDamaged);
+    if (length > kRecentBytes) return utf8_;
+    recent.index = index;
+    recent.text = utf8_;
+    return recent.text;
+  }
+
+  static std::uint32_t checksum(const std::string& text) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
   }
 
   // Skips the other parts of the stream up to where the first sheet starts.
@@ -972,7 +1053,7 @@ class Workbook {
           if (r.size < 10) refuse(limits::kDamaged);
           const std::uint32_t index = le32(r.data + 6);
           if (index >= shared_.size()) refuse(limits::kDamaged);
-          cell.kind = shared_[index].length ? 's' : 'e';
+          cell.kind = (shared_[index].length & ~kFar) != 0 ? 's' : 'e';
           cell.value.shared = index;
           addCell(cell);
           break;
@@ -1162,7 +1243,13 @@ class Workbook {
       case 't': putField('t', ownText_.data(c.value.text.at), c.value.text.length); return;
       case 's': {
         const SharedText& t = shared_[c.value.shared];
-        putField('t', t.length ? sharedText_.data(t.at) : "", t.length);
+        const std::uint32_t length = t.length & ~kFar;
+        if (t.length & kFar) {
+          const std::string& text = farText(t.at, length);
+          putField('t', text.data(), text.size());
+        } else {
+          putField('t', length ? sharedText_.data(t.at) : "", length);
+        }
         return;
       }
       default: return;
@@ -1177,7 +1264,7 @@ class Workbook {
       if (c.kind == 't')
         n += c.value.text.length;
       else if (c.kind == 's')
-        n += shared_[c.value.shared].length;
+        n += shared_[c.value.shared].length & ~kFar;
       n += 48;
     }
     return n;
@@ -1224,9 +1311,25 @@ class Workbook {
     put("Z\n", 2);
   }
 
+  // A shared text: kept (where in sharedText_), or, longer than kHeldShared bytes, read again when
+  // written (kFar in its length, its place in far_).
   struct SharedText {
     std::uint32_t at, length;
   };
+  struct FarText {
+    std::uint64_t record;  // where its record starts in the stream
+    std::uint32_t offset;  // where in that record's data it starts
+    std::uint32_t checksum;
+  };
+  // The longest shared text kept: codes, names, dates and the like, which cells repeat; the longer
+  // ones, which take most of a large sheet's bytes, are each read again as their cells are written.
+  static constexpr std::uint32_t kHeldShared = 48;
+  static constexpr std::uint32_t kFar = 0x80000000u;
+  struct Recent {
+    std::uint32_t index = ~0u;
+    std::string text;
+  };
+  static constexpr std::uint32_t kRecentBytes = 2048;
 
   const InputFile& file_;
   std::FILE* out_;
@@ -1239,6 +1342,10 @@ class Workbook {
   std::u16string units_;
   TextStore sharedText_;
   std::vector<SharedText> shared_;
+  std::vector<FarText> far_;
+  std::unique_ptr<StreamReader> again_;
+  std::unique_ptr<Records> againRecords_;
+  std::array<Recent, 64> recent_;
   bool hasSheet_ = false;
   std::uint64_t sheetOffset_ = 0;
   std::string sheetName_;
@@ -1258,7 +1365,8 @@ class Workbook {
 bool writeFirstSheet(const char* path, std::FILE* out, std::FILE* progress) {
   std::fputs("BRXLS 1\n", out);
   // The sheet is written only once all of it was read: a refusal found on the way is the only thing
-  // after the first line.
+  // after the first line. Only a long shared text that reads otherwise the second time (the file
+  // changed under the reading) is refused while the cells are written, after those before it.
   int code = 0;
   try {
     const InputFile file(path);
