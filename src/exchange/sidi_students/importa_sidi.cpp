@@ -149,7 +149,8 @@ class Corsa_Sidi {
   bool vuota(const platform::workbook::Row& celle) const;
   // Whether data row `r` of the sheet held nothing in the heading's columns (told as it was read).
   bool vuota(qsizetype r) const;
-  // What the run keeps of row `r` as the sheet is read (see leggi()).
+  // What the run keeps of row `r` as the sheet is read: the heading whole; of a data row, whether it
+  // holds anything, and the cells of the columns the run reads (usata()).
   void tieni(qsizetype r, platform::workbook::Row& celle);
   bool usata(int colonna) const;
   int larghezzaCodice(int colonna) const;
@@ -285,11 +286,14 @@ int colonneIntestazione(const platform::workbook::Row& intest) {
   return colonne;
 }
 
-// The columns of a data row the run reads: the school's code, the school year and the year of the
-// course, the class and section of the attending students, and the student's own from the tax code
-// on. The others (the SIDI download has long texts among them) only tell whether the row is empty.
+// The columns of a data row the run reads: the school's code (whose order tells an attending
+// workbook's columns, read even past the heading's), the school year and the year of the course, the
+// class and section of the attending students, and the student's own from the tax code on. The others
+// (the SIDI download has long texts among them) only tell whether the row is empty.
 bool Corsa_Sidi::usata(int colonna) const {
-  if (colonna >= 2 && colonna <= 4) return true;
+  if (colonna == 2) return true;
+  if (colonna > colonne_) return false;
+  if (colonna >= 3 && colonna <= 4) return true;
   if (!iscritti() && (colonna == 5 || colonna == 6)) return true;
   return colonna >= cLettura_ && colonna <= cLettura_ + 10;
 }
@@ -311,7 +315,7 @@ void Corsa_Sidi::tieni(qsizetype r, platform::workbook::Row& celle) {
   if (cLettura_ == 0)
     cLettura_ = iscritti() ? Pcf_Iscritti : Pcf_Per_Ordine(Testo_Cella_Sidi(celle.value(1)).mid(2, 2));
   for (int col = 1; col <= celle.size(); ++col)
-    if (col > colonne_ || !usata(col)) celle[col - 1] = Cell();
+    if (!usata(col)) celle[col - 1] = Cell();
 }
 
 bool Corsa_Sidi::intestazione() {

@@ -417,6 +417,23 @@ TEST_F(ImportaSidi, ARowWithOnlyAnUnreadColumnIsNotEmpty) {
   }
 }
 
+// The school's order of an attending workbook is read from the first data row's school code, also
+// when the heading ends before that column.
+TEST_F(ImportaSidi, TheOrderIsReadPastAShortHeading) {
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QStringLiteral("intestazione_corta.xls"));
+  ASSERT_TRUE(
+      support::Scrivi_Xls(percorso, QStringLiteral("Alunni"),
+                          {{QStringLiteral("Progressivo")},
+                           {QStringLiteral("1"), QStringLiteral("PGAA812012"), QStringLiteral("2024")}}));
+  const QString messaggio = QStringLiteral(
+      "Attenzione, il file selezionato è riferito ad una scuola dell'infanzia. Impossibile Proseguire.");
+  host().answerMessage(mb::Ok, messaggio);
+  ss::Scelte_Sidi s = scelte(QStringLiteral("0003"), QStringLiteral("1A"), ss::Elenco_Sidi::Frequentanti);
+  EXPECT_FALSE(ss::Importa_Sidi(ambiente(), s, percorso, QStringLiteral("intestazione_corta.xls")).eseguita);
+  EXPECT_EQ(host().messages().back().text, messaggio);
+}
+
 TEST_F(ImportaSidi, AFileThatIsNotAWorkbookIsRefusedBeforeAnything) {
   const char* const file[] = {"finto_xlsx.xls", "pagina.xls", "testo_utf16.xls", "manca.xls"};
   const Stato_Tabelle prima = stato();
