@@ -244,8 +244,9 @@ class ReaderOutput {
 
   // Waits a slice for what the process writes and takes it.
   void pull() {
-    if (reader_.bytesAvailable() == 0 && reader_.state() != QProcess::NotRunning) {
-      if (deadline_.hasExpired()) throw stop(tooLong());
+    const bool running = reader_.state() != QProcess::NotRunning;
+    if (running && deadline_.hasExpired()) throw stop(tooLong());
+    if (running && reader_.bytesAvailable() == 0) {
       reader_.waitForReadyRead(
           int(qBound<qint64>(qint64(1), deadline_.remainingTime(), qint64(watch_ ? 100 : 200))));
     }

@@ -56,8 +56,8 @@ struct ReadingStopped {};
 
 // What a held sheet keeps of a row, chosen as the rows come from the reader's process (in order, from
 // row 0, each with all its cells; none for a sheet of no columns): the cells `keep` empties (or takes
-// off the row's end) are let go, the others held as they came. A reading that keeps only what its run needs
-// takes that, not the whole sheet's text.
+// off the row's end) are let go, the others held as they came. A reading that keeps only what its
+// run needs takes that, not the whole sheet's text.
 using RowKeep = std::function<void(qsizetype r, Row& cells)>;
 
 // A sheet held as the text the reader's process handed back, each row's cells made when asked: a
