@@ -45,11 +45,20 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <mimalloc.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -858,17 +867,84 @@ void PuliziaXml100MB(benchmark::State& state) {
   if (bench::Fallita_Per_Errori(state, testi)) return;
 }
 
-// The most memory (bytes) any child process of this one that has ended took at its peak.
-qint64 piccoFigli() {
-  rusage uso{};
-  return getrusage(RUSAGE_CHILDREN, &uso) == 0 ? qint64(uso.ru_maxrss) * 1024 : -1;
-}
+// The peak of the memory (bytes) of the .xls reader's processes this one starts while it watches: each
+// one's own high-water mark ("VmHWM" of /proc/<pid>/status), read every two milliseconds while it
+// runs; after its peak every reading shows it, and the reader ends only after writing what it read.
+// The peak getrusage() gives for children is the greatest of any child that ever ended (a run after
+// that of a larger file shows the larger one's), and it counts a child's copy of this process
+// between its start and the reader's own program.
+class PiccoLettore {
+ public:
+  PiccoLettore() : osservatore_([this] { osserva(); }) {}
+  ~PiccoLettore() { ferma(); }
+  PiccoLettore(const PiccoLettore&) = delete;
+  PiccoLettore& operator=(const PiccoLettore&) = delete;
+
+  // Stops watching; the peak seen, 0 when no reader was seen.
+  qint64 ferma() {
+    fine_ = true;
+    if (osservatore_.joinable()) osservatore_.join();
+    return picco_;
+  }
+
+ private:
+  static qint64 leggi(const char* percorso, char* testo, std::size_t n) {
+    const int fd = ::open(percorso, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const ssize_t letti = ::read(fd, testo, n - 1);
+    ::close(fd);
+    if (letti < 0) return -1;
+    testo[letti] = '\0';
+    return letti;
+  }
+  // The high-water mark of the process `pid` in bytes when it runs the reader's program, else 0.
+  static qint64 hwmLettore(long pid) {
+    char percorso[64], programma[4096];
+    std::snprintf(percorso, sizeof percorso, "/proc/%ld/exe", pid);
+    const ssize_t n = ::readlink(percorso, programma, sizeof programma - 1);
+    if (n <= 0) return 0;
+    programma[n] = '\0';
+    if (std::strstr(programma, "brondal-xls-reader") == nullptr) return 0;
+    char stato[8192];
+    std::snprintf(percorso, sizeof percorso, "/proc/%ld/status", pid);
+    if (leggi(percorso, stato, sizeof stato) <= 0) return 0;
+    const char* voce = std::strstr(stato, "VmHWM:");
+    return voce != nullptr ? std::atoll(voce + 6) * 1024 : 0;
+  }
+  void osserva() {
+    char figli[4096];
+    while (!fine_) {
+      if (DIR* compiti = ::opendir("/proc/self/task")) {
+        while (const dirent* compito = ::readdir(compiti)) {
+          if (compito->d_name[0] == '.') continue;
+          char percorso[320];
+          std::snprintf(percorso, sizeof percorso, "/proc/self/task/%s/children", compito->d_name);
+          if (leggi(percorso, figli, sizeof figli) <= 0) continue;
+          for (char* p = figli; *p != '\0';) {
+            char* fine = nullptr;
+            const long pid = std::strtol(p, &fine, 10);
+            if (fine == p) break;
+            picco_ = std::max<qint64>(picco_, hwmLettore(pid));
+            p = fine;
+          }
+        }
+        ::closedir(compiti);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  std::atomic<bool> fine_{false};
+  std::atomic<qint64> picco_{0};
+  std::thread osservatore_;
+};
 
 // The SIDI import of a full "Alunni Iscritti" workbook (65,535 new students enrolled in the first
 // year of the lower secondary school, one a row, in the columns of the SIDI download), whose
 // unchecked columns "Indirizzo" and "Tempo Scuola" hold long texts, every one different, `ripetizioni`
 // times a sentence of 52 characters: 11 make about 100 MB, 7 about 70 MB. The workbook is read by the
-// reader's own process: its peak is counted beside this process's, against the file's size.
+// reader's own process: its peak (PiccoLettore) is counted beside this process's, against the file's
+// size.
 void alunniSidiGrande(benchmark::State& state, int ripetizioni) {
   namespace ss = exchange::sidi_students;
   bench::HostSiOk host;
@@ -923,7 +999,8 @@ void alunniSidiGrande(benchmark::State& state, int ripetizioni) {
     return;
   }
   ss::Scelte_Sidi scelte = bench::Scelte_Sidi_1A(banco.ambiente);
-  const qint64 figliPrima = piccoFigli();
+  // Watching from before the measure: the watcher's own memory is not the run's.
+  PiccoLettore lettore;
   ss::Esito_Sidi esito;
   misura(state, percorso, [&] {
     esito = ss::Importa_Sidi(banco.ambiente, scelte, percorso, QStringLiteral("Alunni_Iscritti_grande.xls"));
@@ -938,13 +1015,14 @@ void alunniSidiGrande(benchmark::State& state, int ripetizioni) {
       state.SkipWithError(qPrintable(QStringLiteral("refused: ") + testo));
       return;
     }
-  const qint64 figli = piccoFigli();
+  const qint64 figli = lettore.ferma();
+  if (figli <= 0) {
+    state.SkipWithError("the reader's process was not seen");
+    return;
+  }
   const qint64 byte = QFile(percorso).size();
   state.counters["studenti"] = esito.importati;
-  // The reader's process is the only child of the run; the peak of an earlier one would show as no
-  // rise, and then the figure is only a bound.
   state.counters["MB_lettore"] = double(figli) / (1024 * 1024);
-  state.counters["lettore_misurato"] = figli > figliPrima ? 1 : 0;
   const double padre = state.counters["MB_picco"];
   state.counters["volte_il_file_con_lettore"] = (padre * 1024 * 1024 + double(figli)) / double(byte);
   state.counters["entro_3_volte_con_lettore"] =

@@ -147,6 +147,12 @@ class Corsa_Sidi {
 
   Riga_Sidi rigaBuffer(const platform::workbook::Row& celle) const;
   bool vuota(const platform::workbook::Row& celle) const;
+  // Whether data row `r` of the sheet held nothing in the heading's columns (told as it was read).
+  bool vuota(qsizetype r) const;
+  // What the run keeps of row `r` as the sheet is read: the heading whole; of a data row, whether it
+  // holds anything, and the cells of the columns the run reads (usata()).
+  void tieni(qsizetype r, platform::workbook::Row& celle);
+  bool usata(int colonna) const;
   int larghezzaCodice(int colonna) const;
   QString intestazioneColonna(int colonna) const;
   bool rifiutaCella(long riga, int colonna, const QString& motivo);
@@ -163,8 +169,11 @@ class Corsa_Sidi {
   QString nomeFile_;
   QString percorso_;  // native, named by the refusal of a workbook of another structure
   QString foglio_;
-  // The sheet held as the reader's text; a row's cells are made when the run reaches it.
+  // The sheet held as the reader's text, but for the cells the run never reads; a row's cells are made
+  // when the run reaches it.
   platform::workbook::HeldSheet righe_;
+  std::vector<bool> piene_;  // by row: whether it holds anything in the heading's columns
+  int cLettura_ = 0;         // the tax-code column the reading found, 0 before the first data row
   platform::workbook::Row intestazione_;
   int colonne_ = 0;
   int c_ = Pcf_Iscritti;
@@ -217,10 +226,12 @@ bool Corsa_Sidi::leggi(const QString& percorso) {
     return platform::long_work::stopRequested(ambiente_.host());
   };
   try {
-    righe_ = platform::workbook::readXlsFirstSheetHeld(percorso, guarda);
+    righe_ = platform::workbook::readXlsFirstSheetHeld(
+        percorso, guarda, [this](qsizetype r, platform::workbook::Row& celle) { tieni(r, celle); });
     foglio_ = righe_.name();
     if (righe_.rowCount() > 0) intestazione_ = righe_.row(0);
   } catch (const platform::Errore& e) {
+    piene_.clear();
     informaSidi(ambiente_, s_,
                 QStringLiteral("Il file ") + percorso_ +
                     QStringLiteral(" non è una cartella di lavoro Excel 97-2003 (.xls) leggibile: ") +
@@ -261,16 +272,60 @@ bool Corsa_Sidi::vuota(const platform::workbook::Row& celle) const {
   return true;
 }
 
+bool Corsa_Sidi::vuota(qsizetype r) const {
+  return r < 0 || std::size_t(r) >= piene_.size() || !piene_[std::size_t(r)];
+}
+
+// The columns are the heading cells up to the first empty one.
+int colonneIntestazione(const platform::workbook::Row& intest) {
+  const auto testoIntestazione = [&intest](int colonna) {
+    return colonna >= 1 && colonna <= intest.size() ? intest.at(colonna - 1).toText() : QString();
+  };
+  int colonne = 0;
+  while (colonne < Colonne_Sidi_Massime && !testoIntestazione(colonne + 1).isEmpty()) ++colonne;
+  return colonne;
+}
+
+// The columns of a data row the run reads: the school's code (whose order tells an attending
+// workbook's columns, read even past the heading's), the school year and the year of the course, the
+// class and section of the attending students, and the student's own from the tax code on. The others
+// (the SIDI download has long texts among them) only tell whether the row is empty.
+bool Corsa_Sidi::usata(int colonna) const {
+  if (colonna == 2) return true;
+  if (colonna > colonne_) return false;
+  if (colonna >= 3 && colonna <= 4) return true;
+  if (!iscritti() && (colonna == 5 || colonna == 6)) return true;
+  return colonna >= cLettura_ && colonna <= cLettura_ + 10;
+}
+
+void Corsa_Sidi::tieni(qsizetype r, platform::workbook::Row& celle) {
+  // The heading is kept whole: it names the columns, and the refusal of a cell names its own.
+  if (r == 0) {
+    colonne_ = colonneIntestazione(celle);
+    return;
+  }
+  const bool piena = !vuota(celle);
+  if (piene_.size() <= std::size_t(r)) piene_.resize(std::size_t(r) + 1, false);
+  piene_[std::size_t(r)] = piena;
+  if (!piena) {
+    celle.clear();
+    return;
+  }
+  // The tax code's column, as intestazione() finds it from the first data row.
+  if (cLettura_ == 0)
+    cLettura_ = iscritti() ? Pcf_Iscritti : Pcf_Per_Ordine(Testo_Cella_Sidi(celle.value(1)).mid(2, 2));
+  for (int col = 1; col <= celle.size(); ++col)
+    if (!usata(col)) celle[col - 1] = Cell();
+}
+
 bool Corsa_Sidi::intestazione() {
-  // The columns are the heading cells up to the first empty one.
   const platform::workbook::Row& intest = intestazione_;
   const auto testoIntestazione = [&intest](int colonna) {
     return colonna >= 1 && colonna <= intest.size() ? intest.at(colonna - 1).toText() : QString();
   };
-  colonne_ = 0;
-  while (colonne_ < Colonne_Sidi_Massime && !testoIntestazione(colonne_ + 1).isEmpty()) ++colonne_;
+  colonne_ = colonneIntestazione(intest);
   for (qsizetype r = 1; r < righe_.rowCount(); ++r)
-    if (!vuota(righe_.row(r))) {
+    if (!vuota(r)) {
       primaDati_ = int(r);
       break;
     }
@@ -336,8 +391,8 @@ bool Corsa_Sidi::controlla() {
   const int sezione = c_ == 9 ? 5 : 6;
   for (qsizetype r = 1; r < righe_.rowCount(); ++r) {
     if (fermata(0, r, righe_.rowCount())) return false;
+    if (vuota(r)) continue;
     const platform::workbook::Row celle = righe_.row(r);
-    if (vuota(celle)) continue;
     const Riga_Sidi riga = rigaBuffer(celle);
     if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) continue;
     const long numero = r + 1;
@@ -532,8 +587,8 @@ bool Corsa_Sidi::decidi() {
   }
   for (qsizetype r = 1; r < righe_.rowCount(); ++r) {
     if (fermata(1, r, righe_.rowCount())) return true;
+    if (vuota(r)) continue;
     const platform::workbook::Row celle = righe_.row(r);
-    if (vuota(celle)) continue;
     Riga_Sidi riga = rigaBuffer(celle);
     const bool prima = r == primaDati_;
     if (prima && !iscritti() && !primaRiga(riga)) return true;

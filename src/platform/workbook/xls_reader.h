@@ -54,10 +54,17 @@ using ReadingWatch = std::function<bool(qint64 done, qint64 total)>;
 // A reading stopped by its watch: nothing of the workbook was kept.
 struct ReadingStopped {};
 
+// What a held sheet keeps of a row, chosen as the rows come from the reader's process (in order, from
+// row 0, each with all its cells; none for a sheet of no columns): the cells `keep` empties (or takes
+// off the row's end) are let go, the others held as they came. A reading that keeps only what its
+// run needs takes that, not the whole sheet's text.
+using RowKeep = std::function<void(qsizetype r, Row& cells)>;
+
 // A sheet held as the text the reader's process handed back, each row's cells made when asked: a
 // large sheet takes about its text's size once, where rows of cells take several times it (a cell is
 // a value of its own, a text two bytes a character). All of it was checked when it was read, so a row
-// is always there to make. Rows and cells as readXlsFirstSheet() gives them.
+// is always there to make. Rows and cells as readXlsFirstSheet() gives them, but for those a RowKeep
+// let go (empty cells).
 class HeldSheet {
  public:
   const QString& name() const { return name_; }
@@ -68,7 +75,7 @@ class HeldSheet {
 
  private:
   friend HeldSheet holdSheet(const QString& path, bool reasonOnly, const XlsReaderLimits& within,
-                             const ReadingWatch& watch);
+                             const ReadingWatch& watch, const RowKeep& keep);
   // Where a row's first cell is: the item of the text that holds it, and how many empty cells of
   // that item (a run of them) belong to the rows before.
   struct Start {
@@ -82,7 +89,10 @@ class HeldSheet {
   QString name_;
 };
 
-// The first sheet of the workbook at `path`, held; the errors of readXlsFirstSheetNamed().
-HeldSheet readXlsFirstSheetHeld(const QString& path, const ReadingWatch& watch = {});
+// The first sheet of the workbook at `path`, held (only what `keep` leaves of each row, when given);
+// the errors of readXlsFirstSheetNamed(). The sheet is read as the reader's process writes it: what
+// `keep` was told of a workbook refused on the way is to be let go with it.
+HeldSheet readXlsFirstSheetHeld(const QString& path, const ReadingWatch& watch = {},
+                                const RowKeep& keep = {});
 
 }  // namespace platform::workbook

@@ -5,10 +5,12 @@
 #include "exchange/sidi_students/leggi_cf_alunno.h"
 #include "platform/workbook/xls_reader.h"
 #include "prova_sidi.h"
+#include "support/scrittura_xls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -341,6 +343,95 @@ TEST_F(ImportaSidi, EveryBadCellRefusesTheWholeWorkbook) {
     EXPECT_EQ(host().messages().back().style, mb::Exclamation);
     EXPECT_EQ(stato(), prima);
   }
+}
+
+// A row is empty by all the heading's columns, those the run never reads as well: one that holds only
+// a column of those is a student's row without a surname, refused as such.
+TEST_F(ImportaSidi, ARowWithOnlyAnUnreadColumnIsNotEmpty) {
+  const QStringList intestazione = {QStringLiteral("Progressivo"),
+                                    QStringLiteral("Codice Scuola"),
+                                    QStringLiteral("Anno Scolastico"),
+                                    QStringLiteral("Anno Corso"),
+                                    QStringLiteral("Indirizzo"),
+                                    QStringLiteral("Tempo Scuola"),
+                                    QStringLiteral("Codice Fiscale"),
+                                    QStringLiteral("Cognome"),
+                                    QStringLiteral("Nome"),
+                                    QStringLiteral("Sesso"),
+                                    QStringLiteral("Comune Nascita"),
+                                    QStringLiteral("Data Nascita"),
+                                    QStringLiteral("Cittadinanza"),
+                                    QStringLiteral("Comune Residenza"),
+                                    QStringLiteral("Provincia Residenza"),
+                                    QStringLiteral("Indirizzo Residenza"),
+                                    QStringLiteral("CAP")};
+  const QStringList studente = {QStringLiteral("1"),
+                                QStringLiteral("PGEE812012"),
+                                QStringLiteral("2024"),
+                                QStringLiteral("1"),
+                                QStringLiteral("PRIMARIA"),
+                                QStringLiteral("27 ORE"),
+                                QStringLiteral("VRDGNN17A01G478Z"),
+                                QStringLiteral("VERDI"),
+                                QStringLiteral("GIANNI"),
+                                QStringLiteral("M"),
+                                QStringLiteral("0001"),
+                                QStringLiteral("05/03/2017"),
+                                QString(),
+                                QStringLiteral("0001"),
+                                QStringLiteral("PG"),
+                                QStringLiteral("VIA ROMA 1"),
+                                QStringLiteral("06121")};
+  struct Caso {
+    int colonna;  // from 1
+    const char* testo;
+    bool rifiutata;
+  };
+  const Caso casi[] = {
+      {5, "   ", false}, {5, "PRIMARIA", true}, {1, "2", true}, {6, "27 ORE", true}, {17, "06121", true}};
+  host().answerAnyMessage([](const auto& m) { return m.style == mb::YesNo ? mb::Yes : mb::Ok; });
+  QTemporaryDir dir;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.colonna);
+    SCOPED_TRACE(c.testo);
+    QStringList sola(17);
+    sola[c.colonna - 1] = QString::fromUtf8(c.testo);
+    const QString percorso = dir.filePath(QStringLiteral("sola_colonna.xls"));
+    ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Alunni"), {intestazione, studente, sola}));
+    const Stato_Tabelle prima = stato();
+    ss::Scelte_Sidi s = scelte();
+    const ss::Esito_Sidi e = ss::Importa_Sidi(ambiente(), s, percorso, QStringLiteral("sola_colonna.xls"));
+    if (!c.rifiutata) {
+      EXPECT_TRUE(e.eseguita);
+      EXPECT_EQ(e.importati, 1);
+      esegui(QStringLiteral("DELETE FROM tb_alu_sit WHERE fs_sit_alu_id > ?"), {massimo});
+      esegui(QStringLiteral("DELETE FROM tb_alu_alunni WHERE fs_alu_id > ?"), {massimo});
+      continue;
+    }
+    EXPECT_FALSE(e.eseguita);
+    EXPECT_EQ(host().messages().back().text,
+              QStringLiteral("Errore nel file <") + QDir::toNativeSeparators(percorso) +
+                  QStringLiteral(">, foglio <Alunni> alla riga 3, colonna H (Cognome): cognome mancante.") +
+                  kLF + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato."));
+    EXPECT_EQ(stato(), prima);
+  }
+}
+
+// The school's order of an attending workbook is read from the first data row's school code, also
+// when the heading ends before that column.
+TEST_F(ImportaSidi, TheOrderIsReadPastAShortHeading) {
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QStringLiteral("intestazione_corta.xls"));
+  ASSERT_TRUE(
+      support::Scrivi_Xls(percorso, QStringLiteral("Alunni"),
+                          {{QStringLiteral("Progressivo")},
+                           {QStringLiteral("1"), QStringLiteral("PGAA812012"), QStringLiteral("2024")}}));
+  const QString messaggio = QStringLiteral(
+      "Attenzione, il file selezionato è riferito ad una scuola dell'infanzia. Impossibile Proseguire.");
+  host().answerMessage(mb::Ok, messaggio);
+  ss::Scelte_Sidi s = scelte(QStringLiteral("0003"), QStringLiteral("1A"), ss::Elenco_Sidi::Frequentanti);
+  EXPECT_FALSE(ss::Importa_Sidi(ambiente(), s, percorso, QStringLiteral("intestazione_corta.xls")).eseguita);
+  EXPECT_EQ(host().messages().back().text, messaggio);
 }
 
 TEST_F(ImportaSidi, AFileThatIsNotAWorkbookIsRefusedBeforeAnything) {

@@ -1,6 +1,6 @@
 // The .xls reader fed damaged copies of the fixture workbook and of an .xlsx workbook: it never stops
 // the program or hangs; it gives a sheet whose rows are all as wide as its widest, or an error that
-// names the file and says why it cannot be read.
+// names the file and says why it cannot be read; held in part as it is read, the same.
 
 #include "platform/errors/errore.h"
 #include "platform/workbook/xls_reader.h"
@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace platform::workbook {
 namespace {
@@ -39,6 +41,32 @@ class XlsDanneggiati : public ::testing::Test {
             EXPECT_TRUE(e.descrizione().contains(QStringLiteral("alunni.xls")))
                 << e.descrizione().toStdString();
             EXPECT_TRUE(e.descrizione().contains(QStringLiteral(": "))) << "and why";
+          }
+          // Held in part, as the rows come: refused the same, or the same rows for the cells kept.
+          const auto tieni = [](qsizetype r, Row& celle) {
+            for (qsizetype c = r % 2; c < celle.size(); c += 2) celle[c] = Cell();
+          };
+          std::optional<HeldSheet> intero, inParte;
+          QString rifiutoIntero, rifiutoInParte;
+          try {
+            intero = readXlsFirstSheetHeld(percorso);
+          } catch (const Errore& e) {
+            rifiutoIntero = QString::number(e.numero()) + QLatin1Char(' ') + e.descrizione();
+          }
+          try {
+            inParte = readXlsFirstSheetHeld(percorso, {}, tieni);
+          } catch (const Errore& e) {
+            rifiutoInParte = QString::number(e.numero()) + QLatin1Char(' ') + e.descrizione();
+          }
+          EXPECT_EQ(rifiutoInParte.toStdString(), rifiutoIntero.toStdString());
+          if (intero && inParte) {
+            ASSERT_EQ(inParte->rowCount(), intero->rowCount());
+            ASSERT_EQ(inParte->columnCount(), intero->columnCount());
+            for (qsizetype r = 0; r < intero->rowCount(); ++r) {
+              Row attesa = intero->row(r);
+              tieni(r, attesa);
+              EXPECT_EQ(inParte->row(r), attesa) << "row " << r;
+            }
           }
           EXPECT_EQ(contenuto(percorso), m.dati) << "the workbook is only read";
         });

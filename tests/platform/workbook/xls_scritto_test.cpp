@@ -97,4 +97,60 @@ TEST(XlsScritto, UnaCartellaGrandeSiRileggeCellaPerCella) {
     EXPECT_EQ(tenuto.row(r), previste.at(r));
 }
 
+// Long shared texts are read again from the file as their cells are written: repeated in every row
+// (a few, and more than are kept at hand, some longer than a record), cell after cell in any order of
+// the table, each reads as written.
+TEST(XlsScritto, ITestiLunghiRipetutiSiRileggonoInOgniCella) {
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QStringLiteral("ripetuti.xls"));
+  QList<QStringList> righe;
+  for (int r = 0; r < 600; ++r) {
+    const QString poche = QStringLiteral("DESCRIZIONE %1 ").arg(r % 3) + QString(60, QChar(u'a' + r % 3));
+    const QString molte = QStringLiteral("TESTO %1 ").arg((r * 37) % 150) + QString(3000, QChar(u'è'));
+    const QString unica = QStringLiteral("RIGA %1 ").arg(r) + QString(200 + r, QChar(u'x'));
+    righe.append({poche, molte, unica, QStringLiteral("C%1").arg(r % 7), poche});
+  }
+  ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Alunni"), righe));
+  confronta(platform::workbook::readXlsFirstSheet(percorso), attese(righe));
+}
+
+// Held in part: each row is told as it comes, whole and in order, and the sheet holds only the cells
+// left in it (those emptied, or taken off the row's end, read empty), texts across records as well.
+TEST(XlsScritto, UnFoglioTenutoInParteTieneSoloLeCelleLasciate) {
+  QTemporaryDir dir;
+  const QString percorso = dir.filePath(QStringLiteral("in_parte.xls"));
+  QList<QStringList> righe;
+  for (int r = 0; r < 400; ++r) {
+    const QString lungo = QString(1 + (r * 7919) % 3000, QChar(u'a' + r % 26));
+    righe.append({QString::number(r), lungo, r % 4 == 0 ? QString() : QStringLiteral("Città %1").arg(r),
+                  QStringLiteral("Z") + lungo});
+  }
+  righe[7] = QStringList();
+  ASSERT_TRUE(support::Scrivi_Xls(percorso, QStringLiteral("Alunni"), righe));
+  const QList<Row> intere = attese(righe);
+  QList<Row> previste = intere;
+  qsizetype dette = 0;
+  const platform::workbook::HeldSheet tenuto =
+      platform::workbook::readXlsFirstSheetHeld(percorso, {}, [&](qsizetype r, Row& celle) {
+        EXPECT_EQ(r, dette++);
+        EXPECT_EQ(celle, intere.value(r));
+        if (r % 5 == 0) {
+          celle.clear();
+        } else if (r % 3 == 0) {
+          celle.resize(1);
+        } else {
+          celle[1] = Cell();
+          celle[3] = Cell();
+        }
+        for (qsizetype c = 0; c < previste[r].size(); ++c)
+          if (c >= celle.size() || celle.at(c).isEmpty()) previste[r][c] = Cell();
+      });
+  EXPECT_EQ(dette, intere.size());
+  ASSERT_EQ(tenuto.rowCount(), intere.size());
+  EXPECT_EQ(tenuto.columnCount(), 4);
+  QList<Row> lette(tenuto.rowCount());
+  for (qsizetype r = tenuto.rowCount() - 1; r >= 0; --r) lette[r] = tenuto.row(r);
+  confronta(lette, previste);
+}
+
 }  // namespace

@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -287,20 +290,45 @@ class Compound {
   StreamEntry root_;
 };
 
-// Reads a stream in order through its extents, a large piece of the file at a time.
+// Reads a stream in order through its extents, a large piece of the file at a time (`piece` bytes).
 class StreamReader {
  public:
   // `progress`, when given, is told how far the reading is after each piece: "P<read> <all>\n".
-  StreamReader(const InputFile& file, StreamPlace place, std::FILE* progress)
+  StreamReader(const InputFile& file, StreamPlace place, std::FILE* progress,
+               std::size_t piece = std::size_t(1) << 20)
       : file_(file),
         extents_(std::move(place.extents)),
         broken_(place.broken),
-        buffer_(kBuffer),
+        buffer_(piece),
         progress_(progress) {
-    for (const Extent& e : extents_) size_ += e.length;
+    starts_.reserve(extents_.size());
+    for (const Extent& e : extents_) {
+      starts_.push_back(size_);
+      size_ += e.length;
+    }
   }
 
   std::uint64_t position() const { return position_; }
+
+  // Reads on from `position` of the stream: from the piece held when it lies there.
+  void seek(std::uint64_t position) {
+    const std::uint64_t pieceStart = position_ - at_;
+    if (position >= pieceStart && position - pieceStart <= filled_) {
+      at_ = std::size_t(position - pieceStart);
+      position_ = position;
+      return;
+    }
+    at_ = filled_ = 0;
+    position_ = position;
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), position);
+    extent_ = after == starts_.begin() ? extents_.size() : std::size_t(after - starts_.begin()) - 1;
+    if (extent_ < extents_.size() && position - starts_[extent_] < extents_[extent_].length) {
+      inExtent_ = position - starts_[extent_];
+    } else {
+      extent_ = extents_.size();
+      inExtent_ = 0;
+    }
+  }
 
   // `n` bytes, or false when the stream ends before them (nothing taken then).
   bool read(unsigned char* into, std::size_t n) {
@@ -317,8 +345,6 @@ class StreamReader {
   }
 
  private:
-  static constexpr std::size_t kBuffer = 1 << 20;
-
   bool refill() {
     at_ = 0;
     filled_ = 0;
@@ -346,6 +372,7 @@ class StreamReader {
 
   const InputFile& file_;
   std::vector<Extent> extents_;
+  std::vector<std::uint64_t> starts_;  // where each extent starts in the stream
   bool broken_ = false;
   std::vector<unsigned char> buffer_;
   std::FILE* progress_;
@@ -418,6 +445,15 @@ class Records {
     return true;
   }
   const Record& current() const { return current_; }
+  // Makes the record that starts at `at` of the stream the current one, unless it is already.
+  bool at(std::uint64_t at) {
+    if (loaded_ && current_.at == at) return true;
+    pendingLoaded_ = false;
+    zero_ = false;
+    stream_.seek(at);
+    loaded_ = load(current_);
+    return loaded_;
+  }
   // Why there is no next record where a part of the workbook needs one: zeros in its place are
   // damage, a stream that ends there a copy cut short.
   int missing() const { return zero_ ? limits::kDamaged : limits::kIncomplete; }
@@ -441,6 +477,7 @@ class Records {
 
   StreamReader& stream_;
   Record current_, pending_;
+  bool loaded_ = false;  // for at(): current_ holds a record
   bool pendingLoaded_ = false;
   bool pendingThere_ = false;
   bool zero_ = false;
@@ -539,6 +576,7 @@ class CodePage {
 // Appends UTF-16 code units as UTF-8, up to the first NUL (a text ends there, as it always did in
 // the suite). A lone half of a surrogate pair is not a character: the text is refused.
 void appendUtf8(const std::u16string& units, std::string& into) {
+  into.reserve(into.size() + units.size());
   for (std::size_t i = 0; i < units.size(); ++i) {
     std::uint32_t c = units[i];
     if (c == 0) return;
@@ -573,6 +611,10 @@ void appendUtf8(const std::u16string& units, std::string& into) {
 class Cursor {
  public:
   Cursor(Records& records, std::size_t at) : records_(records), at_(at) {}
+
+  // Where the next field starts: the stream position of its record, and where in the record.
+  std::uint64_t recordAt() const { return records_.current().at; }
+  std::size_t offset() const { return at_; }
 
   bool byte(unsigned char& b) {
     if (!ensure()) return false;
@@ -628,13 +670,17 @@ class Cursor {
         wide = records_.current().data[at_++] & 0x01;
         continue;
       }
+      // As many characters as this record holds of the text, at once.
       const unsigned char* data = records_.current().data;
       if (wide) {
         if (left() < 2) return false;
-        units.push_back(char16_t(le16(data + at_)));
-        at_ += 2;
+        const std::size_t n = std::min<std::size_t>(length - units.size(), left() / 2);
+        for (std::size_t i = 0; i < n; ++i) units.push_back(char16_t(le16(data + at_ + 2 * i)));
+        at_ += 2 * n;
       } else {
-        units.push_back(char16_t(data[at_++]));
+        const std::size_t n = std::min<std::size_t>(length - units.size(), left());
+        units.append(data + at_, data + at_ + n);
+        at_ += n;
       }
     }
     return skip(4ull * runs + extra);
@@ -703,6 +749,33 @@ struct Cell {
 };
 static_assert(sizeof(Cell) == 16);
 
+// Texts kept one after the other in blocks of a megabyte: a large sheet's texts grow by a block at a
+// time, never copied whole as one string that grows is (twice its size while it moves). A text lies
+// in one block; where it starts (below 4 GB) says which.
+class TextStore {
+ public:
+  // Keeps `text`, giving where it starts.
+  std::uint32_t add(const std::string& text) {
+    // The longest text a record can make (65,535 characters, four bytes each at most) fits a block.
+    if (text.size() > kBlock) refuse(limits::kDamaged);
+    if (blocks_.empty() || kBlock - used_ < text.size()) {
+      if (blocks_.size() >= (std::uint64_t(1) << 32) / kBlock) refuse(limits::kOutOfMemory);
+      blocks_.emplace_back(new char[kBlock]);
+      used_ = 0;
+    }
+    const std::uint64_t at = std::uint64_t(blocks_.size() - 1) * kBlock + used_;
+    std::memcpy(blocks_.back().get() + used_, text.data(), text.size());
+    used_ += text.size();
+    return std::uint32_t(at);
+  }
+  const char* data(std::uint32_t at) const { return blocks_[at / kBlock].get() + at % kBlock; }
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t(1) << 20;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t used_ = 0;
+};
+
 // The latest serial day a date of the spreadsheet can be (31 December 9999).
 constexpr double kLastSerialDay = 2'958'465;
 
@@ -763,7 +836,12 @@ class Workbook {
     Compound compound(file_);
     const StreamEntry stream = compound.find("Workbook", "Book");
     if (!stream.found) refuse(limits::kNoWorkbook);
-    StreamReader reader(file_, compound.place(stream), progress_);
+    StreamPlace place = compound.place(stream);
+    // The long shared texts are read again from the file as the cells that show them are written, a
+    // record at a time.
+    again_ = std::make_unique<StreamReader>(file_, place, nullptr, kMostRecord + 4);
+    againRecords_ = std::make_unique<Records>(*again_);
+    StreamReader reader(file_, std::move(place), progress_);
     Records records(reader);
     readGlobals(records);
     findSheet(records);
@@ -852,16 +930,52 @@ class Workbook {
     shared_.reserve(std::min<std::uint32_t>(count, 1u << 16));
     Cursor cursor(records, 8);
     for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint64_t record = cursor.recordAt();
+      const std::size_t offset = cursor.offset();
       if (!cursor.unicodeText(false, units_)) {
         // The table ends before the count it gave: the texts read stand, a cell naming a missing one
         // is damage.
         break;
       }
-      const std::size_t at = sharedText_.size();
-      appendUtf8(units_, sharedText_);
-      if (sharedText_.size() > 0xFFFFFFFFu) refuse(limits::kOutOfMemory);
-      shared_.push_back({std::uint32_t(at), std::uint32_t(sharedText_.size() - at)});
+      utf8_.clear();
+      appendUtf8(units_, utf8_);
+      const auto length = std::uint32_t(utf8_.size());
+      if (length <= kHeldShared) {
+        shared_.push_back({sharedText_.add(utf8_), length});
+      } else {
+        shared_.push_back({std::uint32_t(far_.size()), length | kFar});
+        far_.push_back({record, std::uint32_t(offset), checksum(utf8_)});
+      }
     }
+  }
+
+  // A shared text longer than those kept, read again where it was first read: the same bytes, or
+  // the file changed under the reading (damage).
+  const std::string& farText(std::uint32_t index, std::uint32_t length) {
+    // A long text the sheet repeats (a column of the same description) is read once for its cells in
+    // a row: the latest few are kept.
+    Recent& recent = recent_[index % recent_.size()];
+    if (recent.index == index) return recent.text;
+    const FarText& f = far_[index];
+    if (!againRecords_->at(f.record)) refuse(limits::kDamaged);
+    const std::uint16_t type = againRecords_->current().type;
+    if ((type != kSst && type != kContinue) || f.offset > againRecords_->current().size)
+      refuse(limits::kDamaged);
+    Cursor cursor(*againRecords_, f.offset);
+    if (!cursor.unicodeText(false, units_)) refuse(limits::kDamaged);
+    utf8_.clear();
+    appendUtf8(units_, utf8_);
+    if (utf8_.size() != length || checksum(utf8_) != f.checksum) refuse(limits::kDamaged);
+    if (length > kRecentBytes) return utf8_;
+    recent.index = index;
+    recent.text = utf8_;
+    return recent.text;
+  }
+
+  static std::uint32_t checksum(const std::string& text) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
   }
 
   // Skips the other parts of the stream up to where the first sheet starts.
@@ -939,7 +1053,7 @@ class Workbook {
           if (r.size < 10) refuse(limits::kDamaged);
           const std::uint32_t index = le32(r.data + 6);
           if (index >= shared_.size()) refuse(limits::kDamaged);
-          cell.kind = shared_[index].length ? 's' : 'e';
+          cell.kind = (shared_[index].length & ~kFar) != 0 ? 's' : 'e';
           cell.value.shared = index;
           addCell(cell);
           break;
@@ -995,11 +1109,11 @@ class Workbook {
 
   // A text of the sheet's own (a LABEL, a formula's STRING) into the cell, from `at` in its record.
   bool ownText(Records& records, std::size_t at, Cell& cell) {
-    const std::size_t start = ownText_.size();
+    utf8_.clear();
     if (biff8_) {
       Cursor cursor(records, at);
       if (!cursor.unicodeText(false, units_)) return false;
-      appendUtf8(units_, ownText_);
+      appendUtf8(units_, utf8_);
     } else {
       const Record& r = records.current();
       if (at + 2 > r.size) return false;
@@ -1007,11 +1121,14 @@ class Workbook {
       if (at + 2 + length > r.size) return false;
       std::string text;
       codePage_.append(r.data + at + 2, length, text);
-      ownText_.append(text.c_str());
+      utf8_.append(text.c_str());
     }
-    if (ownText_.size() > 0xFFFFFFFFu) refuse(limits::kOutOfMemory);
-    cell.value.text = {std::uint32_t(start), std::uint32_t(ownText_.size() - start)};
-    if (cell.value.text.length == 0) cell.kind = 'e';
+    if (utf8_.empty()) {
+      cell.value.text = {0, 0};
+      cell.kind = 'e';
+      return true;
+    }
+    cell.value.text = {ownText_.add(utf8_), std::uint32_t(utf8_.size())};
     return true;
   }
 
@@ -1123,10 +1240,16 @@ class Workbook {
                      std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hours, t.minutes, t.seconds)));
         return;
       }
-      case 't': putField('t', ownText_.data() + c.value.text.at, c.value.text.length); return;
+      case 't': putField('t', ownText_.data(c.value.text.at), c.value.text.length); return;
       case 's': {
         const SharedText& t = shared_[c.value.shared];
-        putField('t', sharedText_.data() + t.at, t.length);
+        const std::uint32_t length = t.length & ~kFar;
+        if (t.length & kFar) {
+          const std::string& text = farText(t.at, length);
+          putField('t', text.data(), text.size());
+        } else {
+          putField('t', length ? sharedText_.data(t.at) : "", length);
+        }
         return;
       }
       default: return;
@@ -1141,7 +1264,7 @@ class Workbook {
       if (c.kind == 't')
         n += c.value.text.length;
       else if (c.kind == 's')
-        n += shared_[c.value.shared].length;
+        n += shared_[c.value.shared].length & ~kFar;
       n += 48;
     }
     return n;
@@ -1188,9 +1311,25 @@ class Workbook {
     put("Z\n", 2);
   }
 
+  // A shared text: kept (where in sharedText_), or, longer than kHeldShared bytes, read again when
+  // written (kFar in its length, its place in far_).
   struct SharedText {
     std::uint32_t at, length;
   };
+  struct FarText {
+    std::uint64_t record;  // where its record starts in the stream
+    std::uint32_t offset;  // where in that record's data it starts
+    std::uint32_t checksum;
+  };
+  // The longest shared text kept: codes, names, dates and the like, which cells repeat; the longer
+  // ones, which take most of a large sheet's bytes, are each read again as their cells are written.
+  static constexpr std::uint32_t kHeldShared = 48;
+  static constexpr std::uint32_t kFar = 0x80000000u;
+  struct Recent {
+    std::uint32_t index = ~0u;
+    std::string text;
+  };
+  static constexpr std::uint32_t kRecentBytes = 2048;
 
   const InputFile& file_;
   std::FILE* out_;
@@ -1201,16 +1340,23 @@ class Workbook {
   std::vector<std::uint16_t> xfFormats_;
   std::vector<Shown> formats_;
   std::u16string units_;
-  std::string sharedText_;
+  TextStore sharedText_;
   std::vector<SharedText> shared_;
+  std::vector<FarText> far_;
+  std::unique_ptr<StreamReader> again_;
+  std::unique_ptr<Records> againRecords_;
+  std::array<Recent, 64> recent_;
   bool hasSheet_ = false;
   std::uint64_t sheetOffset_ = 0;
   std::string sheetName_;
   bool dimension_ = false;
   std::uint64_t rows_ = 0, columns_ = 0;
   std::uint64_t maxRow_ = 0, maxColumn_ = 0;
-  std::string ownText_;
-  std::vector<Cell> cells_;
+  TextStore ownText_;
+  // The last text read, before it is kept.
+  std::string utf8_;
+  // In blocks, as the texts: a sheet of a million cells is not copied whole as it grows.
+  std::deque<Cell> cells_;
   bool inOrder_ = true;
 };
 
@@ -1219,7 +1365,8 @@ class Workbook {
 bool writeFirstSheet(const char* path, std::FILE* out, std::FILE* progress) {
   std::fputs("BRXLS 1\n", out);
   // The sheet is written only once all of it was read: a refusal found on the way is the only thing
-  // after the first line.
+  // after the first line. Only a long shared text that reads otherwise the second time (the file
+  // changed under the reading) is refused while the cells are written, after those before it.
   int code = 0;
   try {
     const InputFile file(path);

@@ -10,7 +10,8 @@ namespace platform::workbook::biff {
 
 // Writes the first sheet of the workbook at `path` to `out` as main.cpp describes: the sheet, or the
 // code of why it cannot be read (xls_limits). Reads the file as a stream, holding the sheet's cells
-// and its shared texts but never the whole file; tells `progress`, when given, how far it is
+// and its short shared texts but never the whole file (a long shared text is read again from the
+// file as its cells are written); tells `progress`, when given, how far it is
 // ("P<bytes read> <bytes of the workbook>\n" after each megabyte). Gives false when `out` could not
 // be written.
 bool writeFirstSheet(const char* path, std::FILE* out, std::FILE* progress = nullptr);
