@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 namespace platform {
 class Ambiente;
@@ -50,6 +52,11 @@ bool Scrive_su_tb_peo_bdgdef(platform::Ambiente& ambiente, int variazione, const
 bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const QString& dipendente,
                                              const QString& inserita_da, const QString& giorno,
                                              const QString& ora, const QString& tipo, const QString& codice,
+                                             const QString& nota);
+// The same for a day and a time already read (the acquisition's own, a punch a line).
+bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const QString& dipendente,
+                                             const QString& inserita_da, const QDate& giorno,
+                                             const QTime& ora, const QString& tipo, const QString& codice,
                                              const QString& nota);
 
 // Adds the note of a punch (nothing for a note "0" or empty): characters 1 to 210 trimmed as the
