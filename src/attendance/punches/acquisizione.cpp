@@ -75,6 +75,10 @@ class Lettura {
   QString nome_;
   int tracciato_;
   QHash<QPair<QString, qint64>, Punzoni_Giorno> giornate_;
+  // The day asked for last, which the punch written next is nearly always of: found again without
+  // a look-up. It stays where it is until another day is added.
+  QPair<QString, qint64> ultimaChiave_;
+  Punzoni_Giorno* ultima_ = nullptr;
 };
 
 QString testoOra(const QTime& t) {
@@ -147,7 +151,12 @@ QChar primoCarattere(const QString& testo) {
 
 Lettura::Punzoni_Giorno& Lettura::giornata(const QString& dip, const QDate& giorno) {
   const QPair<QString, qint64> chiave(dip, giorno.toJulianDay());
-  if (const auto it = giornate_.find(chiave); it != giornate_.end()) return *it;
+  if (ultima_ != nullptr && ultimaChiave_ == chiave) return *ultima_;
+  if (const auto it = giornate_.find(chiave); it != giornate_.end()) {
+    ultimaChiave_ = chiave;
+    ultima_ = &*it;
+    return *it;
+  }
   Punzoni_Giorno punzoni;
   // Read a row at a time: a day may hold many.
   ambiente_.connessione().forEachRow(
@@ -159,7 +168,9 @@ Lettura::Punzoni_Giorno& Lettura::giornata(const QString& dip, const QDate& gior
         if (!punzoni.contains(secondi))
           punzoni.insert(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
       });
-  return *giornate_.insert(chiave, punzoni);
+  ultimaChiave_ = chiave;
+  ultima_ = &*giornate_.insert(chiave, punzoni);
+  return *ultima_;
 }
 
 // A stored punch of the employee, day and time of day (whatever the date part of the stored time),
@@ -178,9 +189,15 @@ void Lettura::scrivi(const QString& dip, const QString& inserita_da, const QDate
     throw Gia_Mostrato{};
   ++memorizzate;
   // A day already read learns the punch; one read later finds it in the table.
-  const auto it = giornate_.find(qMakePair(dip, giorno.toJulianDay()));
-  if (it != giornate_.end() && !it->contains(secondiDi(ora)))
-    it->insert(secondiDi(ora), primoCarattere(tipo));
+  const QPair<QString, qint64> chiave(dip, giorno.toJulianDay());
+  Punzoni_Giorno* punzoni = nullptr;
+  if (ultima_ != nullptr && ultimaChiave_ == chiave) {
+    punzoni = ultima_;
+  } else if (const auto it = giornate_.find(chiave); it != giornate_.end()) {
+    punzoni = &*it;
+  }
+  if (punzoni != nullptr && !punzoni->contains(secondiDi(ora)))
+    punzoni->insert(secondiDi(ora), primoCarattere(tipo));
 }
 
 Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi, const QDate& giorno, const QTime& ora) {

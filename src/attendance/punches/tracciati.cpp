@@ -72,9 +72,19 @@ const Tracciato& tracciato(int codice) {
   }
 }
 
-QString pezzo(const QString& riga, const Pezzo& p) {
-  if (p.testo != nullptr) return QString::fromLatin1(p.testo);
-  return riga.mid(p.inizio - 1, p.lunghezza);
+// The field of its pieces: one piece is the line's own characters; several are put together
+// without a text of their own for each (a file of millions of lines reads each of them).
+QString campo(const QString& riga, const std::vector<Pezzo>& pezzi) {
+  if (pezzi.size() == 1 && pezzi.front().testo == nullptr)
+    return riga.mid(pezzi.front().inizio - 1, pezzi.front().lunghezza);
+  QString valore;
+  for (const Pezzo& p : pezzi) {
+    if (p.testo != nullptr)
+      valore.append(QLatin1StringView(p.testo));
+    else
+      valore.append(QStringView(riga).mid(p.inizio - 1, p.lunghezza));
+  }
+  return valore;
 }
 
 bool cifre(const QString& testo, int quante) {
@@ -101,8 +111,7 @@ std::optional<Campi_Riga> Leggi_Riga_Timbratura(const QString& riga, int codice)
   if (codice == Rilevatore_COM302 && riga.startsWith(QLatin1Char('*'))) return std::nullopt;
   Campi_Riga campi;
   for (const Campo_Tracciato& c : t) {
-    QString valore;
-    for (const Pezzo& p : c.pezzi) valore += pezzo(riga, p);
+    QString valore = campo(riga, c.pezzi);
     if (c.maiuscolo) valore = valore.toUpper();
     if (c.senza_spazi) valore = valore.trimmed();
     campi[static_cast<std::size_t>(c.campo)] = valore;
