@@ -156,8 +156,8 @@ namespace {
 // or, when it gave none, from the day and time.
 bool scriviAcquisita(platform::Ambiente& ambiente, const QString& dipendente, const QString& inserita_da,
                      const QDate& giorno, const QTime& ora, const QString* giornoTesto,
-                     const QString* oraTesto, const QString& tipo, const QString& codice,
-                     const QString& nota) {
+                     const QString* oraTesto, const QString& tipo, const QString& codice, const QString& nota,
+                     platform::db::Comando* inserimento) {
   platform::db::Connessione& db = ambiente.connessione();
   QString chi = QStringLiteral("Scrive_su_tb_peo_bdgdef_da_Acquisizione");
   try {
@@ -166,10 +166,17 @@ bool scriviAcquisita(platform::Ambiente& ambiente, const QString& dipendente, co
     const bool conNota = !nota.isEmpty() && nota != QStringLiteral("0");
     std::optional<platform::db::TransactionScope> transazione;
     if (conNota) transazione.emplace(db);
-    db.execute(QStringLiteral(
-                   "INSERT INTO tb_peo_bdgdef (fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, "
-                   "fs_bdgdef_fn) VALUES (?, ?, ?, ?, ?)"),
-               {dipendente, giorno, Valore_Ora(ora), tipo, codice});
+    const QString inserisci = QStringLiteral(
+        "INSERT INTO tb_peo_bdgdef (fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, "
+        "fs_bdgdef_fn) "
+        "VALUES (?, ?, ?, ?, ?)");
+    const QVariantList valori{dipendente, giorno, Valore_Ora(ora), tipo, codice};
+    if (inserimento == nullptr) {
+      db.execute(inserisci, valori);
+    } else {
+      if (!inserimento->isValid()) *inserimento = db.prepare(inserisci);
+      inserimento->execute(valori);
+    }
     if (!conNota) return true;
     chi = QStringLiteral("Scrive_su_tb_peo_note_brondal");
     Scrivi_Nota_Timbratura(
@@ -200,15 +207,15 @@ bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const
     return false;
   }
   return scriviAcquisita(ambiente, dipendente, inserita_da, giornoLetto.toDate(), oraLetta, &giorno, &ora,
-                         tipo, codice, nota);
+                         tipo, codice, nota, nullptr);
 }
 
 bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const QString& dipendente,
                                              const QString& inserita_da, const QDate& giorno,
                                              const QTime& ora, const QString& tipo, const QString& codice,
-                                             const QString& nota) {
-  return scriviAcquisita(ambiente, dipendente, inserita_da, giorno, ora, nullptr, nullptr, tipo, codice,
-                         nota);
+                                             const QString& nota, platform::db::Comando* inserimento) {
+  return scriviAcquisita(ambiente, dipendente, inserita_da, giorno, ora, nullptr, nullptr, tipo, codice, nota,
+                         inserimento);
 }
 
 }  // namespace attendance

@@ -75,6 +75,8 @@ class Lettura {
   QString nome_;
   int tracciato_;
   QHash<QPair<QString, qint64>, Punzoni_Giorno> giornate_;
+  // The insert of the punches, made ready by the first.
+  platform::db::Comando inserimento_;
   // The day asked for last, which the punch written next is nearly always of: found again without
   // a look-up. It stays where it is until another day is added.
   QPair<QString, qint64> ultimaChiave_;
@@ -185,7 +187,8 @@ bool Lettura::presente(const QString& dip, const QDate& giorno, const QTime& ora
 
 void Lettura::scrivi(const QString& dip, const QString& inserita_da, const QDate& giorno, const QTime& ora,
                      const QString& tipo, const QString& codice, const QString& nota) {
-  if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, ora, tipo, codice, nota))
+  if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, ora, tipo, codice, nota,
+                                               &inserimento_))
     throw Gia_Mostrato{};
   ++memorizzate;
   // A day already read learns the punch; one read later finds it in the table.
