@@ -500,11 +500,12 @@ QString Nome_Rinominato(const QString& nome, const QString& dt_fi_r) {
 }
 
 bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso) {
-  // Only whether the file holds a line is looked at: its first two lines are enough.
+  // Only whether the file holds a line is looked at: its first two lines are enough, and only they
+  // are read.
   return Verifica_Esistenza_file(ambiente, titolo, percorso, [](const QString& p) {
-    const platform::text::TextLines righe = platform::text::TextLines::read(p);
+    platform::text::LineReader righe(p);
     QStringList prime;
-    for (qsizetype i = 0; i < std::min<qsizetype>(righe.size(), 2); ++i) prime << righe.line(i);
+    for (QString riga; prime.size() < 2 && righe.next(riga);) prime << riga;
     return prime;
   });
 }
