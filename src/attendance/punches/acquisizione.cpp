@@ -395,7 +395,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
   Corsa_Acquisizione::Righe_Non_Prese scarto{nome};
   QString ult_dt = corsa.Ult_Dt_R;
   QString ult_dip = corsa.Ult_Dip;
-  const int kilobyte = int(std::min<qint64>(righe->size() >> 10, INT_MAX));
+  const int kilobyte = int(std::clamp<qint64>(righe->size() >> 10, 1, INT_MAX));
   try {
     platform::db::TransactionScope transazione(ambiente.connessione());
     for (qsizetype i = 0;; ++i) {
