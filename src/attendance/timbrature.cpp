@@ -9,6 +9,9 @@
 #include "shell/messaggi.h"
 
 #include <QDate>
+#include <QTime>
+
+#include <optional>
 
 namespace attendance {
 
@@ -147,26 +150,72 @@ bool Scrive_su_tb_peo_note_brondal(platform::Ambiente& ambiente, const QString& 
   }
 }
 
-bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const QString& dipendente,
-                                             const QString& inserita_da, const QString& giorno,
-                                             const QString& ora, const QString& tipo, const QString& codice,
-                                             const QString& nota) {
+namespace {
+
+// The acquired punch and its note. The note's day and time are written as the caller gave them,
+// or, when it gave none, from the day and time.
+bool scriviAcquisita(platform::Ambiente& ambiente, const QString& dipendente, const QString& inserita_da,
+                     const QDate& giorno, const QTime& ora, const QString* giornoTesto,
+                     const QString* oraTesto, const QString& tipo, const QString& codice, const QString& nota,
+                     platform::db::Comando* inserimento) {
   platform::db::Connessione& db = ambiente.connessione();
   QString chi = QStringLiteral("Scrive_su_tb_peo_bdgdef_da_Acquisizione");
   try {
-    platform::db::TransactionScope transazione(db);
-    db.execute(QStringLiteral(
-                   "INSERT INTO tb_peo_bdgdef (fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, "
-                   "fs_bdgdef_fn) VALUES (?, ?, ?, ?, ?)"),
-               {dipendente, giornoIso(giorno), Valore_Ora(oraDa(ora)), tipo, codice});
+    // A punch without a note is one statement, kept whole or not at all by itself: only a note
+    // beside it needs a savepoint of its own (a file of millions of punches pays for each).
+    const bool conNota = !nota.isEmpty() && nota != QStringLiteral("0");
+    std::optional<platform::db::TransactionScope> transazione;
+    if (conNota) transazione.emplace(db);
+    const QString inserisci = QStringLiteral(
+        "INSERT INTO tb_peo_bdgdef (fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, "
+        "fs_bdgdef_fn) "
+        "VALUES (?, ?, ?, ?, ?)");
+    const QVariantList valori{dipendente, giorno, Valore_Ora(ora), tipo, codice};
+    if (inserimento == nullptr) {
+      db.execute(inserisci, valori);
+    } else {
+      if (!inserimento->isValid()) *inserimento = db.prepare(inserisci);
+      inserimento->execute(valori);
+    }
+    if (!conNota) return true;
     chi = QStringLiteral("Scrive_su_tb_peo_note_brondal");
-    Scrivi_Nota_Timbratura(ambiente, dipendente, inserita_da, giorno, ora, tipo, nota);
-    transazione.commit();
+    Scrivi_Nota_Timbratura(
+        ambiente, dipendente, inserita_da,
+        giornoTesto != nullptr ? *giornoTesto : giorno.toString(QStringLiteral("yyyy-MM-dd")),
+        oraTesto != nullptr ? *oraTesto : ora.toString(QStringLiteral("HH:mm:ss")), tipo, nota);
+    transazione->commit();
     return true;
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, chi, e);
     return false;
   }
+}
+
+}  // namespace
+
+bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const QString& dipendente,
+                                             const QString& inserita_da, const QString& giorno,
+                                             const QString& ora, const QString& tipo, const QString& codice,
+                                             const QString& nota) {
+  QVariant giornoLetto;
+  QTime oraLetta;
+  try {
+    giornoLetto = giornoIso(giorno);
+    oraLetta = oraDa(ora);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Scrive_su_tb_peo_bdgdef_da_Acquisizione"), e);
+    return false;
+  }
+  return scriviAcquisita(ambiente, dipendente, inserita_da, giornoLetto.toDate(), oraLetta, &giorno, &ora,
+                         tipo, codice, nota, nullptr);
+}
+
+bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const QString& dipendente,
+                                             const QString& inserita_da, const QDate& giorno,
+                                             const QTime& ora, const QString& tipo, const QString& codice,
+                                             const QString& nota, platform::db::Comando* inserimento) {
+  return scriviAcquisita(ambiente, dipendente, inserita_da, giorno, ora, nullptr, nullptr, tipo, codice, nota,
+                         inserimento);
 }
 
 }  // namespace attendance

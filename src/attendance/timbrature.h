@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 namespace platform {
 class Ambiente;
+}
+namespace platform::db {
+class Comando;
 }
 
 // The punch store: the punch kinds, and the writers of tb_peo_bdgdef (one row a punch) and of
@@ -51,6 +56,14 @@ bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const
                                              const QString& inserita_da, const QString& giorno,
                                              const QString& ora, const QString& tipo, const QString& codice,
                                              const QString& nota);
+// The same for a day and a time already read (the acquisition's own, a punch a line). With
+// `inserimento`, a statement of the caller's kept for a run of many punches, the insert is made
+// ready there the first time and run from it after (a default one is not ready yet).
+bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const QString& dipendente,
+                                             const QString& inserita_da, const QDate& giorno,
+                                             const QTime& ora, const QString& tipo, const QString& codice,
+                                             const QString& nota,
+                                             platform::db::Comando* inserimento = nullptr);
 
 // Adds the note of a punch (nothing for a note "0" or empty): characters 1 to 210 trimmed as the
 // text, character 211 as the taken-in-charge mark, character 210 as the mobile mark of a phone call

@@ -23,6 +23,8 @@
 #include <QTime>
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 namespace attendance::gestione {
 
@@ -39,7 +41,8 @@ class Lettura {
           const QString& nome, int tracciato)
       : ambiente_(ambiente), c_(c), corsa_(corsa), nome_(nome), tracciato_(tracciato) {}
 
-  Esito_Riga Elabora_Lettura(const Campi_Riga& campi);
+  // The line's fields, its day and time already read from them.
+  Esito_Riga Elabora_Lettura(const Campi_Riga& campi, const QDate& giorno, const QTime& ora);
 
   QString dipendente;  // the employee of the last line whose badge was found
   long memorizzate = 0;
@@ -58,7 +61,7 @@ class Lettura {
   bool modulo(int numero);
   std::optional<QString> causale(int numero);
   bool presente(const QString& dip, const QDate& giorno, const QTime& ora, QString* tipo = nullptr);
-  void scrivi(const QString& dip, const QString& inserita_da, const QString& giorno, const QTime& ora,
+  void scrivi(const QString& dip, const QString& inserita_da, const QDate& giorno, const QTime& ora,
               const QString& tipo, const QString& codice, const QString& nota);
   // The kind of each punch of an employee's day by its time of day in seconds: the stored ones,
   // read the first time the day is asked for, and those this file writes.
@@ -72,6 +75,12 @@ class Lettura {
   QString nome_;
   int tracciato_;
   QHash<QPair<QString, qint64>, Punzoni_Giorno> giornate_;
+  // The insert of the punches, made ready by the first.
+  platform::db::Comando inserimento_;
+  // The day asked for last, which the punch written next is nearly always of: found again without
+  // a look-up. It stays where it is until another day is added.
+  QPair<QString, qint64> ultimaChiave_;
+  Punzoni_Giorno* ultima_ = nullptr;
 };
 
 QString testoOra(const QTime& t) {
@@ -144,7 +153,12 @@ QChar primoCarattere(const QString& testo) {
 
 Lettura::Punzoni_Giorno& Lettura::giornata(const QString& dip, const QDate& giorno) {
   const QPair<QString, qint64> chiave(dip, giorno.toJulianDay());
-  if (const auto it = giornate_.find(chiave); it != giornate_.end()) return *it;
+  if (ultima_ != nullptr && ultimaChiave_ == chiave) return *ultima_;
+  if (const auto it = giornate_.find(chiave); it != giornate_.end()) {
+    ultimaChiave_ = chiave;
+    ultima_ = &*it;
+    return *it;
+  }
   Punzoni_Giorno punzoni;
   // Read a row at a time: a day may hold many.
   ambiente_.connessione().forEachRow(
@@ -156,7 +170,9 @@ Lettura::Punzoni_Giorno& Lettura::giornata(const QString& dip, const QDate& gior
         if (!punzoni.contains(secondi))
           punzoni.insert(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
       });
-  return *giornate_.insert(chiave, punzoni);
+  ultimaChiave_ = chiave;
+  ultima_ = &*giornate_.insert(chiave, punzoni);
+  return *ultima_;
 }
 
 // A stored punch of the employee, day and time of day (whatever the date part of the stored time),
@@ -169,23 +185,27 @@ bool Lettura::presente(const QString& dip, const QDate& giorno, const QTime& ora
   return true;
 }
 
-void Lettura::scrivi(const QString& dip, const QString& inserita_da, const QString& giorno, const QTime& ora,
+void Lettura::scrivi(const QString& dip, const QString& inserita_da, const QDate& giorno, const QTime& ora,
                      const QString& tipo, const QString& codice, const QString& nota) {
-  if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, testoOra(ora), tipo,
-                                               codice, nota))
+  if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, ora, tipo, codice, nota,
+                                               &inserimento_))
     throw Gia_Mostrato{};
   ++memorizzate;
   // A day already read learns the punch; one read later finds it in the table.
-  const auto it = giornate_.find(qMakePair(dip, QDate::fromString(giorno, Qt::ISODate).toJulianDay()));
-  if (it != giornate_.end() && !it->contains(secondiDi(ora)))
-    it->insert(secondiDi(ora), primoCarattere(tipo));
+  const QPair<QString, qint64> chiave(dip, giorno.toJulianDay());
+  Punzoni_Giorno* punzoni = nullptr;
+  if (ultima_ != nullptr && ultimaChiave_ == chiave) {
+    punzoni = ultima_;
+  } else if (const auto it = giornate_.find(chiave); it != giornate_.end()) {
+    punzoni = &*it;
+  }
+  if (punzoni != nullptr && !punzoni->contains(secondiDi(ora)))
+    punzoni->insert(secondiDi(ora), primoCarattere(tipo));
 }
 
-Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
+Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi, const QDate& giorno, const QTime& ora) {
   const QString& data = campi[0];
-  const QDate giorno = QDate::fromString(data, QStringLiteral("yyyyMMdd"));
-  const QString giornoIso = giorno.toString(QStringLiteral("yyyy-MM-dd"));
-  QTime ora = QTime::fromString(campi[2], QStringLiteral("HHmmss"));
+  const auto giornoIso = [&giorno] { return giorno.toString(QStringLiteral("yyyy-MM-dd")); };
   QString codice = Nessun_Codice_Timbratura;
 
   const auto tipoLetto = Tipo_Della_Direzione(campi[3], tracciato_);
@@ -221,7 +241,7 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
     QString lettera = tipoPresente;
     Decodifica_Tipo_Timbratura(tipoPresente, lettera);
     const bool avanti =
-        domanda(QStringLiteral("La timbratura tipo <") + lettera + QStringLiteral("> del <") + giornoIso +
+        domanda(QStringLiteral("La timbratura tipo <") + lettera + QStringLiteral("> del <") + giornoIso() +
                 QStringLiteral("> ora <") + testoOra(ora) + QStringLiteral("> di <") + chi.nome +
                 QStringLiteral("> è già presente in archivio;") + shell::ACapo +
                 QStringLiteral("Verrà pertanto scartata. Prosegui nella acquisizione sullo stesso file ?"));
@@ -250,9 +270,9 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
         const bool libero = inizio_s != ora && uscita != ora && !presente(dipendente, giorno, inizio_s) &&
                             !presente(dipendente, giorno, uscita);
         if (libero) {
-          scrivi(dipendente, QString(), giornoIso, inizio_s, Timbratura_Entrata + Segno_Inserita_Da_Utente,
+          scrivi(dipendente, QString(), giorno, inizio_s, Timbratura_Entrata + Segno_Inserita_Da_Utente,
                  Nessun_Codice_Timbratura, campi[10]);
-          scrivi(dipendente, QString(), giornoIso, uscita, Timbratura_Uscita + Segno_Inserita_Da_Utente,
+          scrivi(dipendente, QString(), giorno, uscita, Timbratura_Uscita + Segno_Inserita_Da_Utente,
                  QStringLiteral("104"), campi[10]);
         }
       }
@@ -281,9 +301,9 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
 
   if (c_.Stato)
     c_.Stato(QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome_ +
-             QStringLiteral("> Data <") + giornoIso + QStringLiteral("> Dip <") + dipendente +
+             QStringLiteral("> Data <") + giornoIso() + QStringLiteral("> Dip <") + dipendente +
              QStringLiteral("> Ora <") + testoOra(ora) + QStringLiteral(">"));
-  scrivi(dipendente, inserita_da, giornoIso, ora, tipo, codice, campi[10]);
+  scrivi(dipendente, inserita_da, giorno, ora, tipo, codice, campi[10]);
   return Esito_Riga::Continua;
 }
 
@@ -342,18 +362,25 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
     host.messageBox(Testo_File_Non_Acquisito(nome, rigaLetta), platform::mb::Information, contesto.Titolo);
     return Esito_File::Non_Acquisito;
   };
-  platform::text::TextLines righe;
-  try {
-    righe = platform::text::TextLines::read(percorso);
-  } catch (const std::exception&) {
-    // Gone since the folder was listed, a folder of that name, a file that may not be read: the
-    // file is named with why, not as a runtime error.
+  // The file is read a line at a time: the run keeps the punches it needs, never the file's lines.
+  std::optional<platform::text::LineReader> righe;
+  QString riga;
+  const auto illeggibile = [&] {
+    // Gone since the folder was listed, a folder of that name, a file that may not be read, a disk
+    // that fails the reading: the file is named with why, not as a runtime error.
     host.messageBox(shell::Motivo_File_Illeggibile(percorso) + shell::ACapo + Testo_File_Non_Acquisito(nome),
                     platform::mb::Information, contesto.Titolo);
     return Esito_File::Non_Acquisito;
+  };
+  bool primaRiga = false;
+  try {
+    righe.emplace(percorso);
+    primaRiga = righe->next(riga);
+  } catch (const std::exception&) {
+    return illeggibile();
   }
-  if (righe.isEmpty()) return Esito_File::Acquisito;
-  const int tracciato = Tracciato_Del_File(contesto.Rilevatore, righe.line(0));
+  if (!primaRiga) return Esito_File::Acquisito;
+  const int tracciato = Tracciato_Del_File(contesto.Rilevatore, riga);
   if (tracciato < Rilevatore_SOMEtime || tracciato > Rilevatore_Gong) {
     host.messageBox(
         QStringLiteral("Il file <") + nome +
@@ -362,17 +389,28 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
     return Esito_File::Non_Riconosciuto;
   }
 
-  // Long work: the reading tells how far it is, and the person may stop it.
+  // Long work: the reading tells how far it is (in kilobytes of the file), and the person may stop it.
   const platform::WorkScope lavoro(host, contesto.Titolo);
   Lettura lettura(ambiente, contesto, corsa, nome, tracciato);
   Corsa_Acquisizione::Righe_Non_Prese scarto{nome};
   QString ult_dt = corsa.Ult_Dt_R;
   QString ult_dip = corsa.Ult_Dip;
+  const int kilobyte = int(std::clamp<qint64>(righe->size() >> 10, 1, INT_MAX));
   try {
     platform::db::TransactionScope transazione(ambiente.connessione());
-    for (qsizetype i = 0; i < righe.size(); ++i) {
+    for (qsizetype i = 0;; ++i) {
+      if (i > 0) {
+        bool altra = false;
+        try {
+          altra = righe->next(riga);
+        } catch (const platform::Errore&) {
+          transazione.rollback();
+          return illeggibile();
+        }
+        if (!altra) break;
+      }
       if (i % kRigheAvanzamento == 0) {
-        host.progress(int(i), int(righe.size()),
+        host.progress(int(std::min<qint64>(righe->position() >> 10, kilobyte)), kilobyte,
                       QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome + QLatin1Char('>'));
         if (platform::long_work::stopRequested(host)) {
           transazione.rollback();
@@ -381,12 +419,13 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
           return Esito_File::Interrotto;
         }
       }
-      const QString riga = righe.line(i);
       rigaLetta = static_cast<long>(i + 1);
       if (riga.trimmed().isEmpty()) continue;
       const auto campi = Leggi_Riga_Timbratura(riga, tracciato);
       if (!campi) continue;
-      if (!Data_Leggibile((*campi)[0]) || !Ora_Leggibile((*campi)[2])) {
+      const std::optional<QDate> giorno = Data_Del_Campo((*campi)[0]);
+      const std::optional<QTime> ora = Ora_Del_Campo((*campi)[2]);
+      if (!giorno || !ora) {
         if (host.messageBox(Testo_Riga_Illeggibile(static_cast<long>(i + 1), nome, riga), platform::mb::YesNo,
                             Titolo_Acquisizione) == platform::mb::Yes) {
           scarto.scartata(rigaLetta);
@@ -403,7 +442,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
       if (contesto.Stato)
         contesto.Stato(QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome +
                        QStringLiteral("> Data <") + data + QStringLiteral(">"));
-      if (lettura.Elabora_Lettura(*campi) == Esito_Riga::Ferma) {
+      if (lettura.Elabora_Lettura(*campi, *giorno, *ora) == Esito_Riga::Ferma) {
         transazione.rollback();
         return nonAcquisito();
       }
@@ -428,7 +467,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
     return nonAcquisito();
   }
   corsa.N_Ril += lettura.memorizzate;
-  if (lettura.memorizzate == 0 && !righe.isEmpty()) corsa.nonPrese.push_back(scarto);
+  if (lettura.memorizzate == 0) corsa.nonPrese.push_back(scarto);
   corsa.Ult_Dt_R = ult_dt;
   corsa.Ult_Dip = ult_dip;
   return Esito_File::Acquisito;
@@ -461,11 +500,12 @@ QString Nome_Rinominato(const QString& nome, const QString& dt_fi_r) {
 }
 
 bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso) {
-  // Only whether the file holds a line is looked at: its first two lines are enough.
+  // Only whether the file holds a line is looked at: its first two lines are enough, and only they
+  // are read.
   return Verifica_Esistenza_file(ambiente, titolo, percorso, [](const QString& p) {
-    const platform::text::TextLines righe = platform::text::TextLines::read(p);
+    platform::text::LineReader righe(p);
     QStringList prime;
-    for (qsizetype i = 0; i < std::min<qsizetype>(righe.size(), 2); ++i) prime << righe.line(i);
+    for (QString riga; prime.size() < 2 && righe.next(riga);) prime << riga;
     return prime;
   });
 }

@@ -27,9 +27,17 @@ using Tracciato = std::vector<Campo_Tracciato>;
 
 const Tracciato& tracciato(int codice) {
   static const Tracciato sometime = {
-      {0, {{1, 8}}},   {1, {{9, 1}}},   {2, {{10, 6}}},  {3, {{16, 1}}},
-      {4, {{17, 1}}},  {5, {{18, 10}}}, {6, {{28, 4}}},  {7, {{32, 4}}},
-      {8, {{36, 2}}},  {9, {{38, 6}}},  {10, {{44, 211}}, false, true},
+      {0, {{1, 8}}},
+      {1, {{9, 1}}},
+      {2, {{10, 6}}},
+      {3, {{16, 1}}},
+      {4, {{17, 1}}},
+      {5, {{18, 10}}},
+      {6, {{28, 4}}},
+      {7, {{32, 4}}},
+      {8, {{36, 2}}},
+      {9, {{38, 6}}},
+      {10, {{44, 211}}, false, true},
   };
   static const Tracciato com302 = {
       {0, {{18, 4}, {23, 2}, {26, 2}}},
@@ -64,9 +72,19 @@ const Tracciato& tracciato(int codice) {
   }
 }
 
-QString pezzo(const QString& riga, const Pezzo& p) {
-  if (p.testo != nullptr) return QString::fromLatin1(p.testo);
-  return riga.mid(p.inizio - 1, p.lunghezza);
+// The field of its pieces: one piece is the line's own characters; several are put together
+// without a text of their own for each (a file of millions of lines reads each of them).
+QString campo(const QString& riga, const std::vector<Pezzo>& pezzi) {
+  if (pezzi.size() == 1 && pezzi.front().testo == nullptr)
+    return riga.mid(pezzi.front().inizio - 1, pezzi.front().lunghezza);
+  QString valore;
+  for (const Pezzo& p : pezzi) {
+    if (p.testo != nullptr)
+      valore.append(QLatin1StringView(p.testo));
+    else
+      valore.append(QStringView(riga).mid(p.inizio - 1, p.lunghezza));
+  }
+  return valore;
 }
 
 bool cifre(const QString& testo, int quante) {
@@ -79,7 +97,8 @@ bool cifre(const QString& testo, int quante) {
 }  // namespace
 
 bool Prima_Riga_SOMEtime(const QString& riga) {
-  return riga.size() > 42 && (riga.mid(35, 2) == QStringLiteral("99") || riga.mid(40, 3) == QStringLiteral("999"));
+  return riga.size() > 42 &&
+         (riga.mid(35, 2) == QStringLiteral("99") || riga.mid(40, 3) == QStringLiteral("999"));
 }
 
 int Tracciato_Del_File(int rilevatore, const QString& prima_riga) {
@@ -92,16 +111,17 @@ std::optional<Campi_Riga> Leggi_Riga_Timbratura(const QString& riga, int codice)
   if (codice == Rilevatore_COM302 && riga.startsWith(QLatin1Char('*'))) return std::nullopt;
   Campi_Riga campi;
   for (const Campo_Tracciato& c : t) {
-    QString valore;
-    for (const Pezzo& p : c.pezzi) valore += pezzo(riga, p);
+    QString valore = campo(riga, c.pezzi);
     if (c.maiuscolo) valore = valore.toUpper();
     if (c.senza_spazi) valore = valore.trimmed();
     campi[static_cast<std::size_t>(c.campo)] = valore;
   }
   // COM-302 and Gong tell the direction by a letter: "E" (COM-302) and "I" (Gong) are entries,
   // written "0" as the SOMEtime layout writes an entry; anything else an exit, "1".
-  if (codice == Rilevatore_COM302) campi[3] = campi[3] == QStringLiteral("E") ? QStringLiteral("0") : QStringLiteral("1");
-  if (codice == Rilevatore_Gong) campi[3] = campi[3] == QStringLiteral("I") ? QStringLiteral("0") : QStringLiteral("1");
+  if (codice == Rilevatore_COM302)
+    campi[3] = campi[3] == QStringLiteral("E") ? QStringLiteral("0") : QStringLiteral("1");
+  if (codice == Rilevatore_Gong)
+    campi[3] = campi[3] == QStringLiteral("I") ? QStringLiteral("0") : QStringLiteral("1");
   return campi;
 }
 
@@ -110,17 +130,50 @@ std::optional<QString> Tipo_Della_Direzione(const QString& direzione, int tracci
     return tracciato == Rilevatore_Zucchetti ? QStringLiteral("0") : QStringLiteral("1");
   if (direzione == QStringLiteral("1"))
     return tracciato == Rilevatore_Zucchetti ? QStringLiteral("1") : QStringLiteral("0");
-  if (direzione == QStringLiteral("2") || direzione == QStringLiteral("3") || direzione == QStringLiteral("4"))
+  if (direzione == QStringLiteral("2") || direzione == QStringLiteral("3") ||
+      direzione == QStringLiteral("4"))
     return direzione;
   return std::nullopt;
 }
 
+namespace {
+
+// The number of the `quante` digits of `testo` from `da` (0-based), already known to be digits.
+int valoreCifre(const QString& testo, qsizetype da, qsizetype quante) {
+  int n = 0;
+  for (qsizetype i = da; i < da + quante; ++i) n = n * 10 + (testo[i].unicode() - '0');
+  return n;
+}
+
+}  // namespace
+
+// Read digit by digit: a file of millions of punches is not read through the parser of the date
+// formats, which gives the same day at many times the cost.
+std::optional<QDate> Data_Del_Campo(const QString& campo) {
+  if (!cifre(campo, 8)) return std::nullopt;
+  const int anno = valoreCifre(campo, 0, 4);
+  // The calendar has no year 0: that one is left to the parser, as it always was.
+  const QDate giorno = anno == 0 ? QDate::fromString(campo, QStringLiteral("yyyyMMdd"))
+                                 : QDate(anno, valoreCifre(campo, 4, 2), valoreCifre(campo, 6, 2));
+  if (!giorno.isValid()) return std::nullopt;
+  return giorno;
+}
+
+std::optional<QTime> Ora_Del_Campo(const QString& campo) {
+  if (!cifre(campo, 6)) return std::nullopt;
+  const int ore = valoreCifre(campo, 0, 2);
+  const int minuti = valoreCifre(campo, 2, 2);
+  const int secondi = valoreCifre(campo, 4, 2);
+  if (ore > 23 || minuti > 59 || secondi > 59) return std::nullopt;
+  return QTime(ore, minuti, secondi);
+}
+
 bool Data_Leggibile(const QString& campo) {
-  return cifre(campo, 8) && QDate::fromString(campo, QStringLiteral("yyyyMMdd")).isValid();
+  return Data_Del_Campo(campo).has_value();
 }
 
 bool Ora_Leggibile(const QString& campo) {
-  return cifre(campo, 6) && QTime::fromString(campo, QStringLiteral("HHmmss")).isValid();
+  return Ora_Del_Campo(campo).has_value();
 }
 
 }  // namespace attendance::gestione

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <array>
 #include <optional>
@@ -42,5 +44,9 @@ std::optional<QString> Tipo_Della_Direzione(const QString& direzione, int tracci
 // Field 0 is eight digits of a calendar date; field 2 six digits of a time of day.
 bool Data_Leggibile(const QString& campo);
 bool Ora_Leggibile(const QString& campo);
+// The day of field 0 and the time of field 2 (yyyymmdd, hhmmss); nothing for a field that is not
+// readable as the two above tell.
+std::optional<QDate> Data_Del_Campo(const QString& campo);
+std::optional<QTime> Ora_Del_Campo(const QString& campo);
 
 }  // namespace attendance::gestione

@@ -5,6 +5,7 @@
 #include "platform/db/recordset_impl.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSqlDriver>
@@ -320,6 +321,16 @@ bool plainDate(const QVariant& value) {
   return d.isValid() && d.year() >= 1 && d.year() <= 9999;
 }
 
+// A date and time of such a date, which bindAsDriver() writes itself as boundValue would (a time of
+// day is bound as one on the date of the hours: one for every punch or schedule written).
+bool plainDateTime(const QVariant& value) {
+  if (value.typeId() != QMetaType::QDateTime) return false;
+  const QDateTime& dt = *static_cast<const QDateTime*>(value.constData());
+  if (!dt.isValid()) return false;
+  const QDate d = dt.date();
+  return d.isValid() && d.year() >= 1 && d.year() <= 9999 && dt.time().isValid();
+}
+
 // Whether `value` (already made fit for SQLite) is bound the way below; any other kind goes through
 // the driver.
 bool directlyBindable(const QVariant& value) {
@@ -341,6 +352,7 @@ bool directlyBindable(const QVariant& value) {
     case QMetaType::UShort:
     case QMetaType::Float: return true;
     case QMetaType::QDate: return plainDate(value);
+    case QMetaType::QDateTime: return plainDateTime(value);
     default: return false;
   }
 }
@@ -369,14 +381,15 @@ const QVariantList& boundValues(const QVariantList& params, bool sqliteEngine, Q
   for (const QVariant& p : params) {
     const int type = p.typeId();
     if ((type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) &&
-        !p.isNull() && !plainDate(p)) {
+        !p.isNull() && !plainDate(p) && !plainDateTime(p)) {
       convert = true;
       break;
     }
   }
   if (!convert) return params;
   converted.reserve(params.size());
-  for (const QVariant& p : params) converted << (plainDate(p) ? p : boundValue(p, sqliteEngine));
+  for (const QVariant& p : params)
+    converted << (plainDate(p) || plainDateTime(p) ? p : boundValue(p, sqliteEngine));
   return converted;
 }
 
@@ -451,6 +464,35 @@ int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, Text
                              char('0' + d / 10),
                              char('0' + d % 10)};
       return sqlite3_bind_text(statement, index, text, 10, SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDateTime: {
+      // "yyyy-MM-dd hh:mm:ss", or the day alone at midnight: the text boundValue gives.
+      const QDateTime& dt = *static_cast<const QDateTime*>(value.constData());
+      int y = 0, m = 0, d = 0;
+      dt.date().getDate(&y, &m, &d);
+      const QTime t = dt.time();
+      const int h = t.hour(), mi = t.minute(), se = t.second();
+      const char text[19] = {char('0' + y / 1000),
+                             char('0' + y / 100 % 10),
+                             char('0' + y / 10 % 10),
+                             char('0' + y % 10),
+                             '-',
+                             char('0' + m / 10),
+                             char('0' + m % 10),
+                             '-',
+                             char('0' + d / 10),
+                             char('0' + d % 10),
+                             ' ',
+                             char('0' + h / 10),
+                             char('0' + h % 10),
+                             ':',
+                             char('0' + mi / 10),
+                             char('0' + mi % 10),
+                             ':',
+                             char('0' + se / 10),
+                             char('0' + se % 10)};
+      return sqlite3_bind_text(statement, index, text, h == 0 && mi == 0 && se == 0 ? 10 : 19,
+                               SQLITE_TRANSIENT);
     }
     default: {
       const QString text = value.toString();

@@ -23,46 +23,71 @@ QByteArray readBytes(const QString& path) {
 }  // namespace
 
 QStringList readLines(const QString& path) {
-  // The file is read a block at a time and each line decoded as it is met: what stays is the lines
-  // alone, never the file's bytes or its whole text beside them.
-  checkFileName(path);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw openFailure(path, false);
-  constexpr qint64 kBlock = 1 << 20;
+  // What stays is the lines alone, never the file's bytes or its whole text beside them.
+  LineReader reader(path);
   QStringList lines;
-  QByteArray pending;    // the start of a line that goes on in the next block
-  bool afterCr = false;  // the last block ended with a CR: a LF that opens this one is its end
+  for (QString line; reader.next(line);) lines.append(line);
+  return lines;
+}
+
+LineReader::LineReader(const QString& path) : path_(path) {
+  checkFileName(path);
+  file_ = std::make_unique<QFile>(path);
+  if (!file_->open(QIODevice::ReadOnly)) throw openFailure(path, false);
+  size_ = file_->size();
+}
+
+LineReader::~LineReader() = default;
+
+qint64 LineReader::position() const {
+  return file_->pos() - (block_.size() - at_) - pending_.size();
+}
+
+bool LineReader::next(QString& line) {
+  constexpr qint64 kBlock = 1 << 20;
   for (;;) {
-    const QByteArray block = file.read(kBlock);
-    if (file.error() != QFileDevice::NoError) throw fileError(codici::ErroreAccessoPercorso, path);
-    if (block.isEmpty()) break;
-    const char* const data = block.constData();
-    const qsizetype n = block.size();
-    qsizetype start = afterCr && data[0] == '\n' ? 1 : 0;
-    afterCr = false;
-    for (qsizetype i = start; i < n; ++i) {
+    if (at_ >= block_.size()) {
+      if (ended_) {
+        if (pending_.isEmpty()) return false;
+        line = fromWindows1252(pending_);
+        pending_.clear();
+        return true;
+      }
+      block_ = file_->read(kBlock);
+      if (file_->error() != QFileDevice::NoError) throw fileError(codici::ErroreAccessoPercorso, path_);
+      at_ = 0;
+      if (block_.isEmpty()) {
+        ended_ = true;
+        continue;
+      }
+      if (afterCr_ && block_.front() == '\n') at_ = 1;
+      afterCr_ = false;
+    }
+    const char* const data = block_.constData();
+    const qsizetype n = block_.size();
+    for (qsizetype i = at_; i < n; ++i) {
       const char c = data[i];
       if (c != '\r' && c != '\n') continue;
-      const QByteArrayView segment(data + start, i - start);
-      if (pending.isEmpty()) {
-        lines.append(fromWindows1252(segment));
+      const QByteArrayView segment(data + at_, i - at_);
+      if (pending_.isEmpty()) {
+        line = fromWindows1252(segment);
       } else {
-        pending.append(segment);
-        lines.append(fromWindows1252(pending));
-        pending.clear();
+        pending_.append(segment);
+        line = fromWindows1252(pending_);
+        pending_.clear();
       }
       if (c == '\r') {
         if (i + 1 == n)
-          afterCr = true;
+          afterCr_ = true;
         else if (data[i + 1] == '\n')
           ++i;
       }
-      start = i + 1;
+      at_ = i + 1;
+      return true;
     }
-    pending.append(data + start, n - start);
+    pending_.append(data + at_, n - at_);
+    at_ = n;
   }
-  if (!pending.isEmpty()) lines.append(fromWindows1252(pending));
-  return lines;
 }
 
 QString readText(const QString& path) {

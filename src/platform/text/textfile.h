@@ -24,6 +24,34 @@ QStringList readLines(const QString& path);
 // The whole text of a file, its line ends as they are.
 QString readText(const QString& path);
 
+// The lines of a file as readLines gives them, one at a time: the file is read a block at a time
+// and each line decoded as it is met, so that a file of any size takes the memory of a block and a
+// line. Opening throws as readLines does; a failed read throws 75.
+class LineReader {
+ public:
+  explicit LineReader(const QString& path);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The next line, without its end, into `line`; false at the end of the file.
+  bool next(QString& line);
+  // How far the reading is, in bytes of the file, and the file's size when it was opened: the
+  // progress of a long reading.
+  qint64 position() const;
+  qint64 size() const { return size_; }
+
+ private:
+  std::unique_ptr<QFile> file_;
+  QString path_;
+  qint64 size_ = 0;
+  QByteArray block_;
+  qsizetype at_ = 0;      // the first byte of the block not yet given
+  QByteArray pending_;    // the start of a line that goes on in the next block
+  bool afterCr_ = false;  // the last block ended with a CR: a LF that opens the next is its end
+  bool ended_ = false;
+};
+
 // The lines of a file held once: its bytes and where each line lies in them, each line decoded
 // only when it is asked for. A large file costs its own size and a few bytes a line, never a text
 // of its own for every line beside the bytes.

@@ -483,4 +483,39 @@ TEST_F(Acquisizione, UnFileInterrottoNonLasciaNulla) {
   EXPECT_EQ(punches(), 1200);
 }
 
+// A file larger than the reading's block of a megabyte is read a line at a time: the punches of the
+// period around the block's end, one of them across it, are all stored, each at its own time.
+TEST_F(Acquisizione, UnFilePiuGrandeDiUnBloccoSiLeggeRigaPerRiga) {
+  contesto.Rilevatore = Rilevatore_Zucchetti;
+  constexpr int kRighe = 36000;
+  constexpr int kACavallo = (1 << 20) / 30;  // 30 bytes a line: the one across the first megabyte
+  QByteArray righe;
+  righe.reserve(kRighe * 30);
+  for (int i = 0; i < kRighe; ++i) {
+    const int dal = i - kACavallo + 3;
+    const bool nelPeriodo = dal >= 0 && dal < 7;
+    righe +=
+        "00100000047111"
+        "0000" +
+        QByteArray(nelPeriodo ? "041124" : "311024") + "07" +
+        (nelPeriodo ? QByteArray::number(10 + dal) : QByteArray("00")) + "\r\n";
+  }
+  const QString percorso = cartella(QStringLiteral("file")) + QStringLiteral("/ZUC.GRANDE");
+  scrivi(percorso, righe);
+  ASSERT_GT(righe.size(), 1 << 20);
+  const std::size_t da = host().work().size();
+  EXPECT_EQ(importa(percorso), Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, 7);
+  EXPECT_EQ(
+      conta(QStringLiteral("SELECT COUNT(DISTINCT ft_bdgdef_hour) FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = "
+                           "'900004' AND fd_bdgdef_day = ?"),
+            {QDate(2024, 11, 4)}),
+      7);
+  // The progress tells how far in the file the reading is, never beyond its end.
+  const support::ScriptedHost::WorkEvent* ultimo = host().lastProgress(da);
+  ASSERT_NE(ultimo, nullptr);
+  EXPECT_GT(ultimo->value, 0);
+  EXPECT_LE(ultimo->value, ultimo->maximum);
+}
+
 }  // namespace prova_timbrature

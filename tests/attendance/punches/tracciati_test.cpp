@@ -2,7 +2,12 @@
 
 #include "attendance/punches/tracciati.h"
 
+#include <QDate>
+#include <QTime>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -13,9 +18,9 @@ using namespace attendance::gestione;
 QString sometime(const char* data, const char* ora, const char* dir, const char* badge, const char* term,
                  const char* segno = "  ", const char* da = "      ", const char* testo = "") {
   return QString::fromLatin1(data) + QLatin1Char(' ') + QString::fromLatin1(ora) + QString::fromLatin1(dir) +
-         QLatin1Char(' ') + QString::fromLatin1(badge).leftJustified(10) + QString::fromLatin1(term).leftJustified(4) +
-         QStringLiteral("    ") + QString::fromLatin1(segno) + QString::fromLatin1(da).leftJustified(6) +
-         QString::fromLatin1(testo);
+         QLatin1Char(' ') + QString::fromLatin1(badge).leftJustified(10) +
+         QString::fromLatin1(term).leftJustified(4) + QStringLiteral("    ") + QString::fromLatin1(segno) +
+         QString::fromLatin1(da).leftJustified(6) + QString::fromLatin1(testo);
 }
 
 TEST(Tracciati, LaPrimaRigaRiconosceSOMEtime) {
@@ -91,14 +96,15 @@ TEST(Tracciati, DirezioniETipi) {
     int tracciato;
     const char* tipo;  // nullptr: not a punch
   };
-  for (const Caso& c : {Caso{"0", 0, "1"}, Caso{"1", 0, "0"}, Caso{"0", 2, "0"}, Caso{"1", 2, "1"}, Caso{"2", 0, "2"},
-                        Caso{"3", 2, "3"}, Caso{"4", 1, "4"}, Caso{"5", 0, nullptr}, Caso{"", 2, nullptr},
-                        Caso{"E", 0, nullptr}}) {
+  for (const Caso& c : {Caso{"0", 0, "1"}, Caso{"1", 0, "0"}, Caso{"0", 2, "0"}, Caso{"1", 2, "1"},
+                        Caso{"2", 0, "2"}, Caso{"3", 2, "3"}, Caso{"4", 1, "4"}, Caso{"5", 0, nullptr},
+                        Caso{"", 2, nullptr}, Caso{"E", 0, nullptr}}) {
     const auto tipo = Tipo_Della_Direzione(QString::fromLatin1(c.dir), c.tracciato);
     if (c.tipo == nullptr)
       EXPECT_FALSE(tipo.has_value()) << c.dir << " " << c.tracciato;
     else
-      EXPECT_EQ(tipo.value_or(QStringLiteral("?")), QString::fromLatin1(c.tipo)) << c.dir << " " << c.tracciato;
+      EXPECT_EQ(tipo.value_or(QStringLiteral("?")), QString::fromLatin1(c.tipo))
+          << c.dir << " " << c.tracciato;
   }
 }
 
@@ -111,6 +117,39 @@ TEST(Tracciati, DateEOreLeggibili) {
   EXPECT_FALSE(Ora_Leggibile(QStringLiteral("240000")));
   EXPECT_FALSE(Ora_Leggibile(QStringLiteral("0758")));
   EXPECT_FALSE(Ora_Leggibile(QStringLiteral("07:58:")));
+}
+
+// The day and time read digit by digit are those the date formats give, at every edge of the
+// calendar and of the clock; a field they do not read gives none.
+TEST(Tracciati, DateEOreComeIFormatiLeLeggono) {
+  for (const char* anno : {"0000", "0001", "0999", "1900", "2000", "2023", "2024", "9999"})
+    for (int mese = 0; mese <= 13; ++mese)
+      for (int giorno : {0, 1, 28, 29, 30, 31, 32, 99}) {
+        const QString campo =
+            QString::fromLatin1(anno) +
+            QStringLiteral("%1%2").arg(mese, 2, 10, QLatin1Char('0')).arg(giorno, 2, 10, QLatin1Char('0'));
+        const QDate atteso = QDate::fromString(campo, QStringLiteral("yyyyMMdd"));
+        const std::optional<QDate> letto = Data_Del_Campo(campo);
+        EXPECT_EQ(letto.has_value(), atteso.isValid()) << campo.toStdString();
+        if (letto) EXPECT_EQ(*letto, atteso) << campo.toStdString();
+        EXPECT_EQ(Data_Leggibile(campo), atteso.isValid()) << campo.toStdString();
+      }
+  for (const char* campo : {"2024 101", "2024110", "202411011", "2024-1-1", "", "２０２４１１０１"})
+    EXPECT_FALSE(Data_Del_Campo(QString::fromUtf8(campo))) << campo;
+  for (int ore : {0, 7, 23, 24, 99})
+    for (int minuti : {0, 59, 60})
+      for (int secondi : {0, 30, 59, 60, 99}) {
+        const QString campo = QStringLiteral("%1%2%3")
+                                  .arg(ore, 2, 10, QLatin1Char('0'))
+                                  .arg(minuti, 2, 10, QLatin1Char('0'))
+                                  .arg(secondi, 2, 10, QLatin1Char('0'));
+        const QTime atteso = QTime::fromString(campo, QStringLiteral("HHmmss"));
+        const std::optional<QTime> letto = Ora_Del_Campo(campo);
+        EXPECT_EQ(letto.has_value(), atteso.isValid()) << campo.toStdString();
+        if (letto) EXPECT_EQ(*letto, atteso) << campo.toStdString();
+      }
+  for (const char* campo : {"0758", "07:58:", "0758123", " 75812", "07581a"})
+    EXPECT_FALSE(Ora_Del_Campo(QString::fromLatin1(campo))) << campo;
 }
 
 }  // namespace

@@ -127,6 +127,43 @@ TEST_P(TypesTest, EveryDateIsStoredAsItsBoundText) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT d FROM tipi WHERE id = 3")).toDate(), QDate(2024, 2, 29));
 }
 
+// A date and time is stored as the text boundValue gives it (the day alone at midnight, the
+// milliseconds left out), whatever its year, by a statement run many times, a single one, or next
+// to a value the driver binds; a null one is Null.
+TEST_P(TypesTest, EveryDateTimeIsStoredAsItsBoundText) {
+  const QList<QDateTime> momenti{QDateTime(QDate(1899, 12, 30), QTime(7, 58, 12)),
+                                 QDateTime(QDate(1899, 12, 30), QTime(0, 0)),
+                                 QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999)),
+                                 QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0, 500)),
+                                 QDateTime(QDate(1, 1, 5), QTime(10, 0)),
+                                 QDateTime(QDate(9999, 12, 31), QTime(0, 0, 1)),
+                                 QDateTime(QDate(10000, 1, 5), QTime(10, 11, 12)),
+                                 QDateTime(QDate(-44, 3, 15), QTime(12, 0)),
+                                 QDateTime(QDate(2024, 1, 5), QTime(8, 0), Qt::UTC),
+                                 QDateTime()};
+  platform::db::Comando comando = db_.prepare(QStringLiteral("INSERT INTO tipi (id, d) VALUES (?, ?)"));
+  for (int i = 0; i < momenti.size(); ++i) {
+    comando.execute({i, momenti[i]});
+    db_.execute(QStringLiteral("INSERT INTO tipi (id, d) VALUES (?, ?)"), {100 + i, momenti[i]});
+    db_.execute(QStringLiteral("INSERT INTO tipi (id, d, g) VALUES (?, ?, ?)"),
+                {200 + i, momenti[i], QDate(10000, 1, 5)});
+  }
+  for (int i = 0; i < momenti.size(); ++i) {
+    const QVariant atteso = platform::db::boundValue(QVariant(momenti[i]), true);
+    for (int base : {0, 100, 200}) {
+      const QVariant letto = scalar(QStringLiteral("SELECT d || '' FROM tipi WHERE id = ?"), {base + i});
+      if (momenti[i].isNull())
+        EXPECT_TRUE(letto.isNull()) << i;
+      else
+        EXPECT_EQ(letto.toString(), atteso.toString()) << i << " " << base;
+    }
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT d || '' FROM tipi WHERE id = 0")).toString(),
+            QStringLiteral("1899-12-30 07:58:12"));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT d || '' FROM tipi WHERE id = 3")).toString(),
+            QStringLiteral("2024-02-29"));
+}
+
 TEST_P(TypesTest, DatesComeBackAsDatesAndAsItalianText) {
   db_.execute(QStringLiteral("INSERT INTO tipi (id, d, g, t) VALUES (?, ?, ?, ?)"),
               {1, QDate(2024, 1, 5), QDate(2024, 2, 29), QTime(23, 59, 58)});
@@ -170,9 +207,12 @@ TEST_P(TypesTest, ATextThatIsNoDateStaysThatText) {
     // A time column reads the times among them.
     const QVariant t = rs.value(QStringLiteral("t"));
     EXPECT_FALSE(t.isNull());
-    if (QByteArray(testo) == "00:07") EXPECT_EQ(t, QVariant(QTime(0, 7)));
-    else if (QByteArray(testo) == "08:00:00") EXPECT_EQ(t, QVariant(QTime(8, 0)));
-    else EXPECT_EQ(t, QVariant(QString::fromLatin1(testo)));
+    if (QByteArray(testo) == "00:07")
+      EXPECT_EQ(t, QVariant(QTime(0, 7)));
+    else if (QByteArray(testo) == "08:00:00")
+      EXPECT_EQ(t, QVariant(QTime(8, 0)));
+    else
+      EXPECT_EQ(t, QVariant(QString::fromLatin1(testo)));
     rs.moveNext();
   }
 }

@@ -137,6 +137,38 @@ TEST_F(TextFile, LinesAcrossTheReadingBlocksReadTheSame) {
   }
 }
 
+// The reader a line at a time gives the lines readLines gives, across its blocks too, and tells
+// how far in the file it is; a missing file is refused when it is opened.
+TEST_F(TextFile, TheLineReaderGivesTheLinesOfReadLines) {
+  constexpr qsizetype kBlocco = 1 << 20;
+  QByteArray lunga(kBlocco - 1, 'a');
+  lunga[5] = '\xE0';
+  for (const QByteArray& bytes : {QByteArray("a\r\n\r\nb\rc\nd"), QByteArray("a\r\r\nb\r\n"), QByteArray(),
+                                  QByteArray("\r\n"), lunga + "\r\nb\rc\n\xE8", lunga + "x\r\n\r\n"}) {
+    SCOPED_TRACE(bytes.left(20).toStdString());
+    putBytes(QStringLiteral("r.txt"), bytes);
+    LineReader reader(path(QStringLiteral("r.txt")));
+    EXPECT_EQ(reader.size(), bytes.size());
+    EXPECT_EQ(reader.position(), 0);
+    QStringList lines;
+    for (QString line; reader.next(line);) {
+      lines << line;
+      EXPECT_LE(reader.position(), bytes.size());
+    }
+    EXPECT_EQ(lines, readLines(path(QStringLiteral("r.txt"))));
+    EXPECT_EQ(reader.position(), bytes.size());
+    QString after = QStringLiteral("x");
+    EXPECT_FALSE(reader.next(after));
+  }
+  putBytes(QStringLiteral("p.txt"), "uno\r\ndue\r\n");
+  LineReader reader(path(QStringLiteral("p.txt")));
+  QString line;
+  ASSERT_TRUE(reader.next(line));
+  EXPECT_EQ(reader.position(), 5);
+  EXPECT_EQ(errorOf([&] { const LineReader missing(path(QStringLiteral("missing.txt"))); }),
+            codici::FileNonTrovato);
+}
+
 TEST_F(TextFile, ReadingDecodesWindows1252AndKeepsTheText) {
   putBytes(QStringLiteral("t.txt"), QByteArray("Citt\xE0 \x80 1\r\nperch\xE9\n"));
   EXPECT_EQ(readText(path(QStringLiteral("t.txt"))), QStringLiteral("Città € 1\r\nperché\n"));
