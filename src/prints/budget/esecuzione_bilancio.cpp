@@ -337,8 +337,9 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
           p == QLatin1String("acc") ? QStringLiteral("tb_cnt_acc") : QStringLiteral("tb_cnt_imp"),
           QStringLiteral("k"),
           QStringLiteral("k.fs_%1_anno = ?").arg(p),
-          {QStringLiteral("fi_%1_num").arg(p), QStringLiteral("fs_%1_sc").arg(p), QStringLiteral("fs_%1_anno").arg(p),
-           QStringLiteral("fs_%1_annoc").arg(p), QStringLiteral("fi_%1_prgcnt").arg(p)},
+          {QStringLiteral("fi_%1_num").arg(p), QStringLiteral("fs_%1_sc").arg(p),
+           QStringLiteral("fs_%1_anno").arg(p), QStringLiteral("fs_%1_annoc").arg(p),
+           QStringLiteral("fi_%1_prgcnt").arg(p)},
           {false, true, true, true, false}};
     };
     static const platform::db::Ordine accertamenti = ordine(QStringLiteral("acc"));
@@ -346,14 +347,16 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     const QVariantList anno{Anno_Sel.text()};
     std::optional<platform::db::Recordset> ordinati =
         platform::db::Ordinate_Qui(ambiente_.connessione(), entrate ? accertamenti : impegni, anno);
-    Gen = ordinati
-              ? std::move(*ordinati)
-              : ambiente_.connessione().query(
-                    entrate ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, "
-                                             "fs_acc_sc, fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
-                            : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, "
-                                             "fs_imp_sc, fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
-                    anno);
+    Gen =
+        ordinati
+            ? std::move(*ordinati)
+            : ambiente_.connessione().query(
+                  entrate
+                      ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, "
+                                       "fs_acc_sc, fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
+                      : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, "
+                                       "fs_imp_sc, fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
+                  anno);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     return;
@@ -643,17 +646,9 @@ std::optional<QString> QVBISTMA::Chiave_Record() const {
                                               C::fs_imp_annoc};
     for (std::size_t i = 0; i < parti.size(); ++i) parti[i] = &Campo(Gen, impegno[i]);
   }
-  std::optional<QString> chiave;
-  if (std::none_of(parti.begin(), parti.end(), [](const QVariant* parte) { return parte->isNull(); })) {
-    // School, year and competence year are texts, in capitals as the reads of the year give them.
-    QString nome;
-    nome.reserve(48);
-    for (std::size_t i = 0; i < parti.size(); ++i) {
-      if (i > 0) nome += QChar(0x1f);
-      letture_anno::Aggiungi_Parte(nome, *parti[i], i == 0 || i == 1 || i == 4);
-    }
-    chiave = std::move(nome);
-  }
+  // School, year and competence year are texts, in capitals as the reads of the year give them.
+  static constexpr bool testi[n]{true, true, false, false, true};
+  std::optional<QString> chiave = letture_anno::Nome_Parti(parti.data(), testi, qsizetype(n));
   if (Tieni_Chiave_Record) Chiave_Record_Corrente = chiave;
   return chiave;
 }
@@ -750,6 +745,9 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
   double importoConto = 0;
   bool conImpegno = false;
   bool conConto = false;
+  // Room for the texts of the parts of a cell made of several fields, each cell's used at once.
+  std::array<std::array<char16_t, 24>, 3> cifreCella;
+  std::array<QString, 3> riservaCella;
   for (const int codice : Codici_Area(Area_Principale)) {
     // The commitment's own columns (00 to 11) come out the same on each of its account rows.
     const bool delRecord = codice >= 0 && codice <= 11;
@@ -764,9 +762,6 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     }
     Cella c;
     bool fatta = true;
-    // Room for the texts of the parts of a cell made of several fields.
-    std::array<std::array<char16_t, 24>, 3> cifre;
-    std::array<QString, 3> riserva;
     try {
       const auto g = [this](const auto& colonna) { return Testo_Campo(Gen, colonna); };
       const auto d = [this](const auto& colonna) { return Testo_Campo(Det, colonna); };
@@ -788,17 +783,17 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
         case 10: c = {g(C::fs_imp_stato)}; break;
         case 11: c = {g(C::fs_imp_impcont)}; break;
         case 12: {
-          const QStringView progetto = Vista_Campo(Det, C::fs_ipc_aggr_id, cifre[0], riserva[0]);
-          const QStringView attivita = Vista_Campo(Det, C::fi_ipc_prgatt_id, cifre[1], riserva[1]);
+          const QStringView progetto = Vista_Campo(Det, C::fs_ipc_aggr_id, cifreCella[0], riservaCella[0]);
+          const QStringView attivita = Vista_Campo(Det, C::fi_ipc_prgatt_id, cifreCella[1], riservaCella[1]);
           c.valore.reserve(progetto.size() + attivita.size());
           c.valore += progetto;
           c.valore += attivita;
           break;
         }
         case 13:
-          c = {Testo_Conto(Vista_Campo(Det, C::fi_ipc_aggr, cifre[0], riserva[0]),
-                           Vista_Campo(Det, C::fi_ipc_voce, cifre[1], riserva[1]),
-                           Vista_Campo(Det, C::fi_ipc_svoce, cifre[2], riserva[2]))};
+          c = {Testo_Conto(Vista_Campo(Det, C::fi_ipc_aggr, cifreCella[0], riservaCella[0]),
+                           Vista_Campo(Det, C::fi_ipc_voce, cifreCella[1], riservaCella[1]),
+                           Vista_Campo(Det, C::fi_ipc_svoce, cifreCella[2], riservaCella[2]))};
           break;
         case 14: c = {d(C::fs_ipc_note)}; break;
         case 15:

@@ -246,6 +246,22 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   nome += testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
 }
 
+std::optional<QString> Nome_Parti(const QVariant* const* parti, const bool* testo, qsizetype quante) {
+  for (qsizetype parte = 0; parte < quante; ++parte)
+    if (parti[parte]->isNull()) return std::nullopt;
+  // Plain parts written in one pass, in room kept from name to name.
+  static thread_local std::vector<char16_t> stanza(64);
+  if (const qsizetype lunghezza = nomeSemplice(stanza, parti, testo, quante); lunghezza >= 0)
+    return QString(reinterpret_cast<const QChar*>(stanza.data()), lunghezza);
+  QString nome;
+  nome.reserve(8 * quante);
+  for (qsizetype parte = 0; parte < quante; ++parte) {
+    if (parte > 0) nome += QChar(0x1f);
+    Aggiungi_Parte(nome, *parti[parte], testo[parte]);
+  }
+  return nome;
+}
+
 QStringView Testi_Tenuti::tieni(QStringView testo) {
   if (blocchi_.empty() || misura_ - libero_ < testo.size()) {
     misura_ = std::max<qsizetype>(16384, testo.size());

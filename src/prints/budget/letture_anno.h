@@ -65,6 +65,9 @@ const Lettura& Variazioni_Accertamenti();
 // (platform::text::upperAscii of its text) or any other (platform::text::valueToText), without a
 // text of the part's own for a string or an integer.
 void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo);
+// The name of a record's key parts `parti`, joined by the names' separator (0x1f) as Aggiungi_Parte
+// appends them, `testo` telling the text parts; nullopt when a part is Null, which names no record.
+std::optional<QString> Nome_Parti(const QVariant* const* parti, const bool* testo, qsizetype quante);
 
 // Texts kept one after the other in blocks that never move, each given back as a view of its copy,
 // without a text of its own per text kept; svuota lets them all go.
