@@ -17,8 +17,10 @@ namespace prints::budget {
 namespace {
 
 QString scuolaDi(const QVBISTMA& f, const QString& scuolaRecord) {
-  const QString scelta = f.Scuola_Scelta();
-  return scelta.trimmed().isEmpty() ? scuolaRecord : scelta;
+  // Looked at through a view: every line asks, and mostly every school is chosen (a blank choice).
+  const QString testo = f.Scuola_Sel.text();
+  const QStringView scelta = QStringView(testo).left(4);
+  return scelta.trimmed().isEmpty() ? scuolaRecord : scelta.toString();
 }
 
 platform::db::Recordset leggi(QVBISTMA& f, const QString& sql, const QVariantList& valori) {
@@ -41,7 +43,15 @@ struct Descrizioni_Della_Corsa {
     int tabella = 0;  // 0 creditor, 1 project, 2 account
     QString testo1, testo2, testo3;
     int numero1 = 0, numero2 = 0, numero3 = 0;
-    bool operator==(const Chiave&) const = default;
+    bool operator==(const Chiave& altra) const {
+      // The numbers first, then the texts, mostly the same texts of the run.
+      const auto stesso = [](const QString& a, const QString& b) {
+        return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+      };
+      return tabella == altra.tabella && numero1 == altra.numero1 && numero2 == altra.numero2 &&
+             numero3 == altra.numero3 && stesso(testo1, altra.testo1) && stesso(testo2, altra.testo2) &&
+             stesso(testo3, altra.testo3);
+    }
     std::size_t hash() const noexcept {
       // Written out: asked for three times on every line.
       std::size_t h = std::size_t(tabella);

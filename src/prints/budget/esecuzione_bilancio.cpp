@@ -18,7 +18,6 @@
 #include <QDate>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -47,11 +46,12 @@ QString importoConDueDecimali(double valore) {
 // Writes at `testo` the number's digits after as many zeros as it lacks of `cifre` (its text
 // right-justified with zeros); gives the end of what it wrote.
 char16_t* aggiungiCifre(char16_t* testo, int n, int cifre) {
-  char numero[16];
-  const auto scritto = std::to_chars(numero, numero + sizeof numero, n);
-  const auto lunghezza = int(scritto.ptr - numero);
-  if (lunghezza < cifre) testo = std::fill_n(testo, cifre - lunghezza, u'0');
-  return std::copy(numero, scritto.ptr, testo);
+  char16_t numero[20];
+  const char16_t* const fine = letture_anno::Scrivi_Intero(numero, n);
+  const auto lunghezza = int(fine - numero);
+  for (int zeri = cifre - lunghezza; zeri > 0; --zeri) *testo++ = u'0';
+  for (const char16_t* c = numero; c != fine; ++c) *testo++ = *c;
+  return testo;
 }
 
 void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
@@ -82,8 +82,9 @@ void QVBISTMA::Errore_Campo(int codice, const QString& nomeSub, const std::excep
 
 namespace {
 
-// The names of the fields of QVBISTMA::Campo_Corsa, in its order.
-const std::array<QString, QVBISTMA::Campi_Corsa> kNomiCampi{
+// The names of the fields of QVBISTMA::Campo_Corsa, in its order (an array of the language's own:
+// every field of every line takes its name from here).
+const QString kNomiCampi[QVBISTMA::Campi_Corsa]{
     QStringLiteral("fs_imp_sc"),        QStringLiteral("fs_imp_anno"),   QStringLiteral("fi_imp_num"),
     QStringLiteral("fi_imp_prgcnt"),    QStringLiteral("fs_imp_annoc"),  QStringLiteral("fd_imp_data"),
     QStringLiteral("fs_imp_desc"),      QStringLiteral("fs_imp_debcre"), QStringLiteral("fs_imp_stato"),
@@ -117,12 +118,9 @@ int interoDi(const QVariant& valore) {
 }
 
 QStringView vistaDi(const QVariant& valore, std::array<char16_t, 24>& cifre, QString& riserva) {
-  const auto intero = [&cifre](auto numero) {
-    char testo[24];
-    const auto scritto = std::to_chars(testo, testo + sizeof testo, numero);
-    const auto n = std::size_t(scritto.ptr - testo);
-    std::copy(testo, scritto.ptr, cifre.begin());
-    return QStringView(cifre.data(), qsizetype(n));
+  const auto intero = [&cifre](qlonglong numero) {
+    char16_t* const inizio = cifre.data();
+    return QStringView(inizio, letture_anno::Scrivi_Intero(inizio, numero) - inizio);
   };
   // Plain digits and the string itself, as valueToText gives them; Null is "".
   if (!valore.isNull()) {
@@ -152,18 +150,19 @@ const QString& QVBISTMA::Nome_Campo(Campo_Corsa campo) {
 }
 
 const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const {
+  // Asked for every field of every line: the places are reached through pointers, each once.
   const QString& nome = kNomiCampi[std::size_t(campo)];
-  const int letta = lettaDi(*this, rs);
+  const int letta = &rs == &Gen ? 0 : &rs == &Det ? 1 : &rs == &Man ? 2 : &rs == &Dtm ? 3 : -1;
   if (letta < 0) return rs.valueAt(rs.fieldIndex(nome), nome);
-  Posizioni_Corsa& trovate = Posizioni_Lette[std::size_t(letta)];
+  Posizioni_Corsa& trovate = Posizioni_Lette.data()[letta];
   // Another holder of fields (a closed recordset gives its error here, as a read by name would).
   if (!trovate.campi || !rs.sameFields(trovate.campi)) {
     trovate.campi = rs.fields();
     trovate.posizioni.fill(-2);
   }
-  int& posizione = trovate.posizioni[std::size_t(campo)];
-  if (posizione == -2) posizione = Campi_Letti[std::size_t(letta)].posizione(rs, nome);
-  return rs.valueAt(posizione, nome);
+  int& posizione = trovate.posizioni.data()[std::size_t(campo)];
+  if (posizione == -2) posizione = Campi_Letti.data()[letta].posizione(rs, nome);
+  return posizione >= 0 ? rs.valueAt(posizione) : rs.valueAt(posizione, nome);
 }
 
 QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const {

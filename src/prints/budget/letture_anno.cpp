@@ -13,8 +13,6 @@
 #include <cstring>
 #include <exception>
 #include <numeric>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace prints::budget::letture_anno {
@@ -86,22 +84,6 @@ int tipoValore(const QVariant& valore) {
   return valore.typeId();
 }
 
-// Writes the digits of `numero` at `posto`, as std::to_chars writes them (a minus first); gives the
-// end. Room for 20 characters.
-char16_t* scriviIntero(char16_t* posto, qlonglong numero) {
-  char16_t cifre[20];
-  int quante = 0;
-  auto resto =
-      numero < 0 ? 0ULL - static_cast<unsigned long long>(numero) : static_cast<unsigned long long>(numero);
-  do {
-    cifre[quante++] = char16_t(u'0' + resto % 10);
-    resto /= 10;
-  } while (resto != 0);
-  if (numero < 0) *posto++ = u'-';
-  while (quante > 0) *posto++ = cifre[--quante];
-  return posto;
-}
-
 // The name of a record whose key parts `parti` are all values platform::db::Aggiungi_Valore_Ordine
 // takes, whose names no other value shares (a text without the names' separator): written in `nome`
 // from its start as Aggiungi_Parte joins them, `testo` telling the text parts. Gives its length; -1
@@ -130,9 +112,9 @@ qsizetype nomeSemplice(std::vector<char16_t>& nome, const QVariant* const* parti
         *posto++ = u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u;
       }
     } else if (tipo == QMetaType::LongLong) {
-      posto = scriviIntero(posto, *static_cast<const qlonglong*>(valore.constData()));
+      posto = Scrivi_Intero(posto, *static_cast<const qlonglong*>(valore.constData()));
     } else if (tipo == QMetaType::Int) {
-      posto = scriviIntero(posto, *static_cast<const int*>(valore.constData()));
+      posto = Scrivi_Intero(posto, *static_cast<const int*>(valore.constData()));
     } else {
       return -1;
     }
@@ -212,11 +194,25 @@ const Lettura& Variazioni_Accertamenti() {
   return lettura;
 }
 
+char16_t* Scrivi_Intero(char16_t* posto, qlonglong numero) {
+  char16_t cifre[20];
+  int quante = 0;
+  auto resto =
+      numero < 0 ? 0ULL - static_cast<unsigned long long>(numero) : static_cast<unsigned long long>(numero);
+  do {
+    cifre[quante++] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+  } while (resto != 0);
+  if (numero < 0) *posto++ = u'-';
+  while (quante > 0) *posto++ = cifre[--quante];
+  return posto;
+}
+
 void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   // Written in place, room made once for the part.
   const auto cifre = [&nome](qlonglong numero) {
     char16_t testoNumero[20];
-    const auto lunghezza = qsizetype(scriviIntero(testoNumero, numero) - testoNumero);
+    const auto lunghezza = qsizetype(Scrivi_Intero(testoNumero, numero) - testoNumero);
     const qsizetype inizio = nome.size();
     nome.resize(inizio + lunghezza);
     std::memcpy(nome.data() + inizio, testoNumero, std::size_t(lunghezza) * sizeof(char16_t));
@@ -265,11 +261,11 @@ std::optional<QString> Nome_Parti(const QVariant* const* parti, const bool* test
 QStringView Testi_Tenuti::tieni(QStringView testo) {
   if (blocchi_.empty() || misura_ - libero_ < testo.size()) {
     misura_ = std::max<qsizetype>(16384, testo.size());
-    blocchi_.push_back(std::make_unique<QChar[]>(std::size_t(misura_)));
+    blocchi_.push_back(std::unique_ptr<char16_t[]>(new char16_t[std::size_t(misura_)]));
     libero_ = 0;
   }
-  QChar* posto = blocchi_.back().get() + libero_;
-  std::copy(testo.begin(), testo.end(), posto);
+  char16_t* posto = blocchi_.back().get() + libero_;
+  if (!testo.isEmpty()) std::memcpy(posto, testo.data(), std::size_t(testo.size()) * sizeof(char16_t));
   libero_ += testo.size();
   return QStringView(posto, testo.size());
 }
@@ -405,56 +401,66 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
   // Room for a record per row at once: the index never grows by rehashing on the way.
   raccolta.indice.riserva(qsizetype(quante));
   raccolta.gruppoDellaRiga.reserve(quante);
-  // The bytes of each row's values of the order after the key (see platform::db::Aggiungi_Valore_Ordine).
-  std::string ordini;
-  ordini.reserve(quante * std::size_t(colonne - parti) * 8);
-  std::vector<std::size_t> inizio;
-  inizio.reserve(quante + 1);
+  raccolta.nomiGruppi.reserve(quante);
+  raccolta.gruppi.reserve(quante);
   // Each row's name is made in the same room.
   std::vector<char16_t> chiave(64);
   // Directly on SQLite the read tells the kinds of all its rows at once.
   const bool tipiPerRiga = letti->primoCampo > 0;
+  // Taken once: read for every value of every row.
+  const int* const campi = letti->campi.constData();
+  const bool* const testi = o.testo.constData();
+  const bool* const minuscole = letti->minuscole.constData();
   // The key values of the row before, where the read keeps them: a row with the same strings and
   // integers is of the same record, its name not made again.
-  std::vector<const QVariant*> prima(std::size_t(parti), nullptr);
+  std::vector<const QVariant*> valoriPrima(std::size_t(parti), nullptr);
+  const QVariant** const prima = valoriPrima.data();
   int gruppoPrima = -1;
   for (; !tutte.eof(); tutte.moveNext()) {
     if (tipiPerRiga && !platform::db::Tipi_Della_Riga(*letti)) return false;
     bool uguale = gruppoPrima >= 0;
     for (qsizetype parte = 0; parte < parti; ++parte) {
-      const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
-      uguale = uguale && platform::text::sameStringOrInteger(*prima[std::size_t(parte)], valore);
-      prima[std::size_t(parte)] = &valore;
+      const QVariant& valore = tutte.valueAt(campi[parte]);
+      uguale = uguale && platform::text::sameStringOrInteger(*prima[parte], valore);
+      prima[parte] = &valore;
     }
     if (!uguale) {
-      const qsizetype lunghezza = nomeSemplice(chiave, prima.data(), lettura.testo.constData(), parti);
+      const qsizetype lunghezza = nomeSemplice(chiave, prima, lettura.testo.constData(), parti);
       if (lunghezza < 0) return false;
       bool nuovo = false;
       gruppoPrima = raccolta.gruppo(QStringView(chiave.data(), lunghezza), nuovo);
     }
-    inizio.push_back(ordini.size());
+    // Every value of the order after the key one the order takes (see
+    // platform::db::Aggiungi_Valore_Ordine): the rows of a record are compared below, where it has
+    // several.
     for (qsizetype i = parti; i < colonne; ++i)
-      if (!platform::db::Aggiungi_Valore_Ordine(ordini, tutte.valueAt(letti->campi.at(i)), o.testo.at(i),
-                                                letti->minuscole.at(i)))
-        return false;
+      if (!platform::db::Valore_Ordinabile(tutte.valueAt(campi[i]), testi[i])) return false;
     const int g = gruppoPrima;
     raccolta.gruppoDellaRiga.push_back(g);
     ++raccolta.gruppi[std::size_t(g)].conta;
   }
-  inizio.push_back(ordini.size());
-  const auto ordine = [&](int riga) {
-    return std::string_view(ordini.data() + inizio[std::size_t(riga)],
-                            inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
+  // Two rows by the order's columns after the key, as their bytes compare.
+  const auto confronta = [&](int a, int b) {
+    for (qsizetype i = parti; i < colonne; ++i)
+      if (const int c = platform::db::Confronta_Valori_Ordine(
+              tutte.valueAtRow(a, campi[i]), tutte.valueAtRow(b, campi[i]), testi[i], minuscole[i]);
+          c != 0)
+        return c;
+    return 0;
   };
   elenca(raccolta);
-  // A record's rows in the order; two the same as the table compares them are in SQLite's.
+  // A record's rows in the order (mostly they come in it); two the same as the table compares them
+  // are in SQLite's.
   for (const Gruppo& g : gruppi_) {
     if (g.conta < 2) continue;
     const auto primo = righe_.begin() + g.inizio;
     const auto ultimo = primo + g.conta;
-    std::sort(primo, ultimo, [&](int a, int b) { return ordine(a) < ordine(b); });
+    bool inOrdine = true;
+    for (auto k = primo + 1; k != ultimo && inOrdine; ++k) inOrdine = confronta(*(k - 1), *k) < 0;
+    if (inOrdine) continue;
+    std::sort(primo, ultimo, [&](int a, int b) { return confronta(a, b) < 0; });
     for (auto k = primo + 1; k != ultimo; ++k)
-      if (ordine(*(k - 1)) == ordine(*k)) {
+      if (confronta(*(k - 1), *k) == 0) {
         indice_.clear();
         gruppi_.clear();
         righe_.clear();

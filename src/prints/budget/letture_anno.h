@@ -61,6 +61,10 @@ const Lettura& Reversali_Accertamenti();
 // The residue variations of each assessment (tb_cnt_varac), by amount.
 const Lettura& Variazioni_Accertamenti();
 
+// Writes the digits of `numero` at `posto`, as std::to_chars writes them (a minus first), without
+// the library's layers of calls; gives the end. Room for 20 characters.
+char16_t* Scrivi_Intero(char16_t* posto, qlonglong numero);
+
 // Appends to `nome` one part of a key as Righe_Anno names it: a text part
 // (platform::text::upperAscii of its text) or any other (platform::text::valueToText), without a
 // text of the part's own for a string or an integer.
@@ -77,7 +81,8 @@ class Testi_Tenuti {
   void svuota();
 
  private:
-  std::vector<std::unique_ptr<QChar[]>> blocchi_;
+  // Left as they are made: each text copied in is all that is read of them.
+  std::vector<std::unique_ptr<char16_t[]>> blocchi_;
   qsizetype libero_ = 0;
   qsizetype misura_ = 0;
 };
