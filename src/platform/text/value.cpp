@@ -42,11 +42,11 @@ bool sameStringOrInteger(const QVariant& a, const QVariant& b) {
   // a read gives) are told by the description of their type at once, any other pair by its ids.
   static const QtPrivate::QMetaTypeInterface* const stringType = QMetaType::fromType<QString>().iface();
   static const QtPrivate::QMetaTypeInterface* const longType = QMetaType::fromType<qlonglong>().iface();
-  const QtPrivate::QMetaTypeInterface* const tipo = a.data_ptr().typeInterface();
-  if (tipo == b.data_ptr().typeInterface()) {
-    if (tipo == stringType)
+  const QtPrivate::QMetaTypeInterface* const type = a.data_ptr().typeInterface();
+  if (type == b.data_ptr().typeInterface()) {
+    if (type == stringType)
       return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
-    if (tipo == longType)
+    if (type == longType)
       return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
   }
   const int id = a.typeId();
