@@ -108,8 +108,9 @@ int lettaDi(const QVBISTMA& f, const platform::db::Recordset& rs) {
 
 int interoDi(const QVariant& valore) {
   if (!valore.isNull()) {
-    if (valore.typeId() == QMetaType::Int) return *static_cast<const int*>(valore.constData());
-    if (valore.typeId() == QMetaType::LongLong) {
+    const int tipo = letture_anno::Tipo_Valore(valore);
+    if (tipo == QMetaType::Int) return *static_cast<const int*>(valore.constData());
+    if (tipo == QMetaType::LongLong) {
       const qlonglong n = *static_cast<const qlonglong*>(valore.constData());
       if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return int(n);
     }
@@ -122,10 +123,12 @@ QStringView vistaDi(const QVariant& valore, std::array<char16_t, 24>& cifre, QSt
     char16_t* const inizio = cifre.data();
     return QStringView(inizio, letture_anno::Scrivi_Intero(inizio, numero) - inizio);
   };
-  // Plain digits and the string itself, as valueToText gives them; Null is "".
+  // Plain digits and the string itself, as valueToText gives them; Null is "". A string is told by
+  // its type alone: a Null one holds an empty string.
+  const int tipo = letture_anno::Tipo_Valore(valore);
+  if (tipo == QMetaType::QString) return QStringView(*static_cast<const QString*>(valore.constData()));
   if (!valore.isNull()) {
-    switch (valore.typeId()) {
-      case QMetaType::QString: return QStringView(*static_cast<const QString*>(valore.constData()));
+    switch (tipo) {
       case QMetaType::Int: return intero(*static_cast<const int*>(valore.constData()));
       case QMetaType::LongLong: return intero(*static_cast<const qlonglong*>(valore.constData()));
       default: break;
@@ -170,7 +173,12 @@ QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& 
 }
 
 QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const {
-  return platform::text::valueToText(Campo(rs, campo));
+  // A text is itself, a Null one included (an empty string, as the conversion gives it), told by its
+  // type alone: most fields a line reads are texts.
+  const QVariant& valore = Campo(rs, campo);
+  if (letture_anno::Tipo_Valore(valore) == QMetaType::QString)
+    return *static_cast<const QString*>(valore.constData());
+  return platform::text::valueToText(valore);
 }
 
 int QVBISTMA::Intero_Campo(const platform::db::Recordset& rs, const QString& nome) const {

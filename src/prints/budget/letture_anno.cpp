@@ -73,17 +73,6 @@ Lettura righe(const QString& r, const QString& tabella, const QString& num, cons
   return lettura;
 }
 
-// The type of a value as typeId() gives it, told at once for a string and a 64-bit integer, the
-// kinds a read of SQLite gives its key parts.
-int tipoValore(const QVariant& valore) {
-  static const QtPrivate::QMetaTypeInterface* const stringa = QMetaType::fromType<QString>().iface();
-  static const QtPrivate::QMetaTypeInterface* const lungo = QMetaType::fromType<qlonglong>().iface();
-  const QtPrivate::QMetaTypeInterface* const tipo = valore.data_ptr().typeInterface();
-  if (tipo == stringa) return QMetaType::QString;
-  if (tipo == lungo) return QMetaType::LongLong;
-  return valore.typeId();
-}
-
 // The name of a record whose key parts `parti` are all values platform::db::Aggiungi_Valore_Ordine
 // takes, whose names no other value shares (a text without the names' separator): written in `nome`
 // from its start as Aggiungi_Parte joins them, `testo` telling the text parts. Gives its length; -1
@@ -93,7 +82,7 @@ qsizetype nomeSemplice(std::vector<char16_t>& nome, const QVariant* const* parti
   std::size_t usati = 0;
   for (qsizetype parte = 0; parte < quante; ++parte) {
     const QVariant& valore = *parti[parte];
-    const int tipo = tipoValore(valore);
+    const int tipo = Tipo_Valore(valore);
     const QString* const stringa =
         tipo == QMetaType::QString ? static_cast<const QString*>(valore.constData()) : nullptr;
     // Room for the separator and the part, an integer in at most 20 characters.
@@ -194,6 +183,15 @@ const Lettura& Variazioni_Accertamenti() {
   return lettura;
 }
 
+int Tipo_Valore(const QVariant& valore) {
+  static const QtPrivate::QMetaTypeInterface* const stringa = QMetaType::fromType<QString>().iface();
+  static const QtPrivate::QMetaTypeInterface* const lungo = QMetaType::fromType<qlonglong>().iface();
+  const QtPrivate::QMetaTypeInterface* const tipo = valore.data_ptr().typeInterface();
+  if (tipo == stringa) return QMetaType::QString;
+  if (tipo == lungo) return QMetaType::LongLong;
+  return valore.typeId();
+}
+
 char16_t* Scrivi_Intero(char16_t* posto, qlonglong numero) {
   char16_t cifre[20];
   int quante = 0;
@@ -217,7 +215,7 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
     nome.resize(inizio + lunghezza);
     std::memcpy(nome.data() + inizio, testoNumero, std::size_t(lunghezza) * sizeof(char16_t));
   };
-  switch (tipoValore(valore)) {
+  switch (Tipo_Valore(valore)) {
     case QMetaType::QString:
       if (testo) {
         // Small ASCII letters in capitals, as upperAscii gives them.

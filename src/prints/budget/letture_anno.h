@@ -61,6 +61,10 @@ const Lettura& Reversali_Accertamenti();
 // The residue variations of each assessment (tb_cnt_varac), by amount.
 const Lettura& Variazioni_Accertamenti();
 
+// The type of a value as typeId() gives it, told at once for a string and a 64-bit integer, the
+// kinds a read of SQLite gives most.
+int Tipo_Valore(const QVariant& valore);
+
 // Writes the digits of `numero` at `posto`, as std::to_chars writes them (a minus first), without
 // the library's layers of calls; gives the end. Room for 20 characters.
 char16_t* Scrivi_Intero(char16_t* posto, qlonglong numero);
