@@ -30,7 +30,8 @@ std::optional<Recordset> ordinateQui(Connessione& c, const Ordine& o, const QVar
     inizio.push_back(chiavi.size());
     if (!Tipi_Della_Riga(*letti)) return std::nullopt;
     for (qsizetype i = 0; i < colonne; ++i)
-      if (!Aggiungi_Valore_Ordine(chiavi, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
+      if (!Aggiungi_Valore_Ordine(chiavi, tutte.valueAt(letti->campi.at(i)), o.testo.at(i),
+                                  letti->minuscole.at(i)))
         return std::nullopt;
   }
   inizio.push_back(chiavi.size());
@@ -73,7 +74,8 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
       // Through ODBC a value is read by its column's declared type: a blob of a text column would
       // come as a text, which SQLite orders after every text.
       if (c.backend() != Backend::Sqlite)
-        controlli << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'text'");
+        controlli << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna +
+                         QStringLiteral(") = 'text'");
     }
     // Directly on SQLite (the only way an order has integers) the read itself tells how they are
     // kept, without typeof() asked of every row: see below.
@@ -130,11 +132,46 @@ bool Aggiungi_Valore_Ordine(std::string& chiave, const QVariant& valore, bool te
   // The sign bit turned: the eight bytes, one after the other, compare as the integers do.
   const auto n = quint64(valore.toLongLong()) ^ (quint64(1) << 63);
   chiave.resize(inizio + 8);
-  for (int byte = 7; byte >= 0; --byte) chiave[inizio + std::size_t(7 - byte)] = char(quint8(n >> (8 * byte)));
+  for (int byte = 7; byte >= 0; --byte)
+    chiave[inizio + std::size_t(7 - byte)] = char(quint8(n >> (8 * byte)));
   return true;
 }
 
-std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& ordine, const QVariantList& valori) {
+bool Valore_Ordinabile(const QVariant& valore, bool testo) {
+  const int tipo = valore.typeId();
+  if (!testo) return tipo == QMetaType::LongLong || tipo == QMetaType::Int;
+  if (tipo != QMetaType::QString) return false;
+  const QString& t = *static_cast<const QString*>(valore.constData());
+  const char16_t* carattere = reinterpret_cast<const char16_t*>(t.constData());
+  for (const char16_t* const fine = carattere + t.size(); carattere != fine; ++carattere)
+    if (*carattere == 0 || *carattere >= 0x80) return false;
+  return true;
+}
+
+int Confronta_Valori_Ordine(const QVariant& a, const QVariant& b, bool testo, bool minuscole) {
+  if (!testo) {
+    const qlonglong x = a.toLongLong();
+    const qlonglong y = b.toLongLong();
+    return x < y ? -1 : x > y ? 1 : 0;
+  }
+  // Character by character, then the shorter first: its closing zero is below any character.
+  const QString& s = *static_cast<const QString*>(a.constData());
+  const QString& t = *static_cast<const QString*>(b.constData());
+  const char16_t* x = reinterpret_cast<const char16_t*>(s.constData());
+  const char16_t* y = reinterpret_cast<const char16_t*>(t.constData());
+  const qsizetype n = std::min(s.size(), t.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    char16_t u = x[i];
+    char16_t v = y[i];
+    if (minuscole && u >= u'A' && u <= u'Z') u = char16_t(u - u'A' + u'a');
+    if (minuscole && v >= u'A' && v <= u'Z') v = char16_t(v - u'A' + u'a');
+    if (u != v) return u < v ? -1 : 1;
+  }
+  return s.size() < t.size() ? -1 : s.size() > t.size() ? 1 : 0;
+}
+
+std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& ordine,
+                                      const QVariantList& valori) {
   try {
     return ordinateQui(connessione, ordine, valori);
   } catch (const std::exception&) {

@@ -27,9 +27,11 @@ struct Ordine {
 // and put in that order here, when the order is certain to be SQLite's, row for row: the engine is
 // SQLite (without ODBC when the order has integers), every integer of the order is stored as an
 // integer, every text as plain ASCII text, the table declares BINARY or NOCASE for each text column
-// and text affinity for it, and no two rows are the same as it compares them. A read-only recordset of the table's fields, on the first. Nothing
-// otherwise, and on any error: the read with its own ORDER BY answers then.
-std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& ordine, const QVariantList& valori);
+// and text affinity for it, and no two rows are the same as it compares them. A read-only recordset of the
+// table's fields, on the first. Nothing otherwise, and on any error: the read with its own ORDER BY answers
+// then.
+std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& ordine,
+                                      const QVariantList& valori);
 
 // The pieces of Ordinate_Qui, for a caller that puts the rows in order its own way (in groups).
 // A read of `ordine` without its ORDER BY: every field of its table, through ODBC after a first one
@@ -57,5 +59,10 @@ bool Tipi_Della_Riga(const Senza_Ordine& letti);
 // letters for `minuscole`, closed by a zero byte; an integer as eight bytes. False for any other
 // value, which SQLite alone can order (`chiave` is then as it was).
 bool Aggiungi_Valore_Ordine(std::string& chiave, const QVariant& valore, bool testo, bool minuscole);
+// Whether Aggiungi_Valore_Ordine takes the value.
+bool Valore_Ordinabile(const QVariant& valore, bool testo);
+// How two values it takes compare as their bytes would (below zero, zero or above), for a caller that
+// compares a few rows without writing the bytes of every one.
+int Confronta_Valori_Ordine(const QVariant& a, const QVariant& b, bool testo, bool minuscole);
 
 }  // namespace platform::db

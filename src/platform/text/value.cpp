@@ -38,8 +38,20 @@ QString timeText(const QTime& t) {
 }  // namespace
 
 bool sameStringOrInteger(const QVariant& a, const QVariant& b) {
-  if (a.typeId() != b.typeId()) return false;
-  switch (a.typeId()) {
+  // Asked for every key part of every row a print groups: two strings or two 64-bit integers (what
+  // a read gives) are told by the description of their type at once, any other pair by its ids.
+  static const QtPrivate::QMetaTypeInterface* const stringType = QMetaType::fromType<QString>().iface();
+  static const QtPrivate::QMetaTypeInterface* const longType = QMetaType::fromType<qlonglong>().iface();
+  const QtPrivate::QMetaTypeInterface* const type = a.data_ptr().typeInterface();
+  if (type == b.data_ptr().typeInterface()) {
+    if (type == stringType)
+      return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+    if (type == longType)
+      return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+  }
+  const int id = a.typeId();
+  if (id != b.typeId()) return false;
+  switch (id) {
     case QMetaType::QString:
       return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
     case QMetaType::Int:

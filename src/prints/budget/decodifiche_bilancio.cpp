@@ -9,15 +9,18 @@
 
 #include <QHashFunctions>
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 namespace prints::budget {
 
 namespace {
 
 QString scuolaDi(const QVBISTMA& f, const QString& scuolaRecord) {
-  const QString scelta = f.Scuola_Scelta();
-  return scelta.trimmed().isEmpty() ? scuolaRecord : scelta;
+  // Looked at through a view: every line asks, and mostly every school is chosen (a blank choice).
+  const QString testo = f.Scuola_Sel.text();
+  const QStringView scelta = QStringView(testo).left(4);
+  return scelta.trimmed().isEmpty() ? scuolaRecord : scelta.toString();
 }
 
 platform::db::Recordset leggi(QVBISTMA& f, const QString& sql, const QVariantList& valori) {
@@ -33,20 +36,72 @@ output::Lettura_Codice leggiCodice(QVBISTMA& f, const QString& tabella, const QS
 
 // The descriptions a run has already made from code-table rows it found, by everything they were
 // made from: each line of a run asks again for its creditor, project and account. Only what was found
-// is kept; a lookup that found nothing or failed is made again, with its message.
+// is kept; a lookup that found nothing or failed is made again, with its message. The few found are
+// kept in slots over their hashes, where a line spends little on each of its questions.
 struct Descrizioni_Della_Corsa {
   struct Chiave {
     int tabella = 0;  // 0 creditor, 1 project, 2 account
     QString testo1, testo2, testo3;
     int numero1 = 0, numero2 = 0, numero3 = 0;
-    bool operator==(const Chiave&) const = default;
-  };
-  struct Hash {
-    std::size_t operator()(const Chiave& k) const noexcept {
-      return qHashMulti(0, k.tabella, k.testo1, k.testo2, k.testo3, k.numero1, k.numero2, k.numero3);
+    bool operator==(const Chiave& altra) const {
+      // The numbers first, then the texts, mostly the same texts of the run.
+      const auto stesso = [](const QString& a, const QString& b) {
+        return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+      };
+      return tabella == altra.tabella && numero1 == altra.numero1 && numero2 == altra.numero2 &&
+             numero3 == altra.numero3 && stesso(testo1, altra.testo1) && stesso(testo2, altra.testo2) &&
+             stesso(testo3, altra.testo3);
+    }
+    std::size_t hash() const noexcept {
+      // Written out: asked for three times on every line.
+      std::size_t h = std::size_t(tabella);
+      h = h * 1000003 ^ qHash(testo1, 0);
+      h = h * 1000003 ^ qHash(testo2, 0);
+      h = h * 1000003 ^ qHash(testo3, 0);
+      h = h * 1000003 ^ std::size_t(unsigned(numero1));
+      h = h * 1000003 ^ std::size_t(unsigned(numero2));
+      return h * 1000003 ^ std::size_t(unsigned(numero3));
     }
   };
-  std::unordered_map<Chiave, QString, Hash> descrizioni;
+  struct Voce {
+    Chiave chiave;
+    QString descrizione;
+    std::size_t hash = 0;
+    bool piena = false;
+  };
+  std::vector<Voce> voci;
+  std::size_t quante = 0;
+
+  // The slot of `chiave` (of hash `hash`), or the empty one where it would go; `voci` not empty.
+  Voce& posto(const Chiave& chiave, std::size_t hash) {
+    const std::size_t maschera = voci.size() - 1;
+    Voce* const slot = voci.data();
+    for (std::size_t i = hash & maschera;; i = (i + 1) & maschera)
+      if (!slot[i].piena || (slot[i].hash == hash && slot[i].chiave == chiave)) return slot[i];
+  }
+  const QString* trova(const Chiave& chiave) {
+    if (quante == 0) return nullptr;
+    const Voce& v = posto(chiave, chiave.hash());
+    return v.piena ? &v.descrizione : nullptr;
+  }
+  void aggiungi(const Chiave& chiave, const QString& descrizione) {
+    // At most half the slots taken.
+    if ((quante + 1) * 2 > voci.size()) {
+      std::vector<Voce> prima(std::max<std::size_t>(64, voci.size() * 2));
+      prima.swap(voci);
+      quante = 0;
+      for (Voce& v : prima) {
+        if (!v.piena) continue;
+        posto(v.chiave, v.hash) = std::move(v);
+        ++quante;
+      }
+    }
+    const std::size_t hash = chiave.hash();
+    Voce& v = posto(chiave, hash);
+    if (v.piena) return;
+    v = {chiave, descrizione, hash, true};
+    ++quante;
+  }
 };
 
 Descrizioni_Della_Corsa* descrizioniDellaCorsa(QVBISTMA& f) {
@@ -116,9 +171,8 @@ void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo,
   Descrizioni_Della_Corsa* fatte = campo >= 0 && campo <= 2 ? descrizioniDellaCorsa(f) : nullptr;
   const Descrizioni_Della_Corsa::Chiave chiave{0, codice, tipo, QString(), campo};
   if (fatte != nullptr) {
-    const auto fatta = fatte->descrizioni.find(chiave);
-    if (fatta != fatte->descrizioni.end()) {
-      Descr = fatta->second;
+    if (const QString* fatta = fatte->trova(chiave)) {
+      Descr = *fatta;
       return;
     }
   }
@@ -135,7 +189,7 @@ void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo,
       case 1:
       case 2:
         Descr = rs.testo(campo);
-        if (fatte != nullptr) fatte->descrizioni.emplace(chiave, Descr);
+        if (fatte != nullptr) fatte->aggiungi(chiave, Descr);
         break;
       case 3: {
         const QString citta = rs.testo(3).trimmed();
@@ -155,9 +209,8 @@ void Leggi_Id_Progetto(QVBISTMA& f, const QString& tipo, int numero, int seletto
   const QString scuola = scuolaDi(f, scuolaRecord);
   const Descrizioni_Della_Corsa::Chiave chiave{1, scuola, tipo, QString(), numero, selettore == 0 ? 0 : 1};
   if (fatte != nullptr) {
-    const auto fatta = fatte->descrizioni.find(chiave);
-    if (fatta != fatte->descrizioni.end()) {
-      Descr = fatta->second;
+    if (const QString* fatta = fatte->trova(chiave)) {
+      Descr = *fatta;
       return;
     }
   }
@@ -175,7 +228,7 @@ void Leggi_Id_Progetto(QVBISTMA& f, const QString& tipo, int numero, int seletto
       Descr = rs.testo(0);
     else
       Descr = rs.testo(1).left(3).toUpper();
-    if (fatte != nullptr) fatte->descrizioni.emplace(chiave, Descr);
+    if (fatte != nullptr) fatte->aggiungi(chiave, Descr);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Progetto"), e);
   }
@@ -189,9 +242,8 @@ void Leggi_Id_Conto(QVBISTMA& f, int aggregato, int voce, int sottovoce, QString
   const QString anno = f.Anno_Sel.text();
   const Descrizioni_Della_Corsa::Chiave chiave{2, anno, scuola, lato, aggregato, voce, sottovoce};
   if (fatte != nullptr) {
-    const auto fatta = fatte->descrizioni.find(chiave);
-    if (fatta != fatte->descrizioni.end()) {
-      Descr = fatta->second;
+    if (const QString* fatta = fatte->trova(chiave)) {
+      Descr = *fatta;
       return;
     }
   }
@@ -215,7 +267,7 @@ void Leggi_Id_Conto(QVBISTMA& f, int aggregato, int voce, int sottovoce, QString
       if (sotto.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
       Descr = descrizione + QStringLiteral("-") + sotto.testo(0);
     }
-    if (fatte != nullptr) fatte->descrizioni.emplace(chiave, Descr);
+    if (fatte != nullptr) fatte->aggiungi(chiave, Descr);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Conto"), e);
   }

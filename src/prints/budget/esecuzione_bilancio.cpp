@@ -18,7 +18,6 @@
 #include <QDate>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -47,11 +46,12 @@ QString importoConDueDecimali(double valore) {
 // Writes at `testo` the number's digits after as many zeros as it lacks of `cifre` (its text
 // right-justified with zeros); gives the end of what it wrote.
 char16_t* aggiungiCifre(char16_t* testo, int n, int cifre) {
-  char numero[16];
-  const auto scritto = std::to_chars(numero, numero + sizeof numero, n);
-  const auto lunghezza = int(scritto.ptr - numero);
-  if (lunghezza < cifre) testo = std::fill_n(testo, cifre - lunghezza, u'0');
-  return std::copy(numero, scritto.ptr, testo);
+  char16_t numero[20];
+  const char16_t* const fine = letture_anno::Scrivi_Intero(numero, n);
+  const auto lunghezza = int(fine - numero);
+  for (int zeri = cifre - lunghezza; zeri > 0; --zeri) *testo++ = u'0';
+  for (const char16_t* c = numero; c != fine; ++c) *testo++ = *c;
+  return testo;
 }
 
 void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
@@ -82,8 +82,9 @@ void QVBISTMA::Errore_Campo(int codice, const QString& nomeSub, const std::excep
 
 namespace {
 
-// The names of the fields of QVBISTMA::Campo_Corsa, in its order.
-const std::array<QString, QVBISTMA::Campi_Corsa> kNomiCampi{
+// The names of the fields of QVBISTMA::Campo_Corsa, in its order (an array of the language's own:
+// every field of every line takes its name from here).
+const QString kNomiCampi[QVBISTMA::Campi_Corsa]{
     QStringLiteral("fs_imp_sc"),        QStringLiteral("fs_imp_anno"),   QStringLiteral("fi_imp_num"),
     QStringLiteral("fi_imp_prgcnt"),    QStringLiteral("fs_imp_annoc"),  QStringLiteral("fd_imp_data"),
     QStringLiteral("fs_imp_desc"),      QStringLiteral("fs_imp_debcre"), QStringLiteral("fs_imp_stato"),
@@ -107,8 +108,9 @@ int lettaDi(const QVBISTMA& f, const platform::db::Recordset& rs) {
 
 int interoDi(const QVariant& valore) {
   if (!valore.isNull()) {
-    if (valore.typeId() == QMetaType::Int) return *static_cast<const int*>(valore.constData());
-    if (valore.typeId() == QMetaType::LongLong) {
+    const int tipo = letture_anno::Tipo_Valore(valore);
+    if (tipo == QMetaType::Int) return *static_cast<const int*>(valore.constData());
+    if (tipo == QMetaType::LongLong) {
       const qlonglong n = *static_cast<const qlonglong*>(valore.constData());
       if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return int(n);
     }
@@ -117,17 +119,16 @@ int interoDi(const QVariant& valore) {
 }
 
 QStringView vistaDi(const QVariant& valore, std::array<char16_t, 24>& cifre, QString& riserva) {
-  const auto intero = [&cifre](auto numero) {
-    char testo[24];
-    const auto scritto = std::to_chars(testo, testo + sizeof testo, numero);
-    const auto n = std::size_t(scritto.ptr - testo);
-    std::copy(testo, scritto.ptr, cifre.begin());
-    return QStringView(cifre.data(), qsizetype(n));
+  const auto intero = [&cifre](qlonglong numero) {
+    char16_t* const inizio = cifre.data();
+    return QStringView(inizio, letture_anno::Scrivi_Intero(inizio, numero) - inizio);
   };
-  // Plain digits and the string itself, as valueToText gives them; Null is "".
+  // Plain digits and the string itself, as valueToText gives them; Null is "". A string is told by
+  // its type alone: a Null one holds an empty string.
+  const int tipo = letture_anno::Tipo_Valore(valore);
+  if (tipo == QMetaType::QString) return QStringView(*static_cast<const QString*>(valore.constData()));
   if (!valore.isNull()) {
-    switch (valore.typeId()) {
-      case QMetaType::QString: return QStringView(*static_cast<const QString*>(valore.constData()));
+    switch (tipo) {
       case QMetaType::Int: return intero(*static_cast<const int*>(valore.constData()));
       case QMetaType::LongLong: return intero(*static_cast<const qlonglong*>(valore.constData()));
       default: break;
@@ -152,18 +153,19 @@ const QString& QVBISTMA::Nome_Campo(Campo_Corsa campo) {
 }
 
 const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const {
+  // Asked for every field of every line: the places are reached through pointers, each once.
   const QString& nome = kNomiCampi[std::size_t(campo)];
-  const int letta = lettaDi(*this, rs);
+  const int letta = &rs == &Gen ? 0 : &rs == &Det ? 1 : &rs == &Man ? 2 : &rs == &Dtm ? 3 : -1;
   if (letta < 0) return rs.valueAt(rs.fieldIndex(nome), nome);
-  Posizioni_Corsa& trovate = Posizioni_Lette[std::size_t(letta)];
+  Posizioni_Corsa& trovate = Posizioni_Lette.data()[letta];
   // Another holder of fields (a closed recordset gives its error here, as a read by name would).
   if (!trovate.campi || !rs.sameFields(trovate.campi)) {
     trovate.campi = rs.fields();
     trovate.posizioni.fill(-2);
   }
-  int& posizione = trovate.posizioni[std::size_t(campo)];
-  if (posizione == -2) posizione = Campi_Letti[std::size_t(letta)].posizione(rs, nome);
-  return rs.valueAt(posizione, nome);
+  int& posizione = trovate.posizioni.data()[std::size_t(campo)];
+  if (posizione == -2) posizione = Campi_Letti.data()[letta].posizione(rs, nome);
+  return posizione >= 0 ? rs.valueAt(posizione) : rs.valueAt(posizione, nome);
 }
 
 QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const {
@@ -171,7 +173,12 @@ QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& 
 }
 
 QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const {
-  return platform::text::valueToText(Campo(rs, campo));
+  // A text is itself, a Null one included (an empty string, as the conversion gives it), told by its
+  // type alone: most fields a line reads are texts.
+  const QVariant& valore = Campo(rs, campo);
+  if (letture_anno::Tipo_Valore(valore) == QMetaType::QString)
+    return *static_cast<const QString*>(valore.constData());
+  return platform::text::valueToText(valore);
 }
 
 int QVBISTMA::Intero_Campo(const platform::db::Recordset& rs, const QString& nome) const {
@@ -337,8 +344,9 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
           p == QLatin1String("acc") ? QStringLiteral("tb_cnt_acc") : QStringLiteral("tb_cnt_imp"),
           QStringLiteral("k"),
           QStringLiteral("k.fs_%1_anno = ?").arg(p),
-          {QStringLiteral("fi_%1_num").arg(p), QStringLiteral("fs_%1_sc").arg(p), QStringLiteral("fs_%1_anno").arg(p),
-           QStringLiteral("fs_%1_annoc").arg(p), QStringLiteral("fi_%1_prgcnt").arg(p)},
+          {QStringLiteral("fi_%1_num").arg(p), QStringLiteral("fs_%1_sc").arg(p),
+           QStringLiteral("fs_%1_anno").arg(p), QStringLiteral("fs_%1_annoc").arg(p),
+           QStringLiteral("fi_%1_prgcnt").arg(p)},
           {false, true, true, true, false}};
     };
     static const platform::db::Ordine accertamenti = ordine(QStringLiteral("acc"));
@@ -346,14 +354,16 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     const QVariantList anno{Anno_Sel.text()};
     std::optional<platform::db::Recordset> ordinati =
         platform::db::Ordinate_Qui(ambiente_.connessione(), entrate ? accertamenti : impegni, anno);
-    Gen = ordinati
-              ? std::move(*ordinati)
-              : ambiente_.connessione().query(
-                    entrate ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, "
-                                             "fs_acc_sc, fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
-                            : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, "
-                                             "fs_imp_sc, fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
-                    anno);
+    Gen =
+        ordinati
+            ? std::move(*ordinati)
+            : ambiente_.connessione().query(
+                  entrate
+                      ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, "
+                                       "fs_acc_sc, fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
+                      : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, "
+                                       "fs_imp_sc, fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
+                  anno);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     return;
@@ -643,17 +653,9 @@ std::optional<QString> QVBISTMA::Chiave_Record() const {
                                               C::fs_imp_annoc};
     for (std::size_t i = 0; i < parti.size(); ++i) parti[i] = &Campo(Gen, impegno[i]);
   }
-  std::optional<QString> chiave;
-  if (std::none_of(parti.begin(), parti.end(), [](const QVariant* parte) { return parte->isNull(); })) {
-    // School, year and competence year are texts, in capitals as the reads of the year give them.
-    QString nome;
-    nome.reserve(48);
-    for (std::size_t i = 0; i < parti.size(); ++i) {
-      if (i > 0) nome += QChar(0x1f);
-      letture_anno::Aggiungi_Parte(nome, *parti[i], i == 0 || i == 1 || i == 4);
-    }
-    chiave = std::move(nome);
-  }
+  // School, year and competence year are texts, in capitals as the reads of the year give them.
+  static constexpr bool testi[n]{true, true, false, false, true};
+  std::optional<QString> chiave = letture_anno::Nome_Parti(parti.data(), testi, qsizetype(n));
   if (Tieni_Chiave_Record) Chiave_Record_Corrente = chiave;
   return chiave;
 }
@@ -750,6 +752,9 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
   double importoConto = 0;
   bool conImpegno = false;
   bool conConto = false;
+  // Room for the texts of the parts of a cell made of several fields, each cell's used at once.
+  std::array<std::array<char16_t, 24>, 3> cifreCella;
+  std::array<QString, 3> riservaCella;
   for (const int codice : Codici_Area(Area_Principale)) {
     // The commitment's own columns (00 to 11) come out the same on each of its account rows.
     const bool delRecord = codice >= 0 && codice <= 11;
@@ -764,9 +769,6 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     }
     Cella c;
     bool fatta = true;
-    // Room for the texts of the parts of a cell made of several fields.
-    std::array<std::array<char16_t, 24>, 3> cifre;
-    std::array<QString, 3> riserva;
     try {
       const auto g = [this](const auto& colonna) { return Testo_Campo(Gen, colonna); };
       const auto d = [this](const auto& colonna) { return Testo_Campo(Det, colonna); };
@@ -788,17 +790,17 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
         case 10: c = {g(C::fs_imp_stato)}; break;
         case 11: c = {g(C::fs_imp_impcont)}; break;
         case 12: {
-          const QStringView progetto = Vista_Campo(Det, C::fs_ipc_aggr_id, cifre[0], riserva[0]);
-          const QStringView attivita = Vista_Campo(Det, C::fi_ipc_prgatt_id, cifre[1], riserva[1]);
+          const QStringView progetto = Vista_Campo(Det, C::fs_ipc_aggr_id, cifreCella[0], riservaCella[0]);
+          const QStringView attivita = Vista_Campo(Det, C::fi_ipc_prgatt_id, cifreCella[1], riservaCella[1]);
           c.valore.reserve(progetto.size() + attivita.size());
           c.valore += progetto;
           c.valore += attivita;
           break;
         }
         case 13:
-          c = {Testo_Conto(Vista_Campo(Det, C::fi_ipc_aggr, cifre[0], riserva[0]),
-                           Vista_Campo(Det, C::fi_ipc_voce, cifre[1], riserva[1]),
-                           Vista_Campo(Det, C::fi_ipc_svoce, cifre[2], riserva[2]))};
+          c = {Testo_Conto(Vista_Campo(Det, C::fi_ipc_aggr, cifreCella[0], riservaCella[0]),
+                           Vista_Campo(Det, C::fi_ipc_voce, cifreCella[1], riservaCella[1]),
+                           Vista_Campo(Det, C::fi_ipc_svoce, cifreCella[2], riservaCella[2]))};
           break;
         case 14: c = {d(C::fs_ipc_note)}; break;
         case 15:

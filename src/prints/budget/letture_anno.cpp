@@ -5,13 +5,14 @@
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 
+#include <QHashFunctions>
+#include <QMetaType>
+#include <QVariant>
 
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 #include <exception>
 #include <numeric>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace prints::budget::letture_anno {
@@ -56,10 +57,11 @@ Lettura righe(const QString& r, const QString& tabella, const QString& num, cons
                            .arg(r, num);
   QStringList ordineSql;
   for (const QString& colonna : ordine) ordineSql << QStringLiteral("r.") + colonna;
-  Lettura lettura = conChiave(QStringLiteral("SELECT r.* FROM ") + tabella + QStringLiteral(" r WHERE ") + dove +
-                                  QStringLiteral(" ORDER BY ") + chiaveOrdine(r, QStringLiteral("r"), num) +
-                                  QStringLiteral(", ") + ordineSql.join(QStringLiteral(", ")),
-                              r, num);
+  Lettura lettura =
+      conChiave(QStringLiteral("SELECT r.* FROM ") + tabella + QStringLiteral(" r WHERE ") + dove +
+                    QStringLiteral(" ORDER BY ") + chiaveOrdine(r, QStringLiteral("r"), num) +
+                    QStringLiteral(", ") + ordineSql.join(QStringLiteral(", ")),
+                r, num);
   if (quiInOrdine) {
     Ordine o{tabella, QStringLiteral("r"), dove, lettura.chiave, lettura.testo};
     for (const QString& colonna : ordine) {
@@ -71,14 +73,43 @@ Lettura righe(const QString& r, const QString& tabella, const QString& num, cons
   return lettura;
 }
 
-// Whether a part of a key is a value platform::db::Aggiungi_Valore_Ordine takes whose name (see Aggiungi_Parte) no other
-// value shares: a text without the names' separator.
-bool parteSemplice(const QVariant& valore, bool testo) {
-  if (!testo) return valore.typeId() == QMetaType::LongLong || valore.typeId() == QMetaType::Int;
-  if (valore.typeId() != QMetaType::QString) return false;
-  for (const QChar carattere : *static_cast<const QString*>(valore.constData()))
-    if (carattere.unicode() == 0 || carattere.unicode() == 0x1f || carattere.unicode() >= 0x80) return false;
-  return true;
+// The name of a record whose key parts `parti` are all values platform::db::Aggiungi_Valore_Ordine
+// takes, whose names no other value shares (a text without the names' separator): written in `nome`
+// from its start as Aggiungi_Parte joins them, `testo` telling the text parts. Gives its length; -1
+// when a part is not such a value.
+qsizetype nomeSemplice(std::vector<char16_t>& nome, const QVariant* const* parti, const bool* testo,
+                       qsizetype quante) {
+  std::size_t usati = 0;
+  for (qsizetype parte = 0; parte < quante; ++parte) {
+    const QVariant& valore = *parti[parte];
+    const int tipo = Tipo_Valore(valore);
+    const QString* const stringa =
+        tipo == QMetaType::QString ? static_cast<const QString*>(valore.constData()) : nullptr;
+    // Room for the separator and the part, an integer in at most 20 characters.
+    const std::size_t serve = usati + 1 + (stringa != nullptr ? std::size_t(stringa->size()) : 20);
+    if (nome.size() < serve) nome.resize(std::max(serve, nome.size() * 2));
+    char16_t* posto = nome.data() + usati;
+    if (parte > 0) *posto++ = u'\x1f';
+    if (testo[parte]) {
+      if (stringa == nullptr) return -1;
+      const char16_t* carattere = reinterpret_cast<const char16_t*>(stringa->constData());
+      const char16_t* const fine = carattere + stringa->size();
+      // Small ASCII letters in capitals, as upperAscii gives them.
+      for (; carattere != fine; ++carattere) {
+        const char16_t u = *carattere;
+        if (u == 0 || u == 0x1f || u >= 0x80) return -1;
+        *posto++ = u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u;
+      }
+    } else if (tipo == QMetaType::LongLong) {
+      posto = Scrivi_Intero(posto, *static_cast<const qlonglong*>(valore.constData()));
+    } else if (tipo == QMetaType::Int) {
+      posto = Scrivi_Intero(posto, *static_cast<const int*>(valore.constData()));
+    } else {
+      return -1;
+    }
+    usati = std::size_t(posto - nome.data());
+  }
+  return qsizetype(usati);
 }
 
 }  // namespace
@@ -96,38 +127,40 @@ const Lettura& Accertamenti() {
 const Lettura& Righe_Impegni() {
   static const Lettura lettura =
       righe(QStringLiteral("ipc"), QStringLiteral("tb_cnt_ipc"), QStringLiteral("fi_ipc_num"),
-            {QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_prgatt_id"), QStringLiteral("fi_ipc_aggr"),
-             QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce")},
+            {QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_prgatt_id"),
+             QStringLiteral("fi_ipc_aggr"), QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce")},
             {QStringLiteral("fs_ipc_aggr_id")}, true);
   return lettura;
 }
 
 const Lettura& Mandati_Impegni() {
-  static const Lettura lettura = righe(QStringLiteral("pag"), QStringLiteral("tb_cnt_ord_pag"),
-                                       QStringLiteral("fi_pag_nimp"), {QStringLiteral("fi_pag_num")}, {}, true);
+  static const Lettura lettura =
+      righe(QStringLiteral("pag"), QStringLiteral("tb_cnt_ord_pag"), QStringLiteral("fi_pag_nimp"),
+            {QStringLiteral("fi_pag_num")}, {}, true);
   return lettura;
 }
 
 const Lettura& Variazioni_Impegni() {
   // Amounts, which may be the same on two rows: SQLite orders them.
-  static const Lettura lettura = righe(QStringLiteral("varimp"), QStringLiteral("tb_cnt_varimp"),
-                                       QStringLiteral("fi_varimp_num"), {QStringLiteral("fdc_varimp_imp")}, {}, false);
+  static const Lettura lettura =
+      righe(QStringLiteral("varimp"), QStringLiteral("tb_cnt_varimp"), QStringLiteral("fi_varimp_num"),
+            {QStringLiteral("fdc_varimp_imp")}, {}, false);
   return lettura;
 }
 
 const Lettura& Righe_Mandati() {
   // Every row of the year: an order of a commitment printed is of that year.
   static const Lettura lettura = [] {
-    const QStringList chiave{QStringLiteral("fs_pcp_sc"),        QStringLiteral("fs_pcp_anno"),
-                             QStringLiteral("fi_pcp_num"),       QStringLiteral("fi_pcp_prgcnt"),
-                             QStringLiteral("fs_pcp_aggr_id"),   QStringLiteral("fi_pcp_prgatt_id"),
-                             QStringLiteral("fi_pcp_aggr"),      QStringLiteral("fi_pcp_voce"),
-                             QStringLiteral("fi_pcp_svoce")};
+    const QStringList chiave{
+        QStringLiteral("fs_pcp_sc"),     QStringLiteral("fs_pcp_anno"),    QStringLiteral("fi_pcp_num"),
+        QStringLiteral("fi_pcp_prgcnt"), QStringLiteral("fs_pcp_aggr_id"), QStringLiteral("fi_pcp_prgatt_id"),
+        QStringLiteral("fi_pcp_aggr"),   QStringLiteral("fi_pcp_voce"),    QStringLiteral("fi_pcp_svoce")};
     const QList<bool> testo{true, true, false, false, true, false, false, false, false};
     return Lettura{
-        QStringLiteral("SELECT r.* FROM tb_cnt_pcp r WHERE fs_pcp_anno = ? ORDER BY fs_pcp_sc, fs_pcp_anno, "
-                       "fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, "
-                       "fi_pcp_svoce"),
+        QStringLiteral(
+            "SELECT r.* FROM tb_cnt_pcp r WHERE fs_pcp_anno = ? ORDER BY fs_pcp_sc, fs_pcp_anno, "
+            "fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, "
+            "fi_pcp_svoce"),
         chiave, testo,
         Ordine{QStringLiteral("tb_cnt_pcp"), QStringLiteral("r"), QStringLiteral("r.fs_pcp_anno = ?"), chiave,
                testo}};
@@ -136,39 +169,65 @@ const Lettura& Righe_Mandati() {
 }
 
 const Lettura& Reversali_Accertamenti() {
-  static const Lettura lettura = righe(QStringLiteral("ris"), QStringLiteral("tb_cnt_ris"),
-                                       QStringLiteral("fi_ris_nacc"), {QStringLiteral("fi_ris_num")}, {}, true);
+  static const Lettura lettura =
+      righe(QStringLiteral("ris"), QStringLiteral("tb_cnt_ris"), QStringLiteral("fi_ris_nacc"),
+            {QStringLiteral("fi_ris_num")}, {}, true);
   return lettura;
 }
 
 const Lettura& Variazioni_Accertamenti() {
   // Amounts, which may be the same on two rows: SQLite orders them.
-  static const Lettura lettura = righe(QStringLiteral("varac"), QStringLiteral("tb_cnt_varac"),
-                                       QStringLiteral("fi_varac_num"), {QStringLiteral("fdc_varac_imp")}, {}, false);
+  static const Lettura lettura =
+      righe(QStringLiteral("varac"), QStringLiteral("tb_cnt_varac"), QStringLiteral("fi_varac_num"),
+            {QStringLiteral("fdc_varac_imp")}, {}, false);
   return lettura;
+}
+
+int Tipo_Valore(const QVariant& valore) {
+  static const QtPrivate::QMetaTypeInterface* const stringa = QMetaType::fromType<QString>().iface();
+  static const QtPrivate::QMetaTypeInterface* const lungo = QMetaType::fromType<qlonglong>().iface();
+  const QtPrivate::QMetaTypeInterface* const tipo = valore.data_ptr().typeInterface();
+  if (tipo == stringa) return QMetaType::QString;
+  if (tipo == lungo) return QMetaType::LongLong;
+  return valore.typeId();
+}
+
+char16_t* Scrivi_Intero(char16_t* posto, qlonglong numero) {
+  char16_t cifre[20];
+  int quante = 0;
+  auto resto =
+      numero < 0 ? 0ULL - static_cast<unsigned long long>(numero) : static_cast<unsigned long long>(numero);
+  do {
+    cifre[quante++] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+  } while (resto != 0);
+  if (numero < 0) *posto++ = u'-';
+  while (quante > 0) *posto++ = cifre[--quante];
+  return posto;
 }
 
 void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   // Written in place, room made once for the part.
-  const auto cifre = [&nome](auto numero) {
-    char testoNumero[24];
-    const auto scritto = std::to_chars(testoNumero, testoNumero + sizeof testoNumero, numero);
+  const auto cifre = [&nome](qlonglong numero) {
+    char16_t testoNumero[20];
+    const auto lunghezza = qsizetype(Scrivi_Intero(testoNumero, numero) - testoNumero);
     const qsizetype inizio = nome.size();
-    nome.resize(inizio + (scritto.ptr - testoNumero));
-    QChar* cifra = nome.data() + inizio;
-    for (const char* c = testoNumero; c != scritto.ptr; ++c) *cifra++ = QChar(char16_t(*c));
+    nome.resize(inizio + lunghezza);
+    std::memcpy(nome.data() + inizio, testoNumero, std::size_t(lunghezza) * sizeof(char16_t));
   };
-  switch (valore.typeId()) {
+  switch (Tipo_Valore(valore)) {
     case QMetaType::QString:
       if (testo) {
         // Small ASCII letters in capitals, as upperAscii gives them.
         const QString& parte = *static_cast<const QString*>(valore.constData());
         const qsizetype inizio = nome.size();
-        nome.resize(inizio + parte.size());
-        QChar* lettera = nome.data() + inizio;
-        for (const QChar carattere : parte) {
-          const char16_t u = carattere.unicode();
-          *lettera++ = u >= u'a' && u <= u'z' ? QChar(char16_t(u - u'a' + u'A')) : carattere;
+        const qsizetype lunghezza = parte.size();
+        nome.resize(inizio + lunghezza);
+        char16_t* lettera = reinterpret_cast<char16_t*>(nome.data()) + inizio;
+        const char16_t* carattere = reinterpret_cast<const char16_t*>(parte.constData());
+        for (const char16_t* const fine = carattere + lunghezza; carattere != fine; ++carattere) {
+          const char16_t u = *carattere;
+          *lettera++ = u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u;
         }
         return;
       }
@@ -181,14 +240,30 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   nome += testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
 }
 
+std::optional<QString> Nome_Parti(const QVariant* const* parti, const bool* testo, qsizetype quante) {
+  for (qsizetype parte = 0; parte < quante; ++parte)
+    if (parti[parte]->isNull()) return std::nullopt;
+  // Plain parts written in one pass, in room kept from name to name.
+  static thread_local std::vector<char16_t> stanza(64);
+  if (const qsizetype lunghezza = nomeSemplice(stanza, parti, testo, quante); lunghezza >= 0)
+    return QString(reinterpret_cast<const QChar*>(stanza.data()), lunghezza);
+  QString nome;
+  nome.reserve(8 * quante);
+  for (qsizetype parte = 0; parte < quante; ++parte) {
+    if (parte > 0) nome += QChar(0x1f);
+    Aggiungi_Parte(nome, *parti[parte], testo[parte]);
+  }
+  return nome;
+}
+
 QStringView Testi_Tenuti::tieni(QStringView testo) {
   if (blocchi_.empty() || misura_ - libero_ < testo.size()) {
     misura_ = std::max<qsizetype>(16384, testo.size());
-    blocchi_.push_back(std::make_unique<QChar[]>(std::size_t(misura_)));
+    blocchi_.push_back(std::unique_ptr<char16_t[]>(new char16_t[std::size_t(misura_)]));
     libero_ = 0;
   }
-  QChar* posto = blocchi_.back().get() + libero_;
-  std::copy(testo.begin(), testo.end(), posto);
+  char16_t* posto = blocchi_.back().get() + libero_;
+  if (!testo.isEmpty()) std::memcpy(posto, testo.data(), std::size_t(testo.size()) * sizeof(char16_t));
   libero_ += testo.size();
   return QStringView(posto, testo.size());
 }
@@ -199,20 +274,84 @@ void Testi_Tenuti::svuota() {
   misura_ = 0;
 }
 
-int Righe_Anno::Raccolta::gruppo(const QString& nome, bool& nuovo) {
+void Indice_Nomi::riserva(qsizetype quanti) {
+  // At most half the slots taken.
+  std::size_t slot = 16;
+  while (slot < std::size_t(quanti) * 2) slot *= 2;
+  if (slot > voci_.size()) cresci(slot);
+}
+
+void Indice_Nomi::cresci(std::size_t slot) {
+  std::vector<Voce> prima(slot);
+  prima.swap(voci_);
+  maschera_ = slot - 1;
+  Voce* const voci = voci_.data();
+  for (const Voce& v : prima) {
+    if (v.lunghezza < 0) continue;
+    std::size_t i = v.hash & maschera_;
+    while (voci[i].lunghezza >= 0) i = (i + 1) & maschera_;
+    voci[i] = v;
+  }
+}
+
+Indice_Nomi::Voce* Indice_Nomi::posto(QStringView nome, std::size_t hash) const {
+  const qsizetype lunghezza = nome.size();
+  const QChar* const testo = nome.data();
+  // Written with pointers: a name is looked for on every line of a print.
+  Voce* const voci = const_cast<Voce*>(voci_.data());
+  for (std::size_t i = hash & maschera_;; i = (i + 1) & maschera_) {
+    Voce* const v = voci + i;
+    if (v->lunghezza < 0) return v;
+    if (v->hash == hash && v->lunghezza == lunghezza &&
+        (lunghezza == 0 || std::memcmp(v->testo, testo, std::size_t(lunghezza) * sizeof(QChar)) == 0))
+      return v;
+  }
+}
+
+int Indice_Nomi::trova(QStringView nome) const {
+  if (quanti_ == 0) return -1;
+  return posto(nome, qHash(nome, 0))->numero;
+}
+
+int Indice_Nomi::trovaOAggiungi(QStringView nome, int numero, Testi_Tenuti& testi, QStringView& tenuto) {
+  if (std::size_t(quanti_ + 1) * 2 > voci_.size()) cresci(std::max<std::size_t>(16, voci_.size() * 2));
+  const std::size_t hash = qHash(nome, 0);
+  Voce* const v = posto(nome, hash);
+  if (v->lunghezza < 0) {
+    tenuto = testi.tieni(nome);
+    *v = {tenuto.data(), tenuto.size(), hash, numero};
+    ++quanti_;
+    return numero;
+  }
+  tenuto = QStringView(v->testo, v->lunghezza);
+  // A name forgotten takes the new number.
+  if (v->numero < 0) v->numero = numero;
+  return v->numero;
+}
+
+void Indice_Nomi::dimentica(QStringView nome) {
+  if (quanti_ == 0) return;
+  // The slot stays taken, so that the names after it on the way are still found.
+  posto(nome, qHash(nome, 0))->numero = -1;
+}
+
+void Indice_Nomi::clear() {
+  voci_.clear();
+  maschera_ = 0;
+  quanti_ = 0;
+}
+
+int Righe_Anno::Raccolta::gruppo(QStringView nome, bool& nuovo) {
   // Mostly the record of the row before.
   if (!gruppi.empty() && nomiGruppi.back() == nome) {
     nuovo = false;
     return int(gruppi.size()) - 1;
   }
-  if (const auto voce = indice.constFind(QStringView(nome)); voce != indice.constEnd()) {
-    nuovo = false;
-    return voce.value();
-  }
-  nuovo = true;
-  const QStringView tenuto = nomi.tieni(nome);
   const int n = int(gruppi.size());
-  indice.insert(tenuto, n);
+  QStringView tenuto;
+  const int trovato = indice.trovaOAggiungi(nome, n, nomi, tenuto);
+  nuovo = trovato == n;
+  if (!nuovo) return trovato;
   nomiGruppi.push_back(tenuto);
   gruppi.push_back({});
   return n;
@@ -228,7 +367,8 @@ void Righe_Anno::elenca(Raccolta& r) {
   std::vector<int> prossima(r.gruppi.size());
   for (std::size_t g = 0; g < r.gruppi.size(); ++g) prossima[g] = r.gruppi[g].inizio;
   for (std::size_t riga = 0; riga < r.gruppoDellaRiga.size(); ++riga)
-    if (const int g = r.gruppoDellaRiga[riga]; g >= 0) righe_[std::size_t(prossima[std::size_t(g)]++)] = int(riga);
+    if (const int g = r.gruppoDellaRiga[riga]; g >= 0)
+      righe_[std::size_t(prossima[std::size_t(g)]++)] = int(riga);
   nomi_ = std::move(r.nomi);
   indice_ = std::move(r.indice);
   gruppi_ = std::move(r.gruppi);
@@ -257,63 +397,68 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
   const auto quante = std::size_t(tutte.recordCount());
   Raccolta raccolta;
   // Room for a record per row at once: the index never grows by rehashing on the way.
-  raccolta.indice.reserve(qsizetype(quante));
+  raccolta.indice.riserva(qsizetype(quante));
   raccolta.gruppoDellaRiga.reserve(quante);
-  // The bytes of each row's values of the order after the key (see platform::db::Aggiungi_Valore_Ordine).
-  std::string ordini;
-  ordini.reserve(quante * std::size_t(colonne - parti) * 8);
-  std::vector<std::size_t> inizio;
-  inizio.reserve(quante + 1);
+  raccolta.nomiGruppi.reserve(quante);
+  raccolta.gruppi.reserve(quante);
   // Each row's name is made in the same room.
-  QString chiave;
-  chiave.reserve(64);
+  std::vector<char16_t> chiave(64);
   // Directly on SQLite the read tells the kinds of all its rows at once.
   const bool tipiPerRiga = letti->primoCampo > 0;
+  // Taken once: read for every value of every row.
+  const int* const campi = letti->campi.constData();
+  const bool* const testi = o.testo.constData();
+  const bool* const minuscole = letti->minuscole.constData();
   // The key values of the row before, where the read keeps them: a row with the same strings and
   // integers is of the same record, its name not made again.
-  std::vector<const QVariant*> prima(std::size_t(parti), nullptr);
+  std::vector<const QVariant*> valoriPrima(std::size_t(parti), nullptr);
+  const QVariant** const prima = valoriPrima.data();
   int gruppoPrima = -1;
   for (; !tutte.eof(); tutte.moveNext()) {
     if (tipiPerRiga && !platform::db::Tipi_Della_Riga(*letti)) return false;
     bool uguale = gruppoPrima >= 0;
     for (qsizetype parte = 0; parte < parti; ++parte) {
-      const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
-      uguale = uguale && platform::text::sameStringOrInteger(*prima[std::size_t(parte)], valore);
-      prima[std::size_t(parte)] = &valore;
+      const QVariant& valore = tutte.valueAt(campi[parte]);
+      uguale = uguale && platform::text::sameStringOrInteger(*prima[parte], valore);
+      prima[parte] = &valore;
     }
     if (!uguale) {
-      chiave.resize(0);
-      for (qsizetype parte = 0; parte < parti; ++parte) {
-        const QVariant& valore = *prima[std::size_t(parte)];
-        if (!parteSemplice(valore, lettura.testo.at(parte))) return false;
-        if (parte > 0) chiave += QChar(0x1f);
-        Aggiungi_Parte(chiave, valore, lettura.testo.at(parte));
-      }
+      const qsizetype lunghezza = nomeSemplice(chiave, prima, lettura.testo.constData(), parti);
+      if (lunghezza < 0) return false;
       bool nuovo = false;
-      gruppoPrima = raccolta.gruppo(chiave, nuovo);
+      gruppoPrima = raccolta.gruppo(QStringView(chiave.data(), lunghezza), nuovo);
     }
-    inizio.push_back(ordini.size());
+    // Every value of the order after the key one the order takes (see
+    // platform::db::Aggiungi_Valore_Ordine): the rows of a record are compared below, where it has
+    // several.
     for (qsizetype i = parti; i < colonne; ++i)
-      if (!platform::db::Aggiungi_Valore_Ordine(ordini, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
-        return false;
+      if (!platform::db::Valore_Ordinabile(tutte.valueAt(campi[i]), testi[i])) return false;
     const int g = gruppoPrima;
     raccolta.gruppoDellaRiga.push_back(g);
     ++raccolta.gruppi[std::size_t(g)].conta;
   }
-  inizio.push_back(ordini.size());
-  const auto ordine = [&](int riga) {
-    return std::string_view(ordini.data() + inizio[std::size_t(riga)],
-                            inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
+  // Two rows by the order's columns after the key, as their bytes compare.
+  const auto confronta = [&](int a, int b) {
+    for (qsizetype i = parti; i < colonne; ++i)
+      if (const int c = platform::db::Confronta_Valori_Ordine(
+              tutte.valueAtRow(a, campi[i]), tutte.valueAtRow(b, campi[i]), testi[i], minuscole[i]);
+          c != 0)
+        return c;
+    return 0;
   };
   elenca(raccolta);
-  // A record's rows in the order; two the same as the table compares them are in SQLite's.
+  // A record's rows in the order (mostly they come in it); two the same as the table compares them
+  // are in SQLite's.
   for (const Gruppo& g : gruppi_) {
     if (g.conta < 2) continue;
     const auto primo = righe_.begin() + g.inizio;
     const auto ultimo = primo + g.conta;
-    std::sort(primo, ultimo, [&](int a, int b) { return ordine(a) < ordine(b); });
+    bool inOrdine = true;
+    for (auto k = primo + 1; k != ultimo && inOrdine; ++k) inOrdine = confronta(*(k - 1), *k) < 0;
+    if (inOrdine) continue;
+    std::sort(primo, ultimo, [&](int a, int b) { return confronta(a, b) < 0; });
     for (auto k = primo + 1; k != ultimo; ++k)
-      if (ordine(*(k - 1)) == ordine(*k)) {
+      if (confronta(*(k - 1), *k) == 0) {
         indice_.clear();
         gruppi_.clear();
         righe_.clear();
@@ -385,7 +530,7 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
     raccolta.gruppoDellaRiga.push_back(ultimo);
     ++raccolta.gruppi[std::size_t(ultimo)].conta;
   }
-  for (const int g : sparsi) raccolta.indice.remove(raccolta.nomiGruppi[std::size_t(g)]);
+  for (const int g : sparsi) raccolta.indice.dimentica(raccolta.nomiGruppi[std::size_t(g)]);
   divise_ = !sparsi.empty();
   elenca(raccolta);
 }

@@ -3,12 +3,12 @@
 #include "platform/db/connessione.h"
 #include "platform/db/ordine_qui.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,10 +61,21 @@ const Lettura& Reversali_Accertamenti();
 // The residue variations of each assessment (tb_cnt_varac), by amount.
 const Lettura& Variazioni_Accertamenti();
 
+// The type of a value as typeId() gives it, told at once for a string and a 64-bit integer, the
+// kinds a read of SQLite gives most.
+int Tipo_Valore(const QVariant& valore);
+
+// Writes the digits of `numero` at `posto`, as std::to_chars writes them (a minus first), without
+// the library's layers of calls; gives the end. Room for 20 characters.
+char16_t* Scrivi_Intero(char16_t* posto, qlonglong numero);
+
 // Appends to `nome` one part of a key as Righe_Anno names it: a text part
 // (platform::text::upperAscii of its text) or any other (platform::text::valueToText), without a
 // text of the part's own for a string or an integer.
 void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo);
+// The name of a record's key parts `parti`, joined by the names' separator (0x1f) as Aggiungi_Parte
+// appends them, `testo` telling the text parts; nullopt when a part is Null, which names no record.
+std::optional<QString> Nome_Parti(const QVariant* const* parti, const bool* testo, qsizetype quante);
 
 // Texts kept one after the other in blocks that never move, each given back as a view of its copy,
 // without a text of its own per text kept; svuota lets them all go.
@@ -74,9 +85,41 @@ class Testi_Tenuti {
   void svuota();
 
  private:
-  std::vector<std::unique_ptr<QChar[]>> blocchi_;
+  // Left as they are made: each text copied in is all that is read of them.
+  std::vector<std::unique_ptr<char16_t[]>> blocchi_;
   qsizetype libero_ = 0;
   qsizetype misura_ = 0;
+};
+
+// The numbers of names, each name kept as a view of its text (held by its owner as long as the
+// index): slots of open addressing over the names' hashes, where a run that makes and asks for a
+// name per record spends little on each.
+class Indice_Nomi {
+ public:
+  // Room for `quanti` names without growing on the way.
+  void riserva(qsizetype quanti);
+  // The number of `nome`; -1 when it has none.
+  int trova(QStringView nome) const;
+  // The number of `nome`; when it has none (or it was forgotten), `numero`, with a copy of the name
+  // kept in `testi` for a name new here. `tenuto`: the name as the index keeps it.
+  int trovaOAggiungi(QStringView nome, int numero, Testi_Tenuti& testi, QStringView& tenuto);
+  // `nome` has a number no longer.
+  void dimentica(QStringView nome);
+  void clear();
+
+ private:
+  struct Voce {
+    const QChar* testo = nullptr;
+    qsizetype lunghezza = -1;  // -1: an empty slot
+    std::size_t hash = 0;
+    int numero = -1;  // -1: a name forgotten
+  };
+  // The slot of `nome` (of hash `hash`), or the empty one where it would go.
+  Voce* posto(QStringView nome, std::size_t hash) const;
+  void cresci(std::size_t slot);
+  std::vector<Voce> voci_;
+  std::size_t maschera_ = 0;
+  qsizetype quanti_ = 0;
 };
 
 // The rows of one read of the year, grouped by the record they belong to. A record's key is named
@@ -97,15 +140,15 @@ class Righe_Anno {
   Righe_Anno& operator=(const Righe_Anno&) = delete;
 
   // Whether the read named this record.
-  bool conosce(const QString& chiave) const { return indice_.contains(QStringView(chiave)); }
+  bool conosce(const QString& chiave) const { return indice_.trova(chiave) >= 0; }
   // Whether the rows of some record came apart, so that it is not known though the read named it.
   bool divise() const { return divise_; }
   // A read-only recordset of the record's rows, on the first; empty when there are none.
   platform::db::Recordset righe(const QString& chiave) const;
   // The rows of the record the read named, found once; null when it did not name it.
   const Gruppo* trova(const QString& chiave) const {
-    const auto voce = indice_.constFind(QStringView(chiave));
-    return voce == indice_.constEnd() ? nullptr : &gruppi_[std::size_t(voce.value())];
+    const int gruppo = indice_.trova(chiave);
+    return gruppo < 0 ? nullptr : gruppi_.data() + gruppo;
   }
   // A read-only recordset of the rows of `gruppo` (as trova gives it), on the first; empty for a
   // Gruppo of no rows.
@@ -115,7 +158,8 @@ class Righe_Anno {
   // The rows read without the order and grouped by their names, each record's in its order, when
   // that is certain to be the order's (see platform::db::Ordinate_Qui), the texts of the key compared without
   // regard to case; false otherwise.
-  bool raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
+  bool raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura,
+                            const QString& anno);
 
   // The names of the records, kept one after the other: the index holds views of them, without a
   // text of its own per record.
@@ -124,12 +168,12 @@ class Righe_Anno {
   // rows are then listed record after record (see elenca).
   struct Raccolta {
     Nomi nomi;
-    QHash<QStringView, int> indice;
+    Indice_Nomi indice;
     std::vector<QStringView> nomiGruppi;
     std::vector<int> gruppoDellaRiga;
     std::vector<Gruppo> gruppi;
     // The record `nome`, made when it is new; `nuovo` tells which.
-    int gruppo(const QString& nome, bool& nuovo);
+    int gruppo(QStringView nome, bool& nuovo);
   };
   // Lists the rows of `r`, record after record, each record's in the order read, and takes its index.
   void elenca(Raccolta& r);
@@ -139,7 +183,7 @@ class Righe_Anno {
   int primoCampo_ = 0;
   bool divise_ = false;
   Nomi nomi_;
-  QHash<QStringView, int> indice_;
+  Indice_Nomi indice_;
   std::vector<Gruppo> gruppi_;
   // The rows of every record, record after record.
   std::vector<int> righe_;

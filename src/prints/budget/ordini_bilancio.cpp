@@ -113,15 +113,9 @@ int testoDueDecimali(double valore, bool gruppi, char16_t* fatto, std::optional<
 // in capitals (see letture_anno.h); nullopt when a part is Null.
 template <std::size_t N>
 std::optional<QString> parteChiave(const std::array<const QVariant*, N>& parti, std::size_t testi) {
-  QString nome;
-  nome.reserve(qsizetype(8 * N));
-  for (std::size_t i = 0; i < N; ++i) {
-    const QVariant& valore = *parti[i];
-    if (valore.isNull()) return std::nullopt;
-    if (i > 0) nome += QChar(0x1f);
-    letture_anno::Aggiungi_Parte(nome, valore, i < testi);
-  }
-  return nome;
+  bool testo[N];
+  for (std::size_t i = 0; i < N; ++i) testo[i] = i < testi;
+  return letture_anno::Nome_Parti(parti.data(), testo, qsizetype(N));
 }
 
 // The last `n` characters of `riempimento` followed by the value; `vuoto` when the value is Null.
@@ -227,7 +221,7 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
       Man = std::move(*righe);
       Mandati_Record.dalle_righe = true;
       Mandati_Record.parti.assign(std::size_t(Man.recordCount()), Parte_Nominata{});
-      Mandati_Record.passati.assign(std::size_t(Man.recordCount()), false);
+      Mandati_Record.passati.assign(std::size_t(Man.recordCount()), 0);
       if (!Man.eof()) salta = 0;
       return;
     }
@@ -459,11 +453,11 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
           const qsizetype posizione = Man.position();
           const bool tenuto = Mandati_Record.dalle_righe && posizione >= 0 &&
                               posizione < qsizetype(Mandati_Record.passati.size());
-          if (tenuto && Mandati_Record.passati[std::size_t(posizione)]) {
+          if (tenuto && Mandati_Record.passati[std::size_t(posizione)] != 0) {
             salta = 0;
           } else {
             Filtra_Mandati(salta);
-            if (tenuto && salta == 0) Mandati_Record.passati[std::size_t(posizione)] = true;
+            if (tenuto && salta == 0) Mandati_Record.passati[std::size_t(posizione)] = 1;
           }
         }
         if (salta == 1) continue;

@@ -626,7 +626,8 @@ class QVBISTMA : public platform::Form {
                                                         const QString& nome);
   // An order row's key is named in two halves: the order's (school, year, number, progressive) and
   // the account row's (project letter and number, aggregate, item, sub-item), made once for each
-  // account row whose orders are read (Leggi_Mandati); nullopt for a half with a Null part, whose rows are read on their own.
+  // account row whose orders are read (Leggi_Mandati); nullopt for a half with a Null part, whose rows are
+  // read on their own.
   struct Parte_Nominata {
     bool fatta = false;
     std::optional<QString> nome;
@@ -643,8 +644,9 @@ class QVBISTMA : public platform::Form {
     int record = -1;           // of the commitment at this position of Gen
     platform::db::Recordset righe;
     std::vector<Parte_Nominata> parti;
-    // By position, the orders the free filter kept on an account row before: kept on the next ones.
-    std::vector<bool> passati;
+    // By position, the orders the free filter kept on an account row before: kept on the next ones
+    // (a byte each, set at once for every order of the commitment).
+    std::vector<char> passati;
     bool cercate = false;
     const letture_anno::Righe_Anno* righe_mandati = nullptr;
   };
@@ -732,8 +734,8 @@ class QVBISTMA : public platform::Form {
   QString Testo_Conto(QStringView aggr, QStringView voce, QStringView svoce) const;
   // The text Testo_Campo gives a field's value, without a text of its own for a string or an
   // integer: an integer's digits go in `cifre`, a value of another kind in `riserva`.
-  QStringView Vista_Campo(const platform::db::Recordset& rs, const QString& nome, std::array<char16_t, 24>& cifre,
-                          QString& riserva) const;
+  QStringView Vista_Campo(const platform::db::Recordset& rs, const QString& nome,
+                          std::array<char16_t, 24>& cifre, QString& riserva) const;
   // shell::Arrotonda_Due_Decimali of `importo`: at once for an amount that already has two decimals
   // (the double nearest to its two-decimal text, below 1e13), as the database's amounts are.
   static double Arrotonda_Importo(double importo);

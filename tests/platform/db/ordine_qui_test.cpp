@@ -1,6 +1,9 @@
-#include "db_fixture.h"
 #include "platform/db/ordine_qui.h"
+#include "db_fixture.h"
 #include "platform/text/value.h"
+
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -30,16 +33,25 @@ class OrdineQui : public DbTest {
 // not plain ASCII, two rows the same as the table compares them, another collation, a text column
 // of another affinity, a table that is not there.
 TEST_P(OrdineQui, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
-  db_.execute(QStringLiteral(
-      "CREATE TABLE tb_prova_ordine (fs_a varchar(4) NOT NULL COLLATE NOCASE, fs_b varchar(3) COLLATE BINARY, "
-      "fi_n integer, fs_anno varchar(4), fs_r varchar(3) COLLATE RTRIM, fn_x numeric(5), fs_nota varchar(20))"));
+  db_.execute(
+      QStringLiteral("CREATE TABLE tb_prova_ordine (fs_a varchar(4) NOT NULL COLLATE NOCASE, fs_b varchar(3) "
+                     "COLLATE BINARY, "
+                     "fi_n integer, fs_anno varchar(4), fs_r varchar(3) COLLATE RTRIM, fn_x numeric(5), "
+                     "fs_nota varchar(20))"));
   const QString inserisci = QStringLiteral(
-      "INSERT INTO tb_prova_ordine (fs_a, fs_b, fi_n, fs_anno, fs_r, fn_x, fs_nota) VALUES (?, ?, ?, '2024', 'r', "
+      "INSERT INTO tb_prova_ordine (fs_a, fs_b, fi_n, fs_anno, fs_r, fn_x, fs_nota) VALUES (?, ?, ?, '2024', "
+      "'r', "
       "1, ?)");
-  const QList<QVariantList> righe{
-      {"ab", "b", 3, "uno"},     {"AB", "B", 3, "due"},  {"a", "b", -7, "tre"},   {"aB", "a", 3, "quattro"},
-      {"Ab", "_", 3, "cinque"},  {"a_", "b", 1, "sei"},  {"A", "b", -8, "sette"}, {"abc", "", 0, "otto"},
-      {"ab", "B", 9223372036854775807LL, "nove"},        {"ab", "B", -9223372036854775807LL, "dieci"}};
+  const QList<QVariantList> righe{{"ab", "b", 3, "uno"},
+                                  {"AB", "B", 3, "due"},
+                                  {"a", "b", -7, "tre"},
+                                  {"aB", "a", 3, "quattro"},
+                                  {"Ab", "_", 3, "cinque"},
+                                  {"a_", "b", 1, "sei"},
+                                  {"A", "b", -8, "sette"},
+                                  {"abc", "", 0, "otto"},
+                                  {"ab", "B", 9223372036854775807LL, "nove"},
+                                  {"ab", "B", -9223372036854775807LL, "dieci"}};
   for (const QVariantList& r : righe) db_.execute(inserisci, r);
   // Codes of letters, digits and signs in small and capital letters, from a fixed seed.
   quint32 seme = 12345;
@@ -56,8 +68,9 @@ TEST_P(OrdineQui, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
     db_.execute(inserisci, {a, b, qlonglong(caso(2000)) - 1000, QString::number(k)});
   }
   // Rows of another year, which the read leaves out.
-  db_.execute(QStringLiteral("INSERT INTO tb_prova_ordine SELECT fs_a, fs_b, fi_n, '2023', fs_r, fn_x, fs_nota "
-                             "FROM tb_prova_ordine"));
+  db_.execute(
+      QStringLiteral("INSERT INTO tb_prova_ordine SELECT fs_a, fs_b, fi_n, '2023', fs_r, fn_x, fs_nota "
+                     "FROM tb_prova_ordine"));
   const QString dove = QStringLiteral("t.fs_anno = ?");
   const auto ordine = [&](QStringList colonne, QList<bool> testo) {
     return platform::db::Ordine{QStringLiteral("tb_prova_ordine"), QStringLiteral("t"), dove, colonne, testo};
@@ -69,9 +82,10 @@ TEST_P(OrdineQui, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
   const struct {
     QStringList colonne;
     QList<bool> testo;
-  } casi[] = {{colonne, testi},
-              {{QStringLiteral("fi_n"), QStringLiteral("fs_nota")}, {false, true}},
-              {{QStringLiteral("fs_b"), QStringLiteral("fs_a"), QStringLiteral("fs_nota")}, {true, true, true}}};
+  } casi[] = {
+      {colonne, testi},
+      {{QStringLiteral("fi_n"), QStringLiteral("fs_nota")}, {false, true}},
+      {{QStringLiteral("fs_b"), QStringLiteral("fs_a"), QStringLiteral("fs_nota")}, {true, true, true}}};
   for (const auto& k : casi) {
     SCOPED_TRACE(k.colonne.join(QLatin1Char(',')).toStdString());
     std::optional<Recordset> qui = platform::db::Ordinate_Qui(db_, ordine(k.colonne, k.testo), {"2024"});
@@ -82,7 +96,8 @@ TEST_P(OrdineQui, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
     }
     ASSERT_TRUE(qui.has_value());
     EXPECT_EQ(qui->recordCount(), 310);
-    EXPECT_EQ(tutte(std::move(*qui)), tutte(db_.query(perOrdine + k.colonne.join(QStringLiteral(", ")), {"2024"})));
+    EXPECT_EQ(tutte(std::move(*qui)),
+              tutte(db_.query(perOrdine + k.colonne.join(QStringLiteral(", ")), {"2024"})));
   }
   // No row of the year: an empty recordset of the table's fields.
   const std::optional<Recordset> nessuna = platform::db::Ordinate_Qui(
@@ -94,24 +109,27 @@ TEST_P(OrdineQui, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
   // Without the note two rows may be the same; RTRIM; a number column named as a text; a table
   // that is not there; the kinds of the columns not told one by one.
   EXPECT_FALSE(platform::db::Ordinate_Qui(db_, ordine({QStringLiteral("fs_a")}, {true}), {"2024"}));
-  EXPECT_FALSE(platform::db::Ordinate_Qui(db_, ordine({QStringLiteral("fs_r"), QStringLiteral("fs_nota")}, {true, true}),
-                                          {"2024"}));
-  EXPECT_FALSE(platform::db::Ordinate_Qui(db_, ordine({QStringLiteral("fn_x"), QStringLiteral("fs_nota")}, {true, true}),
-                                          {"2024"}));
   EXPECT_FALSE(platform::db::Ordinate_Qui(
-      db_, platform::db::Ordine{QStringLiteral("tb_non_esiste"), QStringLiteral("t"), dove, colonne, testi}, {"2024"}));
+      db_, ordine({QStringLiteral("fs_r"), QStringLiteral("fs_nota")}, {true, true}), {"2024"}));
+  EXPECT_FALSE(platform::db::Ordinate_Qui(
+      db_, ordine({QStringLiteral("fn_x"), QStringLiteral("fs_nota")}, {true, true}), {"2024"}));
+  EXPECT_FALSE(platform::db::Ordinate_Qui(
+      db_, platform::db::Ordine{QStringLiteral("tb_non_esiste"), QStringLiteral("t"), dove, colonne, testi},
+      {"2024"}));
   EXPECT_FALSE(platform::db::Ordinate_Qui(db_, ordine(colonne, {true, true}), {"2024"}));
   // A read that cannot be run gives nothing, for the read with its ORDER BY to give the error.
-  EXPECT_FALSE(platform::db::Ordinate_Qui(
-      db_, platform::db::Ordine{QStringLiteral("tb_prova_ordine"), QStringLiteral("t"), QStringLiteral("t.fs_manca = ?"),
-                                colonne, testi},
-      {"2024"}));
+  EXPECT_FALSE(
+      platform::db::Ordinate_Qui(db_,
+                                 platform::db::Ordine{QStringLiteral("tb_prova_ordine"), QStringLiteral("t"),
+                                                      QStringLiteral("t.fs_manca = ?"), colonne, testi},
+                                 {"2024"}));
 
   // A blob in a text column, which SQLite orders after every text: on either back end the database
   // orders the rows.
   db_.execute(QStringLiteral("UPDATE tb_prova_ordine SET fs_nota = X'6E6F7665' WHERE fs_nota = 'nove'"));
   EXPECT_FALSE(platform::db::Ordinate_Qui(
-      db_, ordine({QStringLiteral("fs_b"), QStringLiteral("fs_a"), QStringLiteral("fs_nota")}, {true, true, true}),
+      db_,
+      ordine({QStringLiteral("fs_b"), QStringLiteral("fs_a"), QStringLiteral("fs_nota")}, {true, true, true}),
       {"2024"}));
   db_.execute(QStringLiteral("UPDATE tb_prova_ordine SET fs_nota = 'nove' WHERE typeof(fs_nota) = 'blob'"));
 
@@ -136,13 +154,73 @@ TEST_P(OrdineQui, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
       {"UPDATE tb_prova_ordine SET fs_b = 'B' WHERE fs_nota = 'due'", {}, true},
       // The same note in capitals on another row of the same codes: the same row as NOCASE (which the
       // dialect gives a text column of no collation) compares them.
-      {"UPDATE tb_prova_ordine SET fs_nota = 'UNO', fs_a = 'ab', fs_b = 'b', fi_n = 3 WHERE fs_nota = '7'", {},
+      {"UPDATE tb_prova_ordine SET fs_nota = 'UNO', fs_a = 'ab', fs_b = 'b', fi_n = 3 WHERE fs_nota = '7'",
+       {},
        false},
       {"UPDATE tb_prova_ordine SET fs_nota = 'UNO7' WHERE fs_nota = 'UNO' COLLATE BINARY", {}, true},
   };
   for (const auto& k : cambi) {
     SCOPED_TRACE(k.cambio);
     EXPECT_EQ(dopo(QString::fromLatin1(k.cambio), k.valori), k.qui);
+  }
+}
+
+// Two values of an order compare as their bytes do, text by text and integer by integer, in small
+// letters for a NOCASE text: a text before a longer one it begins, capitals and small letters, the
+// extreme integers, an int against a 64-bit one; a value the bytes do not take is not taken.
+TEST(ValoriOrdine, SiConfrontanoComeILoroByte) {
+  const QList<QVariant> testi{QStringLiteral(""),
+                              QStringLiteral("a"),
+                              QStringLiteral("A"),
+                              QStringLiteral("ab"),
+                              QStringLiteral("aB"),
+                              QStringLiteral("b"),
+                              QStringLiteral("_"),
+                              QStringLiteral("Z"),
+                              QStringLiteral("z0"),
+                              QStringLiteral("~"),
+                              QString()};
+  const QList<QVariant> interi{QVariant(0),
+                               QVariant(-1),
+                               QVariant(qlonglong(-1)),
+                               QVariant(7),
+                               QVariant(qlonglong(std::numeric_limits<qlonglong>::max())),
+                               QVariant(qlonglong(std::numeric_limits<qlonglong>::min())),
+                               QVariant(std::numeric_limits<int>::min()),
+                               QVariant(qlonglong(300))};
+  const auto byte = [](const QVariant& v, bool testo, bool minuscole) {
+    std::string b;
+    EXPECT_TRUE(platform::db::Aggiungi_Valore_Ordine(b, v, testo, minuscole));
+    return b;
+  };
+  for (const bool minuscole : {false, true})
+    for (const QVariant& x : testi)
+      for (const QVariant& y : testi) {
+        const int atteso = byte(x, true, minuscole).compare(byte(y, true, minuscole));
+        const int c = platform::db::Confronta_Valori_Ordine(x, y, true, minuscole);
+        EXPECT_EQ(c < 0, atteso < 0) << x.toString().toStdString() << " " << y.toString().toStdString();
+        EXPECT_EQ(c == 0, atteso == 0) << x.toString().toStdString() << " " << y.toString().toStdString();
+      }
+  for (const QVariant& x : interi)
+    for (const QVariant& y : interi) {
+      const int atteso = byte(x, false, false).compare(byte(y, false, false));
+      const int c = platform::db::Confronta_Valori_Ordine(x, y, false, false);
+      EXPECT_EQ(c < 0, atteso < 0) << x.toLongLong() << " " << y.toLongLong();
+      EXPECT_EQ(c == 0, atteso == 0) << x.toLongLong() << " " << y.toLongLong();
+    }
+  const struct {
+    QVariant valore;
+    bool testo;
+  } altri[] = {{QStringLiteral("è"), true},  {QString(QChar(0)), true},
+               {QVariant(12), true},         {QVariant(2.5), false},
+               {QStringLiteral("1"), false}, {QVariant(), false},
+               {QVariant(), true},           {QVariant(uint(3)), false},
+               {QStringLiteral("ok"), true}, {QVariant(qlonglong(3)), false}};
+  for (const auto& k : altri) {
+    std::string b;
+    EXPECT_EQ(platform::db::Valore_Ordinabile(k.valore, k.testo),
+              platform::db::Aggiungi_Valore_Ordine(b, k.valore, k.testo, false))
+        << k.valore.toString().toStdString() << " " << k.testo;
   }
 }
 

@@ -24,6 +24,30 @@ struct Case {
   const char* expected;
 };
 
+// The same string, or the same integer of the same kind: told the same; anything else, a pair of
+// doubles, dates or invalid values included, not.
+TEST(SameStringOrInteger, OnlyStringsAndIntegersOfOneKind) {
+  const struct {
+    QVariant a, b;
+    bool same;
+  } cases[] = {{QStringLiteral("0001"), QStringLiteral("0001"), true},
+               {QStringLiteral("a"), QStringLiteral("A"), false},
+               {QString(), QStringLiteral(""), true},
+               {QStringLiteral("1"), QVariant(1), false},
+               {QVariant(qlonglong(5)), QVariant(qlonglong(5)), true},
+               {QVariant(qlonglong(5)), QVariant(qlonglong(6)), false},
+               {QVariant(5), QVariant(5), true},
+               {QVariant(5), QVariant(qlonglong(5)), false},
+               {QVariant(2.5), QVariant(2.5), false},
+               {QVariant(QDate(2024, 1, 1)), QVariant(QDate(2024, 1, 1)), false},
+               {QVariant(), QVariant(), false},
+               {QVariant(uint(3)), QVariant(uint(3)), false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::text::sameStringOrInteger(c.a, c.b), c.same) << c.a.toString().toStdString();
+    EXPECT_EQ(platform::text::sameStringOrInteger(c.b, c.a), c.same) << c.b.toString().toStdString();
+  }
+}
+
 TEST(ValueToText, EveryKindOfValue) {
   const Case cases[] = {
       {"date", QDate(2021, 3, 5), "05/03/2021"},
@@ -61,9 +85,9 @@ TEST(ValueToText, EveryKindOfValue) {
 // Two texts compared without copies agree with the comparison of their folded copies: letters
 // of either case, other characters, lengths that differ, empty texts.
 TEST(FoldAscii, EqualWithoutCopiesAsTheFoldedCopies) {
-  const char16_t* testi[] = {u"",     u"0002",  u"0002 ", u"ab",   u"AB",  u"aB",  u"Ab1", u"ab1",
-                             u"à",    u"À",     u"@[`{",  u"`",    u"@",   u"Z",   u"z",   u"abc",
-                             u"ABCD", u"straße", u"STRASSE", u"ǅ", u"ǆ"};
+  const char16_t* testi[] = {u"",    u"0002", u"0002 ", u"ab",     u"AB",      u"aB", u"Ab1",
+                             u"ab1", u"à",    u"À",     u"@[`{",   u"`",       u"@",  u"Z",
+                             u"z",   u"abc",  u"ABCD",  u"straße", u"STRASSE", u"ǅ",  u"ǆ"};
   for (const char16_t* a : testi)
     for (const char16_t* b : testi) {
       const QString x = QString::fromUtf16(a);

@@ -739,18 +739,23 @@ TEST_F(OrdiniBilancio, LImportoDiUnaRigaAlLimiteDelleSueCifre) {
 // in capitals (small ASCII letters only), any other as its value's text, for strings, integers of
 // either size and sign, and the kinds that go through their own conversion.
 TEST_F(OrdiniBilancio, UnaParteDiChiaveComeIlSuoTesto) {
-  const QList<QVariant> valori{QVariant(QStringLiteral("0001")),   QVariant(QStringLiteral("ab-Cd èé z")),
-                               QVariant(QString()),                QVariant(0),
-                               QVariant(-42),                      QVariant(qlonglong(-9007199254740993LL)),
-                               QVariant(std::numeric_limits<int>::min()), QVariant(12.5),
-                               QVariant(QDate(2024, 3, 1)),        QVariant(true),
+  const QList<QVariant> valori{QVariant(QStringLiteral("0001")),
+                               QVariant(QStringLiteral("ab-Cd èé z")),
+                               QVariant(QString()),
+                               QVariant(0),
+                               QVariant(-42),
+                               QVariant(qlonglong(-9007199254740993LL)),
+                               QVariant(std::numeric_limits<int>::min()),
+                               QVariant(12.5),
+                               QVariant(QDate(2024, 3, 1)),
+                               QVariant(true),
                                QVariant(uint(7))};
   for (const QVariant& valore : valori)
     for (const bool testo : {true, false}) {
       QString nome = QStringLiteral("x");
       prints::budget::letture_anno::Aggiungi_Parte(nome, valore, testo);
-      const QString atteso = testo ? platform::text::upperAscii(valore.toString())
-                                   : platform::text::valueToText(valore);
+      const QString atteso =
+          testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
       EXPECT_EQ(nome, QStringLiteral("x") + atteso) << valore.toString().toStdString() << " " << testo;
     }
 }
@@ -786,7 +791,8 @@ TEST_F(OrdiniBilancio, UnImportoAggiuntoAllaRigaELaSuaCella) {
     for (const int larghezza : {0, 3, 8, 12, 20}) {
       QString riga = QStringLiteral("|a|");
       f.Aggiungi_Importo(riga, importo, larghezza);
-      EXPECT_EQ(riga, QStringLiteral("|a|") + f.Cella_Importo(importo, larghezza)) << importo << " " << larghezza;
+      EXPECT_EQ(riga, QStringLiteral("|a|") + f.Cella_Importo(importo, larghezza))
+          << importo << " " << larghezza;
     }
 }
 
@@ -809,7 +815,8 @@ TEST_F(OrdiniBilancio, InUnaCorsaLeRigheDaOrdinareNelDatabaseComeLeSueLetture) {
     QVBISTMA& f = apri(QStringLiteral("U"));
     f.Anno_Sel.setText(anno());
     const QStringList proprie = lettureDegliImpegni(f);
-    EXPECT_FALSE(proprie.filter(QStringLiteral(" mandato ")).isEmpty()) << proprie.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(proprie.filter(QStringLiteral(" mandato ")).isEmpty())
+        << proprie.join(QLatin1Char('\n')).toStdString();
     {
       const output::Memo_Letture::Corsa corsa(ambiente());
       EXPECT_EQ(lettureDegliImpegni(f), proprie);
@@ -819,6 +826,117 @@ TEST_F(OrdiniBilancio, InUnaCorsaLeRigheDaOrdinareNelDatabaseComeLeSueLetture) {
   }
 }
 
+// The rows of a record stored out of their order (account rows, orders and order rows written last
+// to first, a project letter in small letters among capitals) come in a run in the order of the
+// record's own reads, from the reads of the year kept for the run: the run does not see them deleted.
+TEST_F(OrdiniBilancio, InUnaCorsaLeRigheScritteFuoriOrdineNellOrdineDelleSueLetture) {
+  preparaMandati();
+  const QString a = anno();
+  for (const char* tabella : {"tb_cnt_ipc", "tb_cnt_ord_pag", "tb_cnt_pcp"}) {
+    const QString t = QString::fromLatin1(tabella);
+    esegui(QStringLiteral("CREATE TEMP TABLE copia AS SELECT * FROM ") + t +
+           QStringLiteral(" ORDER BY rowid DESC"));
+    esegui(QStringLiteral("DELETE FROM ") + t);
+    esegui(QStringLiteral("INSERT INTO ") + t + QStringLiteral(" SELECT * FROM copia"));
+    esegui(QStringLiteral("DROP TABLE copia"));
+  }
+  esegui(QStringLiteral("INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, "
+                        "fs_ipc_annoc, fs_ipc_aggr_id, "
+                        "fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) VALUES "
+                        "('0001', ?, 1, 1, ?, "
+                        "'b', 1, 2, 1, 5, 10)"),
+         {a, a});
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(a);
+  const QStringList proprie = lettureDegliImpegni(f);
+  ASSERT_EQ(proprie.mid(0, 3), (QStringList{QStringLiteral("1 riga A5"), QStringLiteral("1 mandato 10 A200"),
+                                            QStringLiteral("1 mandato 11 A150")}))
+      << proprie.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(proprie.contains(QStringLiteral("1 riga b5"))) << proprie.join(QLatin1Char('\n')).toStdString();
+  {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(lettureDegliImpegni(f), proprie);
+    for (const char* t : {"tb_cnt_ipc", "tb_cnt_ord_pag", "tb_cnt_pcp"})
+      esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    EXPECT_EQ(lettureDegliImpegni(f), proprie);
+  }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A record's name made of its key parts at once is the one Aggiungi_Parte makes part by part, for
+// plain parts and any other, and a Null part names none; an integer's digits as the standard
+// conversion writes them.
+TEST_F(OrdiniBilancio, IlNomeDellePartiDiUnaChiaveInUnaVolta) {
+  using prints::budget::letture_anno::Aggiungi_Parte;
+  using prints::budget::letture_anno::Nome_Parti;
+  const QVariant nulla;
+  const std::vector<std::vector<QVariant>> casi{
+      {QStringLiteral("0001"), QStringLiteral("2024"), qlonglong(12), 1, QStringLiteral("2024")},
+      {QStringLiteral("ab"), qlonglong(-9223372036854775807LL - 1), std::numeric_limits<int>::min()},
+      {QStringLiteral("a\u00e8"), QStringLiteral("x\x1fy"), QString(), 12.5},
+      {QStringLiteral("1"), QStringLiteral("2")},
+      {QStringLiteral("a"), nulla, qlonglong(3)},
+      {QVariant(QDate(2024, 3, 1)), QVariant(true), QVariant(uint(7))}};
+  for (const auto& parti : casi)
+    for (const bool testoPrima : {true, false}) {
+      std::vector<const QVariant*> valori;
+      bool testo[8];
+      QString atteso;
+      bool conNulla = false;
+      for (std::size_t i = 0; i < parti.size(); ++i) {
+        valori.push_back(&parti[i]);
+        testo[i] = (i % 2 == 0) == testoPrima;
+        conNulla = conNulla || parti[i].isNull();
+        if (i > 0) atteso += QChar(0x1f);
+        Aggiungi_Parte(atteso, parti[i], testo[i]);
+      }
+      const std::optional<QString> nome = Nome_Parti(valori.data(), testo, qsizetype(valori.size()));
+      if (conNulla) {
+        EXPECT_FALSE(nome.has_value());
+        continue;
+      }
+      ASSERT_TRUE(nome.has_value());
+      EXPECT_EQ(*nome, atteso) << atteso.toStdString();
+    }
+  for (const qlonglong n : {0LL, 7LL, -7LL, 1234567890123LL, std::numeric_limits<qlonglong>::min(),
+                            std::numeric_limits<qlonglong>::max()}) {
+    char16_t cifre[20];
+    const char16_t* fine = prints::budget::letture_anno::Scrivi_Intero(cifre, n);
+    EXPECT_EQ(QStringView(cifre, fine - cifre), QString::number(n));
+  }
+}
+
+// The numbers of names: a name is found as given, another not; a name forgotten is not found and
+// takes a new number when given again; many names past the room made for them are all found.
+TEST_F(OrdiniBilancio, LIndiceDeiNomiTrovaOgniNomeDato) {
+  prints::budget::letture_anno::Indice_Nomi indice;
+  prints::budget::letture_anno::Testi_Tenuti testi;
+  EXPECT_EQ(indice.trova(u"nessuno"), -1);
+  indice.riserva(4);
+  const auto nomeDi = [](int n) {
+    return QStringLiteral("0001") + QChar(0x1f) + QStringLiteral("2024") + QChar(0x1f) + QString::number(n);
+  };
+  QStringView tenuto;
+  QStringList nomi;
+  for (int n = 0; n < 3000; ++n) {
+    nomi << (n == 5 ? QString() : nomeDi(n));
+    EXPECT_EQ(indice.trovaOAggiungi(nomi.last(), n, testi, tenuto), n);
+    EXPECT_EQ(tenuto, nomi.last());
+    EXPECT_NE(tenuto.data(), nomi.last().data());
+  }
+  for (int n = 0; n < 3000; ++n) EXPECT_EQ(indice.trova(nomi.at(n)), n) << n;
+  EXPECT_EQ(indice.trovaOAggiungi(nomi.at(7), 9999, testi, tenuto), 7);
+  EXPECT_EQ(indice.trova(nomeDi(3000)), -1);
+  EXPECT_EQ(indice.trova(nomeDi(1)), 1);
+  indice.dimentica(nomi.at(1));
+  EXPECT_EQ(indice.trova(nomi.at(1)), -1);
+  EXPECT_EQ(indice.trova(nomi.at(2)), 2);
+  EXPECT_EQ(indice.trovaOAggiungi(nomi.at(1), 4000, testi, tenuto), 4000);
+  EXPECT_EQ(indice.trova(nomi.at(1)), 4000);
+  indice.clear();
+  EXPECT_EQ(indice.trova(nomi.at(2)), -1);
+}
+
 // A field read by position once its name was found is the one read by name, also after the
 // recordset is replaced by one of other fields, and a read fails as the read by name does: a field
 // that is not there, no current row, a closed recordset.
@@ -826,9 +944,10 @@ TEST_F(OrdiniBilancio, UnCampoLettoPerPosizioneComeLettoPerNome) {
   preparaMandati();
   QVBISTMA& f = apri(QStringLiteral("U"));
   auto& c = ambiente().connessione();
-  const char* letture[] = {"SELECT * FROM tb_cnt_ipc ORDER BY fi_ipc_num, fs_ipc_aggr_id",
-                           "SELECT fi_ipc_svoce, fdc_ipc_imp, fs_ipc_aggr_id FROM tb_cnt_ipc ORDER BY fi_ipc_num",
-                           "SELECT fs_ipc_aggr_id AS fi_ipc_svoce, fi_ipc_num FROM tb_cnt_ipc"};
+  const char* letture[] = {
+      "SELECT * FROM tb_cnt_ipc ORDER BY fi_ipc_num, fs_ipc_aggr_id",
+      "SELECT fi_ipc_svoce, fdc_ipc_imp, fs_ipc_aggr_id FROM tb_cnt_ipc ORDER BY fi_ipc_num",
+      "SELECT fs_ipc_aggr_id AS fi_ipc_svoce, fi_ipc_num FROM tb_cnt_ipc"};
   for (int giro = 0; giro < 2; ++giro)
     for (const char* sql : letture) {
       SCOPED_TRACE(sql);
@@ -927,8 +1046,20 @@ TEST_F(OrdiniBilancio, UnAltroNomeAlloStessoIndirizzoEUnAltroCampo) {
 TEST_F(OrdiniBilancio, GliImportiInCentesimiComeIlLoroTesto) {
   QVBISTMA& f = apri(QStringLiteral("U"));
   std::mt19937_64 caso(20261220);
-  QList<double> importi{0.01, -0.01, 0.05, 0.1, 0.99, 1.0, 10.07, 100.0 + 0.01, 0.1 + 0.2, 1234.56,
-                        9999999999999.99, -9999999999999.99, 999999999999.99, 123456789012.34};
+  QList<double> importi{0.01,
+                        -0.01,
+                        0.05,
+                        0.1,
+                        0.99,
+                        1.0,
+                        10.07,
+                        100.0 + 0.01,
+                        0.1 + 0.2,
+                        1234.56,
+                        9999999999999.99,
+                        -9999999999999.99,
+                        999999999999.99,
+                        123456789012.34};
   for (int i = 0; i < 300; ++i) {
     const long long cifre = 1 + std::uniform_int_distribution<int>(0, 14)(caso);
     long long limite = 1;
@@ -953,14 +1084,15 @@ TEST_F(OrdiniBilancio, GliImportiInCentesimiComeIlLoroTesto) {
 TEST_F(OrdiniBilancio, UnCampoVistoSulPostoComeIlSuoTesto) {
   QVBISTMA& f = apri(QStringLiteral("U"));
   auto& c = ambiente().connessione();
-  f.Det = c.query(QStringLiteral(
-      "SELECT 'Ab c ' AS fs_ipc_aggr_id, 42 AS fi_ipc_aggr, -9007199254740993 AS fi_ipc_voce, NULL AS fi_ipc_svoce, "
-      "12.5 AS fdc_ipc_imp, '' AS fs_ipc_note, -2147483648 AS fi_ipc_prgatt_id"));
+  f.Det =
+      c.query(QStringLiteral("SELECT 'Ab c ' AS fs_ipc_aggr_id, 42 AS fi_ipc_aggr, -9007199254740993 AS "
+                             "fi_ipc_voce, NULL AS fi_ipc_svoce, "
+                             "12.5 AS fdc_ipc_imp, '' AS fs_ipc_note, -2147483648 AS fi_ipc_prgatt_id"));
   ASSERT_FALSE(f.Det.eof());
-  for (const QString& nome : {QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_aggr"),
-                              QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce"),
-                              QStringLiteral("fdc_ipc_imp"), QStringLiteral("fs_ipc_note"),
-                              QStringLiteral("fi_ipc_prgatt_id")}) {
+  for (const QString& nome :
+       {QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_aggr"), QStringLiteral("fi_ipc_voce"),
+        QStringLiteral("fi_ipc_svoce"), QStringLiteral("fdc_ipc_imp"), QStringLiteral("fs_ipc_note"),
+        QStringLiteral("fi_ipc_prgatt_id")}) {
     std::array<char16_t, 24> cifre{};
     QString riserva;
     EXPECT_EQ(f.Vista_Campo(f.Det, nome, cifre, riserva).toString(), f.Testo_Campo(f.Det, nome))
@@ -980,7 +1112,8 @@ TEST_F(OrdiniBilancio, LInteroDiUnCampoComeLoDaLaSuaConversione) {
       "'x1' AS h, 2.5 AS i, -3.75 AS j"));
   ASSERT_FALSE(f.Det.eof());
   for (const char* nome : {"a", "b", "c", "d", "e", "g", "h", "i", "j"})
-    EXPECT_EQ(f.Intero_Campo(f.Det, QString::fromLatin1(nome)), f.Det.value(QString::fromLatin1(nome)).toInt())
+    EXPECT_EQ(f.Intero_Campo(f.Det, QString::fromLatin1(nome)),
+              f.Det.value(QString::fromLatin1(nome)).toInt())
         << nome;
   EXPECT_THROW(f.Intero_Campo(f.Det, QStringLiteral("z")), platform::Errore);
 }
@@ -1001,35 +1134,40 @@ TEST_F(OrdiniBilancio, InUnaCorsaMoltiImpegniConLeRigheSparse) {
                "INSERT INTO tb_cnt_imp (fs_imp_sc, fs_imp_anno, fi_imp_num, fi_imp_prgcnt, fs_imp_annoc, "
                "fd_imp_data, fs_imp_desc, fs_imp_debcre, fdc_imp_imp, fs_imp_stato, fs_imp_impcont) VALUES "
                "(?, ?, ?, 1, ?, ?, ?, '000042', ?, '0', '0')"),
-           {scuola, a, n, a, QDate(2024, 1 + n % 12, 1 + n % 28), QStringLiteral("IMPEGNO %1").arg(n), 10.0 * n});
+           {scuola, a, n, a, QDate(2024, 1 + n % 12, 1 + n % 28), QStringLiteral("IMPEGNO %1").arg(n),
+            10.0 * n});
     if (n % 11 == 0) continue;
-    esegui(QStringLiteral(
-               "INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, fs_ipc_annoc, "
-               "fs_ipc_aggr_id, fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) VALUES "
-               "(?, ?, ?, 1, ?, 'P', 2, 1, 2, ?, ?)"),
-           {scuola, a, n, a, n % 5, 4.0 * n});
+    esegui(
+        QStringLiteral(
+            "INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, fs_ipc_annoc, "
+            "fs_ipc_aggr_id, fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) VALUES "
+            "(?, ?, ?, 1, ?, 'P', 2, 1, 2, ?, ?)"),
+        {scuola, a, n, a, n % 5, 4.0 * n});
     esegui(QStringLiteral(
                "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, fi_pag_prgcnt, "
                "fs_pag_annoc, fdc_pag_imp, fs_pag_stato) VALUES (?, ?, ?, ?, 1, ?, ?, '0')"),
            {scuola, a, 5000 - n, n, a, 2.0 * n});
     esegui(QStringLiteral(
                "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
-               "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES (?, ?, ?, 1, 'P', 2, "
+               "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES (?, ?, ?, 1, "
+               "'P', 2, "
                "1, 2, ?, ?)"),
            {scuola, a, 5000 - n, n % 5, 2.0 * n});
   }
   for (int n = 100; n < 100 + impegni; n += 3)
-    esegui(QStringLiteral(
-               "INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, fs_ipc_annoc, "
-               "fs_ipc_aggr_id, fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) VALUES "
-               "(?, ?, ?, 1, ?, 'A', 1, 2, 1, 5, ?)"),
-           {n % 7 == 0 ? QStringLiteral("000A") : QStringLiteral("0001"), a, n, a, 6.0 * n});
+    esegui(
+        QStringLiteral(
+            "INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, fs_ipc_annoc, "
+            "fs_ipc_aggr_id, fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) VALUES "
+            "(?, ?, ?, 1, ?, 'A', 1, 2, 1, 5, ?)"),
+        {n % 7 == 0 ? QStringLiteral("000A") : QStringLiteral("0001"), a, n, a, 6.0 * n});
   c.commitTrans();
   QVBISTMA& f = apri(QStringLiteral("U"));
   f.Anno_Sel.setText(a);
   const QStringList proprie = lettureDegliImpegni(f);
   ASSERT_GT(proprie.filter(QStringLiteral(" mandato ")).size(), impegni / 2);
-  EXPECT_TRUE(proprie.contains(QStringLiteral("106 riga A5"))) << proprie.mid(0, 40).join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(proprie.contains(QStringLiteral("106 riga A5")))
+      << proprie.mid(0, 40).join(QLatin1Char('\n')).toStdString();
   {
     const output::Memo_Letture::Corsa corsa(ambiente());
     EXPECT_EQ(lettureDegliImpegni(f), proprie);
