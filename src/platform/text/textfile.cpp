@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::text {
 
@@ -23,46 +24,105 @@ QByteArray readBytes(const QString& path) {
 }  // namespace
 
 QStringList readLines(const QString& path) {
-  // The file is read a block at a time and each line decoded as it is met: what stays is the lines
-  // alone, never the file's bytes or its whole text beside them.
-  checkFileName(path);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw openFailure(path, false);
-  constexpr qint64 kBlock = 1 << 20;
+  // Each line decoded as it is met: what stays is the lines alone, never the file's bytes or its
+  // whole text beside them.
+  LineStream stream(path);
   QStringList lines;
-  QByteArray pending;    // the start of a line that goes on in the next block
-  bool afterCr = false;  // the last block ended with a CR: a LF that opens this one is its end
-  for (;;) {
-    const QByteArray block = file.read(kBlock);
-    if (file.error() != QFileDevice::NoError) throw fileError(codici::ErroreAccessoPercorso, path);
-    if (block.isEmpty()) break;
-    const char* const data = block.constData();
-    const qsizetype n = block.size();
-    qsizetype start = afterCr && data[0] == '\n' ? 1 : 0;
-    afterCr = false;
-    for (qsizetype i = start; i < n; ++i) {
-      const char c = data[i];
-      if (c != '\r' && c != '\n') continue;
-      const QByteArrayView segment(data + start, i - start);
-      if (pending.isEmpty()) {
-        lines.append(fromWindows1252(segment));
-      } else {
-        pending.append(segment);
-        lines.append(fromWindows1252(pending));
-        pending.clear();
-      }
-      if (c == '\r') {
-        if (i + 1 == n)
-          afterCr = true;
-        else if (data[i + 1] == '\n')
-          ++i;
-      }
-      start = i + 1;
-    }
-    pending.append(data + start, n - start);
-  }
-  if (!pending.isEmpty()) lines.append(fromWindows1252(pending));
+  while (stream.next()) lines.append(fromWindows1252(stream.bytes()));
   return lines;
+}
+
+LineStream::LineStream(const QString& path) : file_(std::make_unique<QFile>(path)), path_(path) {
+  checkFileName(path);
+  if (!file_->open(QIODevice::ReadOnly)) throw openFailure(path, false);
+}
+
+LineStream::~LineStream() = default;
+
+void LineStream::restart() {
+  if (!file_->seek(0)) throw fileError(codici::ErroreAccessoPercorso, path_);
+  block_.clear();
+  blockStart_ = 0;
+  position_ = 0;
+  nextCr_ = nextLf_ = -1;
+  pending_.resize(0);
+  pendingGiven_ = false;
+  afterCr_ = false;
+  ended_ = false;
+  current_ = {};
+  endOffset_ = 0;
+}
+
+qsizetype LineStream::countLines() {
+  restart();
+  qsizetype lines = 0;
+  while (next()) ++lines;
+  restart();
+  return lines;
+}
+
+bool LineStream::next() {
+  constexpr qint64 kBlock = 1 << 20;
+  if (pendingGiven_) {
+    pending_.resize(0);
+    pendingGiven_ = false;
+  }
+  for (;;) {
+    if (position_ >= block_.size()) {
+      if (ended_) return false;
+      blockStart_ += block_.size();
+      block_ = file_->read(kBlock);
+      if (file_->error() != QFileDevice::NoError) throw fileError(codici::ErroreAccessoPercorso, path_);
+      position_ = 0;
+      nextCr_ = nextLf_ = -1;
+      if (block_.isEmpty()) {
+        // The last line without an end, when there is one.
+        ended_ = true;
+        if (pending_.isEmpty()) return false;
+        current_ = pending_;
+        pendingGiven_ = true;
+        endOffset_ = blockStart_;
+        return true;
+      }
+      if (afterCr_ && block_.at(0) == '\n') position_ = 1;
+      afterCr_ = false;
+      continue;
+    }
+    const char* const data = block_.constData();
+    const qsizetype n = block_.size();
+    // The next CR and the next LF of the block, each looked for again only once passed: every byte
+    // is looked at once by memchr, far faster than a loop over the bytes.
+    const auto seek = [&](qsizetype& next, char c) {
+      if (next >= position_) return;
+      const void* found = std::memchr(data + position_, c, std::size_t(n - position_));
+      next = found ? static_cast<const char*>(found) - data : n;
+    };
+    seek(nextCr_, '\r');
+    seek(nextLf_, '\n');
+    qsizetype i = std::min(nextCr_, nextLf_);
+    if (i == n) {
+      pending_.append(data + position_, n - position_);
+      position_ = n;
+      continue;
+    }
+    const QByteArrayView segment(data + position_, i - position_);
+    if (pending_.isEmpty()) {
+      current_ = segment;
+    } else {
+      pending_.append(segment);
+      current_ = pending_;
+      pendingGiven_ = true;
+    }
+    endOffset_ = blockStart_ + i;
+    if (data[i] == '\r') {
+      if (i + 1 == n)
+        afterCr_ = true;
+      else if (data[i + 1] == '\n')
+        ++i;
+    }
+    position_ = i + 1;
+    return true;
+  }
 }
 
 QString readText(const QString& path) {

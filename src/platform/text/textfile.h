@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -23,6 +24,43 @@ namespace platform::text {
 QStringList readLines(const QString& path);
 // The whole text of a file, its line ends as they are.
 QString readText(const QString& path);
+
+// The lines of a Windows-1252 file read a block at a time, one line at a time, as readLines gives
+// them: a large file costs one block and its current line, never its lines held together.
+class LineStream {
+ public:
+  // Opens `path`; throws as readLines does.
+  explicit LineStream(const QString& path);
+  ~LineStream();
+  LineStream(const LineStream&) = delete;
+  LineStream& operator=(const LineStream&) = delete;
+
+  // Goes to the next line; false after the last one. Throws 75 when the file cannot be read.
+  bool next();
+  // The current line's bytes without its end, valid until the next call.
+  QByteArrayView bytes() const { return current_; }
+  // Where in the file the current line's end stands (the file's size for a last line without one).
+  qint64 endOffset() const { return endOffset_; }
+  // The lines the file holds, counted in a pass of their own; the reading starts again from the
+  // first line.
+  qsizetype countLines();
+
+ private:
+  void restart();
+
+  std::unique_ptr<QFile> file_;
+  QString path_;
+  QByteArray block_;
+  qint64 blockStart_ = 0;                // where block_ stands in the file
+  qsizetype position_ = 0;               // the first byte of block_ not yet read
+  qsizetype nextCr_ = -1, nextLf_ = -1;  // the next ones in block_ from position_ (-1: to look for)
+  QByteArray pending_;                   // the start of a line that goes on in the next block
+  bool pendingGiven_ = false;
+  bool afterCr_ = false;  // the last block ended with a CR: a LF that opens the next one is its end
+  bool ended_ = false;
+  QByteArrayView current_;
+  qint64 endOffset_ = 0;
+};
 
 // The lines of a file held once: its bytes and where each line lies in them, each line decoded
 // only when it is asked for. A large file costs its own size and a few bytes a line, never a text
