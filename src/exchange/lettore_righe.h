@@ -4,6 +4,8 @@
 // ending at CR LF, CR or LF, lines counted from 1. Every refusal names the file, the line and the
 // field in the one form of Errore_Riga, so that the person can find the fault in the file.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QDate>
 #include <QString>
