@@ -24,7 +24,7 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
+#include <memory>
 
 namespace exchange::scrutiny {
 
@@ -159,28 +159,26 @@ bool soloBianchi(QFile& f) {
 
 enum class Fine_Registro { Letto, Fermato, Illeggibile };
 
-// Calls `riga` with each line of the file `percorso` and its number (from 1), read a block at a
-// time, until it gives false: CR LF, CR and LF each end one. The third value is where the line's
-// end stands in the file.
+// Calls `riga` with each line of `flusso` from its first and its number (from 1), until it gives
+// false: CR LF, CR and LF each end one. The third value is where the line's end stands in the file.
 template <typename F>
-Fine_Registro perOgniRigaRegistro(const QString& percorso, F riga) {
+Fine_Registro perOgniRigaRegistro(platform::text::LineStream& flusso, F riga) {
   // Only the file's own faults are caught: one of a line's deciding goes on up.
-  std::optional<platform::text::LineStream> flusso;
   try {
-    flusso.emplace(percorso);
+    flusso.rewind();
   } catch (const platform::Errore&) {
     return Fine_Registro::Illeggibile;
   }
   for (long numero = 1;; ++numero) {
     bool altra = false;
     try {
-      altra = flusso->next();
+      altra = flusso.next();
     } catch (const platform::Errore&) {
       // The file went unreadable after it was opened.
       return Fine_Registro::Illeggibile;
     }
     if (!altra) return Fine_Registro::Letto;
-    if (!riga(numero, flusso->bytes(), qsizetype(flusso->endOffset()))) return Fine_Registro::Fermato;
+    if (!riga(numero, flusso.bytes(), qsizetype(flusso.endOffset()))) return Fine_Registro::Fermato;
   }
 }
 
@@ -266,8 +264,9 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     return platform::long_work::stopRequested(host);
   };
 
-  // Phase 0: the whole file, or nothing. Its lines are read from its bytes, one at a time, each time.
-  QFile f(corsa.percorso(nome));
+  // Phase 0: the whole file, or nothing.
+  auto file = std::make_unique<QFile>(corsa.percorso(nome));
+  QFile& f = *file;
   // Every message names the file as this machine writes it, not by its bare name.
   const QString nativo = shell::Percorso_Nativo(ambiente, f.fileName());
   if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
@@ -277,34 +276,33 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   // The file is read a block at a time, once for its characters and once for its votes: what stays
   // is the decided lines, never the file's bytes.
   const qsizetype byteFile = qsizetype(f.size());
-  const bool vuoto = soloBianchi(f);
-  f.close();
   // A file that holds nothing is no register's export: the run would report no vote as done.
-  if (vuoto) {
+  if (soloBianchi(f)) {
     host.messageBox(Errore_File_Vuoto(f.fileName()), mb::Exclamation, corsa.titolo);
     return esito;
   }
+  const QString nomeFile = f.fileName();
+  platform::text::LineStream flusso(std::move(file));
   bool rifiutato = false;
   long righe = 0;
-  const Fine_Registro letto =
-      perOgniRigaRegistro(f.fileName(), [&](long n, QByteArrayView byte, qsizetype fine) {
-        righe = n;
-        if (n % 10000 == 0 && fermato(fine, 2 * byteFile)) return false;
-        for (const QChar c : platform::text::fromWindows1252(byte))
-          if (carattereEstraneoRegistro(c)) {
-            host.messageBox(Errore_Riga(nativo, n, 1,
-                                        QStringLiteral("carattere non ammesso (codice") +
-                                            shell::Str(long(c.unicode())) + QStringLiteral(")")),
-                            mb::Exclamation, corsa.titolo);
-            rifiutato = true;
-            return false;
-          }
-        return true;
-      });
+  const Fine_Registro letto = perOgniRigaRegistro(flusso, [&](long n, QByteArrayView byte, qsizetype fine) {
+    righe = n;
+    if (n % 10000 == 0 && fermato(fine, 2 * byteFile)) return false;
+    for (const QChar c : platform::text::fromWindows1252(byte))
+      if (carattereEstraneoRegistro(c)) {
+        host.messageBox(Errore_Riga(nativo, n, 1,
+                                    QStringLiteral("carattere non ammesso (codice") +
+                                        shell::Str(long(c.unicode())) + QStringLiteral(")")),
+                        mb::Exclamation, corsa.titolo);
+        rifiutato = true;
+        return false;
+      }
+    return true;
+  });
   if (rifiutato) return esito;
   // Nothing is decided from a part of the file.
   if (letto == Fine_Registro::Illeggibile) {
-    host.messageBox(Errore_File(f.fileName()), mb::Exclamation, corsa.titolo);
+    host.messageBox(Errore_File(nomeFile), mb::Exclamation, corsa.titolo);
     return esito;
   }
   if (letto == Fine_Registro::Fermato) {
@@ -340,8 +338,8 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   Curricolo_Alunno curricolo;
   QString ordineBlocco, frazioneBlocco;
   bool interrotto = false;
-  const Fine_Registro deciso = perOgniRigaRegistro(f.fileName(), [&](long numero, QByteArrayView byte,
-                                                                     qsizetype fine) {
+  const Fine_Registro deciso = perOgniRigaRegistro(flusso, [&](long numero, QByteArrayView byte,
+                                                               qsizetype fine) {
     if (numero % 1000 == 0 && fermato(byteFile + fine, 2 * byteFile)) {
       interrotto = true;
       return false;
@@ -482,7 +480,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     return true;
   });
   if (deciso == Fine_Registro::Illeggibile) {
-    host.messageBox(Errore_File(f.fileName()), mb::Exclamation, corsa.titolo);
+    host.messageBox(Errore_File(nomeFile), mb::Exclamation, corsa.titolo);
     esito.prRiga = 0;
     return esito;
   }

@@ -37,9 +37,13 @@ LineStream::LineStream(const QString& path) : file_(std::make_unique<QFile>(path
   if (!file_->open(QIODevice::ReadOnly)) throw openFailure(path, false);
 }
 
+LineStream::LineStream(std::unique_ptr<QFile> file) : file_(std::move(file)), path_(file_->fileName()) {
+  blockStart_ = file_->pos();
+}
+
 LineStream::~LineStream() = default;
 
-void LineStream::restart() {
+void LineStream::rewind() {
   if (!file_->seek(0)) throw fileError(codici::ErroreAccessoPercorso, path_);
   block_.clear();
   blockStart_ = 0;
@@ -54,10 +58,10 @@ void LineStream::restart() {
 }
 
 qsizetype LineStream::countLines() {
-  restart();
+  rewind();
   qsizetype lines = 0;
   while (next()) ++lines;
-  restart();
+  rewind();
   return lines;
 }
 

@@ -31,6 +31,9 @@ class LineStream {
  public:
   // Opens `path`; throws as readLines does.
   explicit LineStream(const QString& path);
+  // The lines of `file`, already open for reading, from where it stands (rewind(): from its first
+  // byte).
+  explicit LineStream(std::unique_ptr<QFile> file);
   ~LineStream();
   LineStream(const LineStream&) = delete;
   LineStream& operator=(const LineStream&) = delete;
@@ -44,10 +47,10 @@ class LineStream {
   // The lines the file holds, counted in a pass of their own; the reading starts again from the
   // first line.
   qsizetype countLines();
+  // The reading starts again from the first line; throws 75 when the file cannot be read.
+  void rewind();
 
  private:
-  void restart();
-
   std::unique_ptr<QFile> file_;
   QString path_;
   QByteArray block_;

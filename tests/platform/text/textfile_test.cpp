@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -148,6 +149,16 @@ TEST_F(TextFile, LinesAcrossTheReadingBlocksReadTheSame) {
     EXPECT_EQ(streamed, lines);
     EXPECT_EQ(ends, (QList<qint64>{dove, dove + 3, dove + 5, dove + 7}));
     EXPECT_FALSE(stream.next());
+    // Read again from the first line, and from a file handed in open.
+    stream.rewind();
+    ASSERT_TRUE(stream.next());
+    EXPECT_EQ(stream.bytes().size(), dove);
+    auto file = std::make_unique<QFile>(path(QStringLiteral("big.txt")));
+    ASSERT_TRUE(file->open(QIODevice::ReadOnly));
+    LineStream open(std::move(file));
+    QStringList again;
+    while (open.next()) again << fromWindows1252(open.bytes());
+    EXPECT_EQ(again, lines);
   }
   EXPECT_THROW(LineStream(path(QStringLiteral("missing.txt"))), platform::Errore);
 }
