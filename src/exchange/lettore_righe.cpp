@@ -2,6 +2,7 @@
 
 #include "exchange/importazione.h"
 #include "exchange/riga_delimitata.h"
+#include "platform/text/codec.h"
 #include "platform/text/italian.h"
 #include "platform/text/textfile.h"
 
@@ -10,7 +11,9 @@ namespace exchange {
 Rifiuto_Riga::Rifiuto_Riga(const QString& testo) : std::runtime_error(testo.toStdString()), testo_(testo) {}
 
 Lettore_Righe::Lettore_Righe(const QString& percorso, const QString& nome)
-    : righe_(platform::text::readLines(percorso)), nome_(nome) {}
+    : flusso_(std::make_unique<platform::text::LineStream>(percorso)), percorso_(percorso), nome_(nome) {
+  tutte_ = long(flusso_->countLines());
+}
 
 Lettore_Righe::Lettore_Righe(const QStringList& righe, const QString& nome) : nome_(nome) {
   // A line handed in with line ends of its own is split as the file would be.
@@ -25,6 +28,8 @@ Lettore_Righe::Lettore_Righe(const QStringList& righe, const QString& nome) : no
 Lettore_Righe::Lettore_Righe(const QString& riga, long numero, const QString& nome)
     : nome_(nome), riga_(riga), numero_(numero) {}
 
+Lettore_Righe::~Lettore_Righe() = default;
+
 namespace {
 
 bool soloBlanchiLettore(const QString& riga) {
@@ -33,9 +38,33 @@ bool soloBlanchiLettore(const QString& riga) {
   return true;
 }
 
+bool soloBlanchiLettore(QByteArrayView riga) {
+  for (const char c : riga)
+    if (c != ' ') return false;
+  return true;
+}
+
 }  // namespace
 
+QByteArrayView Lettore_Righe::rigaByte() const {
+  if (flusso_) return flusso_->bytes();
+  if (rigaByte_.isNull() && !riga_.isEmpty()) rigaByte_ = platform::text::toWindows1252(riga_);
+  return rigaByte_;
+}
+
 bool Lettore_Righe::prossima() {
+  rigaByte_.clear();
+  if (flusso_) {
+    while (numero_ < tutte_ && flusso_->next()) {
+      ++numero_;
+      if (soloBlanchiLettore(flusso_->bytes())) continue;
+      riga_ = platform::text::fromWindows1252(flusso_->bytes());
+      return true;
+    }
+    riga_.clear();
+    numero_ = tutte_ + 1;
+    return false;
+  }
   while (numero_ < righe_.size()) {
     riga_ = righe_.at(numero_);
     ++numero_;
@@ -47,6 +76,12 @@ bool Lettore_Righe::prossima() {
 }
 
 bool Lettore_Righe::vuoto() const {
+  if (flusso_) {
+    platform::text::LineStream flusso(percorso_);
+    while (flusso.next())
+      if (!soloBlanchiLettore(flusso.bytes())) return false;
+    return true;
+  }
   for (const QString& r : righe_)
     if (!soloBlanchiLettore(r)) return false;
   return true;

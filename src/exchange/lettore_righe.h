@@ -4,13 +4,20 @@
 // ending at CR LF, CR or LF, lines counted from 1. Every refusal names the file, the line and the
 // field in the one form of Errore_Riga, so that the person can find the fault in the file.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
+
+namespace platform::text {
+class LineStream;
+}
 
 namespace exchange {
 
@@ -26,33 +33,44 @@ class Rifiuto_Riga : public std::runtime_error {
 
 class Lettore_Righe {
  public:
-  // Reads the whole file `percorso` (a native path; throws platform::Errore when it cannot be
-  // read). `nome` is the file's name as the refusals give it.
+  // Reads the file `percorso` (a native path; throws platform::Errore when it cannot be read) a
+  // block at a time: its lines are counted first, then given one at a time, only the current one
+  // held. `nome` is the file's name as the refusals give it.
   Lettore_Righe(const QString& percorso, const QString& nome);
   // Lines given as they are (for the tests and for a reader of another source).
   Lettore_Righe(const QStringList& righe, const QString& nome);
   // One line read before, standing on it as line `numero` of file `nome`: to read its fields again
   // without keeping them (the line's text is shared, not copied).
   Lettore_Righe(const QString& riga, long numero, const QString& nome);
+  ~Lettore_Righe();
+  Lettore_Righe(const Lettore_Righe&) = delete;
+  Lettore_Righe& operator=(const Lettore_Righe&) = delete;
 
   // Goes to the next line that holds more than blanks; false after the last one.
   bool prossima();
   // The current line without its end, and its number in the file (from 1).
   const QString& riga() const { return riga_; }
+  // The same line as the file holds it, in Windows-1252 (a line handed in as a text: its
+  // encoding): a reader that keeps the line keeps these bytes, half the room of its text.
+  QByteArrayView rigaByte() const;
   long numero() const { return numero_; }
   const QString& nome() const { return nome_; }
   // The lines of the file, those of blanks alone included.
-  long righe() const { return long(righe_.size()); }
-  // True when the file holds no line with more than blanks.
+  long righe() const { return flusso_ ? tutte_ : long(righe_.size()); }
+  // True when the file holds no line with more than blanks (a file is read again for it).
   bool vuoto() const;
 
   // The refusal of the current line for field `campo` (numbered as the file's layout numbers it).
   [[noreturn]] void rifiuta(int campo, const QString& motivo) const;
 
  private:
-  QStringList righe_;
+  std::unique_ptr<platform::text::LineStream> flusso_;  // a file's lines
+  QString percorso_;
+  long tutte_ = 0;     // the file's lines
+  QStringList righe_;  // lines handed in
   QString nome_;
   QString riga_;
+  mutable QByteArray rigaByte_;  // the bytes of a line handed in as a text, made when asked for
   long numero_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "exchange/riga_delimitata.h"
 
 #include "exchange/importazione.h"
+#include "platform/text/codec.h"
 
 namespace exchange::Riga_Delimitata {
 
@@ -27,7 +28,40 @@ bool trovaCampo(const QString& riga, QChar br, qsizetype indice, qsizetype& iniz
   return fine >= 0;
 }
 
+// The same in a line's bytes.
+bool trovaCampo(QByteArrayView riga, char br, qsizetype indice, qsizetype& inizio, qsizetype& fine) {
+  inizio = 0;
+  for (qsizetype k = 0; k < indice; ++k) {
+    const qsizetype dopo = riga.indexOf(br, inizio);
+    if (dopo < 0) return false;
+    inizio = dopo + 1;
+  }
+  fine = riga.indexOf(br, inizio);
+  return fine >= 0;
+}
+
 }  // namespace
+
+QByteArrayView campoVisto(QByteArrayView riga, char br, qsizetype indice) {
+  qsizetype inizio = 0;
+  qsizetype fine = 0;
+  if (indice < 0 || !trovaCampo(riga, br, indice, inizio, fine)) return {};
+  while (inizio < fine && riga[inizio] == ' ') ++inizio;
+  while (fine > inizio && riga[fine - 1] == ' ') --fine;
+  return riga.sliced(inizio, fine - inizio);
+}
+
+QString campo(QByteArrayView riga, char br, qsizetype indice) {
+  const QByteArrayView visto = campoVisto(riga, br, indice);
+  return visto.isNull() ? QString() : platform::text::fromWindows1252(visto);
+}
+
+QString campoComeScritto(QByteArrayView riga, char br, qsizetype indice, const QString& altrimenti) {
+  qsizetype inizio = 0;
+  qsizetype fine = 0;
+  if (indice < 0 || !trovaCampo(riga, br, indice, inizio, fine)) return altrimenti;
+  return platform::text::fromWindows1252(riga.sliced(inizio, fine - inizio));
+}
 
 QStringList senzaBlanchi(const QStringList& scritti) {
   QStringList campi;

@@ -3,6 +3,7 @@
 // The line of every delimited exchange file of the suite: each field is its text followed by the
 // separator, the last field included, with no padding, quoting or escaping. The file adds CR LF.
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -32,5 +33,13 @@ QStringList senzaBlanchi(const QStringList& scritti);
 QString campo(const QString& riga, QChar br, qsizetype indice);
 // The same field as dividiComeScritti gives it; `altrimenti` when the line has no such field.
 QString campoComeScritto(const QString& riga, QChar br, qsizetype indice, const QString& altrimenti = {});
+
+// The same two of a line kept as the file's Windows-1252 bytes, only the field decoded (the
+// separator is one byte, so a field stands at the same places in the bytes and in the text).
+QString campo(QByteArrayView riga, char br, qsizetype indice);
+QString campoComeScritto(QByteArrayView riga, char br, qsizetype indice, const QString& altrimenti = {});
+// Where field `indice` of such a line stands, without the blanks around it; a null view when the
+// line has no such field.
+QByteArrayView campoVisto(QByteArrayView riga, char br, qsizetype indice);
 
 }  // namespace exchange::Riga_Delimitata

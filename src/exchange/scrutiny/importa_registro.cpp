@@ -13,6 +13,7 @@
 #include "platform/forms/host.h"
 #include "platform/forms/long_work.h"
 #include "platform/text/codec.h"
+#include "platform/text/textfile.h"
 #include "shell/messaggi.h"
 #include "shell/parametri.h"
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace exchange::scrutiny {
 
@@ -79,7 +81,8 @@ Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QStrin
   if (corsa && corsa->validi) return corsa->perCodice.value(chiaveCodiceRegistro(cf));
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_alu_cogn, fs_alu_nome, fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = ?"), {cf});
+        QStringLiteral("SELECT fs_alu_cogn, fs_alu_nome, fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = ?"),
+        {cf});
     if (rs.eof()) return out;
     out.primo = Alunno_Trovato{rs.text(QStringLiteral("fs_alu_cogn")), rs.text(QStringLiteral("fs_alu_nome")),
                                rs.text(QStringLiteral("fs_alu_id"))};
@@ -142,29 +145,41 @@ struct Registro_Fermato {};
 const QString Testo_Registro_Interrotto =
     QStringLiteral("Importazione interrotta: nessun voto è stato importato.");
 
-// Blanks alone, as a text read from the file would trim to nothing.
-bool soloBianchi(const QByteArray& dati) {
-  for (const char b : dati)
-    if (!(b == ' ' || (b >= '\t' && b <= '\r') || b == '\xA0')) return false;
-  return true;
+// Blanks alone, as a text read from the file would trim to nothing: read a block at a time up to
+// the first byte that is not one.
+bool soloBianchi(QFile& f) {
+  constexpr qint64 kBlocco = 1 << 16;
+  for (;;) {
+    const QByteArray blocco = f.read(kBlocco);
+    if (blocco.isEmpty()) return true;
+    for (const char b : blocco)
+      if (!(b == ' ' || (b >= '\t' && b <= '\r') || b == '\xA0')) return false;
+  }
 }
 
-// Calls `riga` with each line of `dati` and its number (from 1): CR LF, CR and LF each end one.
+enum class Fine_Registro { Letto, Fermato, Illeggibile };
+
+// Calls `riga` with each line of `flusso` from its first and its number (from 1), until it gives
+// false: CR LF, CR and LF each end one. The third value is where the line's end stands in the file.
 template <typename F>
-bool perOgniRigaRegistro(const QByteArray& dati, F riga) {
-  const char* p = dati.constData();
-  const qsizetype tutti = dati.size();
-  qsizetype inizio = 0;
-  long numero = 0;
-  while (inizio <= tutti) {
-    qsizetype fine = inizio;
-    while (fine < tutti && p[fine] != '\r' && p[fine] != '\n') ++fine;
-    if (fine == tutti && fine == inizio) break;  // nothing after the last line end
-    if (!riga(++numero, QByteArrayView(p + inizio, fine - inizio), fine)) return false;
-    if (fine + 1 < tutti && p[fine] == '\r' && p[fine + 1] == '\n') ++fine;
-    inizio = fine + 1;
+Fine_Registro perOgniRigaRegistro(platform::text::LineStream& flusso, F riga) {
+  // Only the file's own faults are caught: one of a line's deciding goes on up.
+  try {
+    flusso.rewind();
+  } catch (const platform::Errore&) {
+    return Fine_Registro::Illeggibile;
   }
-  return true;
+  for (long numero = 1;; ++numero) {
+    bool altra = false;
+    try {
+      altra = flusso.next();
+    } catch (const platform::Errore&) {
+      // The file went unreadable after it was opened.
+      return Fine_Registro::Illeggibile;
+    }
+    if (!altra) return Fine_Registro::Letto;
+    if (!riga(numero, flusso.bytes(), qsizetype(flusso.endOffset()))) return Fine_Registro::Fermato;
+  }
 }
 
 // The subjects of each study plan with their positions, read once per plan in a run; a plan whose
@@ -182,7 +197,8 @@ struct Scuola_Registro {
 
 }  // namespace
 
-std::optional<int> Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QString& piano, const QString& materia) {
+std::optional<int> Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QString& piano,
+                                        const QString& materia) {
   if (auto* corsa = output::memo_letture(ambiente).dellaCorsa<Piani_Della_Corsa>()) {
     auto it = corsa->piani.constFind(piano);
     if (it == corsa->piani.constEnd()) {
@@ -216,7 +232,8 @@ std::optional<int> Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QStr
         QStringLiteral("SELECT fi_pmat_prg_tab FROM tb_alu_pmat WHERE fs_pmat_id = ? AND fs_pmat_mat_id = ?"),
         {piano, materia});
     if (rs.eof()) return std::nullopt;
-    return rs.isNull(QStringLiteral("fi_pmat_prg_tab")) ? 0 : rs.value(QStringLiteral("fi_pmat_prg_tab")).toInt();
+    return rs.isNull(QStringLiteral("fi_pmat_prg_tab")) ? 0
+                                                        : rs.value(QStringLiteral("fi_pmat_prg_tab")).toInt();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Piano_studi"), e);
   }
@@ -247,26 +264,30 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     return platform::long_work::stopRequested(host);
   };
 
-  // Phase 0: the whole file, or nothing. Its lines are read from its bytes, one at a time, each time.
-  QFile f(corsa.percorso(nome));
+  // Phase 0: the whole file, or nothing.
+  auto file = std::make_unique<QFile>(corsa.percorso(nome));
+  QFile& f = *file;
   // Every message names the file as this machine writes it, not by its bare name.
   const QString nativo = shell::Percorso_Nativo(ambiente, f.fileName());
   if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
     host.messageBox(Errore_File(f.fileName()), mb::Exclamation, corsa.titolo);
     return esito;
   }
-  const QByteArray dati = f.readAll();
-  f.close();
+  // The file is read a block at a time, once for its characters and once for its votes: what stays
+  // is the decided lines, never the file's bytes.
+  const qsizetype byteFile = qsizetype(f.size());
   // A file that holds nothing is no register's export: the run would report no vote as done.
-  if (soloBianchi(dati)) {
+  if (soloBianchi(f)) {
     host.messageBox(Errore_File_Vuoto(f.fileName()), mb::Exclamation, corsa.titolo);
     return esito;
   }
+  const QString nomeFile = f.fileName();
+  platform::text::LineStream flusso(std::move(file));
   bool rifiutato = false;
   long righe = 0;
-  const bool letto = perOgniRigaRegistro(dati, [&](long n, QByteArrayView byte, qsizetype fine) {
+  const Fine_Registro letto = perOgniRigaRegistro(flusso, [&](long n, QByteArrayView byte, qsizetype fine) {
     righe = n;
-    if (n % 10000 == 0 && fermato(fine, 2 * dati.size())) return false;
+    if (n % 10000 == 0 && fermato(fine, 2 * byteFile)) return false;
     for (const QChar c : platform::text::fromWindows1252(byte))
       if (carattereEstraneoRegistro(c)) {
         host.messageBox(Errore_Riga(nativo, n, 1,
@@ -279,7 +300,12 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     return true;
   });
   if (rifiutato) return esito;
-  if (!letto) {
+  // Nothing is decided from a part of the file.
+  if (letto == Fine_Registro::Illeggibile) {
+    host.messageBox(Errore_File(nomeFile), mb::Exclamation, corsa.titolo);
+    return esito;
+  }
+  if (letto == Fine_Registro::Fermato) {
     host.messageBox(Testo_Registro_Interrotto, mb::Information, corsa.titolo);
     return esito;
   }
@@ -301,7 +327,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   std::vector<Riga_Decisa_Registro> decise;
   // Room for the decided entries at once: a list grown as it goes would hold twice its size. A line
   // that is decided has at least a fiscal code, ";", a subject, "*", "*", ";" and its end: 22 bytes.
-  decise.reserve(std::size_t(std::min<qsizetype>(righe, dati.size() / 22)));
+  decise.reserve(std::size_t(std::min<qsizetype>(righe, byteFile / 22)));
   std::vector<Blocco_Registro> blocchi;
   QHash<QString, qint32> bloccoDi;
   QList<Voce_Registro> voci;
@@ -312,8 +338,9 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   Curricolo_Alunno curricolo;
   QString ordineBlocco, frazioneBlocco;
   bool interrotto = false;
-  perOgniRigaRegistro(dati, [&](long numero, QByteArrayView byte, qsizetype fine) {
-    if (numero % 1000 == 0 && fermato(dati.size() + fine, 2 * dati.size())) {
+  const Fine_Registro deciso = perOgniRigaRegistro(flusso, [&](long numero, QByteArrayView byte,
+                                                               qsizetype fine) {
+    if (numero % 1000 == 0 && fermato(byteFile + fine, 2 * byteFile)) {
       interrotto = true;
       return false;
     }
@@ -452,6 +479,11 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     }
     return true;
   });
+  if (deciso == Fine_Registro::Illeggibile) {
+    host.messageBox(Errore_File(nomeFile), mb::Exclamation, corsa.titolo);
+    esito.prRiga = 0;
+    return esito;
+  }
   if (interrotto) {
     host.messageBox(Testo_Registro_Interrotto, mb::Information, corsa.titolo);
     esito.prRiga = 0;

@@ -4,6 +4,7 @@
 #include "exchange/lettore_righe.h"
 #include "exchange/riga_delimitata.h"
 #include "platform/errors/errore.h"
+#include "platform/text/codec.h"
 #include "platform/text/italian.h"
 #include "platform/text/textfile.h"
 
@@ -102,7 +103,8 @@ bool interoValidoPersonale(QStringView t) {
 long long valoreNumericoPersonale(QStringView t) {
   qsizetype i = 0;
   bool meno = false;
-  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) meno = t[i++] == QLatin1Char('-');
+  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+    meno = t[i++] == QLatin1Char('-');
   long long n = 0;
   for (int cifre = 0; i < t.size() && t[i].isDigit() && t[i].unicode() < 128 && cifre < 12; ++i, ++cifre)
     n = n * 10 + (t[i].unicode() - '0');
@@ -233,21 +235,8 @@ void valoriRigaPersonale(const QString& riga, const Tracciato_Personale& traccia
   }
 }
 
-// Field `pos` of `riga` as Riga_Delimitata::campo gives it, as a view of the line: a null view when
-// the line has no such field.
-QStringView campoVistoPersonale(const QString& riga, qsizetype pos) {
-  qsizetype inizio = 0;
-  for (qsizetype k = 0; k < pos; ++k) {
-    const qsizetype dopo = riga.indexOf(Br, inizio);
-    if (dopo < 0) return {};
-    inizio = dopo + 1;
-  }
-  qsizetype fine = riga.indexOf(Br, inizio);
-  if (fine < 0) return {};
-  while (inizio < fine && riga[inizio] == QLatin1Char(' ')) ++inizio;
-  while (fine > inizio && riga[fine - 1] == QLatin1Char(' ')) --fine;
-  return QStringView(riga).sliced(inizio, fine - inizio);
-}
+// The separator as the line's bytes hold it.
+constexpr char Br_Byte = char(Br.unicode());
 
 // For each of the three layouts, the fields of each column it stores from one field (by their
 // place in the layout), and the columns stored from the IBAN and the years.
@@ -284,12 +273,16 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
   Riga_Personale r;
   r.numero = static_cast<int>(lettore.numero());
   r.file = tracciato.file;
-  r.testo = lettore.riga();
+  r.byte = lettore.rigaByte().toByteArray();
   return r;
 }
 
+QString Riga_Personale::testo() const {
+  return platform::text::fromWindows1252(byte);
+}
+
 QString Riga_Personale::campo(int pos) const {
-  return Riga_Delimitata::campo(testo, Br, pos);
+  return Riga_Delimitata::campo(byte, Br_Byte, pos);
 }
 
 QList<Valore_Colonna> Riga_Personale::valori() const {
@@ -299,7 +292,7 @@ QList<Valore_Colonna> Riga_Personale::valori() const {
 }
 
 void Riga_Personale::aggiungiValori(QList<Valore_Colonna>& valori) const {
-  valoriRigaPersonale(testo, Tracciato_Del_File(file), valori);
+  valoriRigaPersonale(testo(), Tracciato_Del_File(file), valori);
 }
 
 QVariant Riga_Personale::valore(const QString& colonna) const {
@@ -313,9 +306,9 @@ QVariant Riga_Personale::valore(const QString& colonna) const {
   QVariant v;
   for (const qsizetype k : *posti) {
     const Campo_Personale& c = tracciato.campi.at(k);
-    const QStringView t = campoVistoPersonale(testo, c.posizione);
-    if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
-    v = valoreCampoPersonale(c, t);
+    const QByteArrayView visto = Riga_Delimitata::campoVisto(byte, Br_Byte, c.posizione);
+    if (c.lettura == Lettura::Se_Non_Vuoto && visto.isEmpty()) continue;
+    v = valoreCampoPersonale(c, platform::text::fromWindows1252(visto));
   }
   return v;
 }
@@ -379,9 +372,10 @@ QList<int> Set_Personale::blocco(int file, const QString& idOrigine) const {
     QString corrente;
     QList<int>* blocco = nullptr;
     for (int i = 0; i < righe.size(); ++i) {
-      const QStringView id = campoVistoPersonale(righe.at(i).testo, 0);
+      const QString id =
+          platform::text::fromWindows1252(Riga_Delimitata::campoVisto(righe.at(i).byte, Br_Byte, 0));
       if (i == 0 || id != corrente) {
-        corrente = id.toString();
+        corrente = id;
         primo = !blocchi.contains(corrente);
         if (primo) blocco = &blocchi[corrente];
       }
@@ -397,7 +391,8 @@ QList<int> Blocco_Del_Dipendente(const QList<Riga_Personale>& righe, const QStri
   for (int i = 0; i < righe.size(); ++i) {
     if (righe.at(i).campo(0) == idOrigine)
       blocco << i;
-    else if (!blocco.isEmpty()) break;
+    else if (!blocco.isEmpty())
+      break;
   }
   return blocco;
 }

@@ -6,6 +6,7 @@
 
 #include "exchange/staff/tracciati.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -27,13 +28,16 @@ using Valore_Colonna = QPair<QString, QVariant>;
 // The value the last of `valori` given to `colonna` holds (Null when none is given).
 QVariant Valore_Di(const QList<Valore_Colonna>& valori, const QString& colonna);
 
-// One line of the set as the check passed it. Only its text is kept, shared with the reader's, so
-// that a large set is held once: its fields and the values the import stores are read from it
-// again when asked for (the line passed the check, so they are those the check gave).
+// One line of the set as the check passed it. Only the line's bytes are kept, as the file holds
+// them (Windows-1252, one byte a character: half the room of its text), so that a large set is
+// held about once: its fields and the values the import stores are read from it again when asked
+// for (the line passed the check, so they are those the check gave).
 struct Riga_Personale {
-  int numero = 0;                // in its file, from 1
-  int file = File_Anagrafe;      // the file of the set it belongs to
-  QString testo;                 // the line as the file holds it, without its end
+  int numero = 0;            // in its file, from 1
+  int file = File_Anagrafe;  // the file of the set it belongs to
+  QByteArray byte;           // the line as the file holds it, without its end
+  // The line's text.
+  QString testo() const;
   // Field `pos` of the layout, blanks around it removed; "" beyond the line's last field.
   QString campo(int pos) const;
   // What the import stores, in the layout's order.

@@ -4,6 +4,7 @@
 #include "exchange/riga_delimitata.h"
 #include "exchange/students/tracciati.h"
 #include "platform/errors/errore.h"
+#include "platform/text/codec.h"
 #include "shell/messaggi.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ QList<Riga_Letta> leggiFileSet(const QString& percorso, const Tracciato& traccia
     Verifica_Riga(lettore, tracciato);
     Riga_Letta r;
     r.numero = lettore.numero();
-    r.testo = lettore.riga();
+    r.byte = lettore.rigaByte().toByteArray();
     righe.append(std::move(r));
     if (avanzamento && righe.size() % 1000 == 0 && !avanzamento(nome, lettore.numero(), lettore.righe()))
       throw Lettura_Interrotta{};
@@ -36,23 +37,27 @@ QList<Riga_Letta> leggiFileSet(const QString& percorso, const Tracciato& traccia
   return righe;
 }
 
+// The separator as the line's bytes hold it.
+constexpr char Br_Byte = char(Br.unicode());
+
 }  // namespace
 
 QString Riga_Letta::campo(int pos) const {
-  return campi.isEmpty() ? Riga_Delimitata::campo(testo, Br, pos) : campi.value(pos);
+  return campi.isEmpty() ? Riga_Delimitata::campo(byte, Br_Byte, pos) : campi.value(pos);
 }
 
 QString Riga_Letta::scritto(int pos, const QString& altrimenti) const {
-  return campi.isEmpty() ? Riga_Delimitata::campoComeScritto(testo, Br, pos, altrimenti)
+  return campi.isEmpty() ? Riga_Delimitata::campoComeScritto(byte, Br_Byte, pos, altrimenti)
                          : scritti.value(pos, altrimenti);
 }
 
 QStringList Riga_Letta::tuttiCampi() const {
-  return campi.isEmpty() ? Riga_Delimitata::dividi(testo, Br) : campi.lista();
+  return campi.isEmpty() ? Riga_Delimitata::dividi(platform::text::fromWindows1252(byte), Br) : campi.lista();
 }
 
 QStringList Riga_Letta::tuttiScritti() const {
-  return campi.isEmpty() ? Riga_Delimitata::dividiComeScritti(testo, Br) : scritti.lista();
+  return campi.isEmpty() ? Riga_Delimitata::dividiComeScritti(platform::text::fromWindows1252(byte), Br)
+                         : scritti.lista();
 }
 
 void Riga_Letta::tuttiCampiEScritti(QStringList& tutti, QStringList& comeScritti) const {
@@ -61,7 +66,7 @@ void Riga_Letta::tuttiCampiEScritti(QStringList& tutti, QStringList& comeScritti
     comeScritti = scritti.lista();
     return;
   }
-  comeScritti = Riga_Delimitata::dividiComeScritti(testo, Br);
+  comeScritti = Riga_Delimitata::dividiComeScritti(platform::text::fromWindows1252(byte), Br);
   tutti = Riga_Delimitata::senzaBlanchi(comeScritti);
 }
 
@@ -71,8 +76,9 @@ QString Testo_File_Necessario(const QString& nome) {
 }
 
 QString Testo_Altre_Righe(const QString& file, const QString& studente, long riga) {
-  return QStringLiteral("Il file <") + file + QStringLiteral("> contiene altre righe dello Studente <") + studente +
-         QStringLiteral("> alla riga") + shell::Str(riga) + QStringLiteral(": non sono state importate.");
+  return QStringLiteral("Il file <") + file + QStringLiteral("> contiene altre righe dello Studente <") +
+         studente + QStringLiteral("> alla riga") + shell::Str(riga) +
+         QStringLiteral(": non sono state importate.");
 }
 
 QHash<QString, Gruppo_Righe> Raggruppa_Per_Studente(const QList<Riga_Letta>& righe) {

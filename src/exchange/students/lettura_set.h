@@ -5,6 +5,7 @@
 
 #include "exchange/students/testata.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -45,14 +46,15 @@ class Campi_Dati {
   std::unique_ptr<const QStringList> campi_;
 };
 
-// One line of a set. A line the check passed keeps only its text, shared with the reader's, so
-// that a large set is held once; its fields are read from it when asked for. A line made by hand
-// or by another reader gives its fields as lists instead.
+// One line of a set. A line the check passed keeps only its bytes as the file holds them
+// (Windows-1252, one byte a character: half the room of its text), so that a large set is held
+// about once; its fields are read from them when asked for. A line made by hand or by another
+// reader gives its fields as lists instead.
 struct Riga_Letta {
   long numero = 0;     // in its file, from 1
   Campi_Dati campi;    // when given: the fields of the layout, each without the blanks around it
   Campi_Dati scritti;  // when given: the same fields as the file writes them
-  QString testo;       // the line as the file holds it, read when `campi` is empty
+  QByteArray byte;     // the line as the file holds it, read when `campi` is empty
 
   // Field `pos` (from 0) without the blanks around it; a null text beyond the line's fields.
   QString campo(int pos) const;
@@ -68,15 +70,15 @@ struct Riga_Letta {
 // The lines of one student in a file: those of the first group (consecutive lines with its id in
 // the first field) and the first line of every later group, which the import leaves out.
 struct Gruppo_Righe {
-  QList<int> righe;         // indexes into the file's lines
-  QList<long> altreRighe;   // line numbers where a later group starts
+  QList<int> righe;        // indexes into the file's lines
+  QList<long> altreRighe;  // line numbers where a later group starts
 };
 
 struct Set_Letto {
   QList<Riga_Letta> alunni;
   QList<Riga_Letta> tutori;
   QList<Riga_Letta> curricoli;
-  QHash<QString, Gruppo_Righe> tutoriPerStudente;    // by the exporting database's student id
+  QHash<QString, Gruppo_Righe> tutoriPerStudente;  // by the exporting database's student id
   QHash<QString, Gruppo_Righe> curricoliPerStudente;
   // The refusal the person is shown, empty when the set may be imported: with the exclamation icon,
   // or the information one when it says that the students' file is missing (as the header's is).

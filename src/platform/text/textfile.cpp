@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::text {
 
@@ -23,70 +24,118 @@ QByteArray readBytes(const QString& path) {
 }  // namespace
 
 QStringList readLines(const QString& path) {
-  // What stays is the lines alone, never the file's bytes or its whole text beside them.
-  LineReader reader(path);
+  // Each line decoded as it is met: what stays is the lines alone, never the file's bytes or its
+  // whole text beside them.
+  LineStream stream(path);
   QStringList lines;
-  for (QString line; reader.next(line);) lines.append(line);
+  while (stream.next()) lines.append(fromWindows1252(stream.bytes()));
   return lines;
 }
 
-LineReader::LineReader(const QString& path) : path_(path) {
+LineStream::LineStream(const QString& path) : file_(std::make_unique<QFile>(path)), path_(path) {
   checkFileName(path);
-  file_ = std::make_unique<QFile>(path);
   if (!file_->open(QIODevice::ReadOnly)) throw openFailure(path, false);
-  size_ = file_->size();
 }
 
-LineReader::~LineReader() = default;
+LineStream::LineStream(std::unique_ptr<QFile> file) : file_(std::move(file)), path_(file_->fileName()) {
+  blockStart_ = file_->pos();
+}
 
-qint64 LineReader::position() const {
-  return file_->pos() - (block_.size() - at_) - pending_.size();
+LineStream::~LineStream() = default;
+
+void LineStream::rewind() {
+  if (!file_->seek(0)) throw fileError(codici::ErroreAccessoPercorso, path_);
+  block_.clear();
+  blockStart_ = 0;
+  position_ = 0;
+  nextCr_ = nextLf_ = -1;
+  pending_.resize(0);
+  pendingGiven_ = false;
+  afterCr_ = false;
+  ended_ = false;
+  current_ = {};
+  endOffset_ = 0;
+}
+
+qint64 LineStream::size() const {
+  return file_->size();
 }
 
 bool LineReader::next(QString& line) {
+  if (!stream_.next()) return false;
+  line = fromWindows1252(stream_.bytes());
+  return true;
+}
+
+qsizetype LineStream::countLines() {
+  rewind();
+  qsizetype lines = 0;
+  while (next()) ++lines;
+  rewind();
+  return lines;
+}
+
+bool LineStream::next() {
   constexpr qint64 kBlock = 1 << 20;
+  if (pendingGiven_) {
+    pending_.resize(0);
+    pendingGiven_ = false;
+  }
   for (;;) {
-    if (at_ >= block_.size()) {
-      if (ended_) {
-        if (pending_.isEmpty()) return false;
-        line = fromWindows1252(pending_);
-        pending_.clear();
-        return true;
-      }
+    if (position_ >= block_.size()) {
+      if (ended_) return false;
+      blockStart_ += block_.size();
       block_ = file_->read(kBlock);
       if (file_->error() != QFileDevice::NoError) throw fileError(codici::ErroreAccessoPercorso, path_);
-      at_ = 0;
+      position_ = 0;
+      nextCr_ = nextLf_ = -1;
       if (block_.isEmpty()) {
+        // The last line without an end, when there is one.
         ended_ = true;
-        continue;
+        if (pending_.isEmpty()) return false;
+        current_ = pending_;
+        pendingGiven_ = true;
+        endOffset_ = blockStart_;
+        return true;
       }
-      if (afterCr_ && block_.front() == '\n') at_ = 1;
+      if (afterCr_ && block_.at(0) == '\n') position_ = 1;
       afterCr_ = false;
+      continue;
     }
     const char* const data = block_.constData();
     const qsizetype n = block_.size();
-    for (qsizetype i = at_; i < n; ++i) {
-      const char c = data[i];
-      if (c != '\r' && c != '\n') continue;
-      const QByteArrayView segment(data + at_, i - at_);
-      if (pending_.isEmpty()) {
-        line = fromWindows1252(segment);
-      } else {
-        pending_.append(segment);
-        line = fromWindows1252(pending_);
-        pending_.clear();
-      }
-      if (c == '\r') {
-        if (i + 1 == n)
-          afterCr_ = true;
-        else if (data[i + 1] == '\n')
-          ++i;
-      }
-      at_ = i + 1;
-      return true;
+    // The next CR and the next LF of the block, each looked for again only once passed: every byte
+    // is looked at once by memchr, far faster than a loop over the bytes.
+    const auto seek = [&](qsizetype& next, char c) {
+      if (next >= position_) return;
+      const void* found = std::memchr(data + position_, c, std::size_t(n - position_));
+      next = found ? static_cast<const char*>(found) - data : n;
+    };
+    seek(nextCr_, '\r');
+    seek(nextLf_, '\n');
+    qsizetype i = std::min(nextCr_, nextLf_);
+    if (i == n) {
+      pending_.append(data + position_, n - position_);
+      position_ = n;
+      continue;
     }
-    pending_.append(data + at_, n - at_);
-    at_ = n;
+    const QByteArrayView segment(data + position_, i - position_);
+    if (pending_.isEmpty()) {
+      current_ = segment;
+    } else {
+      pending_.append(segment);
+      current_ = pending_;
+      pendingGiven_ = true;
+    }
+    endOffset_ = blockStart_ + i;
+    if (data[i] == '\r') {
+      if (i + 1 == n)
+        afterCr_ = true;
+      else if (data[i + 1] == '\n')
+        ++i;
+    }
+    position_ = i + 1;
+    return true;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -24,32 +25,67 @@ QStringList readLines(const QString& path);
 // The whole text of a file, its line ends as they are.
 QString readText(const QString& path);
 
-// The lines of a file as readLines gives them, one at a time: the file is read a block at a time
-// and each line decoded as it is met, so that a file of any size takes the memory of a block and a
-// line. Opening throws as readLines does; a failed read throws 75.
+// The lines of a Windows-1252 file read a block at a time, one line at a time, as readLines gives
+// them: a large file costs one block and its current line, never its lines held together.
+class LineStream {
+ public:
+  // Opens `path`; throws as readLines does.
+  explicit LineStream(const QString& path);
+  // The lines of `file`, already open for reading, from where it stands (rewind(): from its first
+  // byte).
+  explicit LineStream(std::unique_ptr<QFile> file);
+  ~LineStream();
+  LineStream(const LineStream&) = delete;
+  LineStream& operator=(const LineStream&) = delete;
+
+  // Goes to the next line; false after the last one. Throws 75 when the file cannot be read.
+  bool next();
+  // The current line's bytes without its end, valid until the next call.
+  QByteArrayView bytes() const { return current_; }
+  // Where in the file the current line's end stands (the file's size for a last line without one).
+  qint64 endOffset() const { return endOffset_; }
+  // The lines the file holds, counted in a pass of their own; the reading starts again from the
+  // first line.
+  qsizetype countLines();
+  // The reading starts again from the first line; throws 75 when the file cannot be read.
+  void rewind();
+  // How far the reading is: the bytes of the file given so far, the current line's end included.
+  qint64 position() const { return blockStart_ + position_; }
+  // The file's size now.
+  qint64 size() const;
+
+ private:
+  std::unique_ptr<QFile> file_;
+  QString path_;
+  QByteArray block_;
+  qint64 blockStart_ = 0;                // where block_ stands in the file
+  qsizetype position_ = 0;               // the first byte of block_ not yet read
+  qsizetype nextCr_ = -1, nextLf_ = -1;  // the next ones in block_ from position_ (-1: to look for)
+  QByteArray pending_;                   // the start of a line that goes on in the next block
+  bool pendingGiven_ = false;
+  bool afterCr_ = false;  // the last block ended with a CR: a LF that opens the next one is its end
+  bool ended_ = false;
+  QByteArrayView current_;
+  qint64 endOffset_ = 0;
+};
+
+// The lines of a file as readLines gives them, decoded one at a time as they are met: a file of any
+// size takes the memory of a block and a line. Opening throws as readLines does; a failed read
+// throws 75.
 class LineReader {
  public:
-  explicit LineReader(const QString& path);
-  ~LineReader();
-  LineReader(const LineReader&) = delete;
-  LineReader& operator=(const LineReader&) = delete;
+  explicit LineReader(const QString& path) : stream_(path), size_(stream_.size()) {}
 
   // The next line, without its end, into `line`; false at the end of the file.
   bool next(QString& line);
   // How far the reading is, in bytes of the file, and the file's size when it was opened: the
   // progress of a long reading.
-  qint64 position() const;
+  qint64 position() const { return stream_.position(); }
   qint64 size() const { return size_; }
 
  private:
-  std::unique_ptr<QFile> file_;
-  QString path_;
+  LineStream stream_;
   qint64 size_ = 0;
-  QByteArray block_;
-  qsizetype at_ = 0;      // the first byte of the block not yet given
-  QByteArray pending_;    // the start of a line that goes on in the next block
-  bool afterCr_ = false;  // the last block ended with a CR: a LF that opens the next is its end
-  bool ended_ = false;
 };
 
 // The lines of a file held once: its bytes and where each line lies in them, each line decoded

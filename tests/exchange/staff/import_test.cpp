@@ -427,7 +427,7 @@ TEST(SetPersonale, IlBloccoDiUnDipendenteComeLaRicercaRigaPerRiga) {
   const QStringList ids{"7", "7", "3", "7", "", "", "5", "3", "3"};
   for (const QString& id : ids) {
     Riga_Personale r;
-    r.testo = id + QStringLiteral("|x|");
+    r.byte = (id + QStringLiteral("|x|")).toLatin1();
     set.servizi << r;
   }
   set.assenze = set.servizi.mid(2);
@@ -451,7 +451,7 @@ Riga_Personale rigaDi(int file, const QMap<int, QString>& campi) {
   Riga_Personale r;
   r.numero = 1;
   r.file = file;
-  r.testo = f.join(Br) + Br;
+  r.byte = (f.join(Br) + Br).toLatin1();
   return r;
 }
 
@@ -501,7 +501,7 @@ TEST(RigaPersonale, IlValoreDiUnaColonnaEQuelloDiTuttiIValori) {
     for (const QString& c : colonne) {
       const QVariant atteso = Valore_Di(valori, c);
       const QVariant letto = r.valore(c);
-      EXPECT_EQ(letto, atteso) << qPrintable(r.testo) << " " << qPrintable(c);
+      EXPECT_EQ(letto, atteso) << qPrintable(r.testo()) << " " << qPrintable(c);
       EXPECT_EQ(letto.metaType(), atteso.metaType()) << qPrintable(c);
       EXPECT_EQ(letto.isNull(), atteso.isNull()) << qPrintable(c);
     }
@@ -516,6 +516,25 @@ TEST(RigaPersonale, IlValoreDiUnaColonnaEQuelloDiTuttiIValori) {
   EXPECT_EQ(Valore_Di(righe.at(4).valori(), "fn_assdip_perc2").toDouble(), -0.000001);
   EXPECT_EQ(Valore_Di(servizio, "fs_scol_cat"), QVariant(QStringLiteral("N02")));
   EXPECT_EQ(Valore_Di(righe.at(3).valori(), "fs_scol_cat"), QVariant(QStringLiteral("N01")));
+}
+
+// A line is kept as the file's Windows-1252 bytes: its text, its fields and its values are those
+// of the text the file holds, a character beyond Latin-1 ("€", 0x80) and a letter ("À") included.
+TEST(RigaPersonale, IByteDelFileDannoIlTestoEIValoriDelTesto) {
+  Riga_Personale r = rigaDi(File_Anagrafe, {{0, "BNCNNA70C45G478X"}, {2, "@"}, {9, "05/03/1970"}});
+  r.byte.replace("@", " DELL'\xC0 \x80 ");
+  const QString testo = QStringLiteral("BNCNNA70C45G478X||") + QStringLiteral(" DELL'À € |");
+  ASSERT_TRUE(r.testo().startsWith(testo)) << qPrintable(r.testo());
+  EXPECT_EQ(r.campo(2), QStringLiteral("DELL'À €"));
+  EXPECT_EQ(r.campo(0), QStringLiteral("BNCNNA70C45G478X"));
+  EXPECT_TRUE(r.campo(80).isNull());
+  const Tracciato_Personale& t = Tracciato_Del_File(File_Anagrafe);
+  const QStringList& colonne = Colonne_Del_Tracciato(t);
+  for (qsizetype k = 0; k < t.campi.size(); ++k) {
+    if (t.campi.at(k).posizione != 2) continue;
+    EXPECT_EQ(r.valore(colonne.at(k)), QVariant(QStringLiteral("DELL'À €")));
+    EXPECT_EQ(Valore_Di(r.valori(), colonne.at(k)), QVariant(QStringLiteral("DELL'À €")));
+  }
 }
 
 }  // namespace

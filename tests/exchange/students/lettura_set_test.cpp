@@ -2,6 +2,7 @@
 // file, the line and the field, damaged copies never pass unnoticed.
 
 #include "exchange/students/lettura_set.h"
+#include "exchange/riga_delimitata.h"
 #include "exchange/students/testata.h"
 #include "exchange/students/tracciati.h"
 #include "support/mutazioni.h"
@@ -27,7 +28,8 @@ QByteArray datiFixture(const QString& nome) {
 class CopiaSet {
  public:
   CopiaSet() {
-    for (int i = File_Alunni; i <= File_Testata; ++i) metti(Nome_File_Scambio(i), datiFixture(Nome_File_Scambio(i)));
+    for (int i = File_Alunni; i <= File_Testata; ++i)
+      metti(Nome_File_Scambio(i), datiFixture(Nome_File_Scambio(i)));
   }
   void metti(const QString& nome, const QByteArray& dati) {
     QFile f(dir_.filePath(nome));
@@ -76,7 +78,8 @@ QByteArray conRiga(const QByteArray& dati, int riga, const QByteArray& nuova) {
 }
 
 TEST(LetturaSet, RifiutiEFileMancanti) {
-  const QString coda = QStringLiteral(".\n\rL'importazione non è stata eseguita: nessun dato è stato caricato.");
+  const QString coda =
+      QStringLiteral(".\n\rL'importazione non è stata eseguita: nessun dato è stato caricato.");
   const QByteArray cur = datiFixture(QStringLiteral("Cur_Alu.txt"));
   const QList<QByteArray> righeCur = cur.split('\n');
   QByteArray curSette = cur;
@@ -84,25 +87,33 @@ TEST(LetturaSet, RifiutiEFileMancanti) {
   const CasoSet casi[] = {
       {"bad date in Cur_Alu.txt at line 7",
        [&](CopiaSet& c) {
-         c.metti(QStringLiteral("Cur_Alu.txt"), cur + righeCur.at(1).chopped(1).replace("15/09/2024", "31/02/2024") + "\r\n");
+         c.metti(QStringLiteral("Cur_Alu.txt"),
+                 cur + righeCur.at(1).chopped(1).replace("15/09/2024", "31/02/2024") + "\r\n");
        },
-       QStringLiteral("Errore nel file <Cur_Alu.txt> alla riga 7, campo 5: data non valida <31/02/2024>") + coda},
+       QStringLiteral("Errore nel file <Cur_Alu.txt> alla riga 7, campo 5: data non valida <31/02/2024>") +
+           coda},
       {"short line of Ana_Alu.txt",
        [&](CopiaSet& c) {
-         c.metti(QStringLiteral("Ana_Alu.txt"), conRiga(datiFixture(QStringLiteral("Ana_Alu.txt")), 2, "FRNGPP13D10G478T|x|"));
+         c.metti(QStringLiteral("Ana_Alu.txt"),
+                 conRiga(datiFixture(QStringLiteral("Ana_Alu.txt")), 2, "FRNGPP13D10G478T|x|"));
        },
-       QStringLiteral("Errore nel file <Ana_Alu.txt> alla riga 2, campo 3: mancano dei campi (trovati 2 su 35)") + coda},
+       QStringLiteral(
+           "Errore nel file <Ana_Alu.txt> alla riga 2, campo 3: mancano dei campi (trovati 2 su 35)") +
+           coda},
       {"a | inside a name of Ana_Gen.txt",
        [&](CopiaSet& c) {
          QByteArray g = datiFixture(QStringLiteral("Ana_Gen.txt"));
          g.replace("|ROSSI|ANNA|", "|ROSSI|AN|NA|");
          c.metti(QStringLiteral("Ana_Gen.txt"), g);
        },
-       QStringLiteral("Errore nel file <Ana_Gen.txt> alla riga 2, campo 4: testo più lungo di 1 caratteri") + coda},
+       QStringLiteral("Errore nel file <Ana_Gen.txt> alla riga 2, campo 4: testo più lungo di 1 caratteri") +
+           coda},
       {"no Ana_Alu.txt", [](CopiaSet& c) { c.togli(QStringLiteral("Ana_Alu.txt")); },
-       QStringLiteral("Non è presente il file <Ana_Alu.txt> necessario per gestire l'importazione. Impossibile proseguire")},
+       QStringLiteral("Non è presente il file <Ana_Alu.txt> necessario per gestire l'importazione. "
+                      "Impossibile proseguire")},
       {"blank Ana_Alu.txt", [](CopiaSet& c) { c.metti(QStringLiteral("Ana_Alu.txt"), "   \r\n\r\n"); },
-       QStringLiteral("Non è presente il file <Ana_Alu.txt> necessario per gestire l'importazione. Impossibile proseguire")},
+       QStringLiteral("Non è presente il file <Ana_Alu.txt> necessario per gestire l'importazione. "
+                      "Impossibile proseguire")},
       {"no Ana_Gen.txt", [](CopiaSet& c) { c.togli(QStringLiteral("Ana_Gen.txt")); }, QString()},
       {"zero-length Cur_Alu.txt", [](CopiaSet& c) { c.metti(QStringLiteral("Cur_Alu.txt"), ""); }, QString()},
       {"LF and CR line ends, blank lines",
@@ -137,16 +148,42 @@ TEST(LetturaSet, RifiutiEFileMancanti) {
 
 TEST(LetturaSet, SoloIlPrimoGruppoDiUnoStudente) {
   auto riga = [](long n, const char* id) { return Riga_Letta{n, {QString::fromLatin1(id)}}; };
-  const QList<Riga_Letta> righe{riga(1, "A"), riga(2, "A"), riga(3, "B"), riga(4, "A"), riga(5, "A"), riga(6, "B"),
-                                riga(8, "A")};
+  const QList<Riga_Letta> righe{riga(1, "A"), riga(2, "A"), riga(3, "B"), riga(4, "A"),
+                                riga(5, "A"), riga(6, "B"), riga(8, "A")};
   const QHash<QString, Gruppo_Righe> g = Raggruppa_Per_Studente(righe);
   EXPECT_EQ(g.value(QStringLiteral("A")).righe, (QList<int>{0, 1}));
   EXPECT_EQ(g.value(QStringLiteral("A")).altreRighe, (QList<long>{4, 8}));
   EXPECT_EQ(g.value(QStringLiteral("B")).righe, (QList<int>{2}));
   EXPECT_EQ(g.value(QStringLiteral("B")).altreRighe, (QList<long>{6}));
   EXPECT_EQ(Testo_Altre_Righe(QStringLiteral("Cur_Alu.txt"), QStringLiteral("VERDI SOFIA"), 12),
-            QStringLiteral("Il file <Cur_Alu.txt> contiene altre righe dello Studente <VERDI SOFIA> alla riga 12: non "
-                           "sono state importate."));
+            QStringLiteral(
+                "Il file <Cur_Alu.txt> contiene altre righe dello Studente <VERDI SOFIA> alla riga 12: non "
+                "sono state importate."));
+}
+
+// A line read from a file keeps the file's Windows-1252 bytes: its fields are those of the text the
+// file holds, a character beyond Latin-1 ("€", 0x80) and a letter ("À") included, as the line
+// divided gives them.
+TEST(LetturaSet, ICampiDaiByteDelFileComeDalTesto) {
+  Riga_Letta r;
+  r.byte = QByteArray("A01| DELL'\xC0 \x80 ||x");
+  const QString testo = QStringLiteral("A01| DELL'À € ||x");
+  EXPECT_EQ(r.campo(1), QStringLiteral("DELL'À €"));
+  EXPECT_EQ(r.scritto(1, QStringLiteral("-")), QStringLiteral(" DELL'À € "));
+  EXPECT_TRUE(r.campo(3).isNull());
+  EXPECT_EQ(r.scritto(3, QStringLiteral("-")), QStringLiteral("-"));
+  EXPECT_FALSE(r.campo(2).isNull());
+  EXPECT_TRUE(r.campo(2).isEmpty());
+  EXPECT_EQ(r.tuttiCampi(), (QStringList{"A01", "DELL'À €", ""}));
+  EXPECT_EQ(r.tuttiScritti(), (QStringList{"A01", " DELL'À € ", ""}));
+  QStringList campi, scritti;
+  r.tuttiCampiEScritti(campi, scritti);
+  EXPECT_EQ(campi, r.tuttiCampi());
+  EXPECT_EQ(scritti, r.tuttiScritti());
+  for (int pos = 0; pos < 4; ++pos) {
+    EXPECT_EQ(r.campo(pos), exchange::Riga_Delimitata::campo(testo, Br, pos)) << pos;
+    EXPECT_EQ(r.campo(pos).isNull(), exchange::Riga_Delimitata::campo(testo, Br, pos).isNull()) << pos;
+  }
 }
 
 // Each record file damaged a few hundred ways: the set is read, or refused naming the file (and,

@@ -1,6 +1,7 @@
 #include "platform/text/textfile.h"
 
 #include "platform/errors/errore.h"
+#include "platform/text/codec.h"
 
 #include "../common/qt_print.h"
 #include "../common/unprivileged.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -134,7 +136,31 @@ TEST_F(TextFile, LinesAcrossTheReadingBlocksReadTheSame) {
     EXPECT_EQ(lines[0].size(), dove);
     EXPECT_EQ(lines[0].at(10), QChar(0xE0));
     EXPECT_EQ(lines.mid(1), QStringList({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("è")}));
+    // Read one line at a time: counted first, then the same lines from the first, each with the
+    // place of its end in the file.
+    LineStream stream(path(QStringLiteral("big.txt")));
+    EXPECT_EQ(stream.countLines(), 4);
+    QStringList streamed;
+    QList<qint64> ends;
+    while (stream.next()) {
+      streamed << fromWindows1252(stream.bytes());
+      ends << stream.endOffset();
+    }
+    EXPECT_EQ(streamed, lines);
+    EXPECT_EQ(ends, (QList<qint64>{dove, dove + 3, dove + 5, dove + 7}));
+    EXPECT_FALSE(stream.next());
+    // Read again from the first line, and from a file handed in open.
+    stream.rewind();
+    ASSERT_TRUE(stream.next());
+    EXPECT_EQ(stream.bytes().size(), dove);
+    auto file = std::make_unique<QFile>(path(QStringLiteral("big.txt")));
+    ASSERT_TRUE(file->open(QIODevice::ReadOnly));
+    LineStream open(std::move(file));
+    QStringList again;
+    while (open.next()) again << fromWindows1252(open.bytes());
+    EXPECT_EQ(again, lines);
   }
+  EXPECT_THROW(LineStream(path(QStringLiteral("missing.txt"))), platform::Errore);
 }
 
 // The reader a line at a time gives the lines readLines gives, across its blocks too, and tells
