@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -109,23 +110,49 @@ const QStringList& colonneDipendente() {
   return c;
 }
 
+// An employee looked up: his read, whether it found him, and the answers of the selectors already
+// given without a message (each asked again gives the same text: the row does not change in a run).
+struct Dipendente_Letto {
+  output::Lettura_Codice rs;
+  bool trovato = false;
+  std::array<QString, 14> risposte;
+  quint16 date = 0;
+};
+
 // The employees of the run's staff read already looked up, by their code as asked: a run asks for
-// each of them several times, and every later lookup shares the first one's answer.
+// each of them several times, and every later lookup shares the first one's answer. The last one
+// asked is found again without a search: the lookups of one employee come together.
 struct Dipendenti_Della_Corsa {
-  QHash<QString, std::shared_ptr<const output::Lettura_Codice>> letti;
+  QHash<QString, std::shared_ptr<Dipendente_Letto>> letti;
   // The run's staff read, once asked for (null when it could not be made).
   bool chiesti = false;
   const output::Righe_Per_Chiave* tutti = nullptr;
+  QString ultimo;
+  Dipendente_Letto* ultimoLetto = nullptr;
 };
+
+std::shared_ptr<Dipendente_Letto> letto(output::Lettura_Codice rs) {
+  auto d = std::make_shared<Dipendente_Letto>();
+  d->rs = std::move(rs);
+  d->trovato = trovata(d->rs);
+  return d;
+}
 
 // The employee `id`: inside a run the whole staff comes from one read, the first time one is asked
 // (no run writes them); an employee that read does not know, and every one outside a run, from his
-// own keyed read.
-std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& ambiente, const QString& id) {
+// own keyed read (then held by `proprio`, which the answer points to).
+Dipendente_Letto* dipendente(platform::Ambiente& ambiente, const QString& id,
+                             std::shared_ptr<Dipendente_Letto>& proprio) {
   output::Memo_Letture& memo = output::memo_letture(ambiente);
   Dipendenti_Della_Corsa* corsa = memo.dellaCorsa<Dipendenti_Della_Corsa>();
-  if (corsa != nullptr)
-    if (const auto letto = corsa->letti.constFind(id); letto != corsa->letti.constEnd()) return *letto;
+  if (corsa != nullptr) {
+    if (corsa->ultimoLetto != nullptr && corsa->ultimo == id) return corsa->ultimoLetto;
+    if (const auto trovato = corsa->letti.constFind(id); trovato != corsa->letti.constEnd()) {
+      corsa->ultimo = id;
+      corsa->ultimoLetto = trovato->get();
+      return corsa->ultimoLetto;
+    }
+  }
   // Only the columns the lookups give: the staff table has some forty more. A database without one
   // of them refuses the read, and every employee then comes from his own keyed read, which tells
   // that column missing as before. No order: the code is the table's key, one row each (rows of
@@ -141,23 +168,26 @@ std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& amb
       corsa->tutti = tutti;
     }
   }
-  if (tutti && tutti->conosce(id)) {
-    std::shared_ptr<const output::Lettura_Codice> letto;
+  if (tutti) {
     // The read's fields are the lookups' columns in their order: taken by place from the
     // employee's row, as a keyed read of them gives them.
     std::optional<output::Lettura_Codice> riga;
     if (tutti->campi() == colonneDipendente().size()) riga = tutti->primaRiga(id);
-    letto = std::make_shared<const output::Lettura_Codice>(riga ? std::move(*riga)
-                                                                : tutti->prima(id, colonneDipendente()));
-    if (corsa != nullptr) {
-      // Most of the staff is asked for in a run: room for all at once.
-      if (corsa->letti.isEmpty()) corsa->letti.reserve(tutti->conosciuti());
-      corsa->letti.insert(id, letto);
+    if (riga || tutti->conosce(id)) {
+      proprio = letto(riga ? std::move(*riga) : tutti->prima(id, colonneDipendente()));
+      if (corsa != nullptr) {
+        // Most of the staff is asked for in a run: room for all at once.
+        if (corsa->letti.isEmpty()) corsa->letti.reserve(tutti->conosciuti());
+        corsa->letti.insert(id, proprio);
+        corsa->ultimo = id;
+        corsa->ultimoLetto = proprio.get();
+      }
+      return proprio.get();
     }
-    return letto;
   }
-  return std::make_shared<const output::Lettura_Codice>(
+  proprio = letto(
       lettura(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonneDipendente()));
+  return proprio.get();
 }
 
 }  // namespace
@@ -226,9 +256,11 @@ void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QStri
 
 namespace {
 
-// One selector of the employee read (`rs`), as Leggi_Id_Dipendente gives it.
-void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Codice& rs, QString& Descr,
+// One selector of the employee read (`rs`), as Leggi_Id_Dipendente gives it. True when it told
+// nothing and asked nothing else: its answer is then the same every time.
+bool selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Codice& rs, QString& Descr,
                          int Tp) {
+  bool pulita = true;
   try {
     switch (Tp) {
       case 0: Descr = rs.testo(Dip_Cogn).trimmed() + QLatin1Char(' ') + rs.testo(Dip_Nome).trimmed(); break;
@@ -244,6 +276,8 @@ void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Cod
       case 11: Descr = rs.testo(Dip_Email); break;
       case 12: Descr = rs.testo(Dip_Cod_Inps); break;
       case 13: {
+        // The municipality's own lookup may tell something: asked again each time.
+        pulita = false;
         QString comune;
         try {
           Leggi_Id_Comune(ambiente, rs.testoNonNullo(Dip_Cnasc_Id), Comune_Nome_E_Provincia, comune);
@@ -259,8 +293,10 @@ void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Cod
     }
   } catch (const std::exception& e) {
     errore(ambiente, "Leggi_Id_Dipendente", e);
+    pulita = false;
   }
   if (Descr != QLatin1String("ERRORE")) maiuscolo(Descr);
+  return pulita;
 }
 
 }  // namespace
@@ -268,12 +304,13 @@ void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Cod
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
                          std::initializer_list<std::pair<QString*, int>> campi) {
   for (const auto& [Descr, Tp] : campi) Descr->clear();
-  std::shared_ptr<const output::Lettura_Codice> rs;
+  std::shared_ptr<Dipendente_Letto> proprio;
+  Dipendente_Letto* rs = nullptr;
   try {
-    rs = dipendente(ambiente, id);
-    while (!trovata(*rs) && id.size() < 8) {
+    rs = dipendente(ambiente, id, proprio);
+    while (!rs->trovato && id.size() < 8) {
       id.prepend(QLatin1Char('0'));
-      rs = dipendente(ambiente, id);
+      rs = dipendente(ambiente, id, proprio);
     }
   } catch (const std::exception& e) {
     // Each selector would have met the same fault of the lookup.
@@ -284,7 +321,7 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
     return;
   }
   for (const auto& [Descr, Tp] : campi) {
-    if (!trovata(*rs)) {
+    if (!rs->trovato) {
       try {
         const platform::Errore e(codici::NessunRecordCorrente);
         if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Dipendente:") + id))
@@ -299,7 +336,16 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
       }
       continue;
     }
-    selettoreDipendente(ambiente, *rs, *Descr, Tp);
+    const bool ricordabile = Tp >= 0 && Tp < int(rs->risposte.size());
+    const auto bit = static_cast<quint16>(ricordabile ? 1U << Tp : 0U);
+    if (ricordabile && (rs->date & bit) != 0) {
+      *Descr = rs->risposte[std::size_t(Tp)];
+      continue;
+    }
+    if (selettoreDipendente(ambiente, rs->rs, *Descr, Tp) && ricordabile) {
+      rs->risposte[std::size_t(Tp)] = *Descr;
+      rs->date |= bit;
+    }
   }
 }
 
