@@ -323,7 +323,9 @@ double Valore_Numero(const QString& testo, bool* ok) {
   return testo.toDouble(ok);
 }
 
-double Valore_Numero(const QString& testo) { return Valore_Numero(testo, nullptr); }
+double Valore_Numero(const QString& testo) {
+  return Valore_Numero(testo, nullptr);
+}
 
 QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, int Larghezza,
                         int& Decimali) {
@@ -336,8 +338,16 @@ QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, 
   return Testo;
 }
 
-void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& testo, int tipo, int larghezza) {
+void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& testo, int tipo,
+                    int larghezza) {
   if (larghezza <= 0) return;
+  // An amount with two decimals, as Formatta_Cella writes one, straight into the line: the listings
+  // write several on each line. Only a text that needs more reading takes the whole way.
+  if (tipo == Tipi_FormattaStringa::Numero)
+    if (std::optional<QString> cella = numeroSemplice(testo, larghezza, 2)) {
+      riga += *cella;
+      return;
+    }
   if (tipo != Tipi_FormattaStringa::Testo_Sinistra && tipo != Tipi_FormattaStringa::Testo_Destra) {
     riga += FormattaStringa(ambiente, testo, tipo, larghezza);
     return;

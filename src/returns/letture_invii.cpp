@@ -12,10 +12,10 @@
 #include <QHash>
 #include <QVariant>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace returns {
 
@@ -115,8 +115,13 @@ const QStringList& colonneDipendente() {
 struct Dipendente_Letto {
   output::Lettura_Codice rs;
   bool trovato = false;
-  std::array<QString, 14> risposte;
-  quint16 date = 0;
+  // By selector; few are asked twice.
+  std::vector<std::pair<int, QString>> risposte;
+  const QString* risposta(int Tp) const {
+    for (const auto& [selettore, testo] : risposte)
+      if (selettore == Tp) return &testo;
+    return nullptr;
+  }
 };
 
 // The employees of the run's staff read already looked up, by their code as asked: a run asks for
@@ -336,16 +341,11 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
       }
       continue;
     }
-    const bool ricordabile = Tp >= 0 && Tp < int(rs->risposte.size());
-    const auto bit = static_cast<quint16>(ricordabile ? 1U << Tp : 0U);
-    if (ricordabile && (rs->date & bit) != 0) {
-      *Descr = rs->risposte[std::size_t(Tp)];
+    if (const QString* data = rs->risposta(Tp)) {
+      *Descr = *data;
       continue;
     }
-    if (selettoreDipendente(ambiente, rs->rs, *Descr, Tp) && ricordabile) {
-      rs->risposte[std::size_t(Tp)] = *Descr;
-      rs->date |= bit;
-    }
+    if (selettoreDipendente(ambiente, rs->rs, *Descr, Tp)) rs->risposte.emplace_back(Tp, *Descr);
   }
 }
 
