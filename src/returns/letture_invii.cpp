@@ -12,7 +12,7 @@
 #include <QHash>
 #include <QVariant>
 
-#include <memory>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -124,38 +124,40 @@ struct Dipendente_Letto {
   }
 };
 
-// The employees of the run's staff read already looked up, by their code as asked: a run asks for
-// each of them several times, and every later lookup shares the first one's answer. The last one
-// asked is found again without a search: the lookups of one employee come together.
+// The employees of the run last looked up in its staff read, by their code as asked, the last
+// first: a run asks for one employee's lookups together, and for the one before him while it writes
+// his declaration. Any other is taken again from the staff read, which gives him the same way.
 struct Dipendenti_Della_Corsa {
-  QHash<QString, std::shared_ptr<Dipendente_Letto>> letti;
   // The run's staff read, once asked for (null when it could not be made).
   bool chiesti = false;
   const output::Righe_Per_Chiave* tutti = nullptr;
-  QString ultimo;
-  Dipendente_Letto* ultimoLetto = nullptr;
+  struct Ultimo {
+    bool letto = false;
+    QString id;
+    Dipendente_Letto dipendente;
+  };
+  std::array<Ultimo, 2> ultimi;
 };
 
-std::shared_ptr<Dipendente_Letto> letto(output::Lettura_Codice rs) {
-  auto d = std::make_shared<Dipendente_Letto>();
-  d->rs = std::move(rs);
-  d->trovato = trovata(d->rs);
-  return d;
+void leggiIn(Dipendente_Letto& d, output::Lettura_Codice rs) {
+  d.rs = std::move(rs);
+  d.trovato = trovata(d.rs);
+  d.risposte.clear();
 }
 
 // The employee `id`: inside a run the whole staff comes from one read, the first time one is asked
 // (no run writes them); an employee that read does not know, and every one outside a run, from his
-// own keyed read (then held by `proprio`, which the answer points to).
+// own keyed read (then held by `proprio`). The answer holds until the next call.
 Dipendente_Letto* dipendente(platform::Ambiente& ambiente, const QString& id,
-                             std::shared_ptr<Dipendente_Letto>& proprio) {
+                             std::optional<Dipendente_Letto>& proprio) {
   output::Memo_Letture& memo = output::memo_letture(ambiente);
   Dipendenti_Della_Corsa* corsa = memo.dellaCorsa<Dipendenti_Della_Corsa>();
   if (corsa != nullptr) {
-    if (corsa->ultimoLetto != nullptr && corsa->ultimo == id) return corsa->ultimoLetto;
-    if (const auto trovato = corsa->letti.constFind(id); trovato != corsa->letti.constEnd()) {
-      corsa->ultimo = id;
-      corsa->ultimoLetto = trovato->get();
-      return corsa->ultimoLetto;
+    auto& ultimi = corsa->ultimi;
+    if (ultimi[0].letto && ultimi[0].id == id) return &ultimi[0].dipendente;
+    if (ultimi[1].letto && ultimi[1].id == id) {
+      std::swap(ultimi[0], ultimi[1]);
+      return &ultimi[0].dipendente;
     }
   }
   // Only the columns the lookups give: the staff table has some forty more. A database without one
@@ -179,20 +181,23 @@ Dipendente_Letto* dipendente(platform::Ambiente& ambiente, const QString& id,
     std::optional<output::Lettura_Codice> riga;
     if (tutti->campi() == colonneDipendente().size()) riga = tutti->primaRiga(id);
     if (riga || tutti->conosce(id)) {
-      proprio = letto(riga ? std::move(*riga) : tutti->prima(id, colonneDipendente()));
+      output::Lettura_Codice rs = riga ? std::move(*riga) : tutti->prima(id, colonneDipendente());
       if (corsa != nullptr) {
-        // Most of the staff is asked for in a run: room for all at once.
-        if (corsa->letti.isEmpty()) corsa->letti.reserve(tutti->conosciuti());
-        corsa->letti.insert(id, proprio);
-        corsa->ultimo = id;
-        corsa->ultimoLetto = proprio.get();
+        // The older of the two makes room, and the new one comes first.
+        auto& ultimi = corsa->ultimi;
+        std::swap(ultimi[0], ultimi[1]);
+        ultimi[0].letto = true;
+        ultimi[0].id = id;
+        leggiIn(ultimi[0].dipendente, std::move(rs));
+        return &ultimi[0].dipendente;
       }
-      return proprio.get();
+      leggiIn(proprio.emplace(), std::move(rs));
+      return &*proprio;
     }
   }
-  proprio = letto(
-      lettura(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonneDipendente()));
-  return proprio.get();
+  leggiIn(proprio.emplace(), lettura(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id,
+                                     colonneDipendente()));
+  return &*proprio;
 }
 
 }  // namespace
@@ -309,7 +314,7 @@ bool selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Cod
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
                          std::initializer_list<std::pair<QString*, int>> campi) {
   for (const auto& [Descr, Tp] : campi) Descr->clear();
-  std::shared_ptr<Dipendente_Letto> proprio;
+  std::optional<Dipendente_Letto> proprio;
   Dipendente_Letto* rs = nullptr;
   try {
     rs = dipendente(ambiente, id, proprio);
