@@ -242,23 +242,36 @@ namespace {
 // or without a description, is not kept: its message comes again.
 struct Strutture_Della_Corsa {
   QHash<QString, QString> descrizioni;
+  // The last one given, found again without a search: the lines of a listing mostly share theirs.
+  QString ultima;
+  const QString* ultimaDescrizione = nullptr;
 };
 
 }  // namespace
 
 void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QString& Descr) {
   Strutture_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Strutture_Della_Corsa>();
-  if (corsa != nullptr)
+  if (corsa != nullptr) {
+    if (corsa->ultimaDescrizione != nullptr && corsa->ultima == id) {
+      Descr = *corsa->ultimaDescrizione;
+      return;
+    }
     if (const auto trovata = corsa->descrizioni.constFind(id); trovata != corsa->descrizioni.constEnd()) {
+      corsa->ultima = id;
+      corsa->ultimaDescrizione = &*trovata;
       Descr = *trovata;
       return;
     }
+  }
   try {
     static const QStringList colonne{QStringLiteral("fs_strl_des")};
     const output::Lettura_Codice rs =
         lettura(ambiente, QStringLiteral("tb_sti_stru_liq"), QStringLiteral("fs_strl_id"), id, colonne);
     Descr = rs.testoNonNullo(0);
-    if (corsa != nullptr && rs.completa()) corsa->descrizioni.insert(id, Descr);
+    if (corsa != nullptr && rs.completa()) {
+      corsa->ultima = id;
+      corsa->ultimaDescrizione = &*corsa->descrizioni.insert(id, Descr);
+    }
   } catch (const std::exception& e) {
     errore(ambiente, "Leggi_Id_Strutt_Retr", e);
   }
