@@ -129,45 +129,58 @@ std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali
   constexpr qsizetype kCifreEsatte = 15;
   t = t.trimmed();
   if (t.isEmpty()) t = u"0";
+  // Read and written as plain UTF-16 units: the listings make several such cells on every line.
+  const char16_t* const s = t.utf16();
+  const qsizetype n = t.size();
+  const auto cifra = [](char16_t c) { return c >= u'0' && c <= u'9'; };
   qsizetype i = 0;
   bool negativo = false;
-  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
-    negativo = t[i] == QLatin1Char('-');
+  if (s[0] == u'-' || s[0] == u'+') {
+    negativo = s[0] == u'-';
     ++i;
   }
-  const qsizetype inizio = i;
-  while (i < t.size() && platform::text::isAsciiDigit(t[i])) ++i;
-  QStringView intera = t.sliced(inizio, i - inizio);
-  QStringView frazione;
-  if (i < t.size() && (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
-    const qsizetype primo = ++i;
-    while (i < t.size() && platform::text::isAsciiDigit(t[i])) ++i;
-    frazione = t.sliced(primo, i - primo);
+  qsizetype inizioIntera = i;
+  while (i < n && cifra(s[i])) ++i;
+  const qsizetype fineIntera = i;
+  qsizetype inizioFrazione = i;
+  qsizetype fineFrazione = i;
+  if (i < n && (s[i] == u'.' || s[i] == u',')) {
+    inizioFrazione = ++i;
+    while (i < n && cifra(s[i])) ++i;
+    fineFrazione = i;
   }
-  if (i != t.size() || (intera.isEmpty() && frazione.isEmpty())) return std::nullopt;
-  while (!intera.isEmpty() && intera.front() == QLatin1Char('0')) intera = intera.sliced(1);
-  while (!frazione.isEmpty() && frazione.back() == QLatin1Char('0')) frazione.chop(1);
-  qsizetype significative = intera.size() + frazione.size();
-  if (intera.isEmpty())
-    for (qsizetype k = 0; k < frazione.size() && frazione[k] == QLatin1Char('0'); ++k) --significative;
+  if (i != n || (fineIntera == inizioIntera && fineFrazione == inizioFrazione)) return std::nullopt;
+  while (inizioIntera < fineIntera && s[inizioIntera] == u'0') ++inizioIntera;
+  while (fineFrazione > inizioFrazione && s[fineFrazione - 1] == u'0') --fineFrazione;
+  const qsizetype intere = fineIntera - inizioIntera;
+  const qsizetype frazione = fineFrazione - inizioFrazione;
+  qsizetype significative = intere + frazione;
+  if (intere == 0)
+    for (qsizetype k = 0; k < frazione && s[inizioFrazione + k] == u'0'; ++k) --significative;
   if (significative > kCifreEsatte) return std::nullopt;
   // Even the shortest cell, one digit and the decimals, does not fit.
   if (qsizetype(decimali) + 2 > larghezza) return QString(larghezza, QLatin1Char('*'));
 
-  // The integer digits and the cell's decimals, rounded on the first digit left out.
-  QVarLengthArray<QChar, 48> cifre;
-  cifre.append(intera.begin(), intera.size());
-  for (qsizetype k = 0; k < decimali; ++k) cifre.append(k < frazione.size() ? frazione[k] : QLatin1Char('0'));
-  if (frazione.size() > decimali && frazione[decimali].unicode() >= '5') {
-    qsizetype k = cifre.size() - 1;
-    while (k >= 0 && cifre[k] == QLatin1Char('9')) cifre[k--] = QLatin1Char('0');
-    if (k < 0)
-      cifre.insert(cifre.begin(), QLatin1Char('1'));
-    else
-      cifre[k] = QChar(cifre[k].unicode() + 1);
+  // The integer digits and the cell's decimals, rounded on the first digit left out; one place is
+  // kept before them for a digit carried out of the first.
+  QVarLengthArray<char16_t, 48> spazio(1 + intere + decimali);
+  char16_t* cifre = spazio.data() + 1;
+  qsizetype quante = intere + decimali;
+  for (qsizetype k = 0; k < intere; ++k) cifre[k] = s[inizioIntera + k];
+  for (qsizetype k = 0; k < decimali; ++k) cifre[intere + k] = k < frazione ? s[inizioFrazione + k] : u'0';
+  if (frazione > decimali && s[inizioFrazione + decimali] >= u'5') {
+    qsizetype k = quante - 1;
+    while (k >= 0 && cifre[k] == u'9') cifre[k--] = u'0';
+    if (k < 0) {
+      *--cifre = u'1';
+      ++quante;
+    } else {
+      ++cifre[k];
+    }
   }
-  const qsizetype numeroIntere = cifre.size() - decimali;
-  const bool zero = std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c == QLatin1Char('0'); });
+  const qsizetype numeroIntere = quante - decimali;
+  bool zero = true;
+  for (qsizetype k = 0; k < quante && zero; ++k) zero = cifre[k] == u'0';
   const qsizetype cifreIntere = std::max<qsizetype>(numeroIntere, 1);
   const qsizetype segno = negativo && !zero ? 1 : 0;
   const qsizetype semplice = segno + cifreIntere + 1 + decimali;
@@ -175,16 +188,16 @@ std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali
   const bool raggruppa = semplice + gruppi <= larghezza;
   if (!raggruppa && semplice > larghezza) return QString(larghezza, QLatin1Char('*'));
   QString cella(larghezza, kBlank);
-  QChar* fine = cella.data() + larghezza;
+  char16_t* fine = reinterpret_cast<char16_t*>(cella.data()) + larghezza;
   // From the right: the decimals, the mark, the integer digits in groups of three, the sign.
-  for (qsizetype k = cifre.size() - 1; k >= numeroIntere; --k) *--fine = cifre[k];
-  *--fine = QLatin1Char(',');
-  if (numeroIntere == 0) *--fine = QLatin1Char('0');
-  for (qsizetype k = numeroIntere - 1, n = 0; k >= 0; --k, ++n) {
-    if (raggruppa && n > 0 && n % 3 == 0) *--fine = QLatin1Char('.');
+  for (qsizetype k = quante - 1; k >= numeroIntere; --k) *--fine = cifre[k];
+  *--fine = u',';
+  if (numeroIntere == 0) *--fine = u'0';
+  for (qsizetype k = numeroIntere - 1, m = 0; k >= 0; --k, ++m) {
+    if (raggruppa && m > 0 && m % 3 == 0) *--fine = u'.';
     *--fine = cifre[k];
   }
-  if (segno) *--fine = QLatin1Char('-');
+  if (segno) *--fine = u'-';
   return cella;
 }
 
@@ -323,7 +336,9 @@ double Valore_Numero(const QString& testo, bool* ok) {
   return testo.toDouble(ok);
 }
 
-double Valore_Numero(const QString& testo) { return Valore_Numero(testo, nullptr); }
+double Valore_Numero(const QString& testo) {
+  return Valore_Numero(testo, nullptr);
+}
 
 QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, int Larghezza,
                         int& Decimali) {
@@ -336,8 +351,16 @@ QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, 
   return Testo;
 }
 
-void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& testo, int tipo, int larghezza) {
+void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& testo, int tipo,
+                    int larghezza) {
   if (larghezza <= 0) return;
+  // An amount with two decimals, as Formatta_Cella writes one, straight into the line: the listings
+  // write several on each line. Only a text that needs more reading takes the whole way.
+  if (tipo == Tipi_FormattaStringa::Numero)
+    if (std::optional<QString> cella = numeroSemplice(testo, larghezza, 2)) {
+      riga += *cella;
+      return;
+    }
   if (tipo != Tipi_FormattaStringa::Testo_Sinistra && tipo != Tipi_FormattaStringa::Testo_Destra) {
     riga += FormattaStringa(ambiente, testo, tipo, larghezza);
     return;

@@ -12,9 +12,10 @@
 #include <QHash>
 #include <QVariant>
 
-#include <memory>
+#include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace returns {
 
@@ -109,23 +110,56 @@ const QStringList& colonneDipendente() {
   return c;
 }
 
-// The employees of the run's staff read already looked up, by their code as asked: a run asks for
-// each of them several times, and every later lookup shares the first one's answer.
+// An employee looked up: his read, whether it found him, and the answers of the selectors already
+// given without a message (each asked again gives the same text: the row does not change in a run).
+struct Dipendente_Letto {
+  output::Lettura_Codice rs;
+  bool trovato = false;
+  // By selector; few are asked twice.
+  std::vector<std::pair<int, QString>> risposte;
+  const QString* risposta(int Tp) const {
+    for (const auto& [selettore, testo] : risposte)
+      if (selettore == Tp) return &testo;
+    return nullptr;
+  }
+};
+
+// The employees of the run last looked up in its staff read, by their code as asked, the last
+// first: a run asks for one employee's lookups together, and for the one before him while it writes
+// his declaration. Any other is taken again from the staff read, which gives him the same way.
 struct Dipendenti_Della_Corsa {
-  QHash<QString, std::shared_ptr<const output::Lettura_Codice>> letti;
   // The run's staff read, once asked for (null when it could not be made).
   bool chiesti = false;
   const output::Righe_Per_Chiave* tutti = nullptr;
+  struct Ultimo {
+    bool letto = false;
+    QString id;
+    Dipendente_Letto dipendente;
+  };
+  std::array<Ultimo, 2> ultimi;
 };
+
+void leggiIn(Dipendente_Letto& d, output::Lettura_Codice rs) {
+  d.rs = std::move(rs);
+  d.trovato = trovata(d.rs);
+  d.risposte.clear();
+}
 
 // The employee `id`: inside a run the whole staff comes from one read, the first time one is asked
 // (no run writes them); an employee that read does not know, and every one outside a run, from his
-// own keyed read.
-std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& ambiente, const QString& id) {
+// own keyed read (then held by `proprio`). The answer holds until the next call.
+Dipendente_Letto* dipendente(platform::Ambiente& ambiente, const QString& id,
+                             std::optional<Dipendente_Letto>& proprio) {
   output::Memo_Letture& memo = output::memo_letture(ambiente);
   Dipendenti_Della_Corsa* corsa = memo.dellaCorsa<Dipendenti_Della_Corsa>();
-  if (corsa != nullptr)
-    if (const auto letto = corsa->letti.constFind(id); letto != corsa->letti.constEnd()) return *letto;
+  if (corsa != nullptr) {
+    auto& ultimi = corsa->ultimi;
+    if (ultimi[0].letto && ultimi[0].id == id) return &ultimi[0].dipendente;
+    if (ultimi[1].letto && ultimi[1].id == id) {
+      std::swap(ultimi[0], ultimi[1]);
+      return &ultimi[0].dipendente;
+    }
+  }
   // Only the columns the lookups give: the staff table has some forty more. A database without one
   // of them refuses the read, and every employee then comes from his own keyed read, which tells
   // that column missing as before. No order: the code is the table's key, one row each (rows of
@@ -141,23 +175,29 @@ std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& amb
       corsa->tutti = tutti;
     }
   }
-  if (tutti && tutti->conosce(id)) {
-    std::shared_ptr<const output::Lettura_Codice> letto;
+  if (tutti) {
     // The read's fields are the lookups' columns in their order: taken by place from the
     // employee's row, as a keyed read of them gives them.
     std::optional<output::Lettura_Codice> riga;
     if (tutti->campi() == colonneDipendente().size()) riga = tutti->primaRiga(id);
-    letto = std::make_shared<const output::Lettura_Codice>(riga ? std::move(*riga)
-                                                                : tutti->prima(id, colonneDipendente()));
-    if (corsa != nullptr) {
-      // Most of the staff is asked for in a run: room for all at once.
-      if (corsa->letti.isEmpty()) corsa->letti.reserve(tutti->conosciuti());
-      corsa->letti.insert(id, letto);
+    if (riga || tutti->conosce(id)) {
+      output::Lettura_Codice rs = riga ? std::move(*riga) : tutti->prima(id, colonneDipendente());
+      if (corsa != nullptr) {
+        // The older of the two makes room, and the new one comes first.
+        auto& ultimi = corsa->ultimi;
+        std::swap(ultimi[0], ultimi[1]);
+        ultimi[0].letto = true;
+        ultimi[0].id = id;
+        leggiIn(ultimi[0].dipendente, std::move(rs));
+        return &ultimi[0].dipendente;
+      }
+      leggiIn(proprio.emplace(), std::move(rs));
+      return &*proprio;
     }
-    return letto;
   }
-  return std::make_shared<const output::Lettura_Codice>(
-      lettura(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonneDipendente()));
+  leggiIn(proprio.emplace(), lettura(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id,
+                                     colonneDipendente()));
+  return &*proprio;
 }
 
 }  // namespace
@@ -202,23 +242,36 @@ namespace {
 // or without a description, is not kept: its message comes again.
 struct Strutture_Della_Corsa {
   QHash<QString, QString> descrizioni;
+  // The last one given, found again without a search: the lines of a listing mostly share theirs.
+  QString ultima;
+  const QString* ultimaDescrizione = nullptr;
 };
 
 }  // namespace
 
 void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QString& Descr) {
   Strutture_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Strutture_Della_Corsa>();
-  if (corsa != nullptr)
+  if (corsa != nullptr) {
+    if (corsa->ultimaDescrizione != nullptr && corsa->ultima == id) {
+      Descr = *corsa->ultimaDescrizione;
+      return;
+    }
     if (const auto trovata = corsa->descrizioni.constFind(id); trovata != corsa->descrizioni.constEnd()) {
+      corsa->ultima = id;
+      corsa->ultimaDescrizione = &*trovata;
       Descr = *trovata;
       return;
     }
+  }
   try {
     static const QStringList colonne{QStringLiteral("fs_strl_des")};
     const output::Lettura_Codice rs =
         lettura(ambiente, QStringLiteral("tb_sti_stru_liq"), QStringLiteral("fs_strl_id"), id, colonne);
     Descr = rs.testoNonNullo(0);
-    if (corsa != nullptr && rs.completa()) corsa->descrizioni.insert(id, Descr);
+    if (corsa != nullptr && rs.completa()) {
+      corsa->ultima = id;
+      corsa->ultimaDescrizione = &*corsa->descrizioni.insert(id, Descr);
+    }
   } catch (const std::exception& e) {
     errore(ambiente, "Leggi_Id_Strutt_Retr", e);
   }
@@ -226,9 +279,11 @@ void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QStri
 
 namespace {
 
-// One selector of the employee read (`rs`), as Leggi_Id_Dipendente gives it.
-void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Codice& rs, QString& Descr,
+// One selector of the employee read (`rs`), as Leggi_Id_Dipendente gives it. True when it told
+// nothing and asked nothing else: its answer is then the same every time.
+bool selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Codice& rs, QString& Descr,
                          int Tp) {
+  bool pulita = true;
   try {
     switch (Tp) {
       case 0: Descr = rs.testo(Dip_Cogn).trimmed() + QLatin1Char(' ') + rs.testo(Dip_Nome).trimmed(); break;
@@ -244,6 +299,8 @@ void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Cod
       case 11: Descr = rs.testo(Dip_Email); break;
       case 12: Descr = rs.testo(Dip_Cod_Inps); break;
       case 13: {
+        // The municipality's own lookup may tell something: asked again each time.
+        pulita = false;
         QString comune;
         try {
           Leggi_Id_Comune(ambiente, rs.testoNonNullo(Dip_Cnasc_Id), Comune_Nome_E_Provincia, comune);
@@ -259,8 +316,10 @@ void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Cod
     }
   } catch (const std::exception& e) {
     errore(ambiente, "Leggi_Id_Dipendente", e);
+    pulita = false;
   }
   if (Descr != QLatin1String("ERRORE")) maiuscolo(Descr);
+  return pulita;
 }
 
 }  // namespace
@@ -268,12 +327,13 @@ void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Cod
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
                          std::initializer_list<std::pair<QString*, int>> campi) {
   for (const auto& [Descr, Tp] : campi) Descr->clear();
-  std::shared_ptr<const output::Lettura_Codice> rs;
+  std::optional<Dipendente_Letto> proprio;
+  Dipendente_Letto* rs = nullptr;
   try {
-    rs = dipendente(ambiente, id);
-    while (!trovata(*rs) && id.size() < 8) {
+    rs = dipendente(ambiente, id, proprio);
+    while (!rs->trovato && id.size() < 8) {
       id.prepend(QLatin1Char('0'));
-      rs = dipendente(ambiente, id);
+      rs = dipendente(ambiente, id, proprio);
     }
   } catch (const std::exception& e) {
     // Each selector would have met the same fault of the lookup.
@@ -284,7 +344,7 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
     return;
   }
   for (const auto& [Descr, Tp] : campi) {
-    if (!trovata(*rs)) {
+    if (!rs->trovato) {
       try {
         const platform::Errore e(codici::NessunRecordCorrente);
         if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Dipendente:") + id))
@@ -299,7 +359,11 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
       }
       continue;
     }
-    selettoreDipendente(ambiente, *rs, *Descr, Tp);
+    if (const QString* data = rs->risposta(Tp)) {
+      *Descr = *data;
+      continue;
+    }
+    if (selettoreDipendente(ambiente, rs->rs, *Descr, Tp)) rs->risposte.emplace_back(Tp, *Descr);
   }
 }
 

@@ -34,8 +34,9 @@ QString descrizioneDi(const std::exception& e) {
 // error; `sub` brings its own blank, where the text has one.
 void erroreSubCornice(platform::Ambiente& ambiente, const QString& sub, const std::exception& e) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub") + sub +
-                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                                 shell::Str(numeroDi(e)) + QStringLiteral("-") + descrizioneDi(e),
+                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
+                                 shell::ACapo + shell::Str(numeroDi(e)) + QStringLiteral("-") +
+                                 descrizioneDi(e),
                              platform::mb::Critical);
 }
 
@@ -99,7 +100,8 @@ QString titoloIndividuale(int codice, const Scelte_Elenco& scelte) {
 
 QString adatta(const QString& testo, int larghezza) {
   if (larghezza <= 0) return {};
-  return testo.size() >= larghezza ? testo.left(larghezza) : testo + QString(larghezza - testo.size(), QLatin1Char(' '));
+  return testo.size() >= larghezza ? testo.left(larghezza)
+                                   : testo + QString(larghezza - testo.size(), QLatin1Char(' '));
 }
 
 // One column into the rule (5), the titles (6) and the blank columns (8).
@@ -113,15 +115,18 @@ void colonna(output::Righe_Intestazione& righe, const QString& titolo, int largh
 // The characters the columns of `campi` take in a line, each with its separator.
 int larghezzaArea(const QString& campi, const std::array<int, 40>& larghezze, const QString& Br) {
   int totale = 0;
+  // Asked on every listing line: two digits are read where they lie, anything else as a number.
+  const char16_t* c = reinterpret_cast<const char16_t*>(campi.constData());
   for (qsizetype i = 0; i + 1 < campi.size(); i += 2) {
-    const int codice = campi.mid(i, 2).toInt();
+    const bool cifre = c[i] >= u'0' && c[i] <= u'9' && c[i + 1] >= u'0' && c[i + 1] <= u'9';
+    const int codice = cifre ? (c[i] - u'0') * 10 + (c[i + 1] - u'0') : QStringView(campi).mid(i, 2).toInt();
     totale += (codice >= 0 && codice < 40 ? std::max(larghezze[std::size_t(codice)], 0) : 0) + int(Br.size());
   }
   return totale;
 }
 
-void colonneArea(output::Righe_Intestazione& righe, const QString& campi, const std::array<int, 40>& larghezze,
-                 QString (*titolo)(int), const QString& Br) {
+void colonneArea(output::Righe_Intestazione& righe, const QString& campi,
+                 const std::array<int, 40>& larghezze, QString (*titolo)(int), const QString& Br) {
   for (qsizetype i = 0; i + 1 < campi.size(); i += 2) {
     const int codice = campi.mid(i, 2).toInt();
     colonna(righe, titolo(codice), codice >= 0 && codice < 40 ? larghezze[std::size_t(codice)] : 0, Br);
@@ -240,10 +245,11 @@ void PreparaIntestazione_UniemensInd(platform::Ambiente& ambiente, const Scelte_
   for (qsizetype i = 0; i + 1 < campi.size(); i += 2)
     colonna(righe, titoloIndividuale(campi.mid(i, 2).toInt(), scelte), larghezze.mid(i, 2).toInt(), Br);
   for (const std::size_t n : {std::size_t(5), std::size_t(6), std::size_t(8)})
-    righe[n] = output::Chiudi_Riga(righe[n], n == 5 ? QLatin1Char('-') : QLatin1Char(' '), Larghezza_Elenco, Br);
+    righe[n] =
+        output::Chiudi_Riga(righe[n], n == 5 ? QLatin1Char('-') : QLatin1Char(' '), Larghezza_Elenco, Br);
   output::Righe_Scuola(righe, Larghezza_Elenco, testoScuola(ambiente, scelte));
-  righe[4] = QStringLiteral("Denuncia UniEMens INPS Individuale ") + QStringLiteral(" Anno: ") + scelte.Anno_Sel +
-             QStringLiteral(" Mese di: ") + scelte.Mese_Sel + selezioni(scelte);
+  righe[4] = QStringLiteral("Denuncia UniEMens INPS Individuale ") + QStringLiteral(" Anno: ") +
+             scelte.Anno_Sel + QStringLiteral(" Mese di: ") + scelte.Mese_Sel + selezioni(scelte);
 }
 
 void StampaIntestazione(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Stato_Elenco& stato) {
@@ -269,7 +275,8 @@ void Output_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, cons
   }
 }
 
-void Stampa_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Stato_Elenco& stato, QString& riga) {
+void Stampa_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Stato_Elenco& stato,
+                 QString& riga) {
   Controlla_Lunghezza_Riga(ambiente, scelte, riga);
   --stato.Cr;
   if (stato.Cr < 0) {
@@ -288,7 +295,8 @@ void Stampa_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Stat
   Output_Riga(ambiente, scelte, riga);
 }
 
-void Chiudi_dispositivo(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const Stato_Elenco& stato) {
+void Chiudi_dispositivo(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
+                        const Stato_Elenco& stato) {
   const int tipo = output::dispositivo(ambiente).Tipo_Dispositivo;
   bool completo = false;
   try {

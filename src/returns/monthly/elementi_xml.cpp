@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -319,52 +320,60 @@ void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QS
   if (testo.isEmpty()) testo.reserve(lunghezza + Composizione.size() + 24);
   const qsizetype da = testo.size();
   testo.resize(da + lunghezza);
-  QChar* p = testo.data() + da;
+  // Written as plain UTF-16 units, one character a step, with nothing called for each.
+  char16_t* p = reinterpret_cast<char16_t*>(testo.data()) + da;
   const auto latino = [&p](QLatin1String t) {
-    for (const char c : t) *p++ = QLatin1Char(c);
+    const char* c = t.data();
+    for (const char* const fine = c + t.size(); c != fine; ++c)
+      *p++ = char16_t(static_cast<unsigned char>(*c));
   };
   const auto copia = [&p](QStringView t) {
-    std::copy(t.begin(), t.end(), p);
-    p += t.size();
+    const qsizetype n = t.size();
+    if (n > 0) std::memcpy(p, t.utf16(), std::size_t(n) * sizeof(char16_t));
+    p += n;
   };
-  for (qsizetype i = 0; i < rientro; ++i) *p++ = QLatin1Char('\t');
+  for (qsizetype i = 0; i < rientro; ++i) *p++ = u'\t';
   switch (Tp_El) {
     case Tag_Apertura:
-      *p++ = QLatin1Char('<');
+      *p++ = u'<';
       copia(nome);
-      *p++ = QLatin1Char('>');
+      *p++ = u'>';
       break;
     case Tag_Valore:
-      *p++ = QLatin1Char('<');
+      *p++ = u'<';
       copia(nome);
-      *p++ = QLatin1Char('>');
+      *p++ = u'>';
       copia(Val_El);
-      latino(QLatin1String("</"));
+      *p++ = u'<';
+      *p++ = u'/';
       copia(nome);
-      *p++ = QLatin1Char('>');
+      *p++ = u'>';
       break;
     case Tag_Chiusura:
-      latino(QLatin1String("</"));
+      *p++ = u'<';
+      *p++ = u'/';
       copia(nome);
-      *p++ = QLatin1Char('>');
+      *p++ = u'>';
       break;
     case Tag_Elimina:
     case Tag_Tipo:
     case Tag_Composizione:
     case Tag_Giorno:
     case Tag_Causale:
-      *p++ = QLatin1Char('<');
+      *p++ = u'<';
       copia(nome);
-      *p++ = QLatin1Char(' ');
+      *p++ = u' ';
       latino(chiave);
-      latino(QLatin1String("=\""));
+      *p++ = u'=';
+      *p++ = u'"';
       copia(valore);
-      latino(QLatin1String("\">"));
+      *p++ = u'"';
+      *p++ = u'>';
       break;
     default: break;
   }
   latino(fine);
-  Q_ASSERT(p == testo.constData() + testo.size());
+  Q_ASSERT(p == reinterpret_cast<const char16_t*>(testo.constData()) + testo.size());
 }
 
 }  // namespace returns::monthly

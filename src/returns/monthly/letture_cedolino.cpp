@@ -51,10 +51,31 @@ const Gruppi_Del_Mese<Liquidazione_Del_Mese>* liquidazioniDellaCorsa(platform::A
       });
 }
 
+// The pension-fund codes of the settings; a blank place matches no withholding. Worked out when a
+// row first needs them: most rows' codes have their own place in `Pro`.
+class Codici_Espero {
+ public:
+  explicit Codici_Espero(const Stato_Letture& stato) : stato_(stato) {}
+  int operator[](std::size_t i) const {
+    if (!fatti_) {
+      for (std::size_t k = 0; k < codici_.size(); ++k)
+        if (!stato_.Codici_Ritenute_Espero[k].trimmed().isEmpty())
+          codici_[k] = codice(stato_.Codici_Ritenute_Espero[k]);
+      fatti_ = true;
+    }
+    return codici_[i];
+  }
+
+ private:
+  const Stato_Letture& stato_;
+  mutable std::array<int, 3> codici_{-1, -1, -1};
+  mutable bool fatti_ = false;
+};
+
 // The sums of one withholding row into `Pro`; `r` gives the row's columns by name (the row's own
 // recordset, or its row of the run's index).
 template <class Riga>
-void sommaRitenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga, const std::array<int, 3>& espero,
+void sommaRitenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga, const Codici_Espero& espero,
                    const Riga& r, Importi_Riga& Pro, QString& Cod_Liq) {
   const QString id = platform::text::valueToText(r.value("fs_rtir_rit_id"));
   const int c = codice(id);
@@ -264,11 +285,7 @@ int Indice_Ritenuta(int c) {
 void Leggi_Ritenute(platform::Ambiente& ambiente, const Stato_Letture& stato, const Riga_Cedolino& riga,
                     Importi_Riga& Pro, QString& Cod_Liq) {
   Cod_Liq.clear();
-  // The pension-fund codes; a blank place matches no withholding.
-  std::array<int, 3> espero{-1, -1, -1};
-  for (std::size_t i = 0; i < 3; ++i)
-    if (!stato.Codici_Ritenute_Espero[i].trimmed().isEmpty())
-      espero[i] = codice(stato.Codici_Ritenute_Espero[i]);
+  const Codici_Espero espero(stato);
   if (const std::vector<Ritenuta_Del_Mese>* righe = Ritenute_Della_Corsa(ambiente, riga)) {
     for (const Ritenuta_Del_Mese& r : *righe) {
       try {

@@ -13,6 +13,7 @@
 #include "shell/messaggi.h"
 
 #include <cmath>
+#include <optional>
 
 namespace returns::monthly {
 
@@ -43,6 +44,36 @@ double perTotale(const QString& testo) {
   const QString netto = testo.trimmed();
   if (netto.isEmpty()) throw Errore(platform::codici::TipoNonCorrispondente);
   return platform::text::parseNumber(netto).value_or(0);
+}
+
+// The number the text of `valore` (Testo_Valore) gives back when read, without writing and reading
+// the text where the two plainly agree: an integer, or a whole amount of up to 15 digits, whose text
+// is its digits. Nothing for any other value: its text is read.
+std::optional<double> numeroDiretto(const QVariant& valore) {
+  if (!valore.isValid() || valore.isNull()) return std::nullopt;
+  constexpr qlonglong kEsatti = qlonglong(1) << 53;
+  switch (valore.typeId()) {
+    case QMetaType::Int: return double(*static_cast<const int*>(valore.constData()));
+    case QMetaType::LongLong: {
+      const qlonglong n = *static_cast<const qlonglong*>(valore.constData());
+      if (n > -kEsatti && n < kEsatti) return double(n);
+      return std::nullopt;
+    }
+    case QMetaType::Double: {
+      const double d = *static_cast<const double*>(valore.constData());
+      // Zero is written "0" whatever its sign, and read back as 0.
+      if (d == 0) return 0.0;
+      if (std::fabs(d) < 1e15 && d == std::trunc(d)) return d;
+      return std::nullopt;
+    }
+    default: return std::nullopt;
+  }
+}
+
+// perTotale of the text of `valore`, `testo`.
+double perTotale(const QString& testo, const QVariant& valore) {
+  if (const std::optional<double> n = numeroDiretto(valore)) return *n;
+  return perTotale(testo);
 }
 
 // The sum of two database values; Null when either is Null.
@@ -87,6 +118,8 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
     int kind = tipo::Testo_Sinistra;
     int totale = 0;
     QString valore;
+    // The value a total adds, when its text need not be read (see numeroDiretto).
+    std::optional<double> diretto;
     try {
       switch (codice) {
         case 0:
@@ -107,16 +140,19 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
         case 7:
           kind = tipo::Testo_Destra;
           valore = Testo_Valore(inps.Giorni);
+          diretto = numeroDiretto(inps.Giorni);
           totale = Colonna_DM10::Giorni_Inps;
           break;
         case 8:
           kind = tipo::Testo_Destra;
           valore = Testo_Valore(inps.Settimane);
+          diretto = numeroDiretto(inps.Settimane);
           totale = Colonna_DM10::Settimane_Inps;
           break;
         case 9:
           kind = tipo::Testo_Destra;
           valore = Testo_Valore(inps.Ore);
+          diretto = numeroDiretto(inps.Ore);
           totale = Colonna_DM10::Ore_Inps;
           break;
         case 12: Leggi_Si_No(Testo_Valore(inps.Chiuso_Rap), valore); break;
@@ -130,11 +166,14 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
     output::Aggiungi_Cella(ambiente, Riga, valore, kind,
                            scelte.Lunghezze_Area_1[static_cast<std::size_t>(codice)]);
     Riga += scelte.Br;
-    if (codice == 3) valore = QStringLiteral("1");
+    if (codice == 3) {
+      valore = QStringLiteral("1");
+      diretto = 1.0;
+    }
     // A Null value is a blank column that adds nothing.
     if (totale == 0 || valore.isEmpty()) continue;
     try {
-      const double n = Valore_Numerico(valore);
+      const double n = diretto ? *diretto : Valore_Numerico(valore);
       cella(*stato.Totali, stato.TpSer, totale) += n;
       if (emens(scelte) && stato.TpSer != 2 && stato.TpSer != 3 && stato.Emens) {
         auto& orario = stato.Emens->Orario_Emens;
@@ -225,11 +264,14 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
     int kind = tipo::Testo_Sinistra;
     int totale = 0;
     QString valore;
+    // The value of a total, whose text it is.
+    QVariant numero;
     try {
       switch (codice) {
         case 0:
           kind = tipo::Numero;
-          valore = Testo_Valore(r->Imponibile);
+          numero = r->Imponibile;
+          valore = Testo_Valore(numero);
           totale = Colonna_DM10::Retribuzione;
           break;
         case 3:
@@ -240,18 +282,20 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
           break;
         case 4:
           kind = tipo::Numero;
-          valore = Testo_Valore(somma(r->Rit_Dat, r->Rit_Dip));
+          numero = somma(r->Rit_Dat, r->Rit_Dip);
+          valore = Testo_Valore(numero);
           totale = Colonna_DM10::Contributi;
           break;
         case 6:
           kind = tipo::Numero;
-          valore = Testo_Valore(somma(r->Con_Dat, r->Con_Dip));
+          numero = somma(r->Con_Dat, r->Con_Dip);
+          valore = Testo_Valore(numero);
           totale = Colonna_DM10::Conguagli;
           break;
         case 7: valore = Testo_Valore(r->Anno_Rif); break;
         default: break;
       }
-      if (totale != 0) cella(*stato.Totali, stato.TpSer, totale) += perTotale(valore);
+      if (totale != 0) cella(*stato.Totali, stato.TpSer, totale) += perTotale(valore, numero);
     } catch (const Errore& e) {
       erroreCampoCedolino(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
     }
@@ -268,7 +312,7 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
             if (mesi.size() < 12) mesi = mesi.leftJustified(12, QLatin1Char('0'));
             mesi[mese - 1] = QLatin1Char('1');
           }
-          v.Imponibili_Emens[k] += perTotale(valore);
+          v.Imponibili_Emens[k] += perTotale(valore, numero);
         } else if (totale == Colonna_DM10::Contributi) {
           v.Contributi_Emens[k] += numeroCedolino(r->Rit_Dat) + numeroCedolino(r->Con_Dat);
         } else if (totale == Colonna_DM10::Conguagli) {

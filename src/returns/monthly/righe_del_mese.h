@@ -61,7 +61,8 @@ class Gruppi_Del_Mese {
   // can say which rows the database's comparison takes.
   const std::vector<Riga>* gruppo(const QString& chiave) const {
     if (const auto trovato = gruppi_.constFind(chiave); trovato != gruppi_.constEnd())
-      return conteggi_[trovato->variante] == 1 ? &trovato->righe : nullptr;
+      return soloMaiuscole_ || conteggi_[trovato->variante] == 1 ? &trovato->righe : nullptr;
+    if (soloMaiuscole_) return !maiuscola(chiave) && gruppi_.contains(piega(chiave)) ? nullptr : &nessuna();
     return varianti_.contains(piega(chiave)) ? nullptr : &nessuna();
   }
 
@@ -75,8 +76,7 @@ class Gruppi_Del_Mese {
   // Room for `righe` rows of as many keys: a month's read knows its rows before it groups them.
   void riserva(qsizetype righe) {
     gruppi_.reserve(righe);
-    varianti_.reserve(righe);
-    conteggi_.reserve(std::size_t(righe));
+    riservate_ = righe;
   }
 
   // The text of a key of several values, separated by a character no code holds.
@@ -92,7 +92,15 @@ class Gruppi_Del_Mese {
   }
 
  private:
-  static QString piega(const QString& chiave) { return Piega_Ascii(chiave); }
+  // The spellings of a key in any letter case are counted by the key in capitals: the same keys
+  // fall together as folded to small letters, and most codes are written in capitals already.
+  static QString piega(const QString& chiave) { return platform::text::upperAscii(chiave); }
+  static bool maiuscola(const QString& chiave) {
+    const char16_t* c = reinterpret_cast<const char16_t*>(chiave.constData());
+    for (const char16_t* const fine = c + chiave.size(); c != fine; ++c)
+      if (*c >= u'a' && *c <= u'z') return false;
+    return true;
+  }
   static const std::vector<Riga>& nessuna() {
     static const std::vector<Riga> vuote;
     return vuote;
@@ -103,6 +111,20 @@ class Gruppi_Del_Mese {
     std::size_t variante = 0;  // its place in conteggi_
   };
   Gruppo& voce(const QString& chiave) {
+    // While every key is written in capitals, no two of them are one key in another case: each is
+    // its only spelling, and none is counted. The first key with a small letter counts them all.
+    if (soloMaiuscole_) {
+      if (maiuscola(chiave)) return gruppi_[chiave];
+      soloMaiuscole_ = false;
+      varianti_.reserve(std::max(riservate_, gruppi_.size()));
+      conteggi_.reserve(std::size_t(std::max(riservate_, gruppi_.size())));
+      for (auto it = gruppi_.begin(); it != gruppi_.end(); ++it)
+        if (!it->righe.empty()) {
+          it->variante = conteggi_.size();
+          varianti_.insert(it.key(), int(conteggi_.size()));
+          conteggi_.push_back(1);
+        }
+    }
     Gruppo& g = gruppi_[chiave];
     if (g.righe.empty()) {
       // The spellings of the key in any letter case are counted once, where the group can find
@@ -140,6 +162,9 @@ class Gruppi_Del_Mese {
   // By the key folded, its place in conteggi_: how many spellings of it the month has.
   QHash<QString, int> varianti_;
   std::vector<int> conteggi_;
+  // No key with a small letter added yet: varianti_ and conteggi_ are still empty.
+  bool soloMaiuscole_ = true;
+  qsizetype riservate_ = 0;
   Ultimo ultimo_;
 };
 

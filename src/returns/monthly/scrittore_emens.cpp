@@ -42,8 +42,8 @@ QString numeroEmens(double valore) {
 void Righe_Xml::Aggiungi(int Tp_Tb, const QString& codice, int tipo, int livello, const QString& valore) {
   // A declaration's lines grow one text, written as it stands: no line of its own to keep.
   if (testo_.isEmpty()) testo_.reserve(4096);
-  Accoda_Riga_Emens(vocabolario_, Tp_Tb, codice, tipo, livello, valore, testo_, composizione_,
-                    QLatin1StringView("\r\n"));
+  static constexpr QLatin1StringView kFine("\r\n", 2);
+  Accoda_Riga_Emens(vocabolario_, Tp_Tb, codice, tipo, livello, valore, testo_, composizione_, kFine);
 }
 
 QStringList Righe_Xml::righe() const {

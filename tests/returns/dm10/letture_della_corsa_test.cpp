@@ -311,6 +311,44 @@ TEST(GruppiDelMese, IlGruppoDeiValoriEQuelloDellaLoroChiave) {
   }
 }
 
+// A month whose keys are all in capitals, and one where a key in small letters comes after them:
+// a key asked in another case than the month's spelling, or spelled two ways in the month, is left to
+// the row's own query; a key the month lacks in every case has no rows.
+TEST(GruppiDelMese, ChiaviInMaiuscoloEPoiInMinuscolo) {
+  using Gruppi = Gruppi_Del_Mese<int>;
+  struct Caso {
+    const char* cercata;
+    std::optional<std::vector<int>> soloMaiuscole;  // nothing: only the row's own query can answer
+    std::optional<std::vector<int>> conMinuscola;
+  };
+  Gruppi maiuscole;
+  Gruppi miste;
+  for (Gruppi* g : {&maiuscole, &miste}) {
+    g->aggiungi(QStringLiteral("A1"), 1);
+    g->aggiungi(QStringLiteral("B2"), 2);
+    g->aggiungiDi({QStringLiteral("C3")}, 3);
+  }
+  miste.aggiungi(QStringLiteral("a1"), 4);
+  miste.aggiungiDi({QStringLiteral("d4")}, 5);
+  for (const Caso& c :
+       {Caso{"A1", std::vector<int>{1}, std::nullopt}, Caso{"a1", std::nullopt, std::nullopt},
+        Caso{"B2", std::vector<int>{2}, std::vector<int>{2}}, Caso{"b2", std::nullopt, std::nullopt},
+        Caso{"C3", std::vector<int>{3}, std::vector<int>{3}},
+        Caso{"d4", std::vector<int>{}, std::vector<int>{5}}, Caso{"D4", std::vector<int>{}, std::nullopt},
+        Caso{"e5", std::vector<int>{}, std::vector<int>{}}}) {
+    SCOPED_TRACE(c.cercata);
+    const QString cercata = QString::fromLatin1(c.cercata);
+    for (const auto& [g, atteso] :
+         {std::pair{&maiuscole, c.soloMaiuscole}, std::pair{&miste, c.conMinuscola}}) {
+      const std::vector<int>* righe = g->gruppo(cercata);
+      ASSERT_EQ(righe != nullptr, atteso.has_value());
+      if (righe) {
+        EXPECT_EQ(*righe, *atteso);
+      }
+    }
+  }
+}
+
 // Rows added by the values of their key land where the key those values make puts them: whatever
 // the kinds of the values (a number and the text of its digits, a fraction, a Null), a key met again
 // after others, a key in another case, and in a copy grown apart from the groups it was made from.
