@@ -8,6 +8,7 @@
 #include "payroll/letture_stipendi.h"
 #include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
@@ -68,11 +69,11 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
   Dettagli_Dipendente& dettagli = (*cs.Dettagli_Corsa)[2];
   if (dettagli.corsa != memo.corsa() || dettagli.dipendente != id) {
     dettagli = {};
-  const output::Righe_Per_Chiave* tutte =
-      Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rst_per"), QStringLiteral("fs_rtpe_anno"))
-          ? memo.righe(cs.ambiente.connessione(), kPeriodiDipendentiAnno, {cs.Anno_Sel, cs.Anno_Sel})
-          : memo.righe(cs.ambiente.connessione(), kPeriodiSoloAnno, {cs.Anno_Sel});
-  if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
+    const output::Righe_Per_Chiave* tutte =
+        Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rst_per"), QStringLiteral("fs_rtpe_anno"))
+            ? memo.righe(cs.ambiente.connessione(), kPeriodiDipendentiAnno, {cs.Anno_Sel, cs.Anno_Sel})
+            : memo.righe(cs.ambiente.connessione(), kPeriodiSoloAnno, {cs.Anno_Sel});
+    if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
     dettagli.righe = tutte->righe(id);
     // The key columns found once for the employee's rows; one the rows do not have is asked by
     // name, for its error.
@@ -180,8 +181,13 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
         QStringLiteral("fs_rtpe_cat"),    QStringLiteral("fs_rtpe_ass_id"), QStringLiteral("fs_rtpe_nota"),
         QStringLiteral("fs_rtpe_liv_id"), QStringLiteral("fs_rtpe_sc_id")};
     std::array<int, 8> posti{};
-    for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = Serv.fieldIndex(nomi[k]);
-    const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) { return Serv.valueAt(posti[k], nome); };
+    // Inside a run the places are found once for the rows of its read.
+    auto* posizioni = output::memo_letture(ambiente).dellaCorsa<platform::db::Posizioni_Campi>();
+    for (std::size_t k = 0; k < nomi.size(); ++k)
+      posti[k] = posizioni != nullptr ? posizioni->posizione(Serv, nomi[k]) : Serv.fieldIndex(nomi[k]);
+    const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) {
+      return Serv.valueAt(posti[k], nome);
+    };
     const auto testo = [&campo](std::size_t k, const QString& nome) {
       return platform::text::valueToText(campo(k, nome));
     };
@@ -190,11 +196,11 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
       if (n < filtrati.size() && filtrati[n]) {
         escluso = false;
       } else {
-      try {
-        escluso = Periodo_Escluso(Chiave_Della_Riga_Periodo(Serv), riepilogo);
-      } catch (const platform::Errore& e) {
-        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("filtra_Serv_Retrib"), e);
-      }
+        try {
+          escluso = Periodo_Escluso(Chiave_Della_Riga_Periodo(Serv), riepilogo);
+        } catch (const platform::Errore& e) {
+          shell::Mostra_Errore_Sub(ambiente, QStringLiteral("filtra_Serv_Retrib"), e);
+        }
       }
       if (escluso) continue;
 
