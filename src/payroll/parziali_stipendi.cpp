@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -71,6 +72,15 @@ struct Celle_Della_Corsa {
   QHash<std::pair<quint64, int>, Importo> importi;
   QHash<std::pair<quint64, int>, Importo> arretrati;
   QHash<std::pair<QString, int>, QString> voci;
+  // The amounts met last, in a slot given by their bits and width: the rows of a run repeat a few
+  // amounts over and over, found there before the look-up.
+  struct Recente {
+    bool usato = false;
+    quint64 bits = 0;
+    int larghezza = 0;
+    Importo importo;
+  };
+  std::array<Recente, 64> recenti;
 };
 
 bool importoDaTenere(double valore) {
@@ -411,14 +421,19 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     const double d = v.toDouble();
     if (!importoDaTenere(d)) return false;
     const std::pair chiave{std::bit_cast<quint64>(d), larghezza(codice)};
-    auto trovato = celle->importi.constFind(chiave);
-    if (trovato == celle->importi.constEnd()) {
-      const QString testo = QString::number(d, 'f', 2);
-      trovato = celle->importi.insert(
-          chiave, {output::FormattaStringa(ambiente, testo, 2, chiave.second), output::Valore_Numero(testo)});
+    const quint64 misto = (chiave.first ^ quint64(chiave.second)) * 0x9E3779B97F4A7C15ULL;
+    Celle_Della_Corsa::Recente& recente = celle->recenti[std::size_t(misto >> 58)];
+    if (!recente.usato || recente.bits != chiave.first || recente.larghezza != chiave.second) {
+      auto trovato = celle->importi.constFind(chiave);
+      if (trovato == celle->importi.constEnd()) {
+        const QString testo = QString::number(d, 'f', 2);
+        trovato = celle->importi.insert(chiave, {output::FormattaStringa(ambiente, testo, 2, chiave.second),
+                                                 output::Valore_Numero(testo)});
+      }
+      recente = {true, chiave.first, chiave.second, *trovato};
     }
-    cella = trovato->cella;
-    cs.Totali_Parziali[std::size_t(codice)] += trovato->valore;
+    cella = recente.importo.cella;
+    cs.Totali_Parziali[std::size_t(codice)] += recente.importo.valore;
     return true;
   };
 
