@@ -13,6 +13,8 @@
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 
+#include <QHash>
+
 #include <array>
 #include <optional>
 
@@ -32,6 +34,43 @@ void leggiCodice(platform::Ambiente& ambiente, const QString& tabella, const QSt
     testo = Leggi_Codice_Corsa(ambiente, tabella, chiave, codice, colonna).testo(0);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+  }
+}
+
+// The descriptions of the absences and levels found in a run, by code: asked again on every period
+// row. Only what was found is kept; a code not found is asked each time, so its message still comes.
+struct Descrizioni_Periodi {
+  QHash<QString, QString> assenze;
+  QHash<QString, QString> livelli;
+};
+
+// As Leggi_Id_Assenza (Tp 0) or Leggi_Id_Livello, from `note` when the run has found the code already.
+void descrizioneDellaCorsa(platform::Ambiente& ambiente, QHash<QString, QString>* note, bool assenza,
+                           const QString& codice, QString& testo) {
+  if (note == nullptr) {
+    if (assenza)
+      Leggi_Id_Assenza(ambiente, codice, 0, testo);
+    else
+      Leggi_Id_Livello(ambiente, codice, testo);
+    return;
+  }
+  if (const auto nota = note->constFind(codice); nota != note->constEnd()) {
+    testo = *nota;
+    return;
+  }
+  static const QStringList descrizioneAssenza{QStringLiteral("fs_ass_des")};
+  static const QStringList descrizioneLivello{QStringLiteral("fs_liv_desc")};
+  try {
+    testo = assenza ? Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_sti_ass"), QStringLiteral("fs_ass_id"),
+                                         codice, descrizioneAssenza)
+                          .testo(0)
+                    : Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_cod_liv"),
+                                         QStringLiteral("fs_liv_id"), codice, descrizioneLivello)
+                          .testo(0);
+    note->insert(codice, testo);
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(
+        ambiente, assenza ? QStringLiteral("Leggi_Id_Assenza") : QStringLiteral("Leggi_Id_Livello"), e);
   }
 }
 
@@ -174,6 +213,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   }
 
   if (Serv.isOpen()) {
+    auto* descrizioni = output::memo_letture(ambiente).dellaCorsa<Descrizioni_Periodi>();
     // The positions of the columns the section prints, found once; one the rows do not have is
     // asked by name, for its error.
     static const std::array<QString, 8> nomi{
@@ -235,13 +275,16 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
             case 3: {
               const QVariant assenza = campo(4, QStringLiteral("fs_rtpe_ass_id"));
               if (!assenza.isNull())
-                Leggi_Id_Assenza(ambiente, platform::text::valueToText(assenza), 0, valore);
+                descrizioneDellaCorsa(ambiente, descrizioni != nullptr ? &descrizioni->assenze : nullptr,
+                                      true, platform::text::valueToText(assenza), valore);
               break;
             }
             case 4: valore = testo(5, QStringLiteral("fs_rtpe_nota")); break;
             case 5: {
               const QVariant livello = campo(6, QStringLiteral("fs_rtpe_liv_id"));
-              if (!livello.isNull()) Leggi_Id_Livello(ambiente, platform::text::valueToText(livello), valore);
+              if (!livello.isNull())
+                descrizioneDellaCorsa(ambiente, descrizioni != nullptr ? &descrizioni->livelli : nullptr,
+                                      false, platform::text::valueToText(livello), valore);
               break;
             }
             case 6: valore = testo(7, QStringLiteral("fs_rtpe_sc_id")); break;
