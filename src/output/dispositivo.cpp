@@ -940,8 +940,10 @@ bool Adatta_Carattere_Stampante(platform::Ambiente& env, int Larghezza, const QS
 }
 
 int Larghezza_Riga(int Colonna, const QString& Riga) {
+  // Asked of every line a run writes: its characters read in place.
   qsizetype fine = Riga.size();
-  while (fine > 0 && Riga.at(fine - 1) == QLatin1Char(' ')) --fine;
+  const auto* c = reinterpret_cast<const char16_t*>(Riga.constData());
+  while (fine > 0 && c[fine - 1] == u' ') --fine;
   return fine == 0 ? 0 : std::max(Colonna, 1) - 1 + int(fine);
 }
 
