@@ -81,6 +81,22 @@ struct Celle_Della_Corsa {
     Importo importo;
   };
   std::array<Recente, 64> recenti;
+  std::array<Recente, 64> recentiArretrati;
+
+  // The entry of `chiave` in `tabella`, made by `fai` the first time, found first among `recenti`.
+  template <class Fai>
+  static const Importo& trova(std::array<Recente, 64>& recenti,
+                              QHash<std::pair<quint64, int>, Importo>& tabella,
+                              const std::pair<quint64, int>& chiave, const Fai& fai) {
+    const quint64 misto = (chiave.first ^ quint64(chiave.second)) * 0x9E3779B97F4A7C15ULL;
+    Recente& recente = recenti[std::size_t(misto >> 58)];
+    if (!recente.usato || recente.bits != chiave.first || recente.larghezza != chiave.second) {
+      auto trovato = tabella.constFind(chiave);
+      if (trovato == tabella.constEnd()) trovato = tabella.insert(chiave, fai());
+      recente = {true, chiave.first, chiave.second, *trovato};
+    }
+    return recente.importo;
+  }
 };
 
 bool importoDaTenere(double valore) {
@@ -421,19 +437,14 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     const double d = v.toDouble();
     if (!importoDaTenere(d)) return false;
     const std::pair chiave{std::bit_cast<quint64>(d), larghezza(codice)};
-    const quint64 misto = (chiave.first ^ quint64(chiave.second)) * 0x9E3779B97F4A7C15ULL;
-    Celle_Della_Corsa::Recente& recente = celle->recenti[std::size_t(misto >> 58)];
-    if (!recente.usato || recente.bits != chiave.first || recente.larghezza != chiave.second) {
-      auto trovato = celle->importi.constFind(chiave);
-      if (trovato == celle->importi.constEnd()) {
-        const QString testo = QString::number(d, 'f', 2);
-        trovato = celle->importi.insert(chiave, {output::FormattaStringa(ambiente, testo, 2, chiave.second),
-                                                 output::Valore_Numero(testo)});
-      }
-      recente = {true, chiave.first, chiave.second, *trovato};
-    }
-    cella = recente.importo.cella;
-    cs.Totali_Parziali[std::size_t(codice)] += recente.importo.valore;
+    const Celle_Della_Corsa::Importo& trovato =
+        Celle_Della_Corsa::trova(celle->recenti, celle->importi, chiave, [&] {
+          const QString testo = QString::number(d, 'f', 2);
+          return Celle_Della_Corsa::Importo{output::FormattaStringa(ambiente, testo, 2, chiave.second),
+                                            output::Valore_Numero(testo)};
+        });
+    cella = trovato.cella;
+    cs.Totali_Parziali[std::size_t(codice)] += trovato.valore;
     return true;
   };
 
@@ -557,14 +568,14 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
              {std::tuple{Tot_Arr, 1, 15}, std::tuple{Tot_Rid, 3, 16}}) {
           if (celle != nullptr && importoDaTenere(importo)) {
             const std::pair chiave{std::bit_cast<quint64>(importo), larghezza(larghezzaCodice)};
-            auto trovato = celle->arretrati.constFind(chiave);
-            if (trovato == celle->arretrati.constEnd())
-              trovato = celle->arretrati.insert(
-                  chiave,
-                  {output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2, chiave.second),
-                   importo != 0.0 ? shell::Arrotonda_Due_Decimali(importo) : 0.0});
-            Riga += trovato->cella;
-            if (importo != 0.0) cs.Totali_Parziali[std::size_t(posto)] += trovato->valore;
+            const Celle_Della_Corsa::Importo& trovato =
+                Celle_Della_Corsa::trova(celle->recentiArretrati, celle->arretrati, chiave, [&] {
+                  return Celle_Della_Corsa::Importo{
+                      output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2, chiave.second),
+                      importo != 0.0 ? shell::Arrotonda_Due_Decimali(importo) : 0.0};
+                });
+            Riga += trovato.cella;
+            if (importo != 0.0) cs.Totali_Parziali[std::size_t(posto)] += trovato.valore;
             Riga += cs.Br;
             continue;
           }
