@@ -373,27 +373,40 @@ int apriVideo(platform::Ambiente& env) {
   return 0;
 }
 
-// One record at the end of the preview file, whole, with one system call where the system gives
-// the file's descriptor: the file is unbuffered, and every read or rewrite of it seeks first, so
-// the position QFile keeps of its own is never used. False when the record could not be written
-// whole (a full disk, a file closed).
-bool scriviRecord(QFile& file, QByteArrayView record) {
+// Records at the end of the preview file, with one system call where the system gives the file's
+// descriptor: the file is unbuffered, and every read or rewrite of it seeks first, so the position
+// QFile keeps of its own is never used. Gives how many bytes went in: all of them unless the disk
+// took no more (a full disk, a file closed).
+qsizetype scriviDati(QFile& file, QByteArrayView dati) {
 #if defined(Q_OS_UNIX)
   const int descrittore = file.handle();
-  if (descrittore < 0) return false;
-  const char* dati = record.data();
-  qsizetype resto = record.size();
+  if (descrittore < 0) return 0;
+  const char* p = dati.data();
+  qsizetype resto = dati.size();
   while (resto > 0) {
-    const ssize_t scritti = ::write(descrittore, dati, std::size_t(resto));
+    const ssize_t scritti = ::write(descrittore, p, std::size_t(resto));
     if (scritti < 0 && errno == EINTR) continue;
-    if (scritti <= 0) return false;
-    dati += scritti;
+    if (scritti <= 0) break;
+    p += scritti;
     resto -= scritti;
   }
-  return true;
+  return dati.size() - resto;
 #else
-  return file.write(record.data(), record.size()) == record.size();
+  return std::max<qint64>(file.write(dati.data(), dati.size()), 0);
 #endif
+}
+
+// A record, or records, written whole.
+bool scriviRecord(QFile& file, QByteArrayView record) {
+  return scriviDati(file, record) == record.size();
+}
+
+// Whether the preview of a long run may still open among the next `quanti` records: it opens when
+// its first page is complete, so those are written one at a time up to that point.
+bool anteprimaTraRecord(platform::Ambiente& env, qint64 quanti) {
+  const Stato_Dispositivo& s = dispositivo(env);
+  return !anteprima(env).provata && s.Record_Video < Righe_Pagina_Video &&
+         s.Record_Video + quanti >= Righe_Pagina_Video;
 }
 
 // The records written so far take the new length, each filled with blanks.
@@ -706,6 +719,35 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore,
   Scrive_Riga_Dispositivo(env, colonna, Separatore, Riga);
 }
 
+void Scrive_Righe_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QStringList& Righe) {
+  Stato_Dispositivo& s = dispositivo(env);
+  if (Righe.isEmpty()) return;
+  if (s.Tipo_Dispositivo != Dispositivo_Video || !s.File_Video || Righe.size() == 1 ||
+      anteprimaTraRecord(env, Righe.size())) {
+    for (const QString& riga : Righe) Scrive_Riga_Dispositivo(env, Separatore, riga);
+    return;
+  }
+  int larghezza = 0;
+  for (const QString& riga : Righe) larghezza = std::max(larghezza, Larghezza_Riga(1, riga));
+  if (larghezza > s.Lunghezza_Record) allargaVideo(env, larghezza);
+  const qsizetype byteRecord = qsizetype(s.Lunghezza_Record) * Byte_Carattere_Video;
+  QByteArray& record = s.Record_In_Scrittura;
+  QByteArray records;
+  records.reserve(byteRecord * Righe.size());
+  for (const QString& riga : Righe) {
+    Codifica_Record_Video(record, riga, s.Lunghezza_Record);
+    records.append(record);
+  }
+  // The records the disk took whole count as written, as when they go one at a time.
+  const qsizetype interi = scriviDati(*s.File_Video, records) / byteRecord;
+  s.Record_Video += interi;
+  s.Ultima_Riga = Righe.at(std::min(interi, Righe.size() - 1));
+  if (FrmVideo* video = anteprima(env).finestra(); video != nullptr && interi > 0)
+    video->Accoda_Record(QByteArrayView(records).first(interi * byteRecord));
+  if (interi < Righe.size())
+    throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
+}
+
 void Colonne_Dispositivo(platform::Ambiente& env, const QList<Tipo_Colonna>& Tipi) {
   dispositivo(env).Tipi_Colonne = Tipi;
 }
@@ -722,8 +764,8 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
     case Dispositivo_Video: {
       const qint64 vuote = (Righe_Pagina_Video - s.Record_Video % Righe_Pagina_Video) % Righe_Pagina_Video;
       if (vuote == 0) break;
-      if (!s.File_Video || anteprima(env).finestra() == nullptr) {
-        // Before the preview shows the run (it may open at a page's end): record by record.
+      if (!s.File_Video || anteprimaTraRecord(env, vuote)) {
+        // Where the preview of the run may open at the page's end: record by record.
         int colonna = 1;
         for (qint64 i = 0; i < vuote; ++i) Scrive_Riga_Dispositivo(env, colonna, QString(), QString());
         break;
@@ -738,7 +780,7 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
       if (!scriviRecord(*s.File_Video, pagina))
         throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
       s.Record_Video += vuote;
-      anteprima(env).finestra()->Accoda_Record(pagina);
+      if (FrmVideo* video = anteprima(env).finestra()) video->Accoda_Record(pagina);
       break;
     }
     default: break;
@@ -898,8 +940,10 @@ bool Adatta_Carattere_Stampante(platform::Ambiente& env, int Larghezza, const QS
 }
 
 int Larghezza_Riga(int Colonna, const QString& Riga) {
+  // Asked of every line a run writes: its characters read in place.
   qsizetype fine = Riga.size();
-  while (fine > 0 && Riga.at(fine - 1) == QLatin1Char(' ')) --fine;
+  const auto* c = reinterpret_cast<const char16_t*>(Riga.constData());
+  while (fine > 0 && c[fine - 1] == u' ') --fine;
   return fine == 0 ? 0 : std::max(Colonna, 1) - 1 + int(fine);
 }
 

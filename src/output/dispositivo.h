@@ -184,6 +184,10 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QString& Separatore,
                              const QString& Riga);
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga);
+// The lines one after the other, as Scrive_Riga_Dispositivo writes each; on the preview, where its
+// window of a long run cannot open among them, their records go to the file with one system call
+// (a page's heading), all of them in the file when it returns.
+void Scrive_Righe_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QStringList& Righe);
 
 // The kinds of the columns of the running print's workbook, in column order, as the print knows
 // its fields (a TAB file print; nothing on the other devices). Each run gives its own: the next

@@ -51,18 +51,22 @@ int Inizia_Pagina(platform::Ambiente& ambiente, const Righe_Intestazione& righe,
   } else {
     Primst = 1;
   }
-  for (int i = 0; i < d.Margini[0]; ++i) Scrive_Riga_Dispositivo(ambiente, Br, QString());
+  // The heading's lines go together: on the preview they reach its file at once.
+  QStringList intestazione;
+  intestazione.reserve(std::max(d.Margini[0], 0) + 9);
+  for (int i = 0; i < d.Margini[0]; ++i) intestazione.append(QString());
   int scritte = 0;
   for (std::size_t i = 1; i <= 7; ++i) {
     if (righe[i].isEmpty()) continue;
-    Scrive_Riga_Dispositivo(ambiente, Br, righe[i]);
+    intestazione.append(righe[i]);
     ++scritte;
   }
   if (conRiga8) {
-    Scrive_Riga_Dispositivo(ambiente, Br, righe[8]);
+    intestazione.append(righe[8]);
     ++scritte;
   }
-  Scrive_Riga_Dispositivo(ambiente, Br, righe[5]);
+  intestazione.append(righe[5]);
+  Scrive_Righe_Dispositivo(ambiente, Br, intestazione);
   return d.Righe_Pagina - scritte - d.Margini[0] - d.Margini[1] - 4;
 }
 

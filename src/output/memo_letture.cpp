@@ -65,8 +65,21 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   const int primoCampo = chiavi_ + segni_;
   // The entry of the last key: the rows of one owner come together, so it is found once for them.
   Voce* ultimaVoce = nullptr;
+  // An owner named by one text field, as most are: his key is that text, compared where the read
+  // keeps it and copied only for a new owner.
+  const bool testoSolo = chiavi_ == 1 && !piega_;
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
-    const QString chiave = chiaveDellaRiga(riga);
+    const QVariant& primo = tutte_.valueAt(0);
+    const bool testo = testoSolo && primo.typeId() == QMetaType::QString && !primo.isNull();
+    if (testo && riga > 0 && *static_cast<const QString*>(primo.constData()) == ultima) {
+      Voce& voce = *ultimaVoce;
+      if (tutte_.valueAt(primoCampo).isNull()) continue;
+      voce.righe.append(riga);
+      for (int segno = 0; segno < segni_; ++segno)
+        if (tutte_.valueAt(chiavi_ + segno).toInt() != 0) voce.segnate[std::size_t(segno)].append(riga);
+      continue;
+    }
+    const QString chiave = testo ? *static_cast<const QString*>(primo.constData()) : chiaveDellaRiga(riga);
     const bool nuova = riga == 0 || chiave != ultima;
     if (nuova) {
       ultima = chiave;
@@ -315,8 +328,8 @@ bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella
 }
 
 std::optional<Lettura_Codice> Dalla_Lettura_Di_Tutti(platform::Ambiente& ambiente, const QString& tabella,
-                                                    const char* colonna, const QString& tutti,
-                                                    const QString& codice, const QStringList& colonne) {
+                                                     const char* colonna, const QString& tutti,
+                                                     const QString& codice, const QStringList& colonne) {
   Memo_Letture& memo = memo_letture(ambiente);
   if (!memo.attivo() || !Codici_Senza_Maiuscole(ambiente, tabella, colonna)) return std::nullopt;
   const Righe_Per_Chiave* righe = memo.righe(ambiente.connessione(), tutti);

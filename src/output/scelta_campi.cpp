@@ -9,13 +9,15 @@ QString Codice_Campo(int codice) {
 }
 
 std::vector<int> Codici_Lista(const QString& lista) {
-  std::vector<int> codici;
-  for (qsizetype p = 0; p + 1 < lista.size(); p += 2) {
-    const QChar a = lista.at(p);
-    const QChar b = lista.at(p + 1);
-    const bool cifre =
-        a >= QLatin1Char('0') && a <= QLatin1Char('9') && b >= QLatin1Char('0') && b <= QLatin1Char('9');
-    codici.push_back(cifre ? (a.unicode() - u'0') * 10 + (b.unicode() - u'0') : -1);
+  // Asked for on every line of a print: read from the characters themselves, into room made once.
+  const qsizetype coppie = lista.size() / 2;
+  std::vector<int> codici(std::size_t(coppie), -1);
+  const auto* c = reinterpret_cast<const char16_t*>(lista.constData());
+  for (qsizetype k = 0; k < coppie; ++k) {
+    const char16_t a = c[2 * k];
+    const char16_t b = c[2 * k + 1];
+    if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9')
+      codici[std::size_t(k)] = (a - u'0') * 10 + (b - u'0');
   }
   return codici;
 }

@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -71,6 +72,31 @@ struct Celle_Della_Corsa {
   QHash<std::pair<quint64, int>, Importo> importi;
   QHash<std::pair<quint64, int>, Importo> arretrati;
   QHash<std::pair<QString, int>, QString> voci;
+  // The amounts met last, in a slot given by their bits and width: the rows of a run repeat a few
+  // amounts over and over, found there before the look-up.
+  struct Recente {
+    bool usato = false;
+    quint64 bits = 0;
+    int larghezza = 0;
+    Importo importo;
+  };
+  std::array<Recente, 64> recenti;
+  std::array<Recente, 64> recentiArretrati;
+
+  // The entry of `chiave` in `tabella`, made by `fai` the first time, found first among `recenti`.
+  template <class Fai>
+  static const Importo& trova(std::array<Recente, 64>& recenti,
+                              QHash<std::pair<quint64, int>, Importo>& tabella,
+                              const std::pair<quint64, int>& chiave, const Fai& fai) {
+    const quint64 misto = (chiave.first ^ quint64(chiave.second)) * 0x9E3779B97F4A7C15ULL;
+    Recente& recente = recenti[std::size_t(misto >> 58)];
+    if (!recente.usato || recente.bits != chiave.first || recente.larghezza != chiave.second) {
+      auto trovato = tabella.constFind(chiave);
+      if (trovato == tabella.constEnd()) trovato = tabella.insert(chiave, fai());
+      recente = {true, chiave.first, chiave.second, *trovato};
+    }
+    return recente.importo;
+  }
 };
 
 bool importoDaTenere(double valore) {
@@ -269,21 +295,41 @@ void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
   // copied only when it is new.
   const std::array<QString, 4>* ultima = nullptr;
   std::vector<int>* righeUltima = nullptr;
+  // The keys in the order they first came: the rows of one item go through the summaries in the
+  // order of the item before, so the key after the last one is tried before the look-up.
+  std::vector<std::pair<const std::array<QString, 4>*, std::vector<int>*>> giro;
+  std::size_t prossima = 0;
+  const Dettagli_Dipendente::Uguale_Chiave uguale;
   for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
     const Filtro_Dettaglio& filtro = dettagli.filtri[i];
-    const bool intera = std::all_of(filtro.chiave.begin(), filtro.chiave.end(),
-                                    [](const std::optional<QString>& parte) { return parte.has_value(); });
+    const auto& c = filtro.chiave;
+    const bool intera = c[0].has_value() && c[1].has_value() && c[2].has_value() && c[3].has_value();
     if (!filtro.letta || !intera) {
       dettagli.altre.push_back(int(i));
     } else if (!filtro.vuota) {
-      const Dettagli_Dipendente::Parti_Chiave parti{&*filtro.chiave[0], &*filtro.chiave[1],
-                                                    &*filtro.chiave[2], &*filtro.chiave[3]};
-      if (ultima == nullptr || !Dettagli_Dipendente::Uguale_Chiave{}(parti, *ultima)) {
-        auto trovata = dettagli.perChiave.find(parti);
-        if (trovata == dettagli.perChiave.end())
-          trovata = dettagli.perChiave.try_emplace({*parti[0], *parti[1], *parti[2], *parti[3]}).first;
-        ultima = &trovata->first;
-        righeUltima = &trovata->second;
+      const Dettagli_Dipendente::Parti_Chiave parti{&*c[0], &*c[1], &*c[2], &*c[3]};
+      if (ultima == nullptr || !uguale(parti, *ultima)) {
+        if (prossima < giro.size() && uguale(parti, *giro[prossima].first)) {
+          ultima = giro[prossima].first;
+          righeUltima = giro[prossima].second;
+          ++prossima;
+        } else {
+          auto trovata = dettagli.perChiave.find(parti);
+          if (trovata == dettagli.perChiave.end()) {
+            trovata = dettagli.perChiave.try_emplace({*parti[0], *parti[1], *parti[2], *parti[3]}).first;
+            giro.emplace_back(&trovata->first, &trovata->second);
+            prossima = giro.size();
+          } else {
+            prossima =
+                std::size_t(std::find_if(giro.begin(), giro.end(),
+                                         [&trovata](const auto& g) { return g.first == &trovata->first; }) -
+                            giro.begin()) +
+                1;
+          }
+          ultima = &trovata->first;
+          righeUltima = &trovata->second;
+        }
+        if (prossima >= giro.size()) prossima = 0;
       }
       righeUltima->push_back(int(i));
     }
@@ -296,6 +342,11 @@ QList<int> Dettagli_Del_Riepilogo(const Dettagli_Dipendente& dettagli, const Chi
   const auto trovate = dettagli.perChiave.find(Dettagli_Dipendente::Parti_Chiave{
       &riepilogo.anno, &riepilogo.mese, &riepilogo.scuola, &riepilogo.struttura});
   const std::vector<int>& stesse = trovate != dettagli.perChiave.end() ? trovate->second : nessuna;
+  if (dettagli.altre.empty()) {
+    // Every row has its whole key: the summary's own, all of them passed.
+    filtrate.assign(stesse.size(), true);
+    return QList<int>(stesse.begin(), stesse.end());
+  }
   QList<int> tenute;
   tenute.reserve(qsizetype(stesse.size()));
   filtrate.clear();
@@ -353,10 +404,11 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     } else {
       if (liquidazioni)
         rs = ambiente.connessione().query(
-            QStringLiteral("SELECT * FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ? AND fs_rsp_anno = ? AND "
-                           "(fs_rsp_mese = ? OR fs_rsp_mese IS NULL) AND (fs_rsp_istl_id = ? OR fs_rsp_istl_id "
-                           "IS NULL) AND (fs_rsp_strl_id = ? OR fs_rsp_strl_id IS NULL) ORDER BY fs_rsp_mese, "
-                           "fs_rsp_liq_id, fi_rsp_id"),
+            QStringLiteral(
+                "SELECT * FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ? AND fs_rsp_anno = ? AND "
+                "(fs_rsp_mese = ? OR fs_rsp_mese IS NULL) AND (fs_rsp_istl_id = ? OR fs_rsp_istl_id "
+                "IS NULL) AND (fs_rsp_strl_id = ? OR fs_rsp_strl_id IS NULL) ORDER BY fs_rsp_mese, "
+                "fs_rsp_liq_id, fi_rsp_id"),
             {dipendente, cs.Anno_Sel, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
       else
         rs = ambiente.connessione().query(
@@ -385,14 +437,14 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     const double d = v.toDouble();
     if (!importoDaTenere(d)) return false;
     const std::pair chiave{std::bit_cast<quint64>(d), larghezza(codice)};
-    auto trovato = celle->importi.constFind(chiave);
-    if (trovato == celle->importi.constEnd()) {
-      const QString testo = QString::number(d, 'f', 2);
-      trovato = celle->importi.insert(
-          chiave, {output::FormattaStringa(ambiente, testo, 2, chiave.second), output::Valore_Numero(testo)});
-    }
-    cella = trovato->cella;
-    cs.Totali_Parziali[std::size_t(codice)] += trovato->valore;
+    const Celle_Della_Corsa::Importo& trovato =
+        Celle_Della_Corsa::trova(celle->recenti, celle->importi, chiave, [&] {
+          const QString testo = QString::number(d, 'f', 2);
+          return Celle_Della_Corsa::Importo{output::FormattaStringa(ambiente, testo, 2, chiave.second),
+                                            output::Valore_Numero(testo)};
+        });
+    cella = trovato.cella;
+    cs.Totali_Parziali[std::size_t(codice)] += trovato.valore;
     return true;
   };
 
@@ -516,21 +568,22 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
              {std::tuple{Tot_Arr, 1, 15}, std::tuple{Tot_Rid, 3, 16}}) {
           if (celle != nullptr && importoDaTenere(importo)) {
             const std::pair chiave{std::bit_cast<quint64>(importo), larghezza(larghezzaCodice)};
-            auto trovato = celle->arretrati.constFind(chiave);
-            if (trovato == celle->arretrati.constEnd())
-              trovato = celle->arretrati.insert(
-                  chiave,
-                  {output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2, chiave.second),
-                   importo != 0.0 ? shell::Arrotonda_Due_Decimali(importo) : 0.0});
-            Riga += trovato->cella;
-            if (importo != 0.0) cs.Totali_Parziali[std::size_t(posto)] += trovato->valore;
+            const Celle_Della_Corsa::Importo& trovato =
+                Celle_Della_Corsa::trova(celle->recentiArretrati, celle->arretrati, chiave, [&] {
+                  return Celle_Della_Corsa::Importo{
+                      output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2, chiave.second),
+                      importo != 0.0 ? shell::Arrotonda_Due_Decimali(importo) : 0.0};
+                });
+            Riga += trovato.cella;
+            if (importo != 0.0) cs.Totali_Parziali[std::size_t(posto)] += trovato.valore;
             Riga += cs.Br;
             continue;
           }
           Riga += output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2,
-                                                        larghezza(larghezzaCodice));
+                                          larghezza(larghezzaCodice));
           // No arrears (most items) add nothing: the rounding of 0 is 0.
-          if (importo != 0.0) cs.Totali_Parziali[std::size_t(posto)] += shell::Arrotonda_Due_Decimali(importo);
+          if (importo != 0.0)
+            cs.Totali_Parziali[std::size_t(posto)] += shell::Arrotonda_Due_Decimali(importo);
           Riga += cs.Br;
         }
       }

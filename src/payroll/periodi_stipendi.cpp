@@ -8,9 +8,12 @@
 #include "payroll/letture_stipendi.h"
 #include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
+
+#include <QHash>
 
 #include <array>
 #include <optional>
@@ -31,6 +34,43 @@ void leggiCodice(platform::Ambiente& ambiente, const QString& tabella, const QSt
     testo = Leggi_Codice_Corsa(ambiente, tabella, chiave, codice, colonna).testo(0);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+  }
+}
+
+// The descriptions of the absences and levels found in a run, by code: asked again on every period
+// row. Only what was found is kept; a code not found is asked each time, so its message still comes.
+struct Descrizioni_Periodi {
+  QHash<QString, QString> assenze;
+  QHash<QString, QString> livelli;
+};
+
+// As Leggi_Id_Assenza (Tp 0) or Leggi_Id_Livello, from `note` when the run has found the code already.
+void descrizioneDellaCorsa(platform::Ambiente& ambiente, QHash<QString, QString>* note, bool assenza,
+                           const QString& codice, QString& testo) {
+  if (note == nullptr) {
+    if (assenza)
+      Leggi_Id_Assenza(ambiente, codice, 0, testo);
+    else
+      Leggi_Id_Livello(ambiente, codice, testo);
+    return;
+  }
+  if (const auto nota = note->constFind(codice); nota != note->constEnd()) {
+    testo = *nota;
+    return;
+  }
+  static const QStringList descrizioneAssenza{QStringLiteral("fs_ass_des")};
+  static const QStringList descrizioneLivello{QStringLiteral("fs_liv_desc")};
+  try {
+    testo = assenza ? Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_sti_ass"), QStringLiteral("fs_ass_id"),
+                                         codice, descrizioneAssenza)
+                          .testo(0)
+                    : Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_cod_liv"),
+                                         QStringLiteral("fs_liv_id"), codice, descrizioneLivello)
+                          .testo(0);
+    note->insert(codice, testo);
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(
+        ambiente, assenza ? QStringLiteral("Leggi_Id_Assenza") : QStringLiteral("Leggi_Id_Livello"), e);
   }
 }
 
@@ -68,11 +108,11 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
   Dettagli_Dipendente& dettagli = (*cs.Dettagli_Corsa)[2];
   if (dettagli.corsa != memo.corsa() || dettagli.dipendente != id) {
     dettagli = {};
-  const output::Righe_Per_Chiave* tutte =
-      Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rst_per"), QStringLiteral("fs_rtpe_anno"))
-          ? memo.righe(cs.ambiente.connessione(), kPeriodiDipendentiAnno, {cs.Anno_Sel, cs.Anno_Sel})
-          : memo.righe(cs.ambiente.connessione(), kPeriodiSoloAnno, {cs.Anno_Sel});
-  if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
+    const output::Righe_Per_Chiave* tutte =
+        Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rst_per"), QStringLiteral("fs_rtpe_anno"))
+            ? memo.righe(cs.ambiente.connessione(), kPeriodiDipendentiAnno, {cs.Anno_Sel, cs.Anno_Sel})
+            : memo.righe(cs.ambiente.connessione(), kPeriodiSoloAnno, {cs.Anno_Sel});
+    if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
     dettagli.righe = tutte->righe(id);
     // The key columns found once for the employee's rows; one the rows do not have is asked by
     // name, for its error.
@@ -173,6 +213,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   }
 
   if (Serv.isOpen()) {
+    auto* descrizioni = output::memo_letture(ambiente).dellaCorsa<Descrizioni_Periodi>();
     // The positions of the columns the section prints, found once; one the rows do not have is
     // asked by name, for its error.
     static const std::array<QString, 8> nomi{
@@ -180,8 +221,13 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
         QStringLiteral("fs_rtpe_cat"),    QStringLiteral("fs_rtpe_ass_id"), QStringLiteral("fs_rtpe_nota"),
         QStringLiteral("fs_rtpe_liv_id"), QStringLiteral("fs_rtpe_sc_id")};
     std::array<int, 8> posti{};
-    for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = Serv.fieldIndex(nomi[k]);
-    const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) { return Serv.valueAt(posti[k], nome); };
+    // Inside a run the places are found once for the rows of its read.
+    auto* posizioni = output::memo_letture(ambiente).dellaCorsa<platform::db::Posizioni_Campi>();
+    for (std::size_t k = 0; k < nomi.size(); ++k)
+      posti[k] = posizioni != nullptr ? posizioni->posizione(Serv, nomi[k]) : Serv.fieldIndex(nomi[k]);
+    const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) {
+      return Serv.valueAt(posti[k], nome);
+    };
     const auto testo = [&campo](std::size_t k, const QString& nome) {
       return platform::text::valueToText(campo(k, nome));
     };
@@ -190,11 +236,11 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
       if (n < filtrati.size() && filtrati[n]) {
         escluso = false;
       } else {
-      try {
-        escluso = Periodo_Escluso(Chiave_Della_Riga_Periodo(Serv), riepilogo);
-      } catch (const platform::Errore& e) {
-        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("filtra_Serv_Retrib"), e);
-      }
+        try {
+          escluso = Periodo_Escluso(Chiave_Della_Riga_Periodo(Serv), riepilogo);
+        } catch (const platform::Errore& e) {
+          shell::Mostra_Errore_Sub(ambiente, QStringLiteral("filtra_Serv_Retrib"), e);
+        }
       }
       if (escluso) continue;
 
@@ -229,13 +275,16 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
             case 3: {
               const QVariant assenza = campo(4, QStringLiteral("fs_rtpe_ass_id"));
               if (!assenza.isNull())
-                Leggi_Id_Assenza(ambiente, platform::text::valueToText(assenza), 0, valore);
+                descrizioneDellaCorsa(ambiente, descrizioni != nullptr ? &descrizioni->assenze : nullptr,
+                                      true, platform::text::valueToText(assenza), valore);
               break;
             }
             case 4: valore = testo(5, QStringLiteral("fs_rtpe_nota")); break;
             case 5: {
               const QVariant livello = campo(6, QStringLiteral("fs_rtpe_liv_id"));
-              if (!livello.isNull()) Leggi_Id_Livello(ambiente, platform::text::valueToText(livello), valore);
+              if (!livello.isNull())
+                descrizioneDellaCorsa(ambiente, descrizioni != nullptr ? &descrizioni->livelli : nullptr,
+                                      false, platform::text::valueToText(livello), valore);
               break;
             }
             case 6: valore = testo(7, QStringLiteral("fs_rtpe_sc_id")); break;

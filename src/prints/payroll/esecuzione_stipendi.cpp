@@ -3,9 +3,11 @@
 
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
-#include "platform/db/ordine_qui.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/ordine_qui.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 #include "prints/payroll/qvststst.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
@@ -250,23 +252,31 @@ void QVSTSTST::Tasto_CmdOk() {
 void QVSTSTST::FiltraSelezioni(int& Salta) {
   Salta = 1;
   if (Gen.eof()) return;
-  if (Gen.text(QStringLiteral("fs_rst_anno")) != Anno_Sel.text()) return;
+  // Asked of every summary: inside a run the places of its fields are found once.
+  auto* posizioni = output::memo_letture(ambiente_).dellaCorsa<platform::db::Posizioni_Campi>();
+  const auto testo = [this, posizioni](const char* colonna) {
+    if (posizioni != nullptr)
+      if (const int posto = posizioni->posizione(Gen, colonna); posto >= 0)
+        return platform::text::valueToText(Gen.valueAt(posto));
+    return Gen.text(QString::fromLatin1(colonna));
+  };
+  if (testo("fs_rst_anno") != Anno_Sel.text()) return;
   const QString scuola = Scuola_Sel.listIndex() >= 0 ? Scuola_Sel.text() : QString();
-  if (!scuola.isEmpty() && scuola.right(10) != Gen.text(QStringLiteral("fs_rst_istl_id"))) return;
+  if (!scuola.isEmpty() && scuola.right(10) != testo("fs_rst_istl_id")) return;
   if (Tipo_Reg(0).value() && (!Cod_In.text().isEmpty() || !Cod_Fi.text().isEmpty())) {
     QString nome;
-    Leggi_Id_Dipendente(ambiente_, Gen.text(QStringLiteral("fs_rst_dip_id")), nome, 0);
+    Leggi_Id_Dipendente(ambiente_, testo("fs_rst_dip_id"), nome, 0);
     if (fuoriIntervallo(nome, Cod_In.text(), Cod_Fi.text())) return;
   }
-  const QString struttura = (QStringLiteral("0000") + Gen.text(QStringLiteral("fs_rst_strl_id"))).right(4);
+  const QString struttura = (QStringLiteral("0000") + testo("fs_rst_strl_id")).right(4);
   const QString prima = Struttura_Sel.text();
   if (!prima.isEmpty() && prima.left(4) != struttura) {
     const QString seconda = Struttura_Se2.text();
     if (seconda.isEmpty() || seconda.left(4) != struttura) return;
   }
   const QString nomina = Nomina_Sel.text();
-  if (!nomina.isEmpty() && nomina.left(3) != Gen.text(QStringLiteral("fs_rst_cat"))) return;
-  const int mese = int(shell::Valore_Iniziale(Gen.text(QStringLiteral("fs_rst_mese"))));
+  if (!nomina.isEmpty() && nomina.left(3) != testo("fs_rst_cat")) return;
+  const int mese = int(shell::Valore_Iniziale(testo("fs_rst_mese")));
   if (mese < Da_Mese_Sel.listIndex() + 1 || mese > A_Mese_Sel.listIndex() + 1) return;
   Salta = 0;
 }
@@ -297,8 +307,9 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
       if (Aggiorna != 1) ordinati = platform::db::Ordinate_Qui(ambiente_.connessione(), ordine, anno);
       Gen = ordinati ? std::move(*ordinati)
                      : ambiente_.connessione().query(
-                           QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ? ORDER BY fs_rst_strl_id, "
-                                          "fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id"),
+                           QStringLiteral(
+                               "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ? ORDER BY fs_rst_strl_id, "
+                               "fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id"),
                            anno);
     } else {
       Gen = ambiente_.connessione().query(

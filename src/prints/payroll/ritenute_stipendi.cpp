@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace prints::payroll {
@@ -38,7 +39,8 @@ namespace {
 // Every employee with pay summaries in the year typed, with his withholding rows of the year in
 // the order of a summary's own read.
 const QString kRitenuteAnno = QStringLiteral(
-    "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = ?) d "
+    "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = "
+    "?) d "
     "LEFT JOIN tb_sti_rst_irit v ON v.fs_rtir_dip_id = d.fs_rst_dip_id AND v.fs_rtir_anno = ? ORDER BY "
     "d.fs_rst_dip_id, v.fs_rtir_mese, v.fs_rtir_ist_liq, v.fs_rtir_strl_id, v.fs_rtir_rit_id");
 
@@ -69,19 +71,20 @@ std::optional<QHash<QString, Riga_Ritenuta>> righeDellaCorsa(QVSTSTST& f) {
   auto* corsa = memo.dellaCorsa<Ritenute_Della_Corsa>();
   if (corsa == nullptr) return std::nullopt;
   const QString anno = f.Anno_Sel.text();
-  const std::array<QVariant, 5> chiave{f.Gen.value(QStringLiteral("fs_rst_dip_id")),
-                                       f.Gen.value(QStringLiteral("fs_rst_anno")),
-                                       f.Gen.value(QStringLiteral("fs_rst_mese")),
-                                       f.Gen.value(QStringLiteral("fs_rst_istl_id")),
-                                       f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
+  const std::array<QVariant, 5> chiave{
+      f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
+      f.Gen.value(QStringLiteral("fs_rst_mese")), f.Gen.value(QStringLiteral("fs_rst_istl_id")),
+      f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
   // A Null part of the key finds no row in the summary's own read.
-  if (std::any_of(chiave.begin(), chiave.end(), [](const QVariant& v) { return v.isNull(); })) return std::nullopt;
+  if (std::any_of(chiave.begin(), chiave.end(), [](const QVariant& v) { return v.isNull(); }))
+    return std::nullopt;
   if (platform::text::valueToText(chiave[1]) != anno) return std::nullopt;
   const QString id = platform::text::valueToText(chiave[0]);
   if (corsa->dipendente != id) {
     *corsa = {};
     corsa->dipendente = id;
-    const output::Righe_Per_Chiave* tutte = memo.righe(f.ambiente().connessione(), kRitenuteAnno, {anno, anno});
+    const output::Righe_Per_Chiave* tutte =
+        memo.righe(f.ambiente().connessione(), kRitenuteAnno, {anno, anno});
     if (tutte != nullptr && tutte->conosce(id)) {
       try {
         platform::db::Recordset rs = tutte->righe(id);
@@ -154,6 +157,28 @@ QString testoNumero(double valore) {
   return QString::number(valore, 'f', 2);
 }
 
+// The cells of a run's withholding columns, by text, kind and width: the amounts and rates of
+// thousands of rows repeat. Only what the formatter makes without a message is kept.
+struct Celle_Ritenute_Della_Corsa {
+  QHash<std::pair<QString, std::pair<int, int>>, QString> celle;
+};
+
+// The cell FormattaStringa gives `valore`, from the run's memory when `celle` is given.
+QString cellaRitenuta(platform::Ambiente& ambiente, Celle_Ritenute_Della_Corsa* celle, const QString& valore,
+                      int tipo, int larghezza) {
+  if (celle == nullptr) return output::FormattaStringa(ambiente, valore, tipo, larghezza);
+  const std::pair chiave{valore, std::pair{tipo, larghezza}};
+  if (const auto trovata = celle->celle.constFind(chiave); trovata != celle->celle.constEnd())
+    return *trovata;
+  try {
+    int decimali = 0;
+    return *celle->celle.insert(chiave, output::Formatta_Cella_Stampa(valore, tipo, larghezza, decimali));
+  } catch (const platform::Errore&) {
+    // Made again by FormattaStringa, which tells it.
+    return output::FormattaStringa(ambiente, valore, tipo, larghezza);
+  }
+}
+
 // The slot of field `campo` of the n-th chosen withholding (n from 1).
 std::size_t postoTotale(int n, int campo) {
   return std::size_t((n - 1) * 10 + campo);
@@ -195,22 +220,23 @@ void RigaDiStampa_da_Ritenute(QVSTSTST& f, QString& Riga) {
                                             Aliquota_Ritenuta(aliquote->datore, w)};
   }
 
+  auto* celle = output::memo_letture(ambiente).dellaCorsa<Celle_Ritenute_Della_Corsa>();
   int n = 0;
   for (const int w : output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Ritenute])) {
     ++n;
     const bool daCorsa = aliquote != nullptr && w >= 0 && w < 25;
     const double aliquotaDip =
         daCorsa ? aliquote->aliquote[std::size_t(w)].first : Aliquota_Ritenuta(f.Arrays.Parametri_Form[0], w);
-    const double aliquotaDat =
-        daCorsa ? aliquote->aliquote[std::size_t(w)].second : Aliquota_Ritenuta(f.Arrays.Parametri_Form[1], w);
-    const QString codice =
-        w >= 0 && w < Slot_Ritenute ? f.Lista_Ritenute[std::size_t(w)].left(4) : QString();
+    const double aliquotaDat = daCorsa ? aliquote->aliquote[std::size_t(w)].second
+                                       : Aliquota_Ritenuta(f.Arrays.Parametri_Form[1], w);
+    const QString codice = w >= 0 && w < Slot_Ritenute ? f.Lista_Ritenute[std::size_t(w)].left(4) : QString();
     const bool presente = letto && !codice.isEmpty() && righe.contains(codice);
     if (letto && !presente) {
       // No row: blank columns, nothing totalled.
       for (const int c : campi) {
         if (Campo_Ritenuta_Omesso(w, c)) continue;
-        Riga += QString(std::max(larghezza(c), 0), QLatin1Char(' ')) + f.Br;
+        Riga.resize(Riga.size() + std::max(larghezza(c), 0), QLatin1Char(' '));
+        Riga += f.Br;
       }
       continue;
     }
@@ -239,7 +265,8 @@ void RigaDiStampa_da_Ritenute(QVSTSTST& f, QString& Riga) {
         }
       }
       if (!valore.trimmed().isEmpty()) f.Stampato_Qualcosa = 1;
-      Riga += output::FormattaStringa(ambiente, valore, importo ? 2 : 0, larghezza(c)) + f.Br;
+      Riga += cellaRitenuta(ambiente, celle, valore, importo ? 2 : 0, larghezza(c));
+      Riga += f.Br;
     }
   }
 }
