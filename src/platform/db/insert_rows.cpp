@@ -215,10 +215,15 @@ struct RowInserter::Impl {
   std::unordered_map<QString, Name> names;  // its entries stay where they are
   std::unordered_map<QString, Plan> plans;  // by key; made again when `shared` grows
   Plan* plan = nullptr;
-  QVariantList params;       // of the row being written: its own values, then the fixed ones
-  QList<qsizetype> filled;   // the columns the row before gave
+  QVariantList params;      // of the row being written: its own values, then the fixed ones
+  QList<qsizetype> filled;  // the columns the row before gave: the first `filledCount`
+  qsizetype filledCount = 0;
   QList<const Name*> kinds;  // of the values of the row being written
   QStringList lastNames;     // the names they were found for
+  // Where each value of the row goes in `params` (-1 a fixed column's), while the plan and the
+  // names stay those of the row before: rows of one shape find their places once.
+  QList<qsizetype> places;
+  bool placesValid = false;
 
   void readColumns() {
     columnsRead = true;
@@ -267,6 +272,7 @@ struct RowInserter::Impl {
       if (kinds[i]->kind == -1 && !others.contains(kinds[i]->upper)) others << kinds[i]->upper;
     const QString key = others.join(QLatin1Char(','));
     if (plan && !grown && plan->key == key) return;
+    placesValid = false;
     auto it = plans.find(key);
     if (it == plans.end()) {
       Plan p;
@@ -289,11 +295,12 @@ struct RowInserter::Impl {
       it = plans.emplace(key, std::move(p)).first;
     }
     plan = &it->second;
+    placesValid = false;
     // A column the row gives no value is bound Null.
     params.clear();
     params.resize(plan->columns);
     params += fixedValues;
-    filled.clear();
+    filledCount = 0;
   }
 };
 
@@ -320,32 +327,65 @@ RowInserter::~RowInserter() = default;
 int RowInserter::insert(const Values& values) {
   Impl& m = *d;
   if (!m.columnsRead) m.readColumns();
-  m.kinds.resize(values.size());
-  m.lastNames.resize(values.size());
-  bool other = false;
-  for (qsizetype i = 0; i < values.size(); ++i) {
-    const QString& name = values[i].first;
-    // The names are nearly always the very texts of the row before (kept here, so not another's).
-    QString& last = m.lastNames[i];
-    if (name.constData() != last.constData() || name.size() != last.size() || !m.kinds[i]) {
-      m.kinds[i] = &m.nameOf(name);
+  // The columns the row before gave are bound Null again.
+  {
+    QVariant* params = m.params.data();
+    const qsizetype* filled = m.filled.constData();
+    for (qsizetype k = 0; k < m.filledCount; ++k) params[filled[k]] = QVariant();
+    m.filledCount = 0;
+  }
+  const qsizetype count = values.size();
+  if (m.kinds.size() != count) {
+    m.kinds.resize(count);
+    m.lastNames.resize(count);
+    m.places.resize(count);
+    m.filled.resize(count);
+    m.placesValid = false;
+  }
+  // Written through their data: a row is many values, and each lookup of a list's item by index
+  // would check again that the list is not shared.
+  const QPair<QString, QVariant>* given = values.constData();
+  const Impl::Name** kinds = m.kinds.data();
+  QString* lastNames = m.lastNames.data();
+  bool other = false, grows = false;
+  for (qsizetype i = 0; i < count; ++i) {
+    const QString& name = given[i].first;
+    // The names are nearly always those of the row before: the very texts (kept here, so not
+    // another's), or the same letters.
+    QString& last = lastNames[i];
+    const bool same =
+        kinds[i] && ((name.constData() == last.constData() && name.size() == last.size()) || name == last);
+    if (!same) {
+      kinds[i] = &m.nameOf(name);
       last = name;
+      m.placesValid = false;
     }
-    const Impl::Name& n = *m.kinds[i];
-    other = other || n.kind == -1 || (n.kind >= 0 && m.atColumn[n.kind] < 0);
+    const Impl::Name& n = *kinds[i];
+    grows = grows || (n.kind >= 0 && m.atColumn.at(n.kind) < 0);
+    other = other || n.kind == -1;
   }
-  // Rows of the columns without a default met so far alone keep the plan they share.
-  if (!m.plan || other || !m.plan->key.isEmpty()) m.choose(values);
+  // Rows of the columns without a default met so far alone keep the plan they share; a row of
+  // the names of the row before keeps its plan too, unless it brings a column to the statements.
+  if (!m.plan || grows || (!m.placesValid && (other || !m.plan->key.isEmpty()))) m.choose(values);
   Plan& p = *m.plan;
-  for (const qsizetype at : std::as_const(m.filled)) m.params[at] = QVariant();
-  m.filled.clear();
-  for (qsizetype i = 0; i < values.size(); ++i) {
-    const Impl::Name& n = *m.kinds[i];
-    if (n.kind == -2) continue;
-    const qsizetype at = n.kind >= 0 ? m.atColumn[n.kind] : p.othersAt.value(n.upper);
-    m.params[at] = values[i].second;
-    m.filled << at;
+  qsizetype* places = m.places.data();
+  if (!m.placesValid) {
+    for (qsizetype i = 0; i < count; ++i) {
+      const Impl::Name& n = *kinds[i];
+      places[i] = n.kind == -2 ? -1 : n.kind >= 0 ? m.atColumn.at(n.kind) : p.othersAt.value(n.upper);
+    }
+    m.placesValid = true;
   }
+  QVariant* params = m.params.data();
+  qsizetype* filled = m.filled.data();
+  qsizetype filledCount = 0;
+  for (qsizetype i = 0; i < count; ++i) {
+    const qsizetype at = places[i];
+    if (at < 0) continue;
+    params[at] = given[i].second;
+    filled[filledCount++] = at;
+  }
+  m.filledCount = filledCount;
   return p.statement.execute(m.params);
 }
 
