@@ -13,6 +13,7 @@
 #include "platform/forms/host.h"
 #include "platform/forms/long_work.h"
 #include "platform/text/codec.h"
+#include "platform/text/value.h"
 #include "shell/messaggi.h"
 #include "shell/parametri.h"
 
@@ -52,8 +53,10 @@ struct Studenti_Per_Cf_Della_Corsa {
   QHash<QString, Studenti_Con_Cf> perCodice;
 };
 
-Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QString& cf) {
+// `dallaLista` tells whether the answer came from the run's list, which holds for the whole run.
+Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QString& cf, bool& dallaLista) {
   Studenti_Con_Cf out;
+  dallaLista = false;
   auto* corsa = output::memo_letture(ambiente).dellaCorsa<Studenti_Per_Cf_Della_Corsa>();
   if (corsa && !corsa->letti) {
     corsa->letti = true;
@@ -61,14 +64,21 @@ Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QStrin
       platform::db::Recordset rs =
           ambiente.connessione().query(QStringLiteral("SELECT fs_alu_cf, fs_alu_cogn, fs_alu_nome, fs_alu_id "
                                                       "FROM tb_alu_alunni WHERE fs_alu_cf IS NOT NULL"));
-      for (; !rs.eof(); rs.moveNext()) {
-        Studenti_Con_Cf& voce = corsa->perCodice[chiaveCodiceRegistro(rs.text(QStringLiteral("fs_alu_cf")))];
+      // Every student of the school is read: his fields by their places, found once.
+      const int cf = rs.fieldIndex(QStringLiteral("fs_alu_cf"));
+      const int cognome = rs.fieldIndex(QStringLiteral("fs_alu_cogn"));
+      const int nome = rs.fieldIndex(QStringLiteral("fs_alu_nome"));
+      const int id = rs.fieldIndex(QStringLiteral("fs_alu_id"));
+      const auto testo = [&rs](int riga, int campo) {
+        return platform::text::valueToText(rs.valueAtRow(riga, campo));
+      };
+      corsa->perCodice.reserve(rs.recordCount());
+      for (int i = 0; i < rs.recordCount(); ++i) {
+        Studenti_Con_Cf& voce = corsa->perCodice[chiaveCodiceRegistro(testo(i, cf))];
         if (voce.primo)
           voce.condiviso = true;
         else
-          voce.primo =
-              Alunno_Trovato{rs.text(QStringLiteral("fs_alu_cogn")), rs.text(QStringLiteral("fs_alu_nome")),
-                             rs.text(QStringLiteral("fs_alu_id"))};
+          voce.primo = Alunno_Trovato{testo(i, cognome), testo(i, nome), testo(i, id)};
       }
       corsa->validi = true;
     } catch (const std::exception&) {
@@ -76,7 +86,10 @@ Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QStrin
       corsa->perCodice.clear();
     }
   }
-  if (corsa && corsa->validi) return corsa->perCodice.value(chiaveCodiceRegistro(cf));
+  if (corsa && corsa->validi) {
+    dallaLista = true;
+    return corsa->perCodice.value(chiaveCodiceRegistro(cf));
+  }
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fs_alu_cogn, fs_alu_nome, fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = ?"), {cf});
@@ -293,8 +306,16 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   const int periodo = corsa.voceFrazione.left(1).toInt();
   // Answers that stay the same for the whole run: per school, per subject, per vote string.
   QHash<QString, Scuola_Registro> scuole;
-  QHash<QString, std::optional<Materia_Letta>> materie;
-  QHash<QString, std::array<QString, 4>> votiSenzaAvvisi;
+  // Per subject of the file: what tb_alu_mat says of it, and its text among the decided ones.
+  struct Materia_Della_Corsa {
+    std::optional<Materia_Letta> letta;
+    qint32 testo = -1;
+  };
+  QHash<QString, Materia_Della_Corsa> materie;
+  // Per vote of the file that converts without a warning: its converted text among the decided
+  // ones (the same for every student); per place on a plan, its text.
+  QHash<QString, qint32> votiSenzaAvvisi;
+  QHash<int, qint32> progressivi;
   QString pannelloDi;  // the student the status panel shows
   QString ultimoCf, ultIdAlu;
   QSet<QString> materieScartate, cfCondivisi;
@@ -312,6 +333,9 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   Curricolo_Alunno curricolo;
   QString ordineBlocco, frazioneBlocco;
   bool interrotto = false;
+  Studenti_Con_Cf trovati;
+  QString cfLetto;
+  bool cfDallaLista = false;
   perOgniRigaRegistro(dati, [&](long numero, QByteArrayView byte, qsizetype fine) {
     if (numero % 1000 == 0 && fermato(dati.size() + fine, 2 * dati.size())) {
       interrotto = true;
@@ -326,7 +350,11 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
              QStringLiteral(" non ha il formato atteso: la riga viene scartata."));
       return true;
     }
-    const Studenti_Con_Cf trovati = studentiConCfRegistro(ambiente, r->codiceFiscale);
+    // A student's lines come together: the code of the line before answers again from the list.
+    if (!cfDallaLista || r->codiceFiscale != cfLetto) {
+      trovati = studentiConCfRegistro(ambiente, r->codiceFiscale, cfDallaLista);
+      cfLetto = r->codiceFiscale;
+    }
     if (!trovati.primo) {
       if (r->codiceFiscale != ultimoCf) {
         ultimoCf = r->codiceFiscale;
@@ -386,11 +414,10 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       corsa.mostra(QStringLiteral("STUDENTE IN ESAME: ") + r->codiceFiscale + QStringLiteral(" - ") +
                    a.cognome + QLatin1Char(' ') + a.nome);
     }
-    const QString stringaVoti = QStringLiteral("000000") + (QStringLiteral("0") + r->voto).right(2);
-    auto materia = materie.constFind(r->materia);
-    if (materia == materie.constEnd())
-      materia = materie.insert(r->materia, Leggi_id_Materia(ambiente, r->materia));
-    const std::optional<Materia_Letta>& m = *materia;
+    auto materia = materie.find(r->materia);
+    if (materia == materie.end())
+      materia = materie.insert(r->materia, Materia_Della_Corsa{Leggi_id_Materia(ambiente, r->materia)});
+    const std::optional<Materia_Letta>& m = materia->letta;
     const auto chiaveMateria = [&r] { return r->materia.left(10).leftJustified(10, QLatin1Char(' ')); };
     if (!m) {
       if (!materieScartate.contains(chiaveMateria())) {
@@ -400,21 +427,21 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       }
       return true;
     }
-    Voti_Materia v;
     // A vote string that converts without a warning converts the same for every student.
-    if (const auto gia = votiSenzaAvvisi.constFind(stringaVoti); gia != votiSenzaAvvisi.constEnd()) {
-      v.voti[3] = (*gia)[3];
+    qint32 voto = -1;
+    if (const auto gia = votiSenzaAvvisi.constFind(r->voto); gia != votiSenzaAvvisi.constEnd()) {
+      voto = *gia;
     } else {
+      const QString stringaVoti = QStringLiteral("000000") + (QStringLiteral("0") + r->voto).right(2);
       bool avvisato = false;
       const auto voti =
           Converte_Voti(ambiente, Colonna_Codici::Registro, a.id, stringaVoti, [&](const QString& t) {
             avvisato = true;
             avvisa(t);
           });
-      if (!avvisato) votiSenzaAvvisi.insert(stringaVoti, voti);
-      v.voti[3] = voti[3];
+      voto = testiDecisi.indice(voti[3]);
+      if (!avvisato) votiSenzaAvvisi.insert(r->voto, voto);
     }
-    v.ore = r->ore;
     const std::optional<int> posizione = Leggi_Id_Piano_studi(ambiente, curricolo.piano, r->materia);
     if (!posizione) {
       if (!materieScartate.contains(chiaveMateria())) {
@@ -425,7 +452,9 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       }
       return true;
     }
-    v.progressivo = QString::number(*posizione);
+    auto progressivo = progressivi.constFind(*posizione);
+    if (progressivo == progressivi.constEnd())
+      progressivo = progressivi.insert(*posizione, testiDecisi.indice(QString::number(*posizione)));
     if (bloccoDeciso < 0) {
       // A student who comes back in the file finds his block again.
       const QString chiave = curricolo.scuola + QLatin1Char('\n') + a.id + QLatin1Char('\n') +
@@ -437,15 +466,15 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       }
       bloccoDeciso = *trovato;
     }
-    const Voce_Registro voce{testiDecisi.indice(r->materia), testiDecisi.indice(v.voti[3]),
-                             testiDecisi.indice(v.progressivo)};
+    if (materia->testo < 0) materia->testo = testiDecisi.indice(r->materia);
+    const Voce_Registro voce{materia->testo, voto, *progressivo};
     const auto chiaveVoce = qMakePair(voce.materia, qMakePair(voce.voto, voce.progressivo));
     auto voceTrovata = voceDi.constFind(chiaveVoce);
     if (voceTrovata == voceDi.constEnd()) {
       voci << voce;
       voceTrovata = voceDi.insert(chiaveVoce, qint32(voci.size() - 1));
     }
-    decise.push_back({bloccoDeciso, *voceTrovata, testiDecisi.indice(v.ore)});
+    decise.push_back({bloccoDeciso, *voceTrovata, testiDecisi.indice(r->ore)});
     if (!bloccoContato) {
       bloccoContato = true;
       ++esito.prRiga;

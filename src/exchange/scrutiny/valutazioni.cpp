@@ -8,9 +8,8 @@
 #include <QVariantList>
 
 #include <cmath>
-#include <map>
-#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace exchange::scrutiny {
 
@@ -79,22 +78,33 @@ QString testoAggiungiVal(const QString& tabella, const QStringList& chiavi,
 }  // namespace
 
 struct Testi_Scrittura_Val {
-  // By table, columns set and UPDATE (false) or INSERT (true).
-  std::map<std::tuple<QString, QStringList, bool>, QString> testi;
+  // By table, columns set and UPDATE (false) or INSERT (true): a run writes rows of a few shapes,
+  // each found again by comparing its names in place, with no list or key made for each row.
+  struct Testo {
+    QString tabella;
+    QStringList colonne;
+    bool aggiungi = false;
+    QString sql;
+  };
+  std::vector<Testo> testi;
 
   const QString& testo(const QString& tabella, const QStringList& chiavi, const Valori_Colonne_Val& valori,
                        bool aggiungi) {
+    for (const Testo& t : testi) {
+      if (t.aggiungi != aggiungi || t.colonne.size() != qsizetype(valori.size()) || t.tabella != tabella)
+        continue;
+      bool uguali = true;
+      for (std::size_t i = 0; uguali && i < valori.size(); ++i)
+        uguali = t.colonne.at(qsizetype(i)) == valori[i].first;
+      if (uguali) return t.sql;
+    }
     QStringList colonne;
     colonne.reserve(qsizetype(valori.size()));
     for (const auto& [colonna, valore] : valori) colonne << colonna;
-    auto chiave = std::make_tuple(tabella, std::move(colonne), aggiungi);
-    auto it = testi.find(chiave);
-    if (it == testi.end())
-      it = testi
-               .emplace(std::move(chiave), aggiungi ? testoAggiungiVal(tabella, chiavi, valori)
-                                                    : testoAggiornaVal(tabella, chiavi, valori))
-               .first;
-    return it->second;
+    testi.push_back(
+        {tabella, std::move(colonne), aggiungi,
+         aggiungi ? testoAggiungiVal(tabella, chiavi, valori) : testoAggiornaVal(tabella, chiavi, valori)});
+    return testi.back().sql;
   }
 };
 
