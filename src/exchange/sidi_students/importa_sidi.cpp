@@ -16,8 +16,11 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -145,7 +148,9 @@ class Corsa_Sidi {
   bool decidi();
   std::optional<platform::Errore> scrivi();
 
-  Riga_Sidi rigaBuffer(const platform::workbook::Row& celle) const;
+  // Fills `riga` with the row's cells (a buffer kept from row to row: a row of two hundred texts
+  // is not made again for each); true when they are all empty.
+  bool rigaBuffer(const platform::workbook::Row& celle, Riga_Sidi& riga) const;
   bool vuota(const platform::workbook::Row& celle) const;
   int larghezzaCodice(int colonna) const;
   QString intestazioneColonna(int colonna) const;
@@ -153,6 +158,10 @@ class Corsa_Sidi {
   bool primaRiga(const Riga_Sidi& riga);
   // 0 go on, 1 next row, 2 end
   int passiRiga(Riga_Sidi& riga, long numero);
+  // Leggi_Id_Comune by id, each answer kept for the run: rows name the same few places. A read
+  // that failed (no answer, no description) is not kept and tells its fault again.
+  void comune(const QString& id, int& ok, QString& descrizione);
+  QHash<QString, std::pair<int, QString>> comuni_;
   // Every hundred rows of the stage `fase` (0 check, 1 decide, 2 write) the progress, and whether
   // the person asked to stop.
   bool fermata(int fase, qsizetype fatte, qsizetype tutte);
@@ -248,11 +257,20 @@ int Corsa_Sidi::larghezzaCodice(int colonna) const {
   return 0;
 }
 
-Riga_Sidi Corsa_Sidi::rigaBuffer(const platform::workbook::Row& celle) const {
-  Riga_Sidi riga;
-  for (int col = 1; col <= colonne_ && col <= celle.size(); ++col)
-    riga[std::size_t(col)] = Testo_Cella_Sidi(celle.at(col - 1), larghezzaCodice(col));
-  return riga;
+bool Corsa_Sidi::rigaBuffer(const platform::workbook::Row& celle, Riga_Sidi& riga) const {
+  // A number's text is never empty, padded or not: the row is empty when its texts are.
+  bool vuota = true;
+  const int piene = int(std::min<qsizetype>(colonne_, celle.size()));
+  for (int col = 1; col <= piene; ++col) {
+    QString& testo = riga[std::size_t(col)];
+    testo = Testo_Cella_Sidi(celle.at(col - 1), larghezzaCodice(col));
+    vuota = vuota && testo.isEmpty();
+  }
+  // The columns past the row's cells, and those the run writes past the heading's (the birth
+  // place and state), are empty as in a new buffer.
+  const int fine = std::min(Colonne_Sidi_Massime, std::max(colonne_, c_ + 10));
+  for (int col = piene + 1; col <= fine; ++col) riga[std::size_t(col)].clear();
+  return vuota;
 }
 
 bool Corsa_Sidi::vuota(const platform::workbook::Row& celle) const {
@@ -334,11 +352,11 @@ bool Corsa_Sidi::fermata(int fase, qsizetype fatte, qsizetype tutte) {
 
 bool Corsa_Sidi::controlla() {
   const int sezione = c_ == 9 ? 5 : 6;
+  Riga_Sidi riga;
   for (qsizetype r = 1; r < righe_.rowCount(); ++r) {
     if (fermata(0, r, righe_.rowCount())) return false;
     const platform::workbook::Row celle = righe_.row(r);
-    if (vuota(celle)) continue;
-    const Riga_Sidi riga = rigaBuffer(celle);
+    if (rigaBuffer(celle, riga)) continue;
     if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) continue;
     const long numero = r + 1;
     const auto colonna = [&riga](int col) -> const QString& { return riga[std::size_t(col)]; };
@@ -414,7 +432,7 @@ bool Corsa_Sidi::primaRiga(const Riga_Sidi& riga) {
 int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
   const int c = c_;
   const QString nome = nomeStudente(riga, c);
-  const QString prosegui =
+  static const QString prosegui =
       shell::ACapo + QStringLiteral("Prosegui con l'importazione dello Studente Successivo ?");
   // A refusing question: Yes goes on with the next row, No ends the import.
   const auto scarta = [&](const QString& testo, const QString& titolo) {
@@ -473,7 +491,7 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
 
   QString descrizione;
   if (!nascita.isEmpty()) {
-    Leggi_Id_Comune(ambiente_, ok, nascita, 1, descrizione);
+    comune(nascita, ok, descrizione);
     if (ok == 1)
       return scarta(
           QStringLiteral("Il Comune di nascita <") + nascita + QStringLiteral("> dello Studente ") + nome +
@@ -497,7 +515,7 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
     nascita = descrizione;
   }
   if (!residenza.isEmpty()) {
-    Leggi_Id_Comune(ambiente_, ok, residenza, 1, descrizione);
+    comune(residenza, ok, descrizione);
     if (ok == 1)
       return scarta(QStringLiteral("Il Comune di residenza <") + residenza +
                         QStringLiteral("> dello Studente ") + nome +
@@ -519,6 +537,16 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
   return 0;
 }
 
+void Corsa_Sidi::comune(const QString& id, int& ok, QString& descrizione) {
+  if (const auto letto = comuni_.constFind(id); letto != comuni_.cend()) {
+    ok = letto->first;
+    descrizione = letto->second;
+    return;
+  }
+  Leggi_Id_Comune(ambiente_, ok, id, 1, descrizione);
+  if (ok == 1 || !descrizione.isEmpty()) comuni_.insert(id, {ok, descrizione});
+}
+
 bool Corsa_Sidi::decidi() {
   const output::Memo_Letture::Corsa memo(ambiente_);
   try {
@@ -530,11 +558,11 @@ bool Corsa_Sidi::decidi() {
     codiciPresenti_.clear();
     Q_UNUSED(e);
   }
+  Riga_Sidi riga;
   for (qsizetype r = 1; r < righe_.rowCount(); ++r) {
     if (fermata(1, r, righe_.rowCount())) return true;
     const platform::workbook::Row celle = righe_.row(r);
-    if (vuota(celle)) continue;
-    Riga_Sidi riga = rigaBuffer(celle);
+    if (rigaBuffer(celle, riga)) continue;
     const bool prima = r == primaDati_;
     if (prima && !iscritti() && !primaRiga(riga)) return true;
     const int salta = Filtra_Alunni(ambiente_, s_, riga, c_, s_.pilotata);
@@ -580,10 +608,12 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
     const Parti_Classe& cl = classe_;
     const QString dataIscrizione = dataIsoSidi(s_.dataIscrizione);
     const int c = c_;
+    Riga_Sidi r;
+    std::array<QString, 64> inserimenti;
     for (std::size_t k = 0; k < decisi_.size(); ++k) {
       if (fermata(2, qsizetype(k), qsizetype(decisi_.size()))) throw Scrittura_Sidi_Fermata{};
       const Alunno_Deciso& d = decisi_[k];
-      Riga_Sidi r = rigaBuffer(righe_.row(d.riga_foglio - 1));
+      rigaBuffer(righe_.row(d.riga_foglio - 1), r);
       r[std::size_t(c + 4)] = d.nascita;
       r[std::size_t(c + 6)] = d.stato;
       const auto col = [&r](int n) -> const QString& { return r[std::size_t(n)]; };
@@ -610,31 +640,39 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
                                                                        id + QStringLiteral(" è già in uso"));
         codici.insert(col(c).toUpper());
         ids.insert(id);
-        QStringList colonne = {QStringLiteral("fs_alu_id"),   QStringLiteral("fs_alu_cogn"),
-                               QStringLiteral("fs_alu_nome"), QStringLiteral("fs_alu_cn_id"),
-                               QStringLiteral("fd_alu_dtn"),  QStringLiteral("fs_alu_sex")};
         QVariantList valori = {id, col(c + 1), col(c + 2), col(c + 4), dataIsoSidi(col(c + 5)), col(c + 3)};
-        const auto se = [&](bool condizione, const char* colonna, const QVariant& valore) {
+        // The columns a row leaves out are those of its empty cells: each set of them has its
+        // statement, made once.
+        unsigned forma = 0;
+        const auto se = [&](bool condizione, unsigned bit, const QVariant& valore) {
           if (!condizione) return;
-          colonne << QString::fromLatin1(colonna);
+          forma |= bit;
           valori << valore;
         };
-        se(!col(c + 6).isEmpty(), "fs_alu_stato_id", codiceStato(col(c + 6)));
-        se(!col(c + 6).isEmpty(), "fs_alu_citt_id", codiceStato(col(c + 6)));
-        se(!col(c + 9).isEmpty(), "fs_alu_indi", col(c + 9));
-        se(!col(c + 10).isEmpty(), "fs_alu_cap", col(c + 10));
-        se(!col(c + 7).isEmpty(), "fs_alu_com_id", col(c + 7));
-        se(!col(c).isEmpty(), "fs_alu_cf", col(c));
-        se(true, "fs_alu_sc_id", s_.scuola);
-        se(true, "fi_alu_flg_dp", 1);
-        se(true, "fs_alu_no_comp", QStringLiteral("0"));
-        se(true, "fs_alu_st_civ", QStringLiteral("0"));
-        QStringList segnaposto;
-        for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
-        db.execute(QStringLiteral("INSERT INTO tb_alu_alunni (") + colonne.join(QStringLiteral(", ")) +
-                       QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) +
-                       QLatin1Char(')'),
-                   valori);
+        se(!col(c + 6).isEmpty(), 1, codiceStato(col(c + 6)));
+        se(!col(c + 6).isEmpty(), 2, codiceStato(col(c + 6)));
+        se(!col(c + 9).isEmpty(), 4, col(c + 9));
+        se(!col(c + 10).isEmpty(), 8, col(c + 10));
+        se(!col(c + 7).isEmpty(), 16, col(c + 7));
+        se(!col(c).isEmpty(), 32, col(c));
+        valori << s_.scuola << 1 << QStringLiteral("0") << QStringLiteral("0");
+        QString& sql = inserimenti[forma];
+        if (sql.isEmpty()) {
+          QStringList colonne = {QStringLiteral("fs_alu_id"),   QStringLiteral("fs_alu_cogn"),
+                                 QStringLiteral("fs_alu_nome"), QStringLiteral("fs_alu_cn_id"),
+                                 QStringLiteral("fd_alu_dtn"),  QStringLiteral("fs_alu_sex")};
+          const char* facoltative[] = {"fs_alu_stato_id", "fs_alu_citt_id", "fs_alu_indi",
+                                       "fs_alu_cap",      "fs_alu_com_id",  "fs_alu_cf"};
+          for (unsigned k = 0; k < 6; ++k)
+            if (forma & (1u << k)) colonne << QString::fromLatin1(facoltative[k]);
+          colonne << QStringLiteral("fs_alu_sc_id") << QStringLiteral("fi_alu_flg_dp")
+                  << QStringLiteral("fs_alu_no_comp") << QStringLiteral("fs_alu_st_civ");
+          QStringList segnaposto;
+          for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
+          sql = QStringLiteral("INSERT INTO tb_alu_alunni (") + colonne.join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        db.execute(sql, valori);
       }
       if (s_.soloAnagrafica) continue;
       // A student who already has curriculum rows gets the next progressive after his highest.
