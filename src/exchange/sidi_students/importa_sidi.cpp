@@ -47,12 +47,22 @@ constexpr int kLargSezione = 4;
 constexpr int kLargCodiceStato = 4;
 constexpr int kLargComuneIdPredefinita = 4;
 
+// A row the check took, as the deciding and the writing read it: the texts of the columns they use
+// (not a row of two hundred cells, nor the long texts of the columns they never read), in one text
+// with where each ends. The sheet's own text is let go once the check is over, and no row is made
+// of its cells again.
+struct Riga_Tenuta {
+  qsizetype riga = 0;  // in the sheet, from 0
+  QString testi;
+  std::array<quint32, 16> fini{};  // a cell holds at most 32,767 characters
+};
+
 // One row decided for writing.
-// A decided row keeps what the deciding changed in it; the rest is read again from the sheet when
-// the student is written (a full sheet of rows of two hundred cells would take far more than the
-// workbook).
+// A decided row keeps what the deciding changed in it; the rest is read again from its kept row
+// when the student is written.
 struct Alunno_Deciso {
   long riga_foglio = 0;
+  qsizetype tenuta = 0;  // its row among the kept ones
   QString nascita;  // the municipality of birth, that of a state's for one born abroad
   QString stato;    // the state of birth, Italy's for one born in a municipality
   bool trasferito = false;
@@ -151,6 +161,10 @@ class Corsa_Sidi {
   // Fills `riga` with the row's cells (a buffer kept from row to row: a row of two hundred texts
   // is not made again for each); true when they are all empty.
   bool rigaBuffer(const platform::workbook::Row& celle, Riga_Sidi& riga) const;
+  // Keeps the columns the deciding and the writing read of `riga`, and puts them back into a buffer
+  // whose other columns stay empty.
+  void tieni(qsizetype r, const Riga_Sidi& riga);
+  void metti(const Riga_Tenuta& tenuta, Riga_Sidi& riga) const;
   bool vuota(const platform::workbook::Row& celle) const;
   int larghezzaCodice(int colonna) const;
   QString intestazioneColonna(int colonna) const;
@@ -174,6 +188,10 @@ class Corsa_Sidi {
   QString foglio_;
   // The sheet held as the reader's text; a row's cells are made when the run reaches it.
   platform::workbook::HeldSheet righe_;
+  qsizetype righeFoglio_ = 0;  // the sheet's rows, its heading's included
+  std::vector<int> colonneTenute_;
+  std::deque<Riga_Tenuta> tenute_;
+  qsizetype tenutaInCorso_ = 0;
   platform::workbook::Row intestazione_;
   int colonne_ = 0;
   int c_ = Pcf_Iscritti;
@@ -196,7 +214,14 @@ Esito_Sidi Corsa_Sidi::esegui(const QString& percorso) {
   classe_ = Parti_Voce_Classe(s_.voceClasse);
   larghezzaComuni_ = larghezzaIdComuni(ambiente_);
   if (!intestazione()) return esito_;
-  if (!controlla() || !decidi() || interrotta_) {
+  colonneTenute_ = {2, 3, 4};
+  if (!iscritti()) colonneTenute_.push_back(c_ == 9 ? 5 : 6);
+  for (int k = 0; k <= 10; ++k) colonneTenute_.push_back(c_ + k);
+  righeFoglio_ = righe_.rowCount();
+  const bool controllato = controlla();
+  // What is left to read of the sheet is in the rows kept by the check.
+  righe_ = platform::workbook::HeldSheet();
+  if (!controllato || !decidi() || interrotta_) {
     if (interrotta_) informaSidi(ambiente_, s_, Testo_Sidi_Interrotto);
     esito_ = Esito_Sidi{};
     return esito_;
@@ -357,7 +382,11 @@ bool Corsa_Sidi::controlla() {
     if (fermata(0, r, righe_.rowCount())) return false;
     const platform::workbook::Row celle = righe_.row(r);
     if (rigaBuffer(celle, riga)) continue;
-    if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) continue;
+    if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) {
+      // The first row tells the school and the year even when it is not imported.
+      if (r == primaDati_) tieni(r, riga);
+      continue;
+    }
     const long numero = r + 1;
     const auto colonna = [&riga](int col) -> const QString& { return riga[std::size_t(col)]; };
     const auto cella = [this, &celle](int col) {
@@ -387,8 +416,30 @@ bool Corsa_Sidi::controlla() {
       return rifiutaCella(numero, c_ + 9, Motivo_Testo_Lungo(kLargIndirizzo));
     if (colonna(c_ + 10).size() > kLargCap)
       return rifiutaCella(numero, c_ + 10, Motivo_Testo_Lungo(kLargCap));
+    tieni(r, riga);
   }
   return true;
+}
+
+void Corsa_Sidi::tieni(qsizetype r, const Riga_Sidi& riga) {
+  Riga_Tenuta t;
+  t.riga = r;
+  qsizetype lunghezza = 0;
+  for (const int col : colonneTenute_) lunghezza += riga[std::size_t(col)].size();
+  t.testi.reserve(lunghezza);
+  for (std::size_t i = 0; i < colonneTenute_.size(); ++i) {
+    t.testi += riga[std::size_t(colonneTenute_[i])];
+    t.fini[i] = quint32(t.testi.size());
+  }
+  tenute_.push_back(std::move(t));
+}
+
+void Corsa_Sidi::metti(const Riga_Tenuta& tenuta, Riga_Sidi& riga) const {
+  qsizetype inizio = 0;
+  for (std::size_t i = 0; i < colonneTenute_.size(); ++i) {
+    riga[std::size_t(colonneTenute_[i])] = tenuta.testi.mid(inizio, qsizetype(tenuta.fini[i]) - inizio);
+    inizio = tenuta.fini[i];
+  }
 }
 
 // The school code and the school year of the first data row. false: the person chose to stop.
@@ -447,6 +498,7 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
 
   Alunno_Deciso d;
   d.riga_foglio = numero;
+  d.tenuta = tenutaInCorso_;
   int ok = 0;
   QString idAlunno, scuolaAlunno;
   bool giaQui = accettati_.contains(cf.toUpper());
@@ -559,10 +611,14 @@ bool Corsa_Sidi::decidi() {
     Q_UNUSED(e);
   }
   Riga_Sidi riga;
-  for (qsizetype r = 1; r < righe_.rowCount(); ++r) {
-    if (fermata(1, r, righe_.rowCount())) return true;
-    const platform::workbook::Row celle = righe_.row(r);
-    if (rigaBuffer(celle, riga)) continue;
+  // The rows the check did not keep are empty, or out of the surname range or the class: the
+  // filter would pass them over without a question.
+  std::size_t prossima = 0;
+  for (qsizetype r = 1; r < righeFoglio_; ++r) {
+    if (fermata(1, r, righeFoglio_)) return true;
+    if (prossima >= tenute_.size() || tenute_[prossima].riga != r) continue;
+    tenutaInCorso_ = qsizetype(prossima);
+    metti(tenute_[prossima++], riga);
     const bool prima = r == primaDati_;
     if (prima && !iscritti() && !primaRiga(riga)) return true;
     const int salta = Filtra_Alunni(ambiente_, s_, riga, c_, s_.pilotata);
@@ -613,7 +669,7 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
     for (std::size_t k = 0; k < decisi_.size(); ++k) {
       if (fermata(2, qsizetype(k), qsizetype(decisi_.size()))) throw Scrittura_Sidi_Fermata{};
       const Alunno_Deciso& d = decisi_[k];
-      rigaBuffer(righe_.row(d.riga_foglio - 1), r);
+      metti(tenute_[std::size_t(d.tenuta)], r);
       r[std::size_t(c + 4)] = d.nascita;
       r[std::size_t(c + 6)] = d.stato;
       const auto col = [&r](int n) -> const QString& { return r[std::size_t(n)]; };
