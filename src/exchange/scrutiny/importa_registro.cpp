@@ -193,36 +193,43 @@ struct Scuola_Registro {
   QString ordine;
 };
 
+// The subjects of `piano` with their positions as the run keeps them (read now when it has not yet),
+// their keys as chiaveCodiceRegistro makes them; nothing outside a run or when the read failed. The
+// list stays where it is until the run reads another plan.
+const QHash<QString, int>* materieDelPianoDellaCorsa(platform::Ambiente& ambiente, const QString& piano) {
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Piani_Della_Corsa>();
+  if (!corsa) return nullptr;
+  auto it = corsa->piani.constFind(piano);
+  if (it == corsa->piani.constEnd()) {
+    std::optional<QHash<QString, int>> materie;
+    try {
+      platform::db::Recordset rs = ambiente.connessione().query(
+          QStringLiteral("SELECT fs_pmat_mat_id, fi_pmat_prg_tab FROM tb_alu_pmat WHERE fs_pmat_id = ?"),
+          {piano});
+      materie.emplace();
+      for (; !rs.eof(); rs.moveNext()) {
+        const QString chiave = chiaveCodiceRegistro(rs.text(QStringLiteral("fs_pmat_mat_id")));
+        if (!materie->contains(chiave))
+          materie->insert(chiave, rs.isNull(QStringLiteral("fi_pmat_prg_tab"))
+                                      ? 0
+                                      : rs.value(QStringLiteral("fi_pmat_prg_tab")).toInt());
+      }
+    } catch (const std::exception&) {
+      // The subject's own lookup meets the fault again and tells it.
+      materie.reset();
+    }
+    it = corsa->piani.insert(piano, materie);
+  }
+  return *it ? &**it : nullptr;
+}
+
 }  // namespace
 
 std::optional<int> Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QString& piano, const QString& materia) {
-  if (auto* corsa = output::memo_letture(ambiente).dellaCorsa<Piani_Della_Corsa>()) {
-    auto it = corsa->piani.constFind(piano);
-    if (it == corsa->piani.constEnd()) {
-      std::optional<QHash<QString, int>> materie;
-      try {
-        platform::db::Recordset rs = ambiente.connessione().query(
-            QStringLiteral("SELECT fs_pmat_mat_id, fi_pmat_prg_tab FROM tb_alu_pmat WHERE fs_pmat_id = ?"),
-            {piano});
-        materie.emplace();
-        for (; !rs.eof(); rs.moveNext()) {
-          const QString chiave = chiaveCodiceRegistro(rs.text(QStringLiteral("fs_pmat_mat_id")));
-          if (!materie->contains(chiave))
-            materie->insert(chiave, rs.isNull(QStringLiteral("fi_pmat_prg_tab"))
-                                        ? 0
-                                        : rs.value(QStringLiteral("fi_pmat_prg_tab")).toInt());
-        }
-      } catch (const std::exception&) {
-        // The subject's own lookup below meets the fault again and tells it.
-        materie.reset();
-      }
-      it = corsa->piani.insert(piano, materie);
-    }
-    if (*it) {
-      const auto m = (*it)->constFind(chiaveCodiceRegistro(materia));
-      if (m == (*it)->constEnd()) return std::nullopt;
-      return *m;
-    }
+  if (const QHash<QString, int>* materie = materieDelPianoDellaCorsa(ambiente, piano)) {
+    const auto m = materie->constFind(chiaveCodiceRegistro(materia));
+    if (m == materie->constEnd()) return std::nullopt;
+    return *m;
   }
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
@@ -310,6 +317,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   struct Materia_Della_Corsa {
     std::optional<Materia_Letta> letta;
     qint32 testo = -1;
+    QString chiave;  // as the plans' lists know it
   };
   QHash<QString, Materia_Della_Corsa> materie;
   // Per vote of the file that converts without a warning: its converted text among the decided
@@ -335,6 +343,8 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   bool interrotto = false;
   Studenti_Con_Cf trovati;
   QString cfLetto;
+  bool pianoDelBlocco = false;
+  const QHash<QString, int>* materieDelPiano = nullptr;
   bool cfDallaLista = false;
   perOgniRigaRegistro(dati, [&](long numero, QByteArrayView byte, qsizetype fine) {
     if (numero % 1000 == 0 && fermato(dati.size() + fine, 2 * dati.size())) {
@@ -381,6 +391,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       if (fl == Esito_Filtro::Ferma) return false;
       ultIdAlu = a.id;
       bloccoDeciso = -1;
+      pianoDelBlocco = false;
       bloccoTrattato = fl == Esito_Filtro::Tratta;
       bloccoContato = false;
       bloccoScartato = false;
@@ -416,7 +427,8 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     }
     auto materia = materie.find(r->materia);
     if (materia == materie.end())
-      materia = materie.insert(r->materia, Materia_Della_Corsa{Leggi_id_Materia(ambiente, r->materia)});
+      materia = materie.insert(r->materia, Materia_Della_Corsa{Leggi_id_Materia(ambiente, r->materia), -1,
+                                                               chiaveCodiceRegistro(r->materia)});
     const std::optional<Materia_Letta>& m = materia->letta;
     const auto chiaveMateria = [&r] { return r->materia.left(10).leftJustified(10, QLatin1Char(' ')); };
     if (!m) {
@@ -442,7 +454,18 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       voto = testiDecisi.indice(voti[3]);
       if (!avvisato) votiSenzaAvvisi.insert(r->voto, voto);
     }
-    const std::optional<int> posizione = Leggi_Id_Piano_studi(ambiente, curricolo.piano, r->materia);
+    // The student's plan as the run keeps it, found once for his block.
+    if (!pianoDelBlocco) {
+      pianoDelBlocco = true;
+      materieDelPiano = materieDelPianoDellaCorsa(ambiente, curricolo.piano);
+    }
+    std::optional<int> posizione;
+    if (materieDelPiano) {
+      if (const auto p = materieDelPiano->constFind(materia->chiave); p != materieDelPiano->constEnd())
+        posizione = *p;
+    } else {
+      posizione = Leggi_Id_Piano_studi(ambiente, curricolo.piano, r->materia);
+    }
     if (!posizione) {
       if (!materieScartate.contains(chiaveMateria())) {
         materieScartate.insert(chiaveMateria());

@@ -87,6 +87,20 @@ struct Testi_Scrittura_Val {
     QString sql;
   };
   std::vector<Testo> testi;
+  // The values bound to a statement, the list kept from row to row: a write of many rows makes no
+  // list for each.
+  QVariantList parametri;
+
+  const QVariantList& valoriDi(const Valori_Colonne_Val& valori, const QVariantList& chiave,
+                               bool primaLaChiave) {
+    parametri.resize(qsizetype(valori.size()) + chiave.size());
+    QVariant* p = parametri.data();
+    const qsizetype inizioValori = primaLaChiave ? chiave.size() : 0;
+    const qsizetype inizioChiave = primaLaChiave ? 0 : qsizetype(valori.size());
+    for (std::size_t i = 0; i < valori.size(); ++i) p[inizioValori + qsizetype(i)] = valori[i].second;
+    for (qsizetype i = 0; i < chiave.size(); ++i) p[inizioChiave + i] = chiave.at(i);
+    return parametri;
+  }
 
   const QString& testo(const QString& tabella, const QStringList& chiavi, const Valori_Colonne_Val& valori,
                        bool aggiungi) {
@@ -124,17 +138,13 @@ void scriviRigaValutazione(platform::db::Connessione& db, Testi_Scrittura_Val& t
                                             valoriChiave);
       cambiate = rs.eof() ? 0 : 1;
     } else {
-      QVariantList parametri;
-      parametri.reserve(qsizetype(valori.size()) + valoriChiave.size());
-      for (const auto& [colonna, valore] : valori) parametri << valore;
-      parametri << valoriChiave;
-      cambiate = db.execute(testi.testo(tabella, chiavi, valori, false), parametri);
+      const QString& sql = testi.testo(tabella, chiavi, valori, false);
+      cambiate = db.execute(sql, testi.valoriDi(valori, valoriChiave, false));
     }
     if (cambiate > 0 || modo == Modo_Scrittura_Val::Cambia) return;
   }
-  QVariantList parametri = valoriChiave;
-  for (const auto& [colonna, valore] : valori) parametri << valore;
-  db.execute(testi.testo(tabella, chiavi, valori, true), parametri);
+  const QString& sql = testi.testo(tabella, chiavi, valori, true);
+  db.execute(sql, testi.valoriDi(valori, valoriChiave, true));
 }
 
 Valori_Colonne_Val valoriRigaVad(const Voti_Materia& voti, bool conTesto) {
