@@ -515,22 +515,33 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     try {
       platform::db::TransactionScope transazione(ambiente.connessione());
       std::map<QString, Tabelle_Valutazioni> perOrdine;
+      // The key and the votes of the row in hand, kept from row to row: a block's rows share its
+      // student's part of the key and his order's tables.
+      Chiave_Materia chiave;
+      chiave.anno = corsa.sel.anno;
+      Voti_Materia voti;
+      const Tabelle_Valutazioni* tabelle = nullptr;
+      qint32 bloccoInCorso = -1;
       for (std::size_t k = 0; k < decise.size(); ++k) {
         if (k % 100 == 0) {
           host.progress(int(k), int(decise.size()));
           if (platform::long_work::stopRequested(host)) throw Registro_Fermato{};
         }
         const Riga_Decisa_Registro& d = decise[k];
-        const Blocco_Registro& b = blocchi[std::size_t(d.blocco)];
+        if (d.blocco != bloccoInCorso) {
+          bloccoInCorso = d.blocco;
+          const Blocco_Registro& b = blocchi[std::size_t(d.blocco)];
+          tabelle = &perOrdine.try_emplace(b.ordine, ambiente, b.ordine).first->second;
+          chiave.scuola = b.scuola;
+          chiave.alunno = b.alunno;
+          chiave.frazione = b.frazione;
+        }
         const Voce_Registro& voce = voci.at(d.voce);
-        Voti_Materia voti;
+        chiave.materia = testiDecisi[voce.materia];
         voti.voti[3] = testiDecisi[voce.voto];
         voti.ore = testiDecisi[d.ore];
         voti.progressivo = testiDecisi[voce.progressivo];
-        perOrdine.try_emplace(b.ordine, ambiente, b.ordine)
-            .first->second.Registra_Voti_Su_Tb_Sce_Vad(
-                Chiave_Materia{b.scuola, corsa.sel.anno, b.alunno, b.frazione, testiDecisi[voce.materia]},
-                voti);
+        tabelle->Registra_Voti_Su_Tb_Sce_Vad(chiave, voti);
       }
       transazione.commit();
     } catch (const Registro_Fermato&) {
