@@ -85,6 +85,13 @@ struct Testi_Scrittura_Val {
     QStringList colonne;
     bool aggiungi = false;
     QString sql;
+    // Made ready at its first run: the rows after it bind and step without the text looked up.
+    platform::db::Comando comando;
+
+    int esegui(platform::db::Connessione& db, const QVariantList& parametri) {
+      if (!comando.isValid()) comando = db.prepare(sql);
+      return comando.execute(parametri);
+    }
   };
   std::vector<Testo> testi;
   // The values bound to a statement, the list kept from row to row: a write of many rows makes no
@@ -102,15 +109,15 @@ struct Testi_Scrittura_Val {
     return parametri;
   }
 
-  const QString& testo(const QString& tabella, const QStringList& chiavi, const Valori_Colonne_Val& valori,
-                       bool aggiungi) {
-    for (const Testo& t : testi) {
+  Testo& testo(const QString& tabella, const QStringList& chiavi, const Valori_Colonne_Val& valori,
+               bool aggiungi) {
+    for (Testo& t : testi) {
       if (t.aggiungi != aggiungi || t.colonne.size() != qsizetype(valori.size()) || t.tabella != tabella)
         continue;
       bool uguali = true;
       for (std::size_t i = 0; uguali && i < valori.size(); ++i)
         uguali = t.colonne.at(qsizetype(i)) == valori[i].first;
-      if (uguali) return t.sql;
+      if (uguali) return t;
     }
     QStringList colonne;
     colonne.reserve(qsizetype(valori.size()));
@@ -118,7 +125,7 @@ struct Testi_Scrittura_Val {
     testi.push_back(
         {tabella, std::move(colonne), aggiungi,
          aggiungi ? testoAggiungiVal(tabella, chiavi, valori) : testoAggiornaVal(tabella, chiavi, valori)});
-    return testi.back().sql;
+    return testi.back();
   }
 };
 
@@ -138,13 +145,13 @@ void scriviRigaValutazione(platform::db::Connessione& db, Testi_Scrittura_Val& t
                                             valoriChiave);
       cambiate = rs.eof() ? 0 : 1;
     } else {
-      const QString& sql = testi.testo(tabella, chiavi, valori, false);
-      cambiate = db.execute(sql, testi.valoriDi(valori, valoriChiave, false));
+      Testi_Scrittura_Val::Testo& cambia = testi.testo(tabella, chiavi, valori, false);
+      cambiate = cambia.esegui(db, testi.valoriDi(valori, valoriChiave, false));
     }
     if (cambiate > 0 || modo == Modo_Scrittura_Val::Cambia) return;
   }
-  const QString& sql = testi.testo(tabella, chiavi, valori, true);
-  db.execute(sql, testi.valoriDi(valori, valoriChiave, true));
+  Testi_Scrittura_Val::Testo& aggiungi = testi.testo(tabella, chiavi, valori, true);
+  aggiungi.esegui(db, testi.valoriDi(valori, valoriChiave, true));
 }
 
 Valori_Colonne_Val valoriRigaVad(const Voti_Materia& voti, bool conTesto) {
