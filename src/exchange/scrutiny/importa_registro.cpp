@@ -318,6 +318,12 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     std::optional<Materia_Letta> letta;
     qint32 testo = -1;
     QString chiave;  // as the plans' lists know it
+    // Its place on the last plan it was looked up in, and that place's text: the students of a
+    // class come one after another and share their plan.
+    bool inPiano = false;
+    QString piano;
+    std::optional<int> posizione;
+    qint32 progressivo = -1;
   };
   QHash<QString, Materia_Della_Corsa> materie;
   // Per vote of the file that converts without a warning: its converted text among the decided
@@ -460,9 +466,17 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       materieDelPiano = materieDelPianoDellaCorsa(ambiente, curricolo.piano);
     }
     std::optional<int> posizione;
-    if (materieDelPiano) {
+    qint32 progressivo = -1;
+    if (materieDelPiano && materia->inPiano && materia->piano == curricolo.piano) {
+      posizione = materia->posizione;
+      progressivo = materia->progressivo;
+    } else if (materieDelPiano) {
       if (const auto p = materieDelPiano->constFind(materia->chiave); p != materieDelPiano->constEnd())
         posizione = *p;
+      materia->inPiano = true;
+      materia->piano = curricolo.piano;
+      materia->posizione = posizione;
+      materia->progressivo = -1;
     } else {
       posizione = Leggi_Id_Piano_studi(ambiente, curricolo.piano, r->materia);
     }
@@ -475,9 +489,13 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       }
       return true;
     }
-    auto progressivo = progressivi.constFind(*posizione);
-    if (progressivo == progressivi.constEnd())
-      progressivo = progressivi.insert(*posizione, testiDecisi.indice(QString::number(*posizione)));
+    if (progressivo < 0) {
+      auto testo = progressivi.constFind(*posizione);
+      if (testo == progressivi.constEnd())
+        testo = progressivi.insert(*posizione, testiDecisi.indice(QString::number(*posizione)));
+      progressivo = *testo;
+      if (materieDelPiano) materia->progressivo = progressivo;
+    }
     if (bloccoDeciso < 0) {
       // A student who comes back in the file finds his block again.
       const QString chiave = curricolo.scuola + QLatin1Char('\n') + a.id + QLatin1Char('\n') +
@@ -490,7 +508,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       bloccoDeciso = *trovato;
     }
     if (materia->testo < 0) materia->testo = testiDecisi.indice(r->materia);
-    const Voce_Registro voce{materia->testo, voto, *progressivo};
+    const Voce_Registro voce{materia->testo, voto, progressivo};
     const auto chiaveVoce = qMakePair(voce.materia, qMakePair(voce.voto, voce.progressivo));
     auto voceTrovata = voceDi.constFind(chiaveVoce);
     if (voceTrovata == voceDi.constEnd()) {
