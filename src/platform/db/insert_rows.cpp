@@ -327,36 +327,51 @@ RowInserter::~RowInserter() = default;
 int RowInserter::insert(const Values& values) {
   Impl& m = *d;
   if (!m.columnsRead) m.readColumns();
-  // The columns the row before gave are bound Null again.
-  {
-    QVariant* params = m.params.data();
-    const qsizetype* filled = m.filled.constData();
-    for (qsizetype k = 0; k < m.filledCount; ++k) params[filled[k]] = QVariant();
-    m.filledCount = 0;
-  }
   const qsizetype count = values.size();
   if (m.kinds.size() != count) {
     m.kinds.resize(count);
     m.lastNames.resize(count);
     m.places.resize(count);
-    m.filled.resize(count);
     m.placesValid = false;
   }
+  // It keeps the columns the row before gave until they are bound Null again: it never shrinks.
+  if (m.filled.size() < count) m.filled.resize(count);
   // Written through their data: a row is many values, and each lookup of a list's item by index
   // would check again that the list is not shared.
   const QPair<QString, QVariant>* given = values.constData();
   const Impl::Name** kinds = m.kinds.data();
   QString* lastNames = m.lastNames.data();
+  const auto stessoTesto = [](const QString& a, const QString& b) {
+    return a.constData() == b.constData() && a.size() == b.size();
+  };
+  // The name the row before had just before this place, kept when this row's took its place: a row
+  // that gives one value more or one less than the row before finds its names one place away.
+  QString nomePrima;
+  const Impl::Name* tipoPrima = nullptr;
+  bool primaAlSuoPosto = false;
   bool other = false, grows = false;
   for (qsizetype i = 0; i < count; ++i) {
     const QString& name = given[i].first;
     // The names are nearly always those of the row before: the very texts (kept here, so not
     // another's), or the same letters.
     QString& last = lastNames[i];
-    const bool same =
-        kinds[i] && ((name.constData() == last.constData() && name.size() == last.size()) || name == last);
-    if (!same) {
-      kinds[i] = &m.nameOf(name);
+    const Impl::Name* qui = kinds[i];
+    const bool same = qui && (stessoTesto(name, last) || name == last);
+    if (same) {
+      primaAlSuoPosto = true;
+    } else {
+      const Impl::Name* k = nullptr;
+      if (i + 1 < count && kinds[i + 1] && stessoTesto(name, lastNames[i + 1]))
+        k = kinds[i + 1];
+      else if (i > 0 && primaAlSuoPosto && kinds[i - 1] && stessoTesto(name, lastNames[i - 1]))
+        k = kinds[i - 1];
+      else if (i > 0 && !primaAlSuoPosto && tipoPrima && stessoTesto(name, nomePrima))
+        k = tipoPrima;
+      if (!k) k = &m.nameOf(name);
+      nomePrima = std::move(last);
+      tipoPrima = qui;
+      primaAlSuoPosto = false;
+      kinds[i] = k;
       last = name;
       m.placesValid = false;
     }
@@ -368,16 +383,19 @@ int RowInserter::insert(const Values& values) {
   // the names of the row before keeps its plan too, unless it brings a column to the statements.
   if (!m.plan || grows || (!m.placesValid && (other || !m.plan->key.isEmpty()))) m.choose(values);
   Plan& p = *m.plan;
+  QVariant* params = m.params.data();
+  qsizetype* filled = m.filled.data();
   qsizetype* places = m.places.data();
   if (!m.placesValid) {
+    // The values go to other columns than the row before's: those are bound Null again (a row of
+    // the same places writes over them all).
+    for (qsizetype k = 0; k < m.filledCount; ++k) params[filled[k]] = QVariant();
     for (qsizetype i = 0; i < count; ++i) {
       const Impl::Name& n = *kinds[i];
       places[i] = n.kind == -2 ? -1 : n.kind >= 0 ? m.atColumn.at(n.kind) : p.othersAt.value(n.upper);
     }
     m.placesValid = true;
   }
-  QVariant* params = m.params.data();
-  qsizetype* filled = m.filled.data();
   qsizetype filledCount = 0;
   for (qsizetype i = 0; i < count; ++i) {
     const qsizetype at = places[i];
