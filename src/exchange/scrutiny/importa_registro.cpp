@@ -14,6 +14,7 @@
 #include "platform/forms/long_work.h"
 #include "platform/text/codec.h"
 #include "platform/text/textfile.h"
+#include "platform/text/value.h"
 #include "shell/messaggi.h"
 #include "shell/parametri.h"
 
@@ -54,8 +55,10 @@ struct Studenti_Per_Cf_Della_Corsa {
   QHash<QString, Studenti_Con_Cf> perCodice;
 };
 
-Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QString& cf) {
+// `dallaLista` tells whether the answer came from the run's list, which holds for the whole run.
+Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QString& cf, bool& dallaLista) {
   Studenti_Con_Cf out;
+  dallaLista = false;
   auto* corsa = output::memo_letture(ambiente).dellaCorsa<Studenti_Per_Cf_Della_Corsa>();
   if (corsa && !corsa->letti) {
     corsa->letti = true;
@@ -63,14 +66,21 @@ Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QStrin
       platform::db::Recordset rs =
           ambiente.connessione().query(QStringLiteral("SELECT fs_alu_cf, fs_alu_cogn, fs_alu_nome, fs_alu_id "
                                                       "FROM tb_alu_alunni WHERE fs_alu_cf IS NOT NULL"));
-      for (; !rs.eof(); rs.moveNext()) {
-        Studenti_Con_Cf& voce = corsa->perCodice[chiaveCodiceRegistro(rs.text(QStringLiteral("fs_alu_cf")))];
+      // Every student of the school is read: his fields by their places, found once.
+      const int cf = rs.fieldIndex(QStringLiteral("fs_alu_cf"));
+      const int cognome = rs.fieldIndex(QStringLiteral("fs_alu_cogn"));
+      const int nome = rs.fieldIndex(QStringLiteral("fs_alu_nome"));
+      const int id = rs.fieldIndex(QStringLiteral("fs_alu_id"));
+      const auto testo = [&rs](int riga, int campo) {
+        return platform::text::valueToText(rs.valueAtRow(riga, campo));
+      };
+      corsa->perCodice.reserve(rs.recordCount());
+      for (int i = 0; i < rs.recordCount(); ++i) {
+        Studenti_Con_Cf& voce = corsa->perCodice[chiaveCodiceRegistro(testo(i, cf))];
         if (voce.primo)
           voce.condiviso = true;
         else
-          voce.primo =
-              Alunno_Trovato{rs.text(QStringLiteral("fs_alu_cogn")), rs.text(QStringLiteral("fs_alu_nome")),
-                             rs.text(QStringLiteral("fs_alu_id"))};
+          voce.primo = Alunno_Trovato{testo(i, cognome), testo(i, nome), testo(i, id)};
       }
       corsa->validi = true;
     } catch (const std::exception&) {
@@ -78,7 +88,10 @@ Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QStrin
       corsa->perCodice.clear();
     }
   }
-  if (corsa && corsa->validi) return corsa->perCodice.value(chiaveCodiceRegistro(cf));
+  if (corsa && corsa->validi) {
+    dallaLista = true;
+    return corsa->perCodice.value(chiaveCodiceRegistro(cf));
+  }
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fs_alu_cogn, fs_alu_nome, fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = ?"),
@@ -195,37 +208,43 @@ struct Scuola_Registro {
   QString ordine;
 };
 
+// The subjects of `piano` with their positions as the run keeps them (read now when it has not yet),
+// their keys as chiaveCodiceRegistro makes them; nothing outside a run or when the read failed. The
+// list stays where it is until the run reads another plan.
+const QHash<QString, int>* materieDelPianoDellaCorsa(platform::Ambiente& ambiente, const QString& piano) {
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Piani_Della_Corsa>();
+  if (!corsa) return nullptr;
+  auto it = corsa->piani.constFind(piano);
+  if (it == corsa->piani.constEnd()) {
+    std::optional<QHash<QString, int>> materie;
+    try {
+      platform::db::Recordset rs = ambiente.connessione().query(
+          QStringLiteral("SELECT fs_pmat_mat_id, fi_pmat_prg_tab FROM tb_alu_pmat WHERE fs_pmat_id = ?"),
+          {piano});
+      materie.emplace();
+      for (; !rs.eof(); rs.moveNext()) {
+        const QString chiave = chiaveCodiceRegistro(rs.text(QStringLiteral("fs_pmat_mat_id")));
+        if (!materie->contains(chiave))
+          materie->insert(chiave, rs.isNull(QStringLiteral("fi_pmat_prg_tab"))
+                                      ? 0
+                                      : rs.value(QStringLiteral("fi_pmat_prg_tab")).toInt());
+      }
+    } catch (const std::exception&) {
+      // The subject's own lookup meets the fault again and tells it.
+      materie.reset();
+    }
+    it = corsa->piani.insert(piano, materie);
+  }
+  return *it ? &**it : nullptr;
+}
+
 }  // namespace
 
-std::optional<int> Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QString& piano,
-                                        const QString& materia) {
-  if (auto* corsa = output::memo_letture(ambiente).dellaCorsa<Piani_Della_Corsa>()) {
-    auto it = corsa->piani.constFind(piano);
-    if (it == corsa->piani.constEnd()) {
-      std::optional<QHash<QString, int>> materie;
-      try {
-        platform::db::Recordset rs = ambiente.connessione().query(
-            QStringLiteral("SELECT fs_pmat_mat_id, fi_pmat_prg_tab FROM tb_alu_pmat WHERE fs_pmat_id = ?"),
-            {piano});
-        materie.emplace();
-        for (; !rs.eof(); rs.moveNext()) {
-          const QString chiave = chiaveCodiceRegistro(rs.text(QStringLiteral("fs_pmat_mat_id")));
-          if (!materie->contains(chiave))
-            materie->insert(chiave, rs.isNull(QStringLiteral("fi_pmat_prg_tab"))
-                                        ? 0
-                                        : rs.value(QStringLiteral("fi_pmat_prg_tab")).toInt());
-        }
-      } catch (const std::exception&) {
-        // The subject's own lookup below meets the fault again and tells it.
-        materie.reset();
-      }
-      it = corsa->piani.insert(piano, materie);
-    }
-    if (*it) {
-      const auto m = (*it)->constFind(chiaveCodiceRegistro(materia));
-      if (m == (*it)->constEnd()) return std::nullopt;
-      return *m;
-    }
+std::optional<int> Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QString& piano, const QString& materia) {
+  if (const QHash<QString, int>* materie = materieDelPianoDellaCorsa(ambiente, piano)) {
+    const auto m = materie->constFind(chiaveCodiceRegistro(materia));
+    if (m == materie->constEnd()) return std::nullopt;
+    return *m;
   }
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
@@ -319,8 +338,23 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   const int periodo = corsa.voceFrazione.left(1).toInt();
   // Answers that stay the same for the whole run: per school, per subject, per vote string.
   QHash<QString, Scuola_Registro> scuole;
-  QHash<QString, std::optional<Materia_Letta>> materie;
-  QHash<QString, std::array<QString, 4>> votiSenzaAvvisi;
+  // Per subject of the file: what tb_alu_mat says of it, and its text among the decided ones.
+  struct Materia_Della_Corsa {
+    std::optional<Materia_Letta> letta;
+    qint32 testo = -1;
+    QString chiave;  // as the plans' lists know it
+    // Its place on the last plan it was looked up in, and that place's text: the students of a
+    // class come one after another and share their plan.
+    bool inPiano = false;
+    QString piano;
+    std::optional<int> posizione;
+    qint32 progressivo = -1;
+  };
+  QHash<QString, Materia_Della_Corsa> materie;
+  // Per vote of the file that converts without a warning: its converted text among the decided
+  // ones (the same for every student); per place on a plan, its text.
+  QHash<QString, qint32> votiSenzaAvvisi;
+  QHash<int, qint32> progressivi;
   QString pannelloDi;  // the student the status panel shows
   QString ultimoCf, ultIdAlu;
   QSet<QString> materieScartate, cfCondivisi;
@@ -338,6 +372,11 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   Curricolo_Alunno curricolo;
   QString ordineBlocco, frazioneBlocco;
   bool interrotto = false;
+  Studenti_Con_Cf trovati;
+  QString cfLetto;
+  bool pianoDelBlocco = false;
+  const QHash<QString, int>* materieDelPiano = nullptr;
+  bool cfDallaLista = false;
   const Fine_Registro deciso = perOgniRigaRegistro(flusso, [&](long numero, QByteArrayView byte,
                                                                qsizetype fine) {
     if (numero % 1000 == 0 && fermato(byteFile + fine, 2 * byteFile)) {
@@ -353,7 +392,11 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
              QStringLiteral(" non ha il formato atteso: la riga viene scartata."));
       return true;
     }
-    const Studenti_Con_Cf trovati = studentiConCfRegistro(ambiente, r->codiceFiscale);
+    // A student's lines come together: the code of the line before answers again from the list.
+    if (!cfDallaLista || r->codiceFiscale != cfLetto) {
+      trovati = studentiConCfRegistro(ambiente, r->codiceFiscale, cfDallaLista);
+      cfLetto = r->codiceFiscale;
+    }
     if (!trovati.primo) {
       if (r->codiceFiscale != ultimoCf) {
         ultimoCf = r->codiceFiscale;
@@ -380,6 +423,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       if (fl == Esito_Filtro::Ferma) return false;
       ultIdAlu = a.id;
       bloccoDeciso = -1;
+      pianoDelBlocco = false;
       bloccoTrattato = fl == Esito_Filtro::Tratta;
       bloccoContato = false;
       bloccoScartato = false;
@@ -413,11 +457,11 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       corsa.mostra(QStringLiteral("STUDENTE IN ESAME: ") + r->codiceFiscale + QStringLiteral(" - ") +
                    a.cognome + QLatin1Char(' ') + a.nome);
     }
-    const QString stringaVoti = QStringLiteral("000000") + (QStringLiteral("0") + r->voto).right(2);
-    auto materia = materie.constFind(r->materia);
-    if (materia == materie.constEnd())
-      materia = materie.insert(r->materia, Leggi_id_Materia(ambiente, r->materia));
-    const std::optional<Materia_Letta>& m = *materia;
+    auto materia = materie.find(r->materia);
+    if (materia == materie.end())
+      materia = materie.insert(r->materia, Materia_Della_Corsa{Leggi_id_Materia(ambiente, r->materia), -1,
+                                                               chiaveCodiceRegistro(r->materia)});
+    const std::optional<Materia_Letta>& m = materia->letta;
     const auto chiaveMateria = [&r] { return r->materia.left(10).leftJustified(10, QLatin1Char(' ')); };
     if (!m) {
       if (!materieScartate.contains(chiaveMateria())) {
@@ -427,22 +471,41 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       }
       return true;
     }
-    Voti_Materia v;
     // A vote string that converts without a warning converts the same for every student.
-    if (const auto gia = votiSenzaAvvisi.constFind(stringaVoti); gia != votiSenzaAvvisi.constEnd()) {
-      v.voti[3] = (*gia)[3];
+    qint32 voto = -1;
+    if (const auto gia = votiSenzaAvvisi.constFind(r->voto); gia != votiSenzaAvvisi.constEnd()) {
+      voto = *gia;
     } else {
+      const QString stringaVoti = QStringLiteral("000000") + (QStringLiteral("0") + r->voto).right(2);
       bool avvisato = false;
       const auto voti =
           Converte_Voti(ambiente, Colonna_Codici::Registro, a.id, stringaVoti, [&](const QString& t) {
             avvisato = true;
             avvisa(t);
           });
-      if (!avvisato) votiSenzaAvvisi.insert(stringaVoti, voti);
-      v.voti[3] = voti[3];
+      voto = testiDecisi.indice(voti[3]);
+      if (!avvisato) votiSenzaAvvisi.insert(r->voto, voto);
     }
-    v.ore = r->ore;
-    const std::optional<int> posizione = Leggi_Id_Piano_studi(ambiente, curricolo.piano, r->materia);
+    // The student's plan as the run keeps it, found once for his block.
+    if (!pianoDelBlocco) {
+      pianoDelBlocco = true;
+      materieDelPiano = materieDelPianoDellaCorsa(ambiente, curricolo.piano);
+    }
+    std::optional<int> posizione;
+    qint32 progressivo = -1;
+    if (materieDelPiano && materia->inPiano && materia->piano == curricolo.piano) {
+      posizione = materia->posizione;
+      progressivo = materia->progressivo;
+    } else if (materieDelPiano) {
+      if (const auto p = materieDelPiano->constFind(materia->chiave); p != materieDelPiano->constEnd())
+        posizione = *p;
+      materia->inPiano = true;
+      materia->piano = curricolo.piano;
+      materia->posizione = posizione;
+      materia->progressivo = -1;
+    } else {
+      posizione = Leggi_Id_Piano_studi(ambiente, curricolo.piano, r->materia);
+    }
     if (!posizione) {
       if (!materieScartate.contains(chiaveMateria())) {
         materieScartate.insert(chiaveMateria());
@@ -452,7 +515,13 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       }
       return true;
     }
-    v.progressivo = QString::number(*posizione);
+    if (progressivo < 0) {
+      auto testo = progressivi.constFind(*posizione);
+      if (testo == progressivi.constEnd())
+        testo = progressivi.insert(*posizione, testiDecisi.indice(QString::number(*posizione)));
+      progressivo = *testo;
+      if (materieDelPiano) materia->progressivo = progressivo;
+    }
     if (bloccoDeciso < 0) {
       // A student who comes back in the file finds his block again.
       const QString chiave = curricolo.scuola + QLatin1Char('\n') + a.id + QLatin1Char('\n') +
@@ -464,15 +533,15 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       }
       bloccoDeciso = *trovato;
     }
-    const Voce_Registro voce{testiDecisi.indice(r->materia), testiDecisi.indice(v.voti[3]),
-                             testiDecisi.indice(v.progressivo)};
+    if (materia->testo < 0) materia->testo = testiDecisi.indice(r->materia);
+    const Voce_Registro voce{materia->testo, voto, progressivo};
     const auto chiaveVoce = qMakePair(voce.materia, qMakePair(voce.voto, voce.progressivo));
     auto voceTrovata = voceDi.constFind(chiaveVoce);
     if (voceTrovata == voceDi.constEnd()) {
       voci << voce;
       voceTrovata = voceDi.insert(chiaveVoce, qint32(voci.size() - 1));
     }
-    decise.push_back({bloccoDeciso, *voceTrovata, testiDecisi.indice(v.ore)});
+    decise.push_back({bloccoDeciso, *voceTrovata, testiDecisi.indice(r->ore)});
     if (!bloccoContato) {
       bloccoContato = true;
       ++esito.prRiga;
@@ -495,22 +564,33 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     try {
       platform::db::TransactionScope transazione(ambiente.connessione());
       std::map<QString, Tabelle_Valutazioni> perOrdine;
+      // The key and the votes of the row in hand, kept from row to row: a block's rows share its
+      // student's part of the key and his order's tables.
+      Chiave_Materia chiave;
+      chiave.anno = corsa.sel.anno;
+      Voti_Materia voti;
+      const Tabelle_Valutazioni* tabelle = nullptr;
+      qint32 bloccoInCorso = -1;
       for (std::size_t k = 0; k < decise.size(); ++k) {
         if (k % 100 == 0) {
           host.progress(int(k), int(decise.size()));
           if (platform::long_work::stopRequested(host)) throw Registro_Fermato{};
         }
         const Riga_Decisa_Registro& d = decise[k];
-        const Blocco_Registro& b = blocchi[std::size_t(d.blocco)];
+        if (d.blocco != bloccoInCorso) {
+          bloccoInCorso = d.blocco;
+          const Blocco_Registro& b = blocchi[std::size_t(d.blocco)];
+          tabelle = &perOrdine.try_emplace(b.ordine, ambiente, b.ordine).first->second;
+          chiave.scuola = b.scuola;
+          chiave.alunno = b.alunno;
+          chiave.frazione = b.frazione;
+        }
         const Voce_Registro& voce = voci.at(d.voce);
-        Voti_Materia voti;
+        chiave.materia = testiDecisi[voce.materia];
         voti.voti[3] = testiDecisi[voce.voto];
         voti.ore = testiDecisi[d.ore];
         voti.progressivo = testiDecisi[voce.progressivo];
-        perOrdine.try_emplace(b.ordine, ambiente, b.ordine)
-            .first->second.Registra_Voti_Su_Tb_Sce_Vad(
-                Chiave_Materia{b.scuola, corsa.sel.anno, b.alunno, b.frazione, testiDecisi[voce.materia]},
-                voti);
+        tabelle->Registra_Voti_Su_Tb_Sce_Vad(chiave, voti);
       }
       transazione.commit();
     } catch (const Registro_Fermato&) {

@@ -41,7 +41,22 @@ std::optional<Curricolo_Alunno> Leggi_Curricolo_Alunni(platform::Ambiente& ambie
                 "fs_sit_pstd_id FROM tb_alu_sit WHERE fs_sit_as = ? ORDER BY fs_sit_alu_id, fs_sit_progr"),
             {anno});
       }
-      if (corsa->tutte && corsa->tutte->conosce(alunno)) dellaCorsa = corsa->tutte->righe(alunno);
+      if (corsa->tutte && corsa->tutte->conosce(alunno)) {
+        // His first row of the year, read where the run keeps it: no recordset made for each of
+        // thousands of students.
+        const std::optional<output::Lettura_Codice> prima = corsa->tutte->primaRiga(alunno);
+        if (!prima) return std::nullopt;
+        if (prima->testo(0) == anno) {
+          Curricolo_Alunno c;
+          const QVariant attivo = prima->valore(1);
+          c.flagAttivo = attivo.isNull() ? 0 : attivo.toInt();
+          c.scuola = prima->testo(2);
+          c.classe = prima->testo(3);
+          c.piano = prima->testo(4);
+          return c;
+        }
+        dellaCorsa = corsa->tutte->righe(alunno);
+      }
     }
     platform::db::Recordset rs =
         dellaCorsa ? std::move(*dellaCorsa)

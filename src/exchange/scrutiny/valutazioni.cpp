@@ -8,9 +8,8 @@
 #include <QVariantList>
 
 #include <cmath>
-#include <map>
-#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace exchange::scrutiny {
 
@@ -79,22 +78,54 @@ QString testoAggiungiVal(const QString& tabella, const QStringList& chiavi,
 }  // namespace
 
 struct Testi_Scrittura_Val {
-  // By table, columns set and UPDATE (false) or INSERT (true).
-  std::map<std::tuple<QString, QStringList, bool>, QString> testi;
+  // By table, columns set and UPDATE (false) or INSERT (true): a run writes rows of a few shapes,
+  // each found again by comparing its names in place, with no list or key made for each row.
+  struct Testo {
+    QString tabella;
+    QStringList colonne;
+    bool aggiungi = false;
+    QString sql;
+    // Made ready at its first run: the rows after it bind and step without the text looked up.
+    platform::db::Comando comando;
 
-  const QString& testo(const QString& tabella, const QStringList& chiavi, const Valori_Colonne_Val& valori,
-                       bool aggiungi) {
+    int esegui(platform::db::Connessione& db, const QVariantList& parametri) {
+      if (!comando.isValid()) comando = db.prepare(sql);
+      return comando.execute(parametri);
+    }
+  };
+  std::vector<Testo> testi;
+  // The values bound to a statement, the list kept from row to row: a write of many rows makes no
+  // list for each.
+  QVariantList parametri;
+
+  const QVariantList& valoriDi(const Valori_Colonne_Val& valori, const QVariantList& chiave,
+                               bool primaLaChiave) {
+    parametri.resize(qsizetype(valori.size()) + chiave.size());
+    QVariant* p = parametri.data();
+    const qsizetype inizioValori = primaLaChiave ? chiave.size() : 0;
+    const qsizetype inizioChiave = primaLaChiave ? 0 : qsizetype(valori.size());
+    for (std::size_t i = 0; i < valori.size(); ++i) p[inizioValori + qsizetype(i)] = valori[i].second;
+    for (qsizetype i = 0; i < chiave.size(); ++i) p[inizioChiave + i] = chiave.at(i);
+    return parametri;
+  }
+
+  Testo& testo(const QString& tabella, const QStringList& chiavi, const Valori_Colonne_Val& valori,
+               bool aggiungi) {
+    for (Testo& t : testi) {
+      if (t.aggiungi != aggiungi || t.colonne.size() != qsizetype(valori.size()) || t.tabella != tabella)
+        continue;
+      bool uguali = true;
+      for (std::size_t i = 0; uguali && i < valori.size(); ++i)
+        uguali = t.colonne.at(qsizetype(i)) == valori[i].first;
+      if (uguali) return t;
+    }
     QStringList colonne;
     colonne.reserve(qsizetype(valori.size()));
     for (const auto& [colonna, valore] : valori) colonne << colonna;
-    auto chiave = std::make_tuple(tabella, std::move(colonne), aggiungi);
-    auto it = testi.find(chiave);
-    if (it == testi.end())
-      it = testi
-               .emplace(std::move(chiave), aggiungi ? testoAggiungiVal(tabella, chiavi, valori)
-                                                    : testoAggiornaVal(tabella, chiavi, valori))
-               .first;
-    return it->second;
+    testi.push_back(
+        {tabella, std::move(colonne), aggiungi,
+         aggiungi ? testoAggiungiVal(tabella, chiavi, valori) : testoAggiornaVal(tabella, chiavi, valori)});
+    return testi.back();
   }
 };
 
@@ -114,17 +145,13 @@ void scriviRigaValutazione(platform::db::Connessione& db, Testi_Scrittura_Val& t
                                             valoriChiave);
       cambiate = rs.eof() ? 0 : 1;
     } else {
-      QVariantList parametri;
-      parametri.reserve(qsizetype(valori.size()) + valoriChiave.size());
-      for (const auto& [colonna, valore] : valori) parametri << valore;
-      parametri << valoriChiave;
-      cambiate = db.execute(testi.testo(tabella, chiavi, valori, false), parametri);
+      Testi_Scrittura_Val::Testo& cambia = testi.testo(tabella, chiavi, valori, false);
+      cambiate = cambia.esegui(db, testi.valoriDi(valori, valoriChiave, false));
     }
     if (cambiate > 0 || modo == Modo_Scrittura_Val::Cambia) return;
   }
-  QVariantList parametri = valoriChiave;
-  for (const auto& [colonna, valore] : valori) parametri << valore;
-  db.execute(testi.testo(tabella, chiavi, valori, true), parametri);
+  Testi_Scrittura_Val::Testo& aggiungi = testi.testo(tabella, chiavi, valori, true);
+  aggiungi.esegui(db, testi.valoriDi(valori, valoriChiave, true));
 }
 
 Valori_Colonne_Val valoriRigaVad(const Voti_Materia& voti, bool conTesto) {

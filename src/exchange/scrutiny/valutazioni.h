@@ -19,7 +19,7 @@ namespace exchange::scrutiny {
 // "tb_alu_vad" for the school order "EE" (compared exactly), "tb_sce_vad" for any other.
 QString Tabella_Voti(const QString& ordine);
 
-// The statement texts a Tabelle_Valutazioni has joined, kept for its later writes.
+// The statements a Tabelle_Valutazioni has joined, kept ready for its later writes.
 struct Testi_Scrittura_Val;
 
 struct Chiave_Materia {

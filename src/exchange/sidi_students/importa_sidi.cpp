@@ -16,8 +16,11 @@
 
 #include <QDate>
 #include <QDir>
+#include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -44,14 +47,23 @@ constexpr int kLargSezione = 4;
 constexpr int kLargCodiceStato = 4;
 constexpr int kLargComuneIdPredefinita = 4;
 
+// A row the check took, as the deciding and the writing read it: the texts of the columns the run
+// reads (usata()), in one text with where each ends. The sheet's own text is let go once the check
+// is over, and no row is made of its cells again.
+struct Riga_Tenuta {
+  qsizetype riga = 0;  // in the sheet, from 0
+  QString testi;
+  std::array<quint32, 16> fini{};  // a cell holds at most 32,767 characters
+};
+
 // One row decided for writing.
-// A decided row keeps what the deciding changed in it; the rest is read again from the sheet when
-// the student is written (a full sheet of rows of two hundred cells would take far more than the
-// workbook).
+// A decided row keeps what the deciding changed in it; the rest is read again from its kept row
+// when the student is written.
 struct Alunno_Deciso {
   long riga_foglio = 0;
-  QString nascita;  // the municipality of birth, that of a state's for one born abroad
-  QString stato;    // the state of birth, Italy's for one born in a municipality
+  qsizetype tenuta = 0;  // its row among the kept ones
+  QString nascita;       // the municipality of birth, that of a state's for one born abroad
+  QString stato;         // the state of birth, Italy's for one born in a municipality
   bool trasferito = false;
   QString idAlunno;      // a moved student's id
   QString scuolaAlunno;  // and the school he was at when decided
@@ -145,7 +157,13 @@ class Corsa_Sidi {
   bool decidi();
   std::optional<platform::Errore> scrivi();
 
-  Riga_Sidi rigaBuffer(const platform::workbook::Row& celle) const;
+  // Fills `riga` with the row's cells (a buffer kept from row to row: a row of two hundred texts
+  // is not made again for each).
+  void rigaBuffer(const platform::workbook::Row& celle, Riga_Sidi& riga) const;
+  // Keeps the texts of the columns the run reads of checked row `r`, and puts them back into a
+  // buffer whose other columns stay empty.
+  void tieni(qsizetype r, const Riga_Sidi& riga);
+  void metti(const Riga_Tenuta& tenuta, Riga_Sidi& riga) const;
   bool vuota(const platform::workbook::Row& celle) const;
   // Whether data row `r` of the sheet held nothing in the heading's columns (told as it was read).
   bool vuota(qsizetype r) const;
@@ -159,6 +177,10 @@ class Corsa_Sidi {
   bool primaRiga(const Riga_Sidi& riga);
   // 0 go on, 1 next row, 2 end
   int passiRiga(Riga_Sidi& riga, long numero);
+  // Leggi_Id_Comune by id, each answer kept for the run: rows name the same few places. A read
+  // that failed (no answer, no description) is not kept and tells its fault again.
+  void comune(const QString& id, int& ok, QString& descrizione);
+  QHash<QString, std::pair<int, QString>> comuni_;
   // Every hundred rows of the stage `fase` (0 check, 1 decide, 2 write) the progress, and whether
   // the person asked to stop.
   bool fermata(int fase, qsizetype fatte, qsizetype tutte);
@@ -172,8 +194,12 @@ class Corsa_Sidi {
   // The sheet held as the reader's text, but for the cells the run never reads; a row's cells are made
   // when the run reaches it.
   platform::workbook::HeldSheet righe_;
-  std::vector<bool> piene_;  // by row: whether it holds anything in the heading's columns
-  int cLettura_ = 0;         // the tax-code column the reading found, 0 before the first data row
+  std::vector<bool> piene_;    // by row: whether it holds anything in the heading's columns
+  int cLettura_ = 0;           // the tax-code column the reading found, 0 before the first data row
+  qsizetype righeFoglio_ = 0;  // the sheet's rows, its heading's included
+  std::vector<int> colonneTenute_;
+  std::deque<Riga_Tenuta> tenute_;
+  qsizetype tenutaInCorso_ = 0;
   platform::workbook::Row intestazione_;
   int colonne_ = 0;
   int c_ = Pcf_Iscritti;
@@ -196,7 +222,15 @@ Esito_Sidi Corsa_Sidi::esegui(const QString& percorso) {
   classe_ = Parti_Voce_Classe(s_.voceClasse);
   larghezzaComuni_ = larghezzaIdComuni(ambiente_);
   if (!intestazione()) return esito_;
-  if (!controlla() || !decidi() || interrotta_) {
+  // The columns the check keeps: those the reading kept, and the student's own past the heading's,
+  // which the deciding and the writing fill in.
+  for (int col = 1; col <= Colonne_Sidi_Massime; ++col)
+    if (usata(col) || (col >= c_ && col <= c_ + 10)) colonneTenute_.push_back(col);
+  righeFoglio_ = righe_.rowCount();
+  const bool controllato = controlla();
+  // What is left to read of the sheet is in the rows kept by the check.
+  righe_ = platform::workbook::HeldSheet();
+  if (!controllato || !decidi() || interrotta_) {
     if (interrotta_) informaSidi(ambiente_, s_, Testo_Sidi_Interrotto);
     esito_ = Esito_Sidi{};
     return esito_;
@@ -259,11 +293,14 @@ int Corsa_Sidi::larghezzaCodice(int colonna) const {
   return 0;
 }
 
-Riga_Sidi Corsa_Sidi::rigaBuffer(const platform::workbook::Row& celle) const {
-  Riga_Sidi riga;
-  for (int col = 1; col <= colonne_ && col <= celle.size(); ++col)
+void Corsa_Sidi::rigaBuffer(const platform::workbook::Row& celle, Riga_Sidi& riga) const {
+  const int piene = int(std::min<qsizetype>(colonne_, celle.size()));
+  for (int col = 1; col <= piene; ++col)
     riga[std::size_t(col)] = Testo_Cella_Sidi(celle.at(col - 1), larghezzaCodice(col));
-  return riga;
+  // The columns past the row's cells, and those the run writes past the heading's (the birth
+  // place and state), are empty as in a new buffer.
+  const int fine = std::min(Colonne_Sidi_Massime, std::max(colonne_, c_ + 10));
+  for (int col = piene + 1; col <= fine; ++col) riga[std::size_t(col)].clear();
 }
 
 bool Corsa_Sidi::vuota(const platform::workbook::Row& celle) const {
@@ -295,7 +332,7 @@ bool Corsa_Sidi::usata(int colonna) const {
   if (colonna > colonne_) return false;
   if (colonna >= 3 && colonna <= 4) return true;
   if (!iscritti() && (colonna == 5 || colonna == 6)) return true;
-  return colonna >= cLettura_ && colonna <= cLettura_ + 10;
+  return cLettura_ > 0 && colonna >= cLettura_ && colonna <= cLettura_ + 10;
 }
 
 void Corsa_Sidi::tieni(qsizetype r, platform::workbook::Row& celle) {
@@ -389,12 +426,17 @@ bool Corsa_Sidi::fermata(int fase, qsizetype fatte, qsizetype tutte) {
 
 bool Corsa_Sidi::controlla() {
   const int sezione = c_ == 9 ? 5 : 6;
+  Riga_Sidi riga;
   for (qsizetype r = 1; r < righe_.rowCount(); ++r) {
     if (fermata(0, r, righe_.rowCount())) return false;
     if (vuota(r)) continue;
     const platform::workbook::Row celle = righe_.row(r);
-    const Riga_Sidi riga = rigaBuffer(celle);
-    if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) continue;
+    rigaBuffer(celle, riga);
+    if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) {
+      // The first row tells the school and the year even when it is not imported.
+      if (r == primaDati_) tieni(r, riga);
+      continue;
+    }
     const long numero = r + 1;
     const auto colonna = [&riga](int col) -> const QString& { return riga[std::size_t(col)]; };
     const auto cella = [this, &celle](int col) {
@@ -424,8 +466,30 @@ bool Corsa_Sidi::controlla() {
       return rifiutaCella(numero, c_ + 9, Motivo_Testo_Lungo(kLargIndirizzo));
     if (colonna(c_ + 10).size() > kLargCap)
       return rifiutaCella(numero, c_ + 10, Motivo_Testo_Lungo(kLargCap));
+    tieni(r, riga);
   }
   return true;
+}
+
+void Corsa_Sidi::tieni(qsizetype r, const Riga_Sidi& riga) {
+  Riga_Tenuta t;
+  t.riga = r;
+  qsizetype lunghezza = 0;
+  for (const int col : colonneTenute_) lunghezza += riga[std::size_t(col)].size();
+  t.testi.reserve(lunghezza);
+  for (std::size_t i = 0; i < colonneTenute_.size(); ++i) {
+    t.testi += riga[std::size_t(colonneTenute_[i])];
+    t.fini[i] = quint32(t.testi.size());
+  }
+  tenute_.push_back(std::move(t));
+}
+
+void Corsa_Sidi::metti(const Riga_Tenuta& tenuta, Riga_Sidi& riga) const {
+  qsizetype inizio = 0;
+  for (std::size_t i = 0; i < colonneTenute_.size(); ++i) {
+    riga[std::size_t(colonneTenute_[i])] = tenuta.testi.mid(inizio, qsizetype(tenuta.fini[i]) - inizio);
+    inizio = tenuta.fini[i];
+  }
 }
 
 // The school code and the school year of the first data row. false: the person chose to stop.
@@ -469,7 +533,7 @@ bool Corsa_Sidi::primaRiga(const Riga_Sidi& riga) {
 int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
   const int c = c_;
   const QString nome = nomeStudente(riga, c);
-  const QString prosegui =
+  static const QString prosegui =
       shell::ACapo + QStringLiteral("Prosegui con l'importazione dello Studente Successivo ?");
   // A refusing question: Yes goes on with the next row, No ends the import.
   const auto scarta = [&](const QString& testo, const QString& titolo) {
@@ -484,6 +548,7 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
 
   Alunno_Deciso d;
   d.riga_foglio = numero;
+  d.tenuta = tenutaInCorso_;
   int ok = 0;
   QString idAlunno, scuolaAlunno;
   bool giaQui = accettati_.contains(cf.toUpper());
@@ -528,7 +593,7 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
 
   QString descrizione;
   if (!nascita.isEmpty()) {
-    Leggi_Id_Comune(ambiente_, ok, nascita, 1, descrizione);
+    comune(nascita, ok, descrizione);
     if (ok == 1)
       return scarta(
           QStringLiteral("Il Comune di nascita <") + nascita + QStringLiteral("> dello Studente ") + nome +
@@ -552,7 +617,7 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
     nascita = descrizione;
   }
   if (!residenza.isEmpty()) {
-    Leggi_Id_Comune(ambiente_, ok, residenza, 1, descrizione);
+    comune(residenza, ok, descrizione);
     if (ok == 1)
       return scarta(QStringLiteral("Il Comune di residenza <") + residenza +
                         QStringLiteral("> dello Studente ") + nome +
@@ -574,6 +639,16 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
   return 0;
 }
 
+void Corsa_Sidi::comune(const QString& id, int& ok, QString& descrizione) {
+  if (const auto letto = comuni_.constFind(id); letto != comuni_.cend()) {
+    ok = letto->first;
+    descrizione = letto->second;
+    return;
+  }
+  Leggi_Id_Comune(ambiente_, ok, id, 1, descrizione);
+  if (ok == 1 || !descrizione.isEmpty()) comuni_.insert(id, {ok, descrizione});
+}
+
 bool Corsa_Sidi::decidi() {
   const output::Memo_Letture::Corsa memo(ambiente_);
   try {
@@ -585,11 +660,15 @@ bool Corsa_Sidi::decidi() {
     codiciPresenti_.clear();
     Q_UNUSED(e);
   }
-  for (qsizetype r = 1; r < righe_.rowCount(); ++r) {
-    if (fermata(1, r, righe_.rowCount())) return true;
-    if (vuota(r)) continue;
-    const platform::workbook::Row celle = righe_.row(r);
-    Riga_Sidi riga = rigaBuffer(celle);
+  Riga_Sidi riga;
+  // The rows the check did not keep are empty, or out of the surname range or the class: the
+  // filter would pass them over without a question.
+  std::size_t prossima = 0;
+  for (qsizetype r = 1; r < righeFoglio_; ++r) {
+    if (fermata(1, r, righeFoglio_)) return true;
+    if (prossima >= tenute_.size() || tenute_[prossima].riga != r) continue;
+    tenutaInCorso_ = qsizetype(prossima);
+    metti(tenute_[prossima++], riga);
     const bool prima = r == primaDati_;
     if (prima && !iscritti() && !primaRiga(riga)) return true;
     const int salta = Filtra_Alunni(ambiente_, s_, riga, c_, s_.pilotata);
@@ -635,10 +714,12 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
     const Parti_Classe& cl = classe_;
     const QString dataIscrizione = dataIsoSidi(s_.dataIscrizione);
     const int c = c_;
+    Riga_Sidi r;
+    std::array<QString, 64> inserimenti;
     for (std::size_t k = 0; k < decisi_.size(); ++k) {
       if (fermata(2, qsizetype(k), qsizetype(decisi_.size()))) throw Scrittura_Sidi_Fermata{};
       const Alunno_Deciso& d = decisi_[k];
-      Riga_Sidi r = rigaBuffer(righe_.row(d.riga_foglio - 1));
+      metti(tenute_[std::size_t(d.tenuta)], r);
       r[std::size_t(c + 4)] = d.nascita;
       r[std::size_t(c + 6)] = d.stato;
       const auto col = [&r](int n) -> const QString& { return r[std::size_t(n)]; };
@@ -665,31 +746,39 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
                                                                        id + QStringLiteral(" è già in uso"));
         codici.insert(col(c).toUpper());
         ids.insert(id);
-        QStringList colonne = {QStringLiteral("fs_alu_id"),   QStringLiteral("fs_alu_cogn"),
-                               QStringLiteral("fs_alu_nome"), QStringLiteral("fs_alu_cn_id"),
-                               QStringLiteral("fd_alu_dtn"),  QStringLiteral("fs_alu_sex")};
         QVariantList valori = {id, col(c + 1), col(c + 2), col(c + 4), dataIsoSidi(col(c + 5)), col(c + 3)};
-        const auto se = [&](bool condizione, const char* colonna, const QVariant& valore) {
+        // The columns a row leaves out are those of its empty cells: each set of them has its
+        // statement, made once.
+        unsigned forma = 0;
+        const auto se = [&](bool condizione, unsigned bit, const QVariant& valore) {
           if (!condizione) return;
-          colonne << QString::fromLatin1(colonna);
+          forma |= bit;
           valori << valore;
         };
-        se(!col(c + 6).isEmpty(), "fs_alu_stato_id", codiceStato(col(c + 6)));
-        se(!col(c + 6).isEmpty(), "fs_alu_citt_id", codiceStato(col(c + 6)));
-        se(!col(c + 9).isEmpty(), "fs_alu_indi", col(c + 9));
-        se(!col(c + 10).isEmpty(), "fs_alu_cap", col(c + 10));
-        se(!col(c + 7).isEmpty(), "fs_alu_com_id", col(c + 7));
-        se(!col(c).isEmpty(), "fs_alu_cf", col(c));
-        se(true, "fs_alu_sc_id", s_.scuola);
-        se(true, "fi_alu_flg_dp", 1);
-        se(true, "fs_alu_no_comp", QStringLiteral("0"));
-        se(true, "fs_alu_st_civ", QStringLiteral("0"));
-        QStringList segnaposto;
-        for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
-        db.execute(QStringLiteral("INSERT INTO tb_alu_alunni (") + colonne.join(QStringLiteral(", ")) +
-                       QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) +
-                       QLatin1Char(')'),
-                   valori);
+        se(!col(c + 6).isEmpty(), 1, codiceStato(col(c + 6)));
+        se(!col(c + 6).isEmpty(), 2, codiceStato(col(c + 6)));
+        se(!col(c + 9).isEmpty(), 4, col(c + 9));
+        se(!col(c + 10).isEmpty(), 8, col(c + 10));
+        se(!col(c + 7).isEmpty(), 16, col(c + 7));
+        se(!col(c).isEmpty(), 32, col(c));
+        valori << s_.scuola << 1 << QStringLiteral("0") << QStringLiteral("0");
+        QString& sql = inserimenti[forma];
+        if (sql.isEmpty()) {
+          QStringList colonne = {QStringLiteral("fs_alu_id"),   QStringLiteral("fs_alu_cogn"),
+                                 QStringLiteral("fs_alu_nome"), QStringLiteral("fs_alu_cn_id"),
+                                 QStringLiteral("fd_alu_dtn"),  QStringLiteral("fs_alu_sex")};
+          const char* facoltative[] = {"fs_alu_stato_id", "fs_alu_citt_id", "fs_alu_indi",
+                                       "fs_alu_cap",      "fs_alu_com_id",  "fs_alu_cf"};
+          for (unsigned b = 0; b < 6; ++b)
+            if (forma & (1u << b)) colonne << QString::fromLatin1(facoltative[b]);
+          colonne << QStringLiteral("fs_alu_sc_id") << QStringLiteral("fi_alu_flg_dp")
+                  << QStringLiteral("fs_alu_no_comp") << QStringLiteral("fs_alu_st_civ");
+          QStringList segnaposto;
+          for (qsizetype i = 0; i < colonne.size(); ++i) segnaposto << QStringLiteral("?");
+          sql = QStringLiteral("INSERT INTO tb_alu_alunni (") + colonne.join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        db.execute(sql, valori);
       }
       if (s_.soloAnagrafica) continue;
       // A student who already has curriculum rows gets the next progressive after his highest.

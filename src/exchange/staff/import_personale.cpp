@@ -364,6 +364,15 @@ class Decisore {
     return memo_.leggi(db_, tabella, {chiave}, {valore}, {chiave}, true, true).completa();
   }
 
+  // A school of the services, answered once for the run: thousands of service lines name a few.
+  bool scuolaPresente(const QString& scuola) {
+    if (const auto letta = scuolePresenti_.constFind(scuola); letta != scuolePresenti_.cend()) return *letta;
+    const bool presente =
+        codicePresente(QStringLiteral("tb_usr_scuole"), QStringLiteral("fs_scuole_id"), scuola);
+    scuolePresenti_.insert(scuola, presente);
+    return presente;
+  }
+
   // The municipality an earlier import made for `valore` (the first by id), or "".
   QString comuneCaricato(const QString& valore) {
     const QString descrizione = Descrizione_Comune(valore);
@@ -411,8 +420,7 @@ class Decisore {
         return true;
       d_.registro.risposta(domanda);
     }
-    if (!scuoleNuove_.contains(scuola) &&
-        !codicePresente(QStringLiteral("tb_usr_scuole"), QStringLiteral("fs_scuole_id"), scuola)) {
+    if (!scuoleNuove_.contains(scuola) && !scuolaPresente(scuola)) {
       avvisa(QStringLiteral("Attenzione!!, il codice Scuola <") + scuola +
              QStringLiteral("> sul servizio di <") + nome + QStringLiteral("> dal <") + dal() +
              QStringLiteral("> al <") + al() +
@@ -505,6 +513,7 @@ class Decisore {
   QSet<Chiave_Decisa> serviziPresi_;
   QSet<Chiave_Decisa> assenzePrese_;
   QSet<QString> scuoleNuove_;
+  QHash<QString, bool> scuolePresenti_;
   QSet<QString> tipiNuovi_;
   QHash<QString, qsizetype> comuniPianificati_;
   long long ultimoComune_ = 0;

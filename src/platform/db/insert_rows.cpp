@@ -215,10 +215,15 @@ struct RowInserter::Impl {
   std::unordered_map<QString, Name> names;  // its entries stay where they are
   std::unordered_map<QString, Plan> plans;  // by key; made again when `shared` grows
   Plan* plan = nullptr;
-  QVariantList params;       // of the row being written: its own values, then the fixed ones
-  QList<qsizetype> filled;   // the columns the row before gave
+  QVariantList params;      // of the row being written: its own values, then the fixed ones
+  QList<qsizetype> filled;  // the columns the row before gave: the first `filledCount`
+  qsizetype filledCount = 0;
   QList<const Name*> kinds;  // of the values of the row being written
   QStringList lastNames;     // the names they were found for
+  // Where each value of the row goes in `params` (-1 a fixed column's), while the plan and the
+  // names stay those of the row before: rows of one shape find their places once.
+  QList<qsizetype> places;
+  bool placesValid = false;
 
   void readColumns() {
     columnsRead = true;
@@ -267,6 +272,7 @@ struct RowInserter::Impl {
       if (kinds[i]->kind == -1 && !others.contains(kinds[i]->upper)) others << kinds[i]->upper;
     const QString key = others.join(QLatin1Char(','));
     if (plan && !grown && plan->key == key) return;
+    placesValid = false;
     auto it = plans.find(key);
     if (it == plans.end()) {
       Plan p;
@@ -289,11 +295,12 @@ struct RowInserter::Impl {
       it = plans.emplace(key, std::move(p)).first;
     }
     plan = &it->second;
+    placesValid = false;
     // A column the row gives no value is bound Null.
     params.clear();
     params.resize(plan->columns);
     params += fixedValues;
-    filled.clear();
+    filledCount = 0;
   }
 };
 
@@ -320,32 +327,83 @@ RowInserter::~RowInserter() = default;
 int RowInserter::insert(const Values& values) {
   Impl& m = *d;
   if (!m.columnsRead) m.readColumns();
-  m.kinds.resize(values.size());
-  m.lastNames.resize(values.size());
-  bool other = false;
-  for (qsizetype i = 0; i < values.size(); ++i) {
-    const QString& name = values[i].first;
-    // The names are nearly always the very texts of the row before (kept here, so not another's).
-    QString& last = m.lastNames[i];
-    if (name.constData() != last.constData() || name.size() != last.size() || !m.kinds[i]) {
-      m.kinds[i] = &m.nameOf(name);
+  const qsizetype count = values.size();
+  if (m.kinds.size() != count) {
+    m.kinds.resize(count);
+    m.lastNames.resize(count);
+    m.places.resize(count);
+    m.placesValid = false;
+  }
+  // It keeps the columns the row before gave until they are bound Null again: it never shrinks.
+  if (m.filled.size() < count) m.filled.resize(count);
+  // Written through their data: a row is many values, and each lookup of a list's item by index
+  // would check again that the list is not shared.
+  const QPair<QString, QVariant>* given = values.constData();
+  const Impl::Name** kinds = m.kinds.data();
+  QString* lastNames = m.lastNames.data();
+  const auto stessoTesto = [](const QString& a, const QString& b) {
+    return a.constData() == b.constData() && a.size() == b.size();
+  };
+  // The name the row before had just before this place, kept when this row's took its place: a row
+  // that gives one value more or one less than the row before finds its names one place away.
+  QString nomePrima;
+  const Impl::Name* tipoPrima = nullptr;
+  bool primaAlSuoPosto = false;
+  bool other = false, grows = false;
+  for (qsizetype i = 0; i < count; ++i) {
+    const QString& name = given[i].first;
+    // The names are nearly always those of the row before: the very texts (kept here, so not
+    // another's), or the same letters.
+    QString& last = lastNames[i];
+    const Impl::Name* qui = kinds[i];
+    const bool same = qui && (stessoTesto(name, last) || name == last);
+    if (same) {
+      primaAlSuoPosto = true;
+    } else {
+      const Impl::Name* k = nullptr;
+      if (i + 1 < count && kinds[i + 1] && stessoTesto(name, lastNames[i + 1]))
+        k = kinds[i + 1];
+      else if (i > 0 && primaAlSuoPosto && kinds[i - 1] && stessoTesto(name, lastNames[i - 1]))
+        k = kinds[i - 1];
+      else if (i > 0 && !primaAlSuoPosto && tipoPrima && stessoTesto(name, nomePrima))
+        k = tipoPrima;
+      if (!k) k = &m.nameOf(name);
+      nomePrima = std::move(last);
+      tipoPrima = qui;
+      primaAlSuoPosto = false;
+      kinds[i] = k;
       last = name;
+      m.placesValid = false;
     }
-    const Impl::Name& n = *m.kinds[i];
-    other = other || n.kind == -1 || (n.kind >= 0 && m.atColumn[n.kind] < 0);
+    const Impl::Name& n = *kinds[i];
+    grows = grows || (n.kind >= 0 && m.atColumn.at(n.kind) < 0);
+    other = other || n.kind == -1;
   }
-  // Rows of the columns without a default met so far alone keep the plan they share.
-  if (!m.plan || other || !m.plan->key.isEmpty()) m.choose(values);
+  // Rows of the columns without a default met so far alone keep the plan they share; a row of
+  // the names of the row before keeps its plan too, unless it brings a column to the statements.
+  if (!m.plan || grows || (!m.placesValid && (other || !m.plan->key.isEmpty()))) m.choose(values);
   Plan& p = *m.plan;
-  for (const qsizetype at : std::as_const(m.filled)) m.params[at] = QVariant();
-  m.filled.clear();
-  for (qsizetype i = 0; i < values.size(); ++i) {
-    const Impl::Name& n = *m.kinds[i];
-    if (n.kind == -2) continue;
-    const qsizetype at = n.kind >= 0 ? m.atColumn[n.kind] : p.othersAt.value(n.upper);
-    m.params[at] = values[i].second;
-    m.filled << at;
+  QVariant* params = m.params.data();
+  qsizetype* filled = m.filled.data();
+  qsizetype* places = m.places.data();
+  if (!m.placesValid) {
+    // The values go to other columns than the row before's: those are bound Null again (a row of
+    // the same places writes over them all).
+    for (qsizetype k = 0; k < m.filledCount; ++k) params[filled[k]] = QVariant();
+    for (qsizetype i = 0; i < count; ++i) {
+      const Impl::Name& n = *kinds[i];
+      places[i] = n.kind == -2 ? -1 : n.kind >= 0 ? m.atColumn.at(n.kind) : p.othersAt.value(n.upper);
+    }
+    m.placesValid = true;
   }
+  qsizetype filledCount = 0;
+  for (qsizetype i = 0; i < count; ++i) {
+    const qsizetype at = places[i];
+    if (at < 0) continue;
+    params[at] = given[i].second;
+    filled[filledCount++] = at;
+  }
+  m.filledCount = filledCount;
   return p.statement.execute(m.params);
 }
 

@@ -279,6 +279,67 @@ TEST_P(InsertRowsTest, RowsOfChangingColumnsAreStoredAsSingleInsertsStoreThem) {
             QVariant(qlonglong(0)));
 }
 
+// Rows of one table whose names are the very texts of the row before, as a file's lines give them:
+// a run of rows of the same columns, one that leaves a column out and the next that gives it again
+// (its names one place away from the row before's), one of other values in the same columns. Each
+// row stores its own values and Null (or the default) in the columns it leaves out, never a value
+// of the row before.
+TEST_P(InsertRowsTest, RowsOfTheNamesOfTheRowBeforeStoreTheirOwnValues) {
+  db_.execute(
+      QStringLiteral("CREATE TABLE nomi (k integer NOT NULL, a varchar(10), b varchar(10) DEFAULT 'x', "
+                     "c varchar(10), d varchar(10), PRIMARY KEY (k))"));
+  const QString k = QStringLiteral("k"), a = QStringLiteral("a"), b = QStringLiteral("b"),
+                c = QStringLiteral("c"), d = QStringLiteral("d");
+  using Valori = platform::db::RowInserter::Values;
+  const struct Caso {
+    Valori riga;
+    const char* attesa;  // a|b|c|d as stored, "-" for Null
+  } casi[] = {
+      {{{k, 1}, {a, QStringLiteral("a1")}, {b, QStringLiteral("b1")}, {c, QStringLiteral("c1")}},
+       "a1|b1|c1|-"},
+      {{{k, 2}, {a, QStringLiteral("a2")}, {b, QStringLiteral("b2")}, {c, QStringLiteral("c2")}},
+       "a2|b2|c2|-"},
+      {{{k, 3}, {a, QStringLiteral("a3")}, {c, QStringLiteral("c3")}}, "a3|x|c3|-"},
+      {{{k, 4}, {a, QStringLiteral("a4")}, {c, QStringLiteral("c4")}}, "a4|x|c4|-"},
+      {{{k, 5}, {a, QStringLiteral("a5")}, {b, QStringLiteral("b5")}, {c, QStringLiteral("c5")}},
+       "a5|b5|c5|-"},
+      {{{k, 6}, {b, QStringLiteral("b6")}, {c, QStringLiteral("c6")}}, "-|b6|c6|-"},
+      {{{k, 7},
+        {a, QStringLiteral("a7")},
+        {b, QStringLiteral("b7")},
+        {c, QStringLiteral("c7")},
+        {d, QStringLiteral("d7")}},
+       "a7|b7|c7|d7"},
+      {{{k, 8},
+        {a, QStringLiteral("a8")},
+        {c, QStringLiteral("c8")},
+        {b, QStringLiteral("b8")},
+        {d, QStringLiteral("d8")}},
+       "a8|b8|c8|d8"},
+      {{{k, 9},
+        {a, QStringLiteral("a9")},
+        {c, QStringLiteral("c9")},
+        {b, QStringLiteral("b9")},
+        {d, QStringLiteral("d9")}},
+       "a9|b9|c9|d9"},
+      {{{k, 10}, {c, QStringLiteral("c10")}}, "-|x|c10|-"},
+  };
+  {
+    platform::db::RowInserter righe(db_, QStringLiteral("nomi"));
+    for (const Caso& caso : casi) EXPECT_EQ(righe.insert(caso.riga), 1);
+  }
+  for (const Caso& caso : casi) {
+    const QVariant chiave = caso.riga.first().second;
+    QStringList campi;
+    for (const char* colonna : {"a", "b", "c", "d"}) {
+      const QVariant v = scalar(
+          QStringLiteral("SELECT %1 FROM nomi WHERE k = %2").arg(QLatin1String(colonna), chiave.toString()));
+      campi << (v.isNull() ? QStringLiteral("-") : v.toString());
+    }
+    EXPECT_EQ(campi.join(QLatin1Char('|')), QLatin1String(caso.attesa)) << "riga " << chiave.toInt();
+  }
+}
+
 BRONDAL_DB_BACKENDS(InsertRowsTest);
 
 }  // namespace
