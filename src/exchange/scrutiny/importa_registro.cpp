@@ -67,7 +67,7 @@ Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QStrin
           ambiente.connessione().query(QStringLiteral("SELECT fs_alu_cf, fs_alu_cogn, fs_alu_nome, fs_alu_id "
                                                       "FROM tb_alu_alunni WHERE fs_alu_cf IS NOT NULL"));
       // Every student of the school is read: his fields by their places, found once.
-      const int cf = rs.fieldIndex(QStringLiteral("fs_alu_cf"));
+      const int codice = rs.fieldIndex(QStringLiteral("fs_alu_cf"));
       const int cognome = rs.fieldIndex(QStringLiteral("fs_alu_cogn"));
       const int nome = rs.fieldIndex(QStringLiteral("fs_alu_nome"));
       const int id = rs.fieldIndex(QStringLiteral("fs_alu_id"));
@@ -76,7 +76,7 @@ Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QStrin
       };
       corsa->perCodice.reserve(rs.recordCount());
       for (int i = 0; i < rs.recordCount(); ++i) {
-        Studenti_Con_Cf& voce = corsa->perCodice[chiaveCodiceRegistro(testo(i, cf))];
+        Studenti_Con_Cf& voce = corsa->perCodice[chiaveCodiceRegistro(testo(i, codice))];
         if (voce.primo)
           voce.condiviso = true;
         else
@@ -240,7 +240,8 @@ const QHash<QString, int>* materieDelPianoDellaCorsa(platform::Ambiente& ambient
 
 }  // namespace
 
-std::optional<int> Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QString& piano, const QString& materia) {
+std::optional<int> Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QString& piano,
+                                        const QString& materia) {
   if (const QHash<QString, int>* materie = materieDelPianoDellaCorsa(ambiente, piano)) {
     const auto m = materie->constFind(chiaveCodiceRegistro(materia));
     if (m == materie->constEnd()) return std::nullopt;
