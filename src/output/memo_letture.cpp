@@ -7,6 +7,7 @@
 
 #include <QSet>
 
+#include <atomic>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -65,6 +66,8 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   const int primoCampo = chiavi_ + segni_;
   // The entry of the last key: the rows of one owner come together, so it is found once for them.
   Voce* ultimaVoce = nullptr;
+  // Most reads have about one row per owner: the index is made at its size, not grown.
+  indice_.reserve(tutte_.recordCount());
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
     const QString chiave = chiaveDellaRiga(riga);
     const bool nuova = riga == 0 || chiave != ultima;
@@ -163,7 +166,13 @@ void Memo_Letture::svuota() {
   letture_.clear();
   gruppi_.clear();
   viste_.clear();
+  posti_.clear();
   oggetti_.clear();
+}
+
+std::size_t Memo_Letture::Nuovo_Posto() {
+  static std::atomic<std::size_t> posti{0};
+  return posti++;
 }
 
 bool Memo_Letture::primaVolta(const QString& chiave) {
@@ -315,8 +324,8 @@ bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella
 }
 
 std::optional<Lettura_Codice> Dalla_Lettura_Di_Tutti(platform::Ambiente& ambiente, const QString& tabella,
-                                                    const char* colonna, const QString& tutti,
-                                                    const QString& codice, const QStringList& colonne) {
+                                                     const char* colonna, const QString& tutti,
+                                                     const QString& codice, const QStringList& colonne) {
   Memo_Letture& memo = memo_letture(ambiente);
   if (!memo.attivo() || !Codici_Senza_Maiuscole(ambiente, tabella, colonna)) return std::nullopt;
   const Righe_Per_Chiave* righe = memo.righe(ambiente.connessione(), tutti);
