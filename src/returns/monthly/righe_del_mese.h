@@ -91,7 +91,11 @@ class Gruppi_Del_Mese {
     for (const QVariant& parte : parti) {
       if (!prima) chiave += QChar(0x1f);
       prima = false;
-      chiave += platform::text::valueToText(parte);
+      // A text is added as it is, without a copy made of it.
+      if (parte.typeId() == QMetaType::QString)
+        chiave += *static_cast<const QString*>(parte.constData());
+      else
+        chiave += platform::text::valueToText(parte);
     }
     return chiave;
   }
@@ -208,7 +212,8 @@ class Righe_Del_Mese {
       }
       return true;
     };
-    auto trovata = std::find_if(corsa->letture_.begin(), corsa->letture_.end(), uguale);
+    auto trovata = corsa->letture_.begin();
+    while (trovata != corsa->letture_.end() && !uguale(*trovata)) ++trovata;
     if (trovata == corsa->letture_.end()) {
       Lettura& nuova = corsa->letture_.emplace_back();
       nuova.sql = sql;
