@@ -27,10 +27,18 @@ QVariant Lettura_Codice::valore(int colonna) const {
 }
 
 QString Lettura_Codice::testo(int colonna) const {
+  // A row kept by the read gives its text where it is, without a copy of its value.
+  if (righe_ != nullptr && colonna >= 0 && colonna < campi_)
+    return platform::text::valueToText(righe_->valueAtRow(riga_, primo_ + colonna));
   return platform::text::valueToText(valore(colonna));
 }
 
 QString Lettura_Codice::testoNonNullo(int colonna) const {
+  if (righe_ != nullptr && colonna >= 0 && colonna < campi_) {
+    const QVariant& v = righe_->valueAtRow(riga_, primo_ + colonna);
+    if (v.isNull()) throw Errore(codici::UsoNonValidoNull);
+    return platform::text::valueToText(v);
+  }
   const QVariant v = valore(colonna);
   if (v.isNull()) throw Errore(codici::UsoNonValidoNull);
   return platform::text::valueToText(v);
