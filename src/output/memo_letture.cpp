@@ -7,6 +7,7 @@
 
 #include <QSet>
 
+#include <atomic>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -26,10 +27,18 @@ QVariant Lettura_Codice::valore(int colonna) const {
 }
 
 QString Lettura_Codice::testo(int colonna) const {
+  // A row kept by the read gives its text where it is, without a copy of its value.
+  if (righe_ != nullptr && colonna >= 0 && colonna < campi_)
+    return platform::text::valueToText(righe_->valueAtRow(riga_, primo_ + colonna));
   return platform::text::valueToText(valore(colonna));
 }
 
 QString Lettura_Codice::testoNonNullo(int colonna) const {
+  if (righe_ != nullptr && colonna >= 0 && colonna < campi_) {
+    const QVariant& v = righe_->valueAtRow(riga_, primo_ + colonna);
+    if (v.isNull()) throw Errore(codici::UsoNonValidoNull);
+    return platform::text::valueToText(v);
+  }
   const QVariant v = valore(colonna);
   if (v.isNull()) throw Errore(codici::UsoNonValidoNull);
   return platform::text::valueToText(v);
@@ -68,6 +77,8 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   // An owner named by one text field, as most are: his key is that text, compared where the read
   // keeps it and copied only for a new owner.
   const bool testoSolo = chiavi_ == 1 && !piega_;
+  // Most reads have about one row per owner: the index is made at its size, not grown.
+  indice_.reserve(tutte_.recordCount());
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
     const QVariant& primo = tutte_.valueAt(0);
     const bool testo = testoSolo && primo.typeId() == QMetaType::QString && !primo.isNull();
@@ -176,7 +187,13 @@ void Memo_Letture::svuota() {
   letture_.clear();
   gruppi_.clear();
   viste_.clear();
+  posti_.clear();
   oggetti_.clear();
+}
+
+std::size_t Memo_Letture::Nuovo_Posto() {
+  static std::atomic<std::size_t> posti{0};
+  return posti++;
 }
 
 bool Memo_Letture::primaVolta(const QString& chiave) {

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <cstddef>
 #include <initializer_list>
 
 #include <map>
@@ -163,15 +164,25 @@ class Memo_Letture {
   template <class T>
   T* dellaCorsa() {
     if (!attivo_) return nullptr;
-    // Asked for on every line: a type is found by the address of its description first, and only
-    // then by comparing descriptions (which compares names).
+    // Asked for on every line: each type has its own place, numbered the first time it is asked,
+    // where the run's object is found again at once.
+    static const std::size_t posto = Nuovo_Posto();
+    if (posto < posti_.size() && posti_[posto] != nullptr) return static_cast<T*>(posti_[posto]);
+    // Then by the address of its description first, and only then by comparing descriptions
+    // (which compares names).
     const std::type_info& tipo = typeid(T);
-    for (const Oggetto_Corsa& o : oggetti_)
-      if (o.tipo == &tipo) return static_cast<T*>(o.oggetto.get());
-    for (const Oggetto_Corsa& o : oggetti_)
-      if (*o.tipo == tipo) return static_cast<T*>(o.oggetto.get());
-    oggetti_.push_back({&tipo, std::make_shared<T>()});
-    return static_cast<T*>(oggetti_.back().oggetto.get());
+    void* oggetto = nullptr;
+    for (auto o = oggetti_.begin(); oggetto == nullptr && o != oggetti_.end(); ++o)
+      if (o->tipo == &tipo) oggetto = o->oggetto.get();
+    for (auto o = oggetti_.begin(); oggetto == nullptr && o != oggetti_.end(); ++o)
+      if (*o->tipo == tipo) oggetto = o->oggetto.get();
+    if (oggetto == nullptr) {
+      oggetti_.push_back({&tipo, std::make_shared<T>()});
+      oggetto = oggetti_.back().oggetto.get();
+    }
+    if (posto >= posti_.size()) posti_.resize(posto + 1, nullptr);
+    posti_[posto] = oggetto;
+    return static_cast<T*>(oggetto);
   }
 
   // Inside a run: true the first time `chiave` is asked, false afterwards until the run ends, so a
@@ -207,6 +218,9 @@ class Memo_Letture {
     std::shared_ptr<void> oggetto;
   };
   std::vector<Oggetto_Corsa> oggetti_;
+  // By the place of each type (Nuovo_Posto), its object in oggetti_ once asked for in the run.
+  std::vector<void*> posti_;
+  static std::size_t Nuovo_Posto();
   int queryEseguite_ = 0;
   int corsa_ = 0;
 };
@@ -247,8 +261,8 @@ bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella
 // column is the code folded, in the order of the folded code and then rowid). Nothing outside a
 // run, elsewhere, and for a code that read does not know: the code's own read answers then.
 std::optional<Lettura_Codice> Dalla_Lettura_Di_Tutti(platform::Ambiente& ambiente, const QString& tabella,
-                                                    const char* colonna, const QString& tutti,
-                                                    const QString& codice, const QStringList& colonne);
+                                                     const char* colonna, const QString& tutti,
+                                                     const QString& codice, const QStringList& colonne);
 
 // Inside a print run, the rows of one owner (`chiave`, the values of the key columns `colonne` of
 // `tabella`, which are the first fields of `sql`) out of the run's lookup memory, which reads the

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -137,6 +138,8 @@ struct Dipendenti_Della_Corsa {
     Dipendente_Letto dipendente;
   };
   std::array<Ultimo, 2> ultimi;
+  // The place in `ultimi` of the last one: the two change places without being moved.
+  std::size_t primo = 0;
 };
 
 void leggiIn(Dipendente_Letto& d, output::Lettura_Codice rs) {
@@ -153,11 +156,12 @@ Dipendente_Letto* dipendente(platform::Ambiente& ambiente, const QString& id,
   output::Memo_Letture& memo = output::memo_letture(ambiente);
   Dipendenti_Della_Corsa* corsa = memo.dellaCorsa<Dipendenti_Della_Corsa>();
   if (corsa != nullptr) {
-    auto& ultimi = corsa->ultimi;
-    if (ultimi[0].letto && ultimi[0].id == id) return &ultimi[0].dipendente;
-    if (ultimi[1].letto && ultimi[1].id == id) {
-      std::swap(ultimi[0], ultimi[1]);
-      return &ultimi[0].dipendente;
+    auto& ultimo = corsa->ultimi[corsa->primo];
+    if (ultimo.letto && ultimo.id == id) return &ultimo.dipendente;
+    auto& penultimo = corsa->ultimi[1 - corsa->primo];
+    if (penultimo.letto && penultimo.id == id) {
+      corsa->primo = 1 - corsa->primo;
+      return &penultimo.dipendente;
     }
   }
   // Only the columns the lookups give: the staff table has some forty more. A database without one
@@ -184,12 +188,12 @@ Dipendente_Letto* dipendente(platform::Ambiente& ambiente, const QString& id,
       output::Lettura_Codice rs = riga ? std::move(*riga) : tutti->prima(id, colonneDipendente());
       if (corsa != nullptr) {
         // The older of the two makes room, and the new one comes first.
-        auto& ultimi = corsa->ultimi;
-        std::swap(ultimi[0], ultimi[1]);
-        ultimi[0].letto = true;
-        ultimi[0].id = id;
-        leggiIn(ultimi[0].dipendente, std::move(rs));
-        return &ultimi[0].dipendente;
+        corsa->primo = 1 - corsa->primo;
+        auto& nuovo = corsa->ultimi[corsa->primo];
+        nuovo.letto = true;
+        nuovo.id = id;
+        leggiIn(nuovo.dipendente, std::move(rs));
+        return &nuovo.dipendente;
       }
       leggiIn(proprio.emplace(), std::move(rs));
       return &*proprio;

@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace returns {
 
 namespace {
@@ -54,11 +52,16 @@ QString caratterePerXmlDeiRitorni(QChar c) {
 void Elimina_Car(QString& X, int Tp) {
   const QString valore = X.trimmed().toUpper();
   // Names and codes are mostly plain printable ASCII with nothing to escape: kept as they are.
-  if (Tp != Solo_Cifre && std::all_of(valore.begin(), valore.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u >= 0x20 && u < 0x7F && u != u'&' && u != u'\'' && u != u'`' && u != u'"' && u != u'>' &&
-               u != u'<' && u != u'^';
-      })) {
+  // Looked at one UTF-16 unit a step, with nothing called for each: two texts for every declaration.
+  const auto semplice = [&valore] {
+    const char16_t* u = reinterpret_cast<const char16_t*>(valore.constData());
+    for (const char16_t* const fine = u + valore.size(); u != fine; ++u)
+      if (*u < 0x20 || *u >= 0x7F || *u == u'&' || *u == u'\'' || *u == u'`' || *u == u'"' || *u == u'>' ||
+          *u == u'<' || *u == u'^')
+        return false;
+    return true;
+  };
+  if (Tp != Solo_Cifre && semplice()) {
     X = valore;
     return;
   }

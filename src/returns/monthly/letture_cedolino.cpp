@@ -26,7 +26,15 @@ double importo(const platform::db::Recordset& rs, const char* colonna) {
 int codice(const QString& testo);
 
 double importo(const Ritenuta_Del_Mese& r, const char* colonna) {
-  return r.value(colonna).toDouble();
+  // Read where the month's read keeps it, without a copy.
+  for (std::size_t i = 0; i < kColonne_Ritenuta.size(); ++i)
+    if (qstrcmp(kColonne_Ritenuta[i], colonna) == 0) return r.valore(i).toDouble();
+  throw platform::Errore(platform::codici::ElementoNonTrovato);
+}
+
+// The withholding's code as text: the month's read made it once for the row.
+QString codiceRitenuta(const Ritenuta_Del_Mese& r) {
+  return r.codice;
 }
 
 // The lowest liquidation code of each withholding of the month's payroll rows, by row key and
@@ -77,7 +85,7 @@ class Codici_Espero {
 template <class Riga>
 void sommaRitenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga, const Codici_Espero& espero,
                    const Riga& r, Importi_Riga& Pro, QString& Cod_Liq) {
-  const QString id = platform::text::valueToText(r.value("fs_rtir_rit_id"));
+  const QString id = codiceRitenuta(r);
   const int c = codice(id);
   const double imponibile = importo(r, "fdc_rtir_impo");
   const double dip = importo(r, "fdc_rtir_rit_dip");
@@ -115,6 +123,10 @@ struct Colonne_Recordset {
 
 double importo(const Colonne_Recordset& r, const char* colonna) {
   return r.value(colonna).toDouble();
+}
+
+QString codiceRitenuta(const Colonne_Recordset& r) {
+  return platform::text::valueToText(r.value("fs_rtir_rit_id"));
 }
 
 // A code held as text, by its numeric value, rounded to an integer (a half to the even one).

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
 #include <iterator>
 #include <list>
 #include <optional>
@@ -81,12 +82,20 @@ class Gruppi_Del_Mese {
 
   // The text of a key of several values, separated by a character no code holds.
   static QString Chiave(std::initializer_list<QVariant> parti) {
+    // A key of one text is that text.
+    if (parti.size() == 1 && parti.begin()->typeId() == QMetaType::QString)
+      return *static_cast<const QString*>(parti.begin()->constData());
     QString chiave;
+    chiave.reserve(16 * qsizetype(parti.size()));
     bool prima = true;
     for (const QVariant& parte : parti) {
       if (!prima) chiave += QChar(0x1f);
       prima = false;
-      chiave += platform::text::valueToText(parte);
+      // A text is added as it is, without a copy made of it.
+      if (parte.typeId() == QMetaType::QString)
+        chiave += *static_cast<const QString*>(parte.constData());
+      else
+        chiave += platform::text::valueToText(parte);
     }
     return chiave;
   }
@@ -176,9 +185,10 @@ class Righe_Del_Mese {
   // the first call of the run); nothing outside a run, on a database other than SQLite, or when
   // the query fails. The read's recordset is kept with its groups, where it stays: a row may
   // keep its place in it (Recordset::valueAtRow) instead of a copy of its values.
+  // The values are a list of the call's own: asked for every payroll row, no list is made for them.
   template <class Leggi>
   static const Gruppi_Del_Mese<Riga>* Della_Corsa(platform::Ambiente& ambiente, const QString& sql,
-                                                  const QVariantList& valori, Leggi leggi) {
+                                                  std::initializer_list<QVariant> valori, Leggi leggi) {
     platform::db::Connessione& connessione = ambiente.connessione();
     if (connessione.backend() != platform::db::Backend::Sqlite) return nullptr;
     Righe_Del_Mese* corsa = output::memo_letture(ambiente).dellaCorsa<Righe_Del_Mese>();
@@ -186,28 +196,30 @@ class Righe_Del_Mese {
     // Asked again for every payroll row: found by comparing the query and its values, never by a
     // key text built from the whole query each time.
     const auto uguale = [&sql, &valori](const Lettura& l) {
-      if (l.valori.size() != valori.size()) return false;
+      if (l.valori.size() != qsizetype(valori.size())) return false;
       // A caller's text made once is the one kept: the same characters need no comparing.
       const bool stesso = l.sql.constData() == sql.constData() && l.sql.size() == sql.size();
       if (!stesso && l.sql != sql) return false;
-      for (qsizetype i = 0; i < valori.size(); ++i) {
+      qsizetype i = 0;
+      for (const QVariant& v : valori) {
         // A text is compared as it is, without a copy made of it.
-        const QVariant& v = valori[i];
         if (v.typeId() == QMetaType::QString) {
           if (l.valori[i] != *static_cast<const QString*>(v.constData())) return false;
         } else if (l.valori[i] != platform::text::valueToText(v)) {
           return false;
         }
+        ++i;
       }
       return true;
     };
-    auto trovata = std::find_if(corsa->letture_.begin(), corsa->letture_.end(), uguale);
+    auto trovata = corsa->letture_.begin();
+    while (trovata != corsa->letture_.end() && !uguale(*trovata)) ++trovata;
     if (trovata == corsa->letture_.end()) {
       Lettura& nuova = corsa->letture_.emplace_back();
       nuova.sql = sql;
       for (const QVariant& v : valori) nuova.valori << platform::text::valueToText(v);
       try {
-        nuova.righe = connessione.query(sql, valori);
+        nuova.righe = connessione.query(sql, QVariantList(valori));
         nuova.gruppi.emplace();
         nuova.gruppi->riserva(nuova.righe.recordCount());
         for (platform::db::Recordset& rs = nuova.righe; !rs.eof(); rs.moveNext()) leggi(rs, *nuova.gruppi);

@@ -65,7 +65,8 @@ class Campi_Riga {
 
   Riga_Scansione leggi(const platform::db::Recordset& Gen) const {
     // The name is made only for a field the table lacks, whose read by name tells the error.
-    const auto v = [&](Campo c) {
+    // Read where the recordset keeps it, without a copy.
+    const auto v = [&](Campo c) -> const QVariant& {
       return indici_[c] >= 0 ? Gen.valueAt(indici_[c]) : Gen.valueAt(-1, QString::fromLatin1(kNomi[c]));
     };
     const auto t = [&](Campo c) { return platform::text::valueToText(v(c)); };

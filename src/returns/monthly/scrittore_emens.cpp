@@ -14,10 +14,13 @@
 #include "shell/numeri.h"
 #include "shell/parametri.h"
 
+#include <QtCore/qstringalgorithms.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QString>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
@@ -127,7 +130,12 @@ bool Scrittore_Emens::accoda(Sequenza& s, const QString& testo, bool nuovo) {
   }
   // The call's lines, encoded once and written at once: a disk that fills is met at the
   // declaration that fills it, and the run stops there.
-  s.attesa += platform::text::toWindows1252(testo);
+  // A declaration is plain ASCII nearly always: its bytes are then its characters' own, made by the
+  // library's conversion at once.
+  if (QtPrivate::isAscii(QStringView(testo)))
+    s.attesa += testo.toLatin1();
+  else
+    s.attesa += platform::text::toWindows1252(testo);
   return scriviAttesa(s);
 }
 

@@ -243,6 +243,29 @@ TEST_F(ScrittoreEmens, DipendenteSenzaAnagraficaEscluso) {
   EXPECT_EQ(co.count("<E054>"), 1);
 }
 
+// A declaration with letters outside ASCII is written in the file's code page, one byte each, and
+// those around it, plain ASCII, as they are.
+TEST_F(ScrittoreEmens, DenunciaConLettereAccentateNelCodiceDelFile) {
+  {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    w.Imposta_Denuncia([](Scrittore_Emens&, int, const QString& dip, Righe_Xml& r) {
+      r.Emens(QStringLiteral("054"), Tag_Apertura, 3);
+      r.Emens(QStringLiteral("022"), Tag_Valore, 4,
+              dip.endsWith(QLatin1String("912")) ? QStringLiteral("NICOL\u00D2 \u20AC") : dip);
+      r.Emens(QStringLiteral("054"), Tag_Chiusura, 3);
+    });
+    ASSERT_TRUE(w.Scrivi_Files_Emens(Record_Apertura, 0, {}));
+    for (const char* dip : {"911", "912", "913"})
+      ASSERT_TRUE(w.Scrivi_Files_Emens(Record_Denuncia, 0, QString::fromLatin1(dip)));
+    ASSERT_TRUE(w.Scrivi_Files_Emens(Record_Chiusura, 0, {}));
+  }
+  const QByteArray co = prova_xml::Leggi(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml"));
+  EXPECT_TRUE(co.contains(QByteArray("NICOL\xD2 \x80<")));
+  EXPECT_TRUE(co.contains(QByteArray(">00000911<")));
+  EXPECT_TRUE(co.contains(QByteArray(">00000913<")));
+  EXPECT_EQ(co.count("<E054>"), 3);
+}
+
 TEST_F(ScrittoreEmens, ParteInpsDiUniEmensDma2ResteApertaPerLaLista) {
   s.Fase_UniEmens_Dma = 1;
   Scrittore_Emens w(ambiente(), vocabolario, s, totali);
