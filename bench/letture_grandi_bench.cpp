@@ -883,23 +883,7 @@ void alunniSidiGrande(benchmark::State& state, int ripetizioni) {
   namespace ss = exchange::sidi_students;
   bench::HostSiOk host;
   bench::BancoStampa banco(host, 1);
-  const QStringList intestazione = {QStringLiteral("Progressivo"),
-                                    QStringLiteral("Codice Scuola"),
-                                    QStringLiteral("Anno Scolastico"),
-                                    QStringLiteral("Anno Corso"),
-                                    QStringLiteral("Indirizzo"),
-                                    QStringLiteral("Tempo Scuola"),
-                                    QStringLiteral("Codice Fiscale"),
-                                    QStringLiteral("Cognome"),
-                                    QStringLiteral("Nome"),
-                                    QStringLiteral("Sesso"),
-                                    QStringLiteral("Comune Nascita"),
-                                    QStringLiteral("Data Nascita"),
-                                    QStringLiteral("Cittadinanza"),
-                                    QStringLiteral("Comune Residenza"),
-                                    QStringLiteral("Provincia Residenza"),
-                                    QStringLiteral("Indirizzo Residenza"),
-                                    QStringLiteral("CAP")};
+  const QStringList intestazione = support::Intestazione_Sidi_Iscritti();
   constexpr int kRighe = support::Righe_Xls_Massime;
   const QString lungo =
       QStringLiteral("SCUOLA SECONDARIA DI PRIMO GRADO - CORSO ORDINARIO ").repeated(ripetizioni);

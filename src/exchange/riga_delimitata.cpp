@@ -16,20 +16,10 @@ QString senzaBlanchiRiga(QStringView testo) {
   return testo.mid(inizio, fine - inizio).toString();
 }
 
-// Where field `indice` stands: from `inizio` to the separator at `fine`; false without it.
-bool trovaCampo(const QString& riga, QChar br, qsizetype indice, qsizetype& inizio, qsizetype& fine) {
-  inizio = 0;
-  for (qsizetype k = 0; k < indice; ++k) {
-    const qsizetype dopo = riga.indexOf(br, inizio);
-    if (dopo < 0) return false;
-    inizio = dopo + 1;
-  }
-  fine = riga.indexOf(br, inizio);
-  return fine >= 0;
-}
-
-// The same in a line's bytes.
-bool trovaCampo(QByteArrayView riga, char br, qsizetype indice, qsizetype& inizio, qsizetype& fine) {
+// Where field `indice` stands, in a line's text or its bytes: from `inizio` to the separator at
+// `fine`; false without it.
+template <class Riga, class Separatore>
+bool trovaCampo(const Riga& riga, Separatore br, qsizetype indice, qsizetype& inizio, qsizetype& fine) {
   inizio = 0;
   for (qsizetype k = 0; k < indice; ++k) {
     const qsizetype dopo = riga.indexOf(br, inizio);

@@ -400,4 +400,24 @@ bool Scrivi_Xls(const QString& percorso, const QString& foglio, const QList<QStr
   return Scrivi_Xls(percorso, foglio, int(righe.size()), [&righe](int r) { return righe.at(r); });
 }
 
+QStringList Intestazione_Sidi_Iscritti() {
+  return {QStringLiteral("Progressivo"),
+          QStringLiteral("Codice Scuola"),
+          QStringLiteral("Anno Scolastico"),
+          QStringLiteral("Anno Corso"),
+          QStringLiteral("Indirizzo"),
+          QStringLiteral("Tempo Scuola"),
+          QStringLiteral("Codice Fiscale"),
+          QStringLiteral("Cognome"),
+          QStringLiteral("Nome"),
+          QStringLiteral("Sesso"),
+          QStringLiteral("Comune Nascita"),
+          QStringLiteral("Data Nascita"),
+          QStringLiteral("Cittadinanza"),
+          QStringLiteral("Comune Residenza"),
+          QStringLiteral("Provincia Residenza"),
+          QStringLiteral("Indirizzo Residenza"),
+          QStringLiteral("CAP")};
+}
+
 }  // namespace support

@@ -16,6 +16,9 @@ namespace support {
 inline constexpr int Righe_Xls_Massime = 65'536;
 inline constexpr int Colonne_Xls_Massime = 256;
 
+// The heading of the SIDI sheet of enrolled students, as the ministry's download gives it.
+QStringList Intestazione_Sidi_Iscritti();
+
 // The texts of row `riga` (from 0) of the sheet, one a column from the first; an empty text is an
 // empty cell. Asked twice for each row, in order, and each time the same.
 using Riga_Xls = std::function<QStringList(int riga)>;

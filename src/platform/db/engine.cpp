@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -406,6 +407,24 @@ bool allDirectlyBindable(const QVariantList& values, qsizetype& textBytes) {
   return true;
 }
 
+// "yyyy-MM-dd" of `day` into `text` (ten characters), the text boundValue gives a date of a
+// four-digit year (the others are given as that text already), without making it.
+void dayDigits(const QDate& day, char* text) {
+  int y = 0, m = 0, d = 0;
+  day.getDate(&y, &m, &d);
+  const char digits[10] = {char('0' + y / 1000),
+                           char('0' + y / 100 % 10),
+                           char('0' + y / 10 % 10),
+                           char('0' + y % 10),
+                           '-',
+                           char('0' + m / 10),
+                           char('0' + m % 10),
+                           '-',
+                           char('0' + d / 10),
+                           char('0' + d % 10)};
+  std::memcpy(text, digits, sizeof digits);
+}
+
 // Binds `value` at `index` (from 1) as Qt's SQLite driver does: a null text or byte array is Null,
 // numbers of int and long long size as such, text as its characters, anything else as its text. The
 // value must outlive the statement's run (a long or non-ASCII text is not copied).
@@ -451,46 +470,21 @@ int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, Text
     case QMetaType::QDate: {
       // "yyyy-MM-dd", the text boundValue gives a date (one of four digits: the others are given
       // as that text already), without making it.
-      int y = 0, m = 0, d = 0;
-      static_cast<const QDate*>(value.constData())->getDate(&y, &m, &d);
-      const char text[10] = {char('0' + y / 1000),
-                             char('0' + y / 100 % 10),
-                             char('0' + y / 10 % 10),
-                             char('0' + y % 10),
-                             '-',
-                             char('0' + m / 10),
-                             char('0' + m % 10),
-                             '-',
-                             char('0' + d / 10),
-                             char('0' + d % 10)};
+      char text[10];
+      dayDigits(*static_cast<const QDate*>(value.constData()), text);
       return sqlite3_bind_text(statement, index, text, 10, SQLITE_TRANSIENT);
     }
     case QMetaType::QDateTime: {
       // "yyyy-MM-dd hh:mm:ss", or the day alone at midnight: the text boundValue gives.
       const QDateTime& dt = *static_cast<const QDateTime*>(value.constData());
-      int y = 0, m = 0, d = 0;
-      dt.date().getDate(&y, &m, &d);
       const QTime t = dt.time();
       const int h = t.hour(), mi = t.minute(), se = t.second();
-      const char text[19] = {char('0' + y / 1000),
-                             char('0' + y / 100 % 10),
-                             char('0' + y / 10 % 10),
-                             char('0' + y % 10),
-                             '-',
-                             char('0' + m / 10),
-                             char('0' + m % 10),
-                             '-',
-                             char('0' + d / 10),
-                             char('0' + d % 10),
-                             ' ',
-                             char('0' + h / 10),
-                             char('0' + h % 10),
-                             ':',
-                             char('0' + mi / 10),
-                             char('0' + mi % 10),
-                             ':',
-                             char('0' + se / 10),
-                             char('0' + se % 10)};
+      char text[19];
+      dayDigits(dt.date(), text);
+      const char clock[9] = {' ', char('0' + h / 10),  char('0' + h % 10),
+                             ':', char('0' + mi / 10), char('0' + mi % 10),
+                             ':', char('0' + se / 10), char('0' + se % 10)};
+      std::memcpy(text + 10, clock, sizeof clock);
       return sqlite3_bind_text(statement, index, text, h == 0 && mi == 0 && se == 0 ? 10 : 19,
                                SQLITE_TRANSIENT);
     }

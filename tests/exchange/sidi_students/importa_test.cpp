@@ -348,23 +348,7 @@ TEST_F(ImportaSidi, EveryBadCellRefusesTheWholeWorkbook) {
 // A row is empty by all the heading's columns, those the run never reads as well: one that holds only
 // a column of those is a student's row without a surname, refused as such.
 TEST_F(ImportaSidi, ARowWithOnlyAnUnreadColumnIsNotEmpty) {
-  const QStringList intestazione = {QStringLiteral("Progressivo"),
-                                    QStringLiteral("Codice Scuola"),
-                                    QStringLiteral("Anno Scolastico"),
-                                    QStringLiteral("Anno Corso"),
-                                    QStringLiteral("Indirizzo"),
-                                    QStringLiteral("Tempo Scuola"),
-                                    QStringLiteral("Codice Fiscale"),
-                                    QStringLiteral("Cognome"),
-                                    QStringLiteral("Nome"),
-                                    QStringLiteral("Sesso"),
-                                    QStringLiteral("Comune Nascita"),
-                                    QStringLiteral("Data Nascita"),
-                                    QStringLiteral("Cittadinanza"),
-                                    QStringLiteral("Comune Residenza"),
-                                    QStringLiteral("Provincia Residenza"),
-                                    QStringLiteral("Indirizzo Residenza"),
-                                    QStringLiteral("CAP")};
+  const QStringList intestazione = support::Intestazione_Sidi_Iscritti();
   const QStringList studente = {QStringLiteral("1"),
                                 QStringLiteral("PGEE812012"),
                                 QStringLiteral("2024"),
