@@ -174,7 +174,8 @@ void Leggi_Id_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& s
   try {
     output::Lettura_Codice letta;
     const output::Lettura_Codice& l = articoloSuOrigine(ambiente, scuola, Id_Num, letta);
-    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
+    // A complete read found its row: only an incomplete one is asked for its error.
+    if (!l.completa() && l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Salta = 1;
       return;
     }
@@ -194,7 +195,8 @@ void Leggi_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& scuo
   try {
     output::Lettura_Codice letta;
     const output::Lettura_Codice& l = articoloSuOrigine(ambiente, scuola, Id_Num, letta);
-    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
+    // A complete read found its row: only an incomplete one is asked for its error.
+    if (!l.completa() && l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Salta = 1;
       return;
     }

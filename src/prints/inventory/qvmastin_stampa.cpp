@@ -806,7 +806,8 @@ void QVMASTIN::Leggi_Id_Rep_Ubicazioni(int Tp, int Sc, int id, QString& Descr) {
     }
     const output::Lettura_Codice& l = *trovato;
     // A location the school lacks prints an empty cell; the print creates none.
-    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
+    // A complete read found its row: only an incomplete one is asked for its error.
+    if (!l.completa() && l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Descr.clear();
       return;
     }
