@@ -145,24 +145,37 @@ void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, Q
   }
 }
 
+namespace {
+
+// The read of article `Id_Num` of `scuola`: where the run keeps it when the run met it before
+// (without a copy), else read into `letta` and kept for the run. Errors are thrown.
+const output::Lettura_Codice& articoloSuOrigine(platform::Ambiente& ambiente, const QString& scuola,
+                                                long Id_Num, output::Lettura_Codice& letta) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente);
+  auto* corsa = memo.dellaCorsa<Articoli_Corsa>();
+  QHash<long, output::Lettura_Codice>* letti = corsa != nullptr ? &corsa->perScuola[scuola] : nullptr;
+  if (letti != nullptr) {
+    const auto trovato = letti->constFind(Id_Num);
+    if (trovato != letti->constEnd()) return *trovato;
+  }
+  letta = memo.leggi(ambiente.connessione(), QStringLiteral("tb_mag_art"),
+                     {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")},
+                     {scuola, QString::number(Id_Num)},
+                     {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")}, true, true);
+  if (letti != nullptr) letti->insert(Id_Num, letta);
+  return letta;
+}
+
+}  // namespace
+
 void Leggi_Id_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& scuola, int Tp, int& Salta,
                                   long Id_Num, QString& Cat_Id) {
   Salta = 0;
   try {
-    output::Memo_Letture& memo = output::memo_letture(ambiente);
-    auto* corsa = memo.dellaCorsa<Articoli_Corsa>();
-    QHash<long, output::Lettura_Codice>* letti = corsa != nullptr ? &corsa->perScuola[scuola] : nullptr;
-    const auto trovato =
-        letti != nullptr ? letti->constFind(Id_Num) : QHash<long, output::Lettura_Codice>::const_iterator();
-    const output::Lettura_Codice l =
-        letti != nullptr && trovato != letti->constEnd()
-            ? *trovato
-            : memo.leggi(ambiente.connessione(), QStringLiteral("tb_mag_art"),
-                         {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")},
-                         {scuola, QString::number(Id_Num)},
-                         {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")}, true, true);
-    if (letti != nullptr && trovato == letti->constEnd()) letti->insert(Id_Num, l);
-    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
+    output::Lettura_Codice letta;
+    const output::Lettura_Codice& l = articoloSuOrigine(ambiente, scuola, Id_Num, letta);
+    // A complete read found its row: only an incomplete one is asked for its error.
+    if (!l.completa() && l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Salta = 1;
       return;
     }
@@ -172,6 +185,33 @@ void Leggi_Id_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& s
       Cat_Id = l.testo(1);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Articolo_Su_Origine"), e);
+  }
+}
+
+void Leggi_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& scuola, long Id_Num, int& Salta,
+                               QString& Categoria, QString* Descrizione) {
+  Salta = 0;
+  bool categoriaLetta = false;
+  try {
+    output::Lettura_Codice letta;
+    const output::Lettura_Codice& l = articoloSuOrigine(ambiente, scuola, Id_Num, letta);
+    // A complete read found its row: only an incomplete one is asked for its error.
+    if (!l.completa() && l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
+      Salta = 1;
+      return;
+    }
+    Categoria = l.testo(0);
+    categoriaLetta = true;
+    if (Descrizione != nullptr) *Descrizione = l.testo(1);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Articolo_Su_Origine"), e);
+    // Where the category failed, the description is asked on its own, as a read of it alone would be.
+    if (Descrizione != nullptr && !categoriaLetta) {
+      int salta = 0;
+      QString descrizione;
+      Leggi_Id_Articolo_Su_Origine(ambiente, scuola, 2, salta, Id_Num, descrizione);
+      if (salta == 0) *Descrizione = descrizione;
+    }
   }
 }
 

@@ -73,5 +73,9 @@ void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, Q
 // other kind nothing. `Salta` 1 (and `Cat_Id` unchanged) when the article is missing, else 0.
 void Leggi_Id_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& scuola, int Tp, int& Salta,
                                   long Id_Num, QString& Cat_Id);
+// The same article's category code and, where `Descrizione` is given, its description, from one
+// look-up: as Tp 1 and then Tp 2 above, the description set only when the article is found.
+void Leggi_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& scuola, long Id_Num, int& Salta,
+                               QString& Categoria, QString* Descrizione);
 
 }  // namespace inventory

@@ -51,6 +51,8 @@ class Posizioni_Bene {
   explicit Posizioni_Bene(const platform::db::Recordset& rs);
   // The value of column `colonna` (a Colonna_Bene) in the current row; 3265 when the row set lacks it.
   QVariant valore(const platform::db::Recordset& rs, int colonna) const;
+  // As valore, without a copy: it holds until the row set moves.
+  const QVariant& riferimento(const platform::db::Recordset& rs, int colonna) const;
   // The field of column `colonna` in the row set, -1 when it lacks it.
   int campo(int colonna) const;
 
@@ -452,6 +454,10 @@ class QVMASTIN : public platform::Form {
   void EsaminaRecord();
   void Chiudi_dispositivo();
   void Filtra_Beni(int& Salta);
+  // The choices of the general item filter as the form shows them now.
+  Scelte_Beni Scelte_Correnti();
+  // The choices of the run under way, taken at its first record; nothing outside a run.
+  std::optional<Scelte_Beni> Scelte_Della_Corsa;
   // `iva`: the VAT rate of the record under test (the print's or a maintenance job's).
   void Filtra_Beni_x_Valore(int& Salta, long Num_Inv, QString& Dt_Rif, double Importo, const QVariant& iva);
   void RigaDiStampa_da_Beni(QString& riga);

@@ -115,9 +115,14 @@ int Posizioni_Bene::campo(int colonna) const {
 }
 
 QVariant Posizioni_Bene::valore(const platform::db::Recordset& rs, int colonna) const {
+  return riferimento(rs, colonna);
+}
+
+const QVariant& Posizioni_Bene::riferimento(const platform::db::Recordset& rs, int colonna) const {
   const int campo = this->campo(colonna);
   if (campo < 0) throw platform::Errore(platform::codici::ElementoNonTrovato);
-  return rs.value(campo);
+  // Read in place: the same value and errors as value(campo), without its copy.
+  return rs.valueAt(campo);
 }
 
 namespace {
@@ -131,7 +136,7 @@ Record_Inventario recordDa(const platform::db::Recordset& rs, const Posizioni_Be
                        &r.fi_inv_tbriv_id, &r.fs_inv_cond,  &r.fn_inv_qua,       &r.fn_inv_imp,
                        &r.fn_inv_valatt,   &r.fs_inv_sc_mot};
   static_assert(std::size(campi) == Col_Sc);
-  for (int i = 0; i < Col_Sc; ++i) *campi[i] = posizioni.valore(rs, i);
+  for (int i = 0; i < Col_Sc; ++i) *campi[i] = posizioni.riferimento(rs, i);
   return r;
 }
 
@@ -358,6 +363,12 @@ void QVMASTIN::EsaminaRecord() {
   Cod_Ubicaz = indiceUbicazione > 0 && indiceUbicazione < idUbicazioni_.size()
                    ? idUbicazioni_.at(indiceUbicazione)
                    : std::nullopt;
+  // The filter's choices are read again at the run's first record, whatever the last run left.
+  Scelte_Della_Corsa.reset();
+  struct Fine_Corsa {
+    std::optional<Scelte_Beni>& scelte;
+    ~Fine_Corsa() { scelte.reset(); }
+  } fineCorsa{Scelte_Della_Corsa};
   const Stato_Scelto stato = Stato();
   const bool ripristina = stato == Stato_Scelto::Passati && Ripristina.isTicked();
   const QString segno = Segno.text().trimmed();
@@ -506,21 +517,12 @@ void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
 void QVMASTIN::Filtra_Beni(int& Salta) {
   Salta = 0;
   try {
-    Scelte_Beni scelte;
-    scelte.scuola = Scuola_Sel(0).text().left(4);
-    scelte.inventario = Inv_Sel(0).text().left(2);
-    const QString categoria = Cat_Sel.text();
-    scelte.categoria = categoria.left(
-        categoria.indexOf(QLatin1Char('-')) < 0 ? categoria.size() : categoria.indexOf(QLatin1Char('-')));
-    scelte.daN = Numero_Casella(Da_N.text());
-    scelte.adN = Numero_Casella(Ad_N.text());
-    scelte.anno = Anno_Sel.text();
-    scelte.stato = Stato();
-    scelte.ubicazione = Cod_Ubicaz;
-    scelte.filtroAnnoSuData = Filtro_Anno_Su_Data_Attivo(Filtro_Anno_Su_Data);
+    // The choices are those the run's query was made with: taken once for the run's records.
+    if (!Scelte_Della_Corsa) Scelte_Della_Corsa = Scelte_Correnti();
+    const Scelte_Beni& scelte = *Scelte_Della_Corsa;
 
     Bene_In_Esame bene;
-    const auto v = [this](int colonna) { return Posizioni_Gen.valore(Gen, colonna); };
+    const auto v = [this](int colonna) -> const QVariant& { return Posizioni_Gen.riferimento(Gen, colonna); };
     bene.fs_inv_sc = v(Col_Sc);
     bene.fs_inv_quale = v(Col_Quale);
     bene.fn_inv_num = v(Col_Num);
@@ -531,27 +533,31 @@ void QVMASTIN::Filtra_Beni(int& Salta) {
     if (bene.fs_inv_car_anno.isNull()) bene.fs_inv_car_anno = QVariant(QString());
     bene.fi_inv_rep_id = v(Col_Rep_Id);
     const long numero = long(bene.fn_inv_num.toLongLong());
-    bene.categoriaArticolo = [this, articolo = v(Col_Art_Id)]() -> std::optional<QString> {
-      if (articolo.isNull()) return std::nullopt;
-      int salta = 0;
-      QString cat;
-      Leggi_Id_Articolo_Su_Origine(1, salta, long(articolo.toLongLong()), cat);
-      if (salta == 1) return std::nullopt;
-      return cat;
-    };
-    bene.haScarico = [this, numero] {
-      int salta = 0;
-      QString s;
-      Leggi_Id_Inventario(0, salta, numero, QStringLiteral("U"), s);
-      return salta == 0;
-    };
-    bene.dataScarico = [this, numero]() -> std::optional<QString> {
-      int salta = 0;
-      QString s;
-      Leggi_Id_Inventario(21, salta, numero, QStringLiteral("U"), s);
-      if (salta == 1) return std::nullopt;
-      return s;
-    };
+    // Each lookup is handed over only where the filter can ask for it (the tests that call them).
+    if (!scelte.categoria.isEmpty())
+      bene.categoriaArticolo = [this, articolo = v(Col_Art_Id)]() -> std::optional<QString> {
+        if (articolo.isNull()) return std::nullopt;
+        int salta = 0;
+        QString cat;
+        Leggi_Id_Articolo_Su_Origine(1, salta, long(articolo.toLongLong()), cat);
+        if (salta == 1) return std::nullopt;
+        return cat;
+      };
+    if (scelte.stato == Stato_Scelto::Passati)
+      bene.haScarico = [this, numero] {
+        int salta = 0;
+        QString s;
+        Leggi_Id_Inventario(0, salta, numero, QStringLiteral("U"), s);
+        return salta == 0;
+      };
+    if (scelte.filtroAnnoSuData && scelte.stato == Stato_Scelto::Scaricati)
+      bene.dataScarico = [this, numero]() -> std::optional<QString> {
+        int salta = 0;
+        QString s;
+        Leggi_Id_Inventario(21, salta, numero, QStringLiteral("U"), s);
+        if (salta == 1) return std::nullopt;
+        return s;
+      };
     if (Bene_Escluso(scelte, bene)) Salta = 1;
   } catch (const platform::Errore& e) {
     Salta = 1;
@@ -561,6 +567,22 @@ void QVMASTIN::Filtra_Beni(int& Salta) {
     Salta = 1;
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Beni"), e);
   }
+}
+
+Scelte_Beni QVMASTIN::Scelte_Correnti() {
+  Scelte_Beni scelte;
+  scelte.scuola = Scuola_Sel(0).text().left(4);
+  scelte.inventario = Inv_Sel(0).text().left(2);
+  const QString categoria = Cat_Sel.text();
+  scelte.categoria = categoria.left(
+      categoria.indexOf(QLatin1Char('-')) < 0 ? categoria.size() : categoria.indexOf(QLatin1Char('-')));
+  scelte.daN = Numero_Casella(Da_N.text());
+  scelte.adN = Numero_Casella(Ad_N.text());
+  scelte.anno = Anno_Sel.text();
+  scelte.stato = Stato();
+  scelte.ubicazione = Cod_Ubicaz;
+  scelte.filtroAnnoSuData = Filtro_Anno_Su_Data_Attivo(Filtro_Anno_Su_Data);
+  return scelte;
 }
 
 void QVMASTIN::Filtra_Beni_x_Valore(int& Salta, long Num_Inv, QString& Dt_Rif, double Importo,
@@ -619,14 +641,11 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
   QString categoria;
   try {
     if (!r.fn_inv_art_id.isNull()) {
+      // The category and, for column 9, the description, from one look-up of the article.
       int salta = 0;
-      Leggi_Id_Articolo_Su_Origine(1, salta, long(r.fn_inv_art_id.toLongLong()), categoria);
+      ::inventory::Leggi_Articolo_Su_Origine(ambiente_, Cod_Scuola[0], long(r.fn_inv_art_id.toLongLong()),
+                                             salta, categoria, usa(9) ? &l.descrizioneArticolo : nullptr);
       if (salta == 1) categoria.clear();
-      if (usa(9)) {
-        QString descrizione;
-        Leggi_Id_Articolo_Su_Origine(2, salta, long(r.fn_inv_art_id.toLongLong()), descrizione);
-        if (salta == 0) l.descrizioneArticolo = descrizione;
-      }
     }
     if (stato == Stato_Scelto::Scaricati) l.carico = Leggi_Record_Inventario(numero, QStringLiteral("E"));
     if (stato == Stato_Scelto::Tutti && (usa(21) || usa(22) || usa(23)))
@@ -647,13 +666,15 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
       erroreCampo(ambiente_, codice, nomeSub, platform::Errore(platform::codici::IndiceFuoriIntervallo));
       continue;
     }
-    Cella cella;
-    try {
-      cella = Cella_Bene(codice, stato, r, l, PrRiga, valore);
-    } catch (const std::exception& e) {
-      if (numeroDi(e) != platform::codici::TipoNonCorrispondente) erroreCampo(ambiente_, codice, nomeSub, e);
-      cella = {numeroDi(e) == platform::codici::TipoNonCorrispondente ? QStringLiteral("0") : QString(), 0};
-    }
+    const Cella cella = [&]() -> Cella {
+      try {
+        return Cella_Bene(codice, stato, r, l, PrRiga, valore);
+      } catch (const std::exception& e) {
+        if (numeroDi(e) != platform::codici::TipoNonCorrispondente)
+          erroreCampo(ambiente_, codice, nomeSub, e);
+        return {numeroDi(e) == platform::codici::TipoNonCorrispondente ? QStringLiteral("0") : QString(), 0};
+      }
+    }();
     output::Aggiungi_Cella(ambiente_, riga, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
     riga += Br;
   }
@@ -771,15 +792,22 @@ void QVMASTIN::Leggi_Id_Rep_Ubicazioni(int Tp, int Sc, int id, QString& Descr) {
     QHash<int, output::Lettura_Codice>* lette = corsa != nullptr ? &corsa->perScuola[scuola] : nullptr;
     const auto trovata =
         lette != nullptr ? lette->constFind(id) : QHash<int, output::Lettura_Codice>::const_iterator();
-    const output::Lettura_Codice l =
-        lette != nullptr && trovata != lette->constEnd()
-            ? *trovata
-            : memo.leggi(ambiente_.connessione(), QStringLiteral("tb_mag_rep"),
+    // A location met before in the run is answered where the run keeps it, without a copy.
+    output::Lettura_Codice letta;
+    const output::Lettura_Codice* trovato = nullptr;
+    if (lette != nullptr && trovata != lette->constEnd()) {
+      trovato = &*trovata;
+    } else {
+      letta = memo.leggi(ambiente_.connessione(), QStringLiteral("tb_mag_rep"),
                          {QStringLiteral("fs_rep_sc"), QStringLiteral("fi_rep_id")},
                          {scuola, QString::number(id)}, {QStringLiteral("fs_rep_desc")}, true, true);
-    if (lette != nullptr && trovata == lette->constEnd()) lette->insert(id, l);
+      trovato = &letta;
+      if (lette != nullptr) lette->insert(id, letta);
+    }
+    const output::Lettura_Codice& l = *trovato;
     // A location the school lacks prints an empty cell; the print creates none.
-    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
+    // A complete read found its row: only an incomplete one is asked for its error.
+    if (!l.completa() && l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Descr.clear();
       return;
     }

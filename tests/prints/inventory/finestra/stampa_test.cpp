@@ -95,6 +95,29 @@ TEST_F(StampaInventario, LeSelezioniStampanoINumeriDelDatabase) {
   }
 }
 
+// The filter takes its choices once for a run: the next run on the same window takes the new ones.
+TEST_F(StampaInventario, OgniCorsaPrendeLeSueScelte) {
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  scegli(f.Inv_Sel(0), QStringLiteral("01"));
+  const auto attesi = [this](const char* dove) {
+    return colonna(
+        QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = "
+                       "'01' AND fs_inv_carscar = 'E' AND ") +
+            QString::fromLatin1(dove) + QStringLiteral(" ORDER BY fn_inv_num"),
+        {});
+  };
+  f.Anno_Sel.setText(QStringLiteral("2003"));
+  const QStringList del2003 = attesi("strftime('%Y', fd_inv_data) = '2003'");
+  ASSERT_FALSE(del2003.isEmpty());
+  EXPECT_EQ(numeriStampati(f), del2003);
+  f.Anno_Sel.setText(QStringLiteral("9999"));
+  f.Tp_sce.setListIndex(1);
+  const QStringList inCarico = attesi("fs_inv_sc_sn = 'N'");
+  ASSERT_NE(inCarico, del2003);
+  EXPECT_EQ(numeriStampati(f), inCarico);
+  host().closeForm(f);
+}
+
 TEST_F(StampaInventario, IlRiepilogoSommaQuantitaPerValoreConIva) {
   QVMASTIN& f = apriScuola(QStringLiteral("0002"));
   scegli(f.Inv_Sel(0), QStringLiteral("01"));
