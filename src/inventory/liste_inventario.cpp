@@ -166,6 +166,18 @@ const output::Lettura_Codice& articoloSuOrigine(platform::Ambiente& ambiente, co
   return letta;
 }
 
+// The read of article `Id_Num`, or nullptr with `Salta` at 1 when it has no row.
+const output::Lettura_Codice* articoloTrovato(platform::Ambiente& ambiente, const QString& scuola,
+                                              long Id_Num, output::Lettura_Codice& letta, int& Salta) {
+  const output::Lettura_Codice& l = articoloSuOrigine(ambiente, scuola, Id_Num, letta);
+  // A complete read found its row: only an incomplete one is asked for its error.
+  if (!l.completa() && l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
+    Salta = 1;
+    return nullptr;
+  }
+  return &l;
+}
+
 }  // namespace
 
 void Leggi_Id_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& scuola, int Tp, int& Salta,
@@ -173,12 +185,9 @@ void Leggi_Id_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& s
   Salta = 0;
   try {
     output::Lettura_Codice letta;
-    const output::Lettura_Codice& l = articoloSuOrigine(ambiente, scuola, Id_Num, letta);
-    // A complete read found its row: only an incomplete one is asked for its error.
-    if (!l.completa() && l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
-      Salta = 1;
-      return;
-    }
+    const output::Lettura_Codice* trovata = articoloTrovato(ambiente, scuola, Id_Num, letta, Salta);
+    if (trovata == nullptr) return;
+    const output::Lettura_Codice& l = *trovata;
     if (Tp == 0 || Tp == 1)
       Cat_Id = l.testo(0);
     else if (Tp == 2)
@@ -194,12 +203,9 @@ void Leggi_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& scuo
   bool categoriaLetta = false;
   try {
     output::Lettura_Codice letta;
-    const output::Lettura_Codice& l = articoloSuOrigine(ambiente, scuola, Id_Num, letta);
-    // A complete read found its row: only an incomplete one is asked for its error.
-    if (!l.completa() && l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
-      Salta = 1;
-      return;
-    }
+    const output::Lettura_Codice* trovata = articoloTrovato(ambiente, scuola, Id_Num, letta, Salta);
+    if (trovata == nullptr) return;
+    const output::Lettura_Codice& l = *trovata;
     Categoria = l.testo(0);
     categoriaLetta = true;
     if (Descrizione != nullptr) *Descrizione = l.testo(1);

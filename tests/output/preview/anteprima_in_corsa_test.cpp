@@ -18,27 +18,13 @@ namespace {
 using output::FrmVideo;
 
 // A run of the preview device as the report windows make it: inside long work, line by line.
-class AnteprimaInCorsaTest : public support::TestConAmbiente {
+class AnteprimaInCorsaTest : public provavideo::CorsaVideoTest {
  protected:
-  void SetUp() override {
-    temp_ = QDir(prova.cartella()).filePath(QStringLiteral("temp")) + QLatin1Char('/');
-    platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("AMBIENTE"),
-                               QStringLiteral("PATH_FILE_TEMP"), temp_);
-  }
-
-  QString fileVideo() const { return temp_ + QStringLiteral("videotmp.txt"); }
-
-  void avvia() {
-    output::dispositivo(ambiente()).Tipo_Dispositivo = output::Dispositivo_Video;
-    int risposta = -1;
-    ASSERT_EQ(output::Init_Dispositivo(ambiente(), 132, risposta,
-                                       {QStringLiteral("Stampa_Prova_20240131.txt"), QStringLiteral("Prova")}),
-              0);
-  }
   // The records from..to (from 1) of provavideo::records, written as report lines.
   void scrivi(int da, int a) {
     const QStringList righe = provavideo::records(a);
-    for (int i = da; i <= a; ++i) output::Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), righe.at(i - 1));
+    for (int i = da; i <= a; ++i)
+      output::Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), righe.at(i - 1));
   }
   std::vector<FrmVideo*> anteprime() {
     std::vector<FrmVideo*> aperte;
@@ -50,8 +36,6 @@ class AnteprimaInCorsaTest : public support::TestConAmbiente {
     const auto aperte = anteprime();
     return aperte.size() == 1 ? aperte.front() : nullptr;
   }
-
-  QString temp_;
 };
 
 TEST_F(AnteprimaInCorsaTest, SiApreColPrimoFoglioCresceEStampaSoloAFineCorsa) {
@@ -70,9 +54,9 @@ TEST_F(AnteprimaInCorsaTest, SiApreColPrimoFoglioCresceEStampaSoloAFineCorsa) {
   EXPECT_EQ(video->Testo_Video.text(), righe.mid(0, 66).join(QStringLiteral("\r\n")));
 
   struct Passo {
-    int finoA;         // records written so far
-    int pagine;        // pages shown
-    bool successiva;   // "Successiva" enabled on page 1
+    int finoA;        // records written so far
+    int pagine;       // pages shown
+    bool successiva;  // "Successiva" enabled on page 1
   };
   const std::vector<Passo> passi = {{66, 1, false}, {100, 1, false}, {132, 2, true}, {150, 2, true}};
   int scritti = 66;

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "output/dispositivo.h"
+#include "platform/ini/ini.h"
 #include "platform/text/textfile.h"
+#include "shell/globali.h"
+#include "support/ambiente_prova.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <stdexcept>
@@ -46,5 +52,27 @@ inline void scrivi(const QString& percorso, const QStringList& records, const QB
   }
   file.write(coda);
 }
+
+// A test of the preview device in a run of its own: the temporary-files folder set, the device
+// started on the preview at 132 characters.
+class CorsaVideoTest : public support::TestConAmbiente {
+ protected:
+  void SetUp() override {
+    temp_ = QDir(prova.cartella()).filePath(QStringLiteral("temp")) + QLatin1Char('/');
+    platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("AMBIENTE"),
+                               QStringLiteral("PATH_FILE_TEMP"), temp_);
+  }
+  QString fileVideo() const { return temp_ + QStringLiteral("videotmp.txt"); }
+  void avvia() {
+    output::dispositivo(ambiente()).Tipo_Dispositivo = output::Dispositivo_Video;
+    int risposta = -1;
+    ASSERT_EQ(
+        output::Init_Dispositivo(ambiente(), 132, risposta,
+                                 {QStringLiteral("Stampa_Prova_20240131.txt"), QStringLiteral("Prova")}),
+        0);
+  }
+
+  QString temp_;
+};
 
 }  // namespace provavideo

@@ -22,22 +22,8 @@ using output::FrmVideo;
 
 // Lines written together (a page's heading) against the same lines written one at a time: the
 // preview file, its records and the preview of a long run are the same.
-class RigheInsiemeTest : public support::TestConAmbiente {
+class RigheInsiemeTest : public provavideo::CorsaVideoTest {
  protected:
-  void SetUp() override {
-    temp_ = QDir(prova.cartella()).filePath(QStringLiteral("temp")) + QLatin1Char('/');
-    platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("AMBIENTE"),
-                               QStringLiteral("PATH_FILE_TEMP"), temp_);
-  }
-  QString fileVideo() const { return temp_ + QStringLiteral("videotmp.txt"); }
-  void avvia() {
-    output::dispositivo(ambiente()).Tipo_Dispositivo = output::Dispositivo_Video;
-    int risposta = -1;
-    ASSERT_EQ(
-        output::Init_Dispositivo(ambiente(), 132, risposta,
-                                 {QStringLiteral("Stampa_Prova_20240131.txt"), QStringLiteral("Prova")}),
-        0);
-  }
   QByteArray leggi() const {
     QFile f(fileVideo());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -86,8 +72,6 @@ class RigheInsiemeTest : public support::TestConAmbiente {
     lavoro.reset();
     return e;
   }
-
-  QString temp_;
 };
 
 TEST_F(RigheInsiemeTest, LinesWrittenTogetherLeaveWhatTheyLeaveOneAtATime) {
@@ -122,7 +106,9 @@ TEST_F(RigheInsiemeTest, LinesWrittenTogetherLeaveWhatTheyLeaveOneAtATime) {
     EXPECT_EQ(insieme.pagine, unaAllaVolta.pagine);
     EXPECT_EQ(insieme.primaPagina, unaAllaVolta.primaPagina);
     EXPECT_TRUE(insieme.file == unaAllaVolta.file);
-    if (c.lungo) EXPECT_GT(insieme.pagine, 0);
+    if (c.lungo) {
+      EXPECT_GT(insieme.pagine, 0);
+    }
   }
 }
 
