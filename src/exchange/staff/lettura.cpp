@@ -125,16 +125,11 @@ bool interoValidoPersonale(Vista t) {
   return true;
 }
 
-// A date of the line's bytes read as the text's: "dd/mm/yyyy" holds ten plain characters, and any
-// other byte is neither a digit nor "/" in both.
-std::optional<QDate> dataPersonale(QStringView t) {
+// A date of the line's text or of its bytes: "dd/mm/yyyy" holds ten plain characters, read alike
+// in both, and any other byte is neither a digit nor "/" in both.
+template <typename Vista>
+std::optional<QDate> dataPersonale(Vista t) {
   return platform::text::parseDate(t);
-}
-std::optional<QDate> dataPersonale(QByteArrayView t) {
-  if (t.size() != 10) return std::nullopt;
-  char16_t testo[10];
-  for (qsizetype i = 0; i < 10; ++i) testo[i] = unitaPersonale(t[i]);
-  return platform::text::parseDate(QStringView(testo, 10));
 }
 
 // The number that the leading digits of the text give, 0 without any.
