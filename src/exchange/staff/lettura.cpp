@@ -259,6 +259,7 @@ void valoriRigaPersonale(QByteArrayView riga, const Tracciato_Personale& traccia
                          QList<Valore_Colonna>& valori) {
   const qsizetype attesi = tracciato.campi.size();
   const Campi_Personale_Visti<QByteArrayView> campi(riga, attesi);
+  // Each pair made in its place in the list, not made and then copied there.
   valori.reserve(valori.size() + attesi + 3);
   const QStringList& colonne = Colonne_Del_Tracciato(tracciato);
   for (qsizetype indice = 0; indice < attesi; ++indice) {
@@ -270,23 +271,21 @@ void valoriRigaPersonale(QByteArrayView riga, const Tracciato_Personale& traccia
         const QByteArrayView grezzo = campi.grezzo(c.posizione);
         const QStringList parti =
             Parti_Iban(c.posizione < campi.quanti() ? platform::text::fromWindows1252(grezzo) : QString());
-        for (int k = 0; k < 3; ++k)
-          valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
+        for (int k = 0; k < 3; ++k) valori.emplaceBack(Colonna_Iban(k), testoColonnaPersonale(parti.at(k)));
         continue;
       }
       case Tipo_Campo::Anni: {
         if (t.isEmpty()) continue;
-        valori << Valore_Colonna{Colonna_Anni(0),
-                                 testoColonnaPersonale(t.first(std::min<qsizetype>(4, t.size())))};
-        valori << Valore_Colonna{Colonna_Anni(1),
-                                 testoColonnaPersonale(t.size() > 5 ? t.sliced(5) : QByteArrayView())};
+        valori.emplaceBack(Colonna_Anni(0), testoColonnaPersonale(t.first(std::min<qsizetype>(4, t.size()))));
+        valori.emplaceBack(Colonna_Anni(1),
+                           testoColonnaPersonale(t.size() > 5 ? t.sliced(5) : QByteArrayView()));
         continue;
       }
       default: break;
     }
     if (c.lettura == Lettura::Mai) continue;
     if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
-    valori << Valore_Colonna{colonne.at(indice), valoreCampoPersonale(c, t)};
+    valori.emplaceBack(colonne.at(indice), valoreCampoPersonale(c, t));
   }
 }
 
