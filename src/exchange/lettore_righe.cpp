@@ -52,15 +52,24 @@ QByteArrayView Lettore_Righe::rigaByte() const {
   return rigaByte_;
 }
 
+const QString& Lettore_Righe::riga() const {
+  if (daDecodificare_) {
+    riga_ = platform::text::fromWindows1252(flusso_->bytes());
+    daDecodificare_ = false;
+  }
+  return riga_;
+}
+
 bool Lettore_Righe::prossima() {
   rigaByte_.clear();
   if (flusso_) {
     while (numero_ < tutte_ && flusso_->next()) {
       ++numero_;
       if (soloBlanchiLettore(flusso_->bytes())) continue;
-      riga_ = platform::text::fromWindows1252(flusso_->bytes());
+      daDecodificare_ = true;
       return true;
     }
+    daDecodificare_ = false;
     riga_.clear();
     numero_ = tutte_ + 1;
     return false;

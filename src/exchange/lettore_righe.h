@@ -48,12 +48,15 @@ class Lettore_Righe {
 
   // Goes to the next line that holds more than blanks; false after the last one.
   bool prossima();
-  // The current line without its end, and its number in the file (from 1).
-  const QString& riga() const { return riga_; }
+  // The current line without its end, and its number in the file (from 1). A file's line is
+  // decoded when first asked for: a reader that looks only at its bytes never pays for its text.
+  const QString& riga() const;
   // The same line as the file holds it, in Windows-1252 (a line handed in as a text: its
   // encoding): a reader that keeps the line keeps these bytes, half the room of its text.
   QByteArrayView rigaByte() const;
   long numero() const { return numero_; }
+  // True when the lines come from a file: its bytes are then the line as read, one a character.
+  bool daFile() const { return bool(flusso_); }
   const QString& nome() const { return nome_; }
   // The lines of the file, those of blanks alone included.
   long righe() const { return flusso_ ? tutte_ : long(righe_.size()); }
@@ -69,8 +72,9 @@ class Lettore_Righe {
   long tutte_ = 0;     // the file's lines
   QStringList righe_;  // lines handed in
   QString nome_;
-  QString riga_;
-  mutable QByteArray rigaByte_;  // the bytes of a line handed in as a text, made when asked for
+  mutable QString riga_;
+  mutable bool daDecodificare_ = false;  // riga_ is not yet the text of the file's current line
+  mutable QByteArray rigaByte_;          // the bytes of a line handed in as a text, made when asked for
   long numero_ = 0;
 };
 

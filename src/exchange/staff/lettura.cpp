@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 
 namespace exchange::staff {
 
@@ -34,123 +37,163 @@ QStringList Parti_Iban(const QString& campo) {
 
 namespace {
 
+// The separator as the line's bytes hold it.
+constexpr char Br_Byte = char(Br.unicode());
+
+// One character of a line, as its text or its bytes hold it: both read alike.
+inline char16_t unitaPersonale(QChar c) {
+  return c.unicode();
+}
+inline char16_t unitaPersonale(char c) {
+  return static_cast<unsigned char>(c);
+}
+
 // The fields of a line as Riga_Delimitata::dividi gives them (each without the blanks around it,
-// the text after the last separator no field), found in one pass as places in the line: every
-// line of a set is read twice, and a text made for each of its fields cost more than the rest.
-// At most `massimo` fields are looked for.
+// the text after the last separator no field), found in one pass as places in the line, its text
+// (QStringView) or its bytes (QByteArrayView): every line of a set is read twice, and a text made
+// for each of its fields cost more than the rest. At most `massimo` fields are looked for.
+template <typename Vista>
 class Campi_Personale_Visti {
  public:
-  Campi_Personale_Visti(const QString& riga, qsizetype massimo) : riga_(riga) {
+  Campi_Personale_Visti(Vista riga, qsizetype massimo) : riga_(riga) {
     qsizetype inizio = 0;
     while (limiti_.size() < massimo) {
-      const qsizetype fine = riga.indexOf(Br, inizio);
+      const qsizetype fine = cerca(inizio);
       if (fine < 0) break;
       Limiti l{inizio, fine, inizio, fine};
-      while (l.da < l.a && riga[l.da] == QLatin1Char(' ')) ++l.da;
-      while (l.a > l.da && riga[l.a - 1] == QLatin1Char(' ')) --l.a;
+      while (l.da < l.a && unitaPersonale(riga[l.da]) == u' ') ++l.da;
+      while (l.a > l.da && unitaPersonale(riga[l.a - 1]) == u' ') --l.a;
       limiti_.append(l);
       inizio = fine + 1;
     }
   }
   int quanti() const { return static_cast<int>(limiti_.size()); }
   // Field `pos` without its blanks around it; an empty view beyond the fields found.
-  QStringView testo(qsizetype pos) const {
+  Vista testo(qsizetype pos) const {
     if (pos >= limiti_.size()) return {};
     const Limiti& l = limiti_[pos];
-    return QStringView(riga_).sliced(l.da, l.a - l.da);
+    return riga_.sliced(l.da, l.a - l.da);
   }
-  // Field `pos` as the line holds it; a null text beyond the fields found.
-  QString grezzo(qsizetype pos) const {
-    if (pos >= limiti_.size()) return QString();
+  // Field `pos` as the line holds it; an empty view beyond the fields found.
+  Vista grezzo(qsizetype pos) const {
+    if (pos >= limiti_.size()) return {};
     const Limiti& l = limiti_[pos];
-    return riga_.mid(l.inizio, l.fine - l.inizio);
+    return riga_.sliced(l.inizio, l.fine - l.inizio);
   }
 
  private:
+  qsizetype cerca(qsizetype da) const {
+    if constexpr (std::is_same_v<Vista, QByteArrayView>) {
+      // The library's search, many bytes at a time.
+      const void* t = std::memchr(riga_.data() + da, Br_Byte, std::size_t(riga_.size() - da));
+      return t ? static_cast<const char*>(t) - riga_.data() : -1;
+    } else {
+      return riga_.indexOf(Br, da);
+    }
+  }
   struct Limiti {
     qsizetype inizio, fine;  // the field as written
     qsizetype da, a;         // without its blanks
   };
-  const QString& riga_;
+  Vista riga_;
   QVarLengthArray<Limiti, 48> limiti_;
 };
 
 // "-", 1 to 15 digits, then `virgola` and 1 to 6 digits or nothing: checked by hand, as every
 // service line has several of them and a pattern match costs more than the rest of the line.
-bool decimaleValidoPersonale(QStringView t, QChar virgola) {
-  qsizetype i = t.startsWith(QLatin1Char('-')) ? 1 : 0;
+template <typename Vista>
+bool decimaleValidoPersonale(Vista t, char16_t virgola) {
+  qsizetype i = !t.isEmpty() && unitaPersonale(t[0]) == u'-' ? 1 : 0;
   const auto cifre = [&](int massimo) {
     const qsizetype inizio = i;
-    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) ++i;
+    while (i < t.size() && unitaPersonale(t[i]) >= u'0' && unitaPersonale(t[i]) <= u'9') ++i;
     return i > inizio && i - inizio <= massimo;
   };
   if (!cifre(15)) return false;
   if (i == t.size()) return true;
-  if (t[i] != virgola) return false;
+  if (unitaPersonale(t[i]) != virgola) return false;
   ++i;
   return cifre(6) && i == t.size();
 }
 
 // Digits only, at most 18 of them.
-bool interoValidoPersonale(QStringView t) {
+template <typename Vista>
+bool interoValidoPersonale(Vista t) {
   if (t.size() > 18) return false;
-  for (QChar c : t)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  for (qsizetype i = 0; i < t.size(); ++i)
+    if (unitaPersonale(t[i]) < u'0' || unitaPersonale(t[i]) > u'9') return false;
   return true;
 }
 
+// A date of the line's text or of its bytes: "dd/mm/yyyy" holds ten plain characters, read alike
+// in both, and any other byte is neither a digit nor "/" in both.
+template <typename Vista>
+std::optional<QDate> dataPersonale(Vista t) {
+  return platform::text::parseDate(t);
+}
+
 // The number that the leading digits of the text give, 0 without any.
-long long valoreNumericoPersonale(QStringView t) {
+long long valoreNumericoPersonale(QByteArrayView t) {
   qsizetype i = 0;
   bool meno = false;
-  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-    meno = t[i++] == QLatin1Char('-');
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) meno = t[i++] == '-';
   long long n = 0;
-  for (int cifre = 0; i < t.size() && t[i].isDigit() && t[i].unicode() < 128 && cifre < 12; ++i, ++cifre)
-    n = n * 10 + (t[i].unicode() - '0');
+  for (int cifre = 0; i < t.size() && t[i] >= '0' && t[i] <= '9' && cifre < 12; ++i, ++cifre)
+    n = n * 10 + (t[i] - '0');
   return meno ? -n : n;
 }
 
 // A text column stored empty holds the empty text, not Null.
-QVariant testoColonnaPersonale(QStringView t) {
-  return t.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(t.toString());
+QVariant testoColonnaPersonale(QByteArrayView t) {
+  return t.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(platform::text::fromWindows1252(t));
+}
+QVariant testoColonnaPersonale(const QString& t) {
+  return t.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(t);
 }
 
-// The current line of `lettore` checked against `tracciato` (throws Rifiuto_Riga), without
-// making its values: the refusals, in their order, of a reading of the line with Campi_Riga.
-void controllaRigaPersonale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
+// The checks of the current line of `lettore` on `riga`, its bytes or its text (throws
+// Rifiuto_Riga), without making its values: the refusals, in their order, of a reading of the line
+// with Campi_Riga. The field a refusal names is given as the line's text holds it.
+template <typename Vista>
+void controllaCampiPersonale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato, Vista riga) {
   const int attesi = static_cast<int>(tracciato.campi.size());
-  const Campi_Personale_Visti campi(lettore.riga(), attesi);
+  const Campi_Personale_Visti<Vista> campi(riga, attesi);
   if (campi.quanti() < attesi) lettore.rifiuta(campi.quanti(), Motivo_Campi_Mancanti(campi.quanti(), attesi));
+  const auto scritto = [&](int pos) { return Riga_Delimitata::campo(lettore.riga(), Br, pos); };
   for (const Campo_Personale& c : tracciato.campi) {
-    const QStringView t = campi.testo(c.posizione);
+    const Vista t = campi.testo(c.posizione);
     switch (c.tipo) {
       case Tipo_Campo::Id_Origine:
       case Tipo_Campo::Valore_Numerico:
       case Tipo_Campo::Iban: break;
       case Tipo_Campo::Testo:
       case Tipo_Campo::Codice_Fiscale:
-        if (platform::text::characterCount(t) > c.larghezza)
-          lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
+        // A byte of the file is one character of its text.
+        if constexpr (std::is_same_v<Vista, QByteArrayView>) {
+          if (t.size() > c.larghezza) lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
+        } else {
+          if (platform::text::characterCount(t) > c.larghezza)
+            lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
+        }
         if (c.tipo == Tipo_Campo::Codice_Fiscale && t.isEmpty())
           lettore.rifiuta(c.posizione, Motivo_Codice_Fiscale_Mancante());
         break;
       case Tipo_Campo::Data_Richiesta:
-        if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(t.toString()));
+        if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(QString()));
         [[fallthrough]];
       case Tipo_Campo::Data:
-        if (!t.isEmpty() && !platform::text::parseDate(t))
-          lettore.rifiuta(c.posizione, Motivo_Data(t.toString()));
+        if (!t.isEmpty() && !dataPersonale(t))
+          lettore.rifiuta(c.posizione, Motivo_Data(scritto(c.posizione)));
         break;
       case Tipo_Campo::Intero:
         if (!t.isEmpty() && !interoValidoPersonale(t))
-          lettore.rifiuta(c.posizione, Motivo_Numero(t.toString()));
+          lettore.rifiuta(c.posizione, Motivo_Numero(scritto(c.posizione)));
         break;
       case Tipo_Campo::Decimale_Punto:
       case Tipo_Campo::Decimale_Virgola: {
-        const QChar sep = c.tipo == Tipo_Campo::Decimale_Punto ? QLatin1Char('.') : QLatin1Char(',');
+        const char16_t sep = c.tipo == Tipo_Campo::Decimale_Punto ? u'.' : u',';
         if (!t.isEmpty() && !decimaleValidoPersonale(t, sep))
-          lettore.rifiuta(c.posizione, Motivo_Numero(t.toString()));
+          lettore.rifiuta(c.posizione, Motivo_Numero(scritto(c.posizione)));
         break;
       }
       case Tipo_Campo::Anni:
@@ -161,32 +204,40 @@ void controllaRigaPersonale(const Lettore_Righe& lettore, const Tracciato_Person
   }
 }
 
+// The current line of `lettore` checked against `tracciato`: a file's line on its bytes, which
+// read as its text character by character; a line handed in as a text on that text.
+void controllaRigaPersonale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
+  if (lettore.daFile())
+    controllaCampiPersonale(lettore, tracciato, lettore.rigaByte());
+  else
+    controllaCampiPersonale(lettore, tracciato, QStringView(lettore.riga()));
+}
+
 // The number of a decimal the check passed ("-", up to 15 digits, the separator and up to 6
 // digits), read as QString::toDouble reads it: both give the nearest double.
-double decimalePersonale(QStringView t) {
+double decimalePersonale(QByteArrayView t) {
   char cifre[32];
   const qsizetype n = std::min<qsizetype>(t.size(), sizeof cifre);
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = t[i].unicode();
-    cifre[i] = c == u',' ? '.' : char(c);
-  }
+  std::memcpy(cifre, t.data(), std::size_t(n));
+  if (char* virgola = static_cast<char*>(std::memchr(cifre, ',', std::size_t(n)))) *virgola = '.';
   double v = 0;
   std::from_chars(cifre, cifre + n, v);
   return v;
 }
 
-// The value field `c` stores from its text `t` (blanks around it removed), for a line the check
+// The value field `c` stores from its bytes `t` (blanks around it removed), for a line the check
 // passed; not for Id_Origine, Iban and Anni, which store none or more than one column.
-QVariant valoreCampoPersonale(const Campo_Personale& c, QStringView t) {
+QVariant valoreCampoPersonale(const Campo_Personale& c, QByteArrayView t) {
   switch (c.tipo) {
     case Tipo_Campo::Testo:
     case Tipo_Campo::Codice_Fiscale: return testoColonnaPersonale(t);
     case Tipo_Campo::Data_Richiesta:
     case Tipo_Campo::Data:
-      if (const auto d = platform::text::parseDate(t)) return *d;
+      if (const auto d = dataPersonale(t)) return *d;
       return QVariant(QMetaType::fromType<QDate>());
     case Tipo_Campo::Intero:
       if (t.isEmpty()) return QVariant(QMetaType::fromType<long long>());
+      // Digits alone, as the check passed them.
       return t.toLongLong();
     case Tipo_Campo::Valore_Numerico: return valoreNumericoPersonale(t);
     case Tipo_Campo::Decimale_Punto:
@@ -202,41 +253,41 @@ QVariant valoreCampoPersonale(const Campo_Personale& c, QStringView t) {
   return {};
 }
 
-// The values of line `riga`, which passed the check against `tracciato`, added to `valori`.
-void valoriRigaPersonale(const QString& riga, const Tracciato_Personale& tracciato,
+// The values of line `riga` (its bytes), which passed the check against `tracciato`, added to
+// `valori`: each straight from its bytes, only a text field decoded.
+void valoriRigaPersonale(QByteArrayView riga, const Tracciato_Personale& tracciato,
                          QList<Valore_Colonna>& valori) {
   const qsizetype attesi = tracciato.campi.size();
-  const Campi_Personale_Visti campi(riga, attesi);
+  const Campi_Personale_Visti<QByteArrayView> campi(riga, attesi);
+  // Each pair made in its place in the list, not made and then copied there.
   valori.reserve(valori.size() + attesi + 3);
   const QStringList& colonne = Colonne_Del_Tracciato(tracciato);
   for (qsizetype indice = 0; indice < attesi; ++indice) {
     const Campo_Personale& c = tracciato.campi.at(indice);
-    const QStringView t = campi.testo(c.posizione);
+    const QByteArrayView t = campi.testo(c.posizione);
     switch (c.tipo) {
       case Tipo_Campo::Id_Origine: continue;
       case Tipo_Campo::Iban: {
-        const QStringList parti = Parti_Iban(campi.grezzo(c.posizione));
-        for (int k = 0; k < 3; ++k)
-          valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
+        const QByteArrayView grezzo = campi.grezzo(c.posizione);
+        const QStringList parti =
+            Parti_Iban(c.posizione < campi.quanti() ? platform::text::fromWindows1252(grezzo) : QString());
+        for (int k = 0; k < 3; ++k) valori.emplaceBack(Colonna_Iban(k), testoColonnaPersonale(parti.at(k)));
         continue;
       }
       case Tipo_Campo::Anni: {
         if (t.isEmpty()) continue;
-        valori << Valore_Colonna{Colonna_Anni(0), testoColonnaPersonale(t.left(4))};
-        valori << Valore_Colonna{Colonna_Anni(1),
-                                 testoColonnaPersonale(t.size() > 5 ? t.sliced(5) : QStringView())};
+        valori.emplaceBack(Colonna_Anni(0), testoColonnaPersonale(t.first(std::min<qsizetype>(4, t.size()))));
+        valori.emplaceBack(Colonna_Anni(1),
+                           testoColonnaPersonale(t.size() > 5 ? t.sliced(5) : QByteArrayView()));
         continue;
       }
       default: break;
     }
     if (c.lettura == Lettura::Mai) continue;
     if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
-    valori << Valore_Colonna{colonne.at(indice), valoreCampoPersonale(c, t)};
+    valori.emplaceBack(colonne.at(indice), valoreCampoPersonale(c, t));
   }
 }
-
-// The separator as the line's bytes hold it.
-constexpr char Br_Byte = char(Br.unicode());
 
 // For each of the three layouts, the fields of each column it stores from one field (by their
 // place in the layout), and the columns stored from the IBAN and the years.
@@ -292,7 +343,7 @@ QList<Valore_Colonna> Riga_Personale::valori() const {
 }
 
 void Riga_Personale::aggiungiValori(QList<Valore_Colonna>& valori) const {
-  valoriRigaPersonale(testo(), Tracciato_Del_File(file), valori);
+  valoriRigaPersonale(byte, Tracciato_Del_File(file), valori);
 }
 
 QVariant Riga_Personale::valore(const QString& colonna) const {
@@ -308,7 +359,7 @@ QVariant Riga_Personale::valore(const QString& colonna) const {
     const Campo_Personale& c = tracciato.campi.at(k);
     const QByteArrayView visto = Riga_Delimitata::campoVisto(byte, Br_Byte, c.posizione);
     if (c.lettura == Lettura::Se_Non_Vuoto && visto.isEmpty()) continue;
-    v = valoreCampoPersonale(c, platform::text::fromWindows1252(visto));
+    v = valoreCampoPersonale(c, visto);
   }
   return v;
 }

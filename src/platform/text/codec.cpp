@@ -81,6 +81,23 @@ char* scriviWindows1252(QStringView text, char* p) {
   return p;
 }
 
+// True when `bytes` hold one from 0x80 to 0x9F, the only ones Windows-1252 and Latin-1 read apart;
+// eight bytes looked at a time, the high bit of each first.
+bool haByteAlti(QByteArrayView bytes) {
+  const char* p = bytes.data();
+  qsizetype n = bytes.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    quint64 otto;
+    std::memcpy(&otto, p, sizeof otto);
+    if ((otto & 0x8080808080808080ULL) == 0) continue;
+    for (int k = 0; k < 8; ++k)
+      if (static_cast<unsigned char>(p[k]) >= 0x80 && static_cast<unsigned char>(p[k]) < 0xA0) return true;
+  }
+  for (; n > 0; ++p, --n)
+    if (static_cast<unsigned char>(*p) >= 0x80 && static_cast<unsigned char>(*p) < 0xA0) return true;
+  return false;
+}
+
 }  // namespace
 
 QByteArray toWindows1252(QStringView text) {
@@ -120,6 +137,9 @@ void toWindows1252ToWidth(QByteArray& out, QStringView text, qsizetype width) {
 }
 
 QString fromWindows1252(QByteArrayView bytes) {
+  // Without a byte from 0x80 to 0x9F (nearly every field and line: plain letters and digits) the
+  // text is the bytes read as Latin-1, which the library turns eight and more at a time.
+  if (!bytes.isEmpty() && !haByteAlti(bytes)) return QString::fromLatin1(bytes.data(), bytes.size());
   QString out(bytes.size(), Qt::Uninitialized);
   QChar* p = out.data();
   for (const char ch : bytes) {

@@ -38,6 +38,17 @@ int digitsAt(QStringView text, qsizetype pos, qsizetype count) {
   return v;
 }
 
+// The same in a text of one-byte characters, read at its bytes (a run reads a file's dates so).
+int digitsAt(QByteArrayView text, qsizetype pos, qsizetype count) {
+  const char* p = text.data() + pos;
+  int v = 0;
+  for (qsizetype i = 0; i < count; ++i) {
+    if (p[i] < '0' || p[i] > '9') return -1;
+    v = v * 10 + (p[i] - '0');
+  }
+  return v;
+}
+
 std::optional<QDate> validDate(int year, int month, int day) {
   if (year < 1 || month < 0 || day < 0) return std::nullopt;
   const QDate date(year, month, day);
@@ -119,15 +130,21 @@ QString formatDate(const QDate& date) {
   // By hand: dates are written for every cell of every listing.
   int y = 0, m = 0, d = 0;
   date.getDate(&y, &m, &d);
-  const char16_t text[10] = {char16_t(u'0' + d / 10),        char16_t(u'0' + d % 10),        u'/',
-                             char16_t(u'0' + m / 10),        char16_t(u'0' + m % 10),        u'/',
-                             char16_t(u'0' + y / 1000),      char16_t(u'0' + y / 100 % 10),
-                             char16_t(u'0' + y / 10 % 10),   char16_t(u'0' + y % 10)};
+  const char16_t text[10] = {
+      char16_t(u'0' + d / 10),   char16_t(u'0' + d % 10),       u'/',
+      char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),       u'/',
+      char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10),
+      char16_t(u'0' + y % 10)};
   return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 std::optional<QDate> parseDate(QStringView text) {
   if (text.size() != 10 || text[2] != QLatin1Char('/') || text[5] != QLatin1Char('/')) return std::nullopt;
+  return validDate(digitsAt(text, 6, 4), digitsAt(text, 3, 2), digitsAt(text, 0, 2));
+}
+
+std::optional<QDate> parseDate(QByteArrayView text) {
+  if (text.size() != 10 || text.data()[2] != '/' || text.data()[5] != '/') return std::nullopt;
   return validDate(digitsAt(text, 6, 4), digitsAt(text, 3, 2), digitsAt(text, 0, 2));
 }
 

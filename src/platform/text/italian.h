@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringView>
@@ -40,6 +41,9 @@ QString formatDate(const QDate& date);
 // Exactly "dd/mm/yyyy" with two-digit day and month and four-digit year, naming a real day
 // ("31/02/2024" and "  /  /    " give nothing).
 std::optional<QDate> parseDate(QStringView text);
+// The same of a text kept as one-byte characters (Latin-1, Windows-1252): the date's characters
+// are all plain ones, read alike in both.
+std::optional<QDate> parseDate(QByteArrayView text);
 // What QDate::fromString(text, "dd/MM/yyyy") gives, read by hand when the text is of that plain
 // form: a run reads such dates on every row.
 QDate dateOfText(const QString& text);

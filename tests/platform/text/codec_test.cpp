@@ -86,6 +86,23 @@ TEST(Codec, AsciiAndControlsPassUnchanged) {
   EXPECT_EQ(fromWindows1252(ascii), QString::fromLatin1(ascii));
 }
 
+TEST(Codec, ASpecialByteAtEveryPlaceOfALineIsDecodedAsItself) {
+  // Plain lines are read in blocks of eight bytes: the one byte that differs from Latin-1 is found
+  // in a block, in the part after the last block and at either end, and a Latin-1 byte changes nothing.
+  for (const char special : {'\x80', '\x9F', '\xA0', '\xE8'}) {
+    for (int lunghezza = 1; lunghezza <= 20; ++lunghezza) {
+      for (int posto = 0; posto < lunghezza; ++posto) {
+        QByteArray riga(lunghezza, 'x');
+        riga[posto] = special;
+        QString atteso(lunghezza, QLatin1Char('x'));
+        atteso[posto] = fromWindows1252(QByteArray(1, special)).at(0);
+        EXPECT_EQ(fromWindows1252(riga), atteso) << lunghezza << " " << posto << " " << int(special);
+      }
+    }
+  }
+  EXPECT_FALSE(fromWindows1252(QByteArrayView("", 0)).isNull());
+}
+
 TEST(Codec, EmptyText) {
   EXPECT_TRUE(toWindows1252(QString()).isEmpty());
   EXPECT_TRUE(fromWindows1252(QByteArray()).isEmpty());

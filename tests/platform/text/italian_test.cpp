@@ -243,7 +243,15 @@ TEST(Dates, ParseOnlyRealDaysInTheExactForm) {
     } else {
       EXPECT_FALSE(date.has_value()) << c.text;
     }
+    // The same text kept as its bytes reads alike.
+    EXPECT_EQ(parseDate(QByteArrayView(c.text)), date) << c.text;
   }
+  // A byte beyond the plain ones is no digit and no "/".
+  for (const char* bytes : {"0\xB2/01/2024",
+                            "01\x80"
+                            "01/2024",
+                            "01/01/202\xB9"})
+    EXPECT_FALSE(parseDate(QByteArrayView(bytes)).has_value()) << bytes;
 }
 
 TEST(Dates, ParseCompactDates) {
