@@ -11,6 +11,7 @@
 #include "shell/messaggi.h"
 
 #include <QHash>
+#include <optional>
 
 #include <array>
 
@@ -33,8 +34,8 @@ const QString kDipendentiCorsa =
     QStringLiteral("SELECT lower(fs_dip_id), * FROM tb_cnl_dip ORDER BY lower(fs_dip_id), rowid");
 
 // The employee's columns `colonne` (a list kept for the whole program). Inside a run on SQLite, where
-// the code compares without case, they come from one read of every employee instead of a query each; a code that read does not know
-// (none, or his rows came apart) is read on its own, as outside a run.
+// the code compares without case, they come from one read of every employee instead of a query each; a code
+// that read does not know (none, or his rows came apart) is read on its own, as outside a run.
 output::Lettura_Codice leggiDipendente(platform::Ambiente& ambiente, const QString& id,
                                        const QStringList& colonne) {
   if (std::optional<output::Lettura_Codice> letta = Dipendente_Della_Corsa(ambiente, id, colonne))
@@ -325,6 +326,17 @@ bool Righe_Senza_Anno(platform::Ambiente& ambiente, const QString& tabella, cons
   }
   corsa->risposte.insert(tabella, senza);
   return senza;
+}
+
+std::optional<quint64> Codice_Breve(QStringView codice) {
+  if (codice.size() > 4) return std::nullopt;
+  quint64 numero = 0;
+  for (qsizetype k = 0; k < codice.size(); ++k) {
+    const char16_t unita = codice.utf16()[k];
+    if (unita == 0) return std::nullopt;
+    numero |= quint64(unita) << (16 * k);
+  }
+  return numero;
 }
 
 double Numero_Con_Virgola(const QString& testo) {

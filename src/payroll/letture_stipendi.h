@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace platform {
 class Ambiente;
@@ -44,6 +45,10 @@ QString Testo_Ritenute_Escluse(const QStringList& esclusi);
 // A figure of a payroll column, written with "," or "." as the decimal mark, as a number: error 13
 // (type mismatch) when it is none (Null or other text).
 double Numero_Con_Virgola(const QString& testo);
+
+// A code of at most four UTF-16 units, none of them 0, as one number that tells such codes apart
+// (the units side by side); nullopt for any other text. For a run's slots of the codes met last.
+std::optional<quint64> Codice_Breve(QStringView codice);
 
 // The columns `colonne` of the first row of `tabella` whose `chiave` is `valore`, through the run's
 // memory (see output::Memo_Letture::leggi). `colonne` is a list the caller keeps for the whole

@@ -82,6 +82,15 @@ struct Celle_Della_Corsa {
   };
   std::array<Recente, 64> recenti;
   std::array<Recente, 64> recentiArretrati;
+  // The descriptions' cells met last, in a slot given by the item's code (see Codice_Breve) and the
+  // width, found there before the look-up.
+  struct Voce_Recente {
+    bool usato = false;
+    quint64 codice = 0;
+    int larghezza = 0;
+    QString cella;
+  };
+  std::array<Voce_Recente, 64> vociRecenti;
 
   // The entry of `chiave` in `tabella`, made by `fai` the first time, found first among `recenti`.
   template <class Fai>
@@ -271,7 +280,11 @@ Filtro_Dettaglio Filtro_Dei_Valori(const QVariant& anno, const QVariant& mese, c
   f.vuota = zero(importo) && zero(riduzione);
   const std::array<const QVariant*, 4> chiave{&anno, &mese, &scuola, &struttura};
   for (std::size_t i = 0; i < chiave.size(); ++i)
-    if (!chiave[i]->isNull()) f.chiave[i] = chiave[i]->toString();
+    if (!chiave[i]->isNull())
+      // Text (the usual case) taken as it is, without the generic conversion.
+      f.chiave[i] = chiave[i]->typeId() == QMetaType::QString
+                        ? *static_cast<const QString*>(chiave[i]->constData())
+                        : chiave[i]->toString();
   return f;
 }
 
@@ -500,6 +513,17 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
                 break;
               }
               const std::pair chiave{voce, larghezza(codice)};
+              const std::optional<quint64> breve = Codice_Breve(voce);
+              Celle_Della_Corsa::Voce_Recente* recente =
+                  breve ? &celle->vociRecenti[std::size_t(
+                              ((*breve ^ quint64(chiave.second)) * 0x9E3779B97F4A7C15ULL) >> 58)]
+                        : nullptr;
+              if (recente != nullptr && recente->usato && recente->codice == *breve &&
+                  recente->larghezza == chiave.second) {
+                cella = recente->cella;
+                pronta = true;
+                break;
+              }
               auto trovata = celle->voci.constFind(chiave);
               if (trovata == celle->voci.constEnd()) {
                 bool nota = false;
@@ -509,6 +533,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
                     celle->voci.insert(chiave, output::FormattaStringa(ambiente, valore, 0, chiave.second));
               }
               cella = *trovata;
+              if (recente != nullptr) *recente = {true, *breve, chiave.second, cella};
               pronta = true;
               break;
             }

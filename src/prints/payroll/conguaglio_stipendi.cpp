@@ -110,6 +110,8 @@ struct Riepilogo_Conguaglio {
   // The item-code and hours columns of its salary-item rows (one recordset for all its items).
   std::optional<int> postoVoce;
   std::optional<int> postoOre;
+  // The increment of its qualification, once read without an error.
+  std::optional<double> incremento;
 };
 
 // What the arrears take of the window's parameters, which stay as they are for a run: the slot of
@@ -118,6 +120,14 @@ struct Riepilogo_Conguaglio {
 // once it has been read and understood; and the summary in hand.
 struct Parametri_Della_Corsa {
   QHash<QString, int> posti;
+  // The slots of the item codes met last, by their (at most four) characters: the items of every
+  // summary come back, found here before the look-up.
+  struct Posto_Recente {
+    bool usato = false;
+    quint64 codice = 0;
+    int posto = -1;
+  };
+  std::array<Posto_Recente, 64> postiRecenti;
   QHash<QString, int> qualifiche;
   std::map<std::pair<int, bool>, double> incrementi;
   QHash<QString, double> percentuali;
@@ -233,7 +243,9 @@ std::vector<const Periodo_Servizio*> leggiPeriodiServizio(QVSTSTST& f, int TpLet
       if (riepilogo != nullptr) riepilogo->mese = meseRiepilogo;
     }
     std::array<QString, 3>* mesi = TpLet >= 1 && TpLet <= 3 ? &segni(f, riepilogo) : nullptr;
-    for (const Periodo_Letto& l : periodiLetti(f, propri, riepilogo)) {
+    const std::vector<Periodo_Letto>& letti = periodiLetti(f, propri, riepilogo);
+    periodi.reserve(letti.size());
+    for (const Periodo_Letto& l : letti) {
       if (l.erroreMese) {
         shell::Mostra_Errore_Sub(ambiente, kLeggi, *l.erroreMese);
         continue;
@@ -309,8 +321,12 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
       if (!riepilogo->postoVoce) riepilogo->postoVoce = f.voci.fieldIndex(colonnaVoce);
       postoVoceRiga = *riepilogo->postoVoce;
     }
-    const QString voce = postoVoceRiga >= 0 ? platform::text::valueToText(f.voci.valueAt(postoVoceRiga))
-                                            : f.voci.text(colonnaVoce);
+    // Text is read in place; any other value as the text it prints as.
+    const QVariant* valoreVoce = postoVoceRiga >= 0 ? &f.voci.valueAt(postoVoceRiga) : nullptr;
+    const bool inPosto = valoreVoce != nullptr && valoreVoce->typeId() == QMetaType::QString;
+    const QString voce = inPosto                 ? *static_cast<const QString*>(valoreVoce->constData())
+                         : valoreVoce != nullptr ? platform::text::valueToText(*valoreVoce)
+                                                 : f.voci.text(colonnaVoce);
     const auto postoVoce = [&P, &voce] {
       for (int k = 0; k < quantiPosti(P[2]); ++k)
         if (QStringView(P[2]).mid(k * 4, 4) == voce) return k;
@@ -320,9 +336,20 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
     if (parametri == nullptr) {
       posto = postoVoce();
     } else {
-      auto trovato = parametri->posti.constFind(voce);
-      if (trovato == parametri->posti.constEnd()) trovato = parametri->posti.insert(voce, postoVoce());
-      posto = *trovato;
+      const auto cerca = [&] {
+        auto trovato = parametri->posti.constFind(voce);
+        if (trovato == parametri->posti.constEnd()) trovato = parametri->posti.insert(voce, postoVoce());
+        return *trovato;
+      };
+      const std::optional<quint64> codice = ::payroll::Codice_Breve(voce);
+      if (codice) {
+        Parametri_Della_Corsa::Posto_Recente& recente =
+            parametri->postiRecenti[std::size_t((*codice * 0x9E3779B97F4A7C15ULL) >> 58)];
+        if (!recente.usato || recente.codice != *codice) recente = {true, *codice, cerca()};
+        posto = recente.posto;
+      } else {
+        posto = cerca();
+      }
     }
     if (posto < 0) return;
 
@@ -351,16 +378,21 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
     if (q < 0) return;
 
     double I = 0.0;
-    const auto incremento = parametri != nullptr ? parametri->incrementi.find({q, dopo})
-                                                 : std::map<std::pair<int, bool>, double>::iterator{};
-    if (parametri != nullptr && incremento != parametri->incrementi.end()) {
+    const auto incremento = parametri == nullptr || (riepilogo != nullptr && riepilogo->incremento)
+                                ? std::map<std::pair<int, bool>, double>::iterator{}
+                                : parametri->incrementi.find({q, dopo});
+    if (riepilogo != nullptr && riepilogo->incremento) {
+      I = *riepilogo->incremento;
+    } else if (parametri != nullptr && incremento != parametri->incrementi.end()) {
       I = incremento->second;
+      if (riepilogo != nullptr) riepilogo->incremento = I;
     } else {
       try {
         I = ::payroll::Numero_Con_Virgola(P[4].mid(q * 6, 6));
         if (dopo) I += ::payroll::Numero_Con_Virgola(P[5].mid(q * 6, 6));
         // A figure that cannot be read is told on every row that asks for it.
         if (parametri != nullptr) parametri->incrementi.emplace(std::pair{q, dopo}, I);
+        if (riepilogo != nullptr) riepilogo->incremento = I;
       } catch (const platform::Errore& e) {
         shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
       }

@@ -51,6 +51,28 @@ TEST(NumeraRitenute, UnTipoNonInvadeINumeriDelSuccessivo) {
   EXPECT_TRUE(payroll::Testo_Ritenute_Escluse({}).isEmpty());
 }
 
+TEST(CodiceBreve, CodiciDiversiNumeriDiversi) {
+  using payroll::Codice_Breve;
+  // Up to four units, none of them 0: a shorter code never reads as a longer one.
+  const QString conZero = QStringLiteral("A") + QChar(u'\0');
+  for (const QString& lungo : {QStringLiteral("ABCDE"), conZero})
+    EXPECT_FALSE(Codice_Breve(lungo)) << qPrintable(lungo);
+  const QStringList codici{QString(),
+                           QStringLiteral("A"),
+                           QStringLiteral("AA"),
+                           QStringLiteral("0001"),
+                           QStringLiteral("0010"),
+                           QStringLiteral("1000"),
+                           QStringLiteral("\u00e8001"),
+                           QStringLiteral("001 ")};
+  for (qsizetype i = 0; i < codici.size(); ++i) {
+    ASSERT_TRUE(Codice_Breve(codici[i])) << qPrintable(codici[i]);
+    for (qsizetype j = 0; j < i; ++j)
+      EXPECT_NE(*Codice_Breve(codici[i]), *Codice_Breve(codici[j])) << qPrintable(codici[i]);
+  }
+  EXPECT_EQ(Codice_Breve(QStringLiteral("0001")), Codice_Breve(QStringView(u"X0001").mid(1)));
+}
+
 TEST(LeggiSiNo, ICodiciEsatti) {
   struct Caso {
     const char* codice;
