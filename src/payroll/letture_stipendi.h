@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class Ambiente;
@@ -49,6 +50,34 @@ double Numero_Con_Virgola(const QString& testo);
 // A code of at most four UTF-16 units, none of them 0, as one number that tells such codes apart
 // (the units side by side); nullopt for any other text. For a run's slots of the codes met last.
 std::optional<quint64> Codice_Breve(QStringView codice);
+
+// The answers a run met last, one in each of 64 slots chosen by `misto` (a number that tells the
+// keys apart, mixed here): the rows of a run come back to a few keys over and over, found here
+// before the look-up of every key.
+template <class Chiave, class Valore>
+class Ultimi_Trovati {
+ public:
+  // The answer kept for `chiave`, or nullptr when its slot holds another key or none.
+  const Valore* trova(const Chiave& chiave, quint64 misto) const {
+    const Posto& p = posti_[indice(misto)];
+    return p.usato && p.chiave == chiave ? &p.valore : nullptr;
+  }
+  // Keeps `valore` for `chiave` in place of what its slot held, and gives it.
+  const Valore& tieni(const Chiave& chiave, quint64 misto, Valore valore) {
+    Posto& p = posti_[indice(misto)];
+    p = {true, chiave, std::move(valore)};
+    return p.valore;
+  }
+
+ private:
+  struct Posto {
+    bool usato = false;
+    Chiave chiave{};
+    Valore valore{};
+  };
+  static std::size_t indice(quint64 misto) { return std::size_t((misto * 0x9E3779B97F4A7C15ULL) >> 58); }
+  std::array<Posto, 64> posti_;
+};
 
 // The columns `colonne` of the first row of `tabella` whose `chiave` is `valore`, through the run's
 // memory (see output::Memo_Letture::leggi). `colonne` is a list the caller keeps for the whole

@@ -72,39 +72,22 @@ struct Celle_Della_Corsa {
   QHash<std::pair<quint64, int>, Importo> importi;
   QHash<std::pair<quint64, int>, Importo> arretrati;
   QHash<std::pair<QString, int>, QString> voci;
-  // The amounts met last, in a slot given by their bits and width: the rows of a run repeat a few
-  // amounts over and over, found there before the look-up.
-  struct Recente {
-    bool usato = false;
-    quint64 bits = 0;
-    int larghezza = 0;
-    Importo importo;
-  };
-  std::array<Recente, 64> recenti;
-  std::array<Recente, 64> recentiArretrati;
-  // The descriptions' cells met last, in a slot given by the item's code (see Codice_Breve) and the
-  // width, found there before the look-up.
-  struct Voce_Recente {
-    bool usato = false;
-    quint64 codice = 0;
-    int larghezza = 0;
-    QString cella;
-  };
-  std::array<Voce_Recente, 64> vociRecenti;
+  // The amounts met last, by their bits and width, and the descriptions' cells met last, by the
+  // item's code (see Codice_Breve) and the width: found there before the look-up.
+  Ultimi_Trovati<std::pair<quint64, int>, Importo> recenti;
+  Ultimi_Trovati<std::pair<quint64, int>, Importo> recentiArretrati;
+  Ultimi_Trovati<std::pair<quint64, int>, QString> vociRecenti;
 
   // The entry of `chiave` in `tabella`, made by `fai` the first time, found first among `recenti`.
   template <class Fai>
-  static const Importo& trova(std::array<Recente, 64>& recenti,
+  static const Importo& trova(Ultimi_Trovati<std::pair<quint64, int>, Importo>& recenti,
                               QHash<std::pair<quint64, int>, Importo>& tabella,
                               const std::pair<quint64, int>& chiave, const Fai& fai) {
-    const quint64 misto = (chiave.first ^ quint64(chiave.second)) * 0x9E3779B97F4A7C15ULL;
-    Recente& recente = recenti[std::size_t(misto >> 58)];
-    if (!recente.usato || recente.bits != chiave.first || recente.larghezza != chiave.second) {
-      auto trovato = tabella.constFind(chiave);
-      if (trovato == tabella.constEnd()) trovato = tabella.insert(chiave, fai());
-      recente = {true, chiave.first, chiave.second, *trovato};
-    }
-    return recente.importo;
+    const quint64 misto = chiave.first ^ quint64(chiave.second);
+    if (const Importo* recente = recenti.trova(chiave, misto)) return *recente;
+    auto trovato = tabella.constFind(chiave);
+    if (trovato == tabella.constEnd()) trovato = tabella.insert(chiave, fai());
+    return recenti.tieni(chiave, misto, *trovato);
   }
 };
 
@@ -514,13 +497,10 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               }
               const std::pair chiave{voce, larghezza(codice)};
               const std::optional<quint64> breve = Codice_Breve(voce);
-              Celle_Della_Corsa::Voce_Recente* recente =
-                  breve ? &celle->vociRecenti[std::size_t(
-                              ((*breve ^ quint64(chiave.second)) * 0x9E3779B97F4A7C15ULL) >> 58)]
-                        : nullptr;
-              if (recente != nullptr && recente->usato && recente->codice == *breve &&
-                  recente->larghezza == chiave.second) {
-                cella = recente->cella;
+              const std::pair chiaveBreve{breve.value_or(0), chiave.second};
+              const quint64 misto = chiaveBreve.first ^ quint64(chiave.second);
+              if (const QString* recente = breve ? celle->vociRecenti.trova(chiaveBreve, misto) : nullptr) {
+                cella = *recente;
                 pronta = true;
                 break;
               }
@@ -533,7 +513,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
                     celle->voci.insert(chiave, output::FormattaStringa(ambiente, valore, 0, chiave.second));
               }
               cella = *trovata;
-              if (recente != nullptr) *recente = {true, *breve, chiave.second, cella};
+              if (breve) celle->vociRecenti.tieni(chiaveBreve, misto, cella);
               pronta = true;
               break;
             }

@@ -122,12 +122,7 @@ struct Parametri_Della_Corsa {
   QHash<QString, int> posti;
   // The slots of the item codes met last, by their (at most four) characters: the items of every
   // summary come back, found here before the look-up.
-  struct Posto_Recente {
-    bool usato = false;
-    quint64 codice = 0;
-    int posto = -1;
-  };
-  std::array<Posto_Recente, 64> postiRecenti;
+  ::payroll::Ultimi_Trovati<quint64, int> postiRecenti;
   QHash<QString, int> qualifiche;
   std::map<std::pair<int, bool>, double> incrementi;
   QHash<QString, double> percentuali;
@@ -343,10 +338,8 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
       };
       const std::optional<quint64> codice = ::payroll::Codice_Breve(voce);
       if (codice) {
-        Parametri_Della_Corsa::Posto_Recente& recente =
-            parametri->postiRecenti[std::size_t((*codice * 0x9E3779B97F4A7C15ULL) >> 58)];
-        if (!recente.usato || recente.codice != *codice) recente = {true, *codice, cerca()};
-        posto = recente.posto;
+        const int* recente = parametri->postiRecenti.trova(*codice, *codice);
+        posto = recente != nullptr ? *recente : parametri->postiRecenti.tieni(*codice, *codice, cerca());
       } else {
         posto = cerca();
       }
