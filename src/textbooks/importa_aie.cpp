@@ -10,7 +10,9 @@
 #include <QSet>
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace textbooks {
 
@@ -355,52 +357,49 @@ QSet<qint64> numeriInUso(platform::db::Connessione& c, const QString& sql, const
   return numeri;
 }
 
-const QStringList Colonne_Autori{QStringLiteral("fs_aut_sc"),         QStringLiteral("fn_aut_id"),
-                                 QStringLiteral("fs_aut_cogn"),       QStringLiteral("fs_aut_nome"),
-                                 QStringLiteral("fs_aut_note"),       QStringLiteral("fs_aut_f_aut"),
-                                 QStringLiteral("fs_aut_f_trad"),     QStringLiteral("fs_aut_f_intr"),
-                                 QStringLiteral("fs_aut_f_coll"),     QStringLiteral("fs_aut_f_inter"),
-                                 QStringLiteral("fs_aut_nasc_luogo"), QStringLiteral("fs_aut_morte_luogo")};
-const QStringList Colonne_Editori{
-    QStringLiteral("fs_edit_sc"),    QStringLiteral("fi_edit_id"),     QStringLiteral("fs_edit_denom"),
-    QStringLiteral("fs_edit_cod"),   QStringLiteral("fs_edit_codaie"), QStringLiteral("fs_edit_citta_id"),
-    QStringLiteral("fs_edit_indir"), QStringLiteral("fs_edit_cap"),    QStringLiteral("fs_edit_tel")};
-const QStringList Colonne_Libri{
-    QStringLiteral("fs_pub_sc"),     QStringLiteral("fn_pub_id"),         QStringLiteral("fs_pub_tipo"),
-    QStringLiteral("fs_pub_tit"),    QStringLiteral("fs_pub_sottotit"),   QStringLiteral("fs_pub_titp"),
-    QStringLiteral("fs_pub_volume"), QStringLiteral("fs_pub_volumi"),     QStringLiteral("fi_pub_edit_id"),
-    QStringLiteral("fs_pub_all_sn"), QStringLiteral("fs_pub_cod"),        QStringLiteral("fs_pub_codisbn"),
-    QStringLiteral("fs_pub_serie"),  QStringLiteral("fs_pub_dew_id"),     QStringLiteral("fs_pub_F_1"),
-    QStringLiteral("fs_pub_F_2"),    QStringLiteral("fs_pub_F_3"),        QStringLiteral("fs_pub_F_4"),
-    QStringLiteral("fs_pub_F_5"),    QStringLiteral("fs_pub_F_6"),        QStringLiteral("fs_pub_F_7"),
-    QStringLiteral("fs_pub_F_8"),    QStringLiteral("fs_pub_F_9"),        QStringLiteral("fs_pub_F_10"),
-    QStringLiteral("fs_pub_F_lts"),  QStringLiteral("fs_pub_lts_mat_id"), QStringLiteral("fn_pub_lts_imp"),
-    QStringLiteral("fs_pub_codaie")};
-const QStringList Colonne_Autori_Libri{
-    QStringLiteral("fs_pubdt0_sc"),     QStringLiteral("fs_pubdt0_Tipo"),
-    QStringLiteral("fn_pubdt0_id"),     QStringLiteral("fi_pubdt0_riga"),
-    QStringLiteral("fn_pubdt0_aut_id"), QStringLiteral("fs_pubdt0_autprinc")};
-const QStringList Colonne_Adozioni{
-    QStringLiteral("fs_lts_sc"),        QStringLiteral("fs_lts_anno"),   QStringLiteral("fn_lts_pub_id"),
-    QStringLiteral("fs_lts_classe_id"), QStringLiteral("fs_lts_f_opt"),  QStringLiteral("fs_lts_f_uso"),
-    QStringLiteral("fs_lts_f_poss"),    QStringLiteral("fs_lts_mat_id"), QStringLiteral("fn_lts_imp")};
+// A table of the run's rows kept back: the values every row of the run shares, bound once a
+// statement, and the values of each row one after the other (no list of its own to make for each).
+struct Tabella_Aie {
+  Tabella_Aie(const char* nome, QStringList fisse, QVariantList valoriFissi, QStringList colonne)
+      : Nome(QString::fromLatin1(nome)),
+        Fisse(std::move(fisse)),
+        ValoriFissi(std::move(valoriFissi)),
+        Colonne(std::move(colonne)) {}
 
-// One row of values for insertRows(), each value made in its place.
-template <typename... Valori>
-QVariantList rigaDi(const Valori&... valori) {
-  QVariantList riga;
-  riga.reserve(qsizetype(sizeof...(valori)));
-  (riga.emplaceBack(valori), ...);
-  return riga;
+  template <typename... Valori>
+  void aggiungi(const Valori&... valori) {
+    static_assert(sizeof...(valori) > 0);
+    (Valori_.emplaceBack(valori), ...);
+  }
+
+  void scrivi(platform::db::Connessione& c) {
+    if (Valori_.isEmpty()) return;
+    platform::db::insertRowsOneAfterAnother(c, Nome, Fisse, ValoriFissi, Colonne, Valori_);
+    Valori_.clear();
+  }
+
+  QString Nome;
+  QStringList Fisse;
+  QVariantList ValoriFissi;
+  QStringList Colonne;
+  QVariantList Valori_;
+};
+
+QStringList colonneDi(std::initializer_list<const char*> nomi) {
+  QStringList colonne;
+  colonne.reserve(qsizetype(nomi.size()));
+  for (const char* nome : nomi) colonne << QString::fromLatin1(nome);
+  return colonne;
 }
 
 // The rows of a run kept back and written a block at a time, with the numbers of the three counters
 // taken as a run: on SQLite, once the import's transaction has read, nobody else writes until it
 // ends, so the numbers in use read at its start stay true. Written before every search of the tables
-// (so that a search finds what the run made) and at the end.
+// (so that a search finds what the run made) and at the end. The columns that every row of a table
+// fills alike (the school, the flags, the empty texts) are bound once a statement.
 class Blocchi_Aie {
  public:
-  Blocchi_Aie(platform::db::Connessione& c, const QString& scuola)
+  Blocchi_Aie(platform::db::Connessione& c, const QString& scuola, const QString& anno)
       : c_(c),
         Autori(c, Scuola_Condivisa, Contatore_Autori,
                numeriInUso(c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut"), {})),
@@ -409,18 +408,38 @@ class Blocchi_Aie {
         Libri(
             c, scuola, Contatore_Libri,
             numeriInUso(c, QStringLiteral("SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ?"), {scuola})),
+        RigheAutori("tb_bib_aut",
+                    colonneDi({"fs_aut_sc", "fs_aut_note", "fs_aut_f_aut", "fs_aut_f_trad", "fs_aut_f_intr",
+                               "fs_aut_f_coll", "fs_aut_f_inter", "fs_aut_nasc_luogo", "fs_aut_morte_luogo"}),
+                    {Scuola_Condivisa, vuoto(), si(), no(), no(), no(), no(), vuoto(), vuoto()},
+                    colonneDi({"fn_aut_id", "fs_aut_cogn", "fs_aut_nome"})),
+        RigheEditori("tb_bib_edit",
+                     colonneDi({"fs_edit_sc", "fs_edit_cod", "fs_edit_codaie", "fs_edit_citta_id",
+                                "fs_edit_indir", "fs_edit_cap", "fs_edit_tel"}),
+                     {Scuola_Condivisa, vuoto(), vuoto(), vuoto(), vuoto(), vuoto(), vuoto()},
+                     colonneDi({"fi_edit_id", "fs_edit_denom"})),
+        RigheLibri("tb_bib_pub",
+                   colonneDi({"fs_pub_sc", "fs_pub_tipo", "fs_pub_sottotit", "fs_pub_titp", "fs_pub_all_sn",
+                              "fs_pub_serie", "fs_pub_dew_id", "fs_pub_F_1", "fs_pub_F_2", "fs_pub_F_3",
+                              "fs_pub_F_4", "fs_pub_F_5", "fs_pub_F_6", "fs_pub_F_7", "fs_pub_F_8",
+                              "fs_pub_F_9", "fs_pub_F_10", "fs_pub_F_lts"}),
+                   {scuola, QStringLiteral("L"), vuoto(), vuoto(), no(), vuoto(), vuoto(), no(), no(), no(),
+                    no(), no(), no(), no(), no(), no(), no(), si()},
+                   colonneDi({"fn_pub_id", "fs_pub_tit", "fs_pub_volume", "fs_pub_volumi", "fi_pub_edit_id",
+                              "fs_pub_cod", "fs_pub_codisbn", "fs_pub_lts_mat_id", "fn_pub_lts_imp",
+                              "fs_pub_codaie"})),
+        RigheAutoriLibri(
+            "tb_bib_pubdt0",
+            colonneDi({"fs_pubdt0_sc", "fs_pubdt0_Tipo", "fi_pubdt0_riga", "fs_pubdt0_autprinc"}),
+            {scuola, QStringLiteral("L"), 1, si()}, colonneDi({"fn_pubdt0_id", "fn_pubdt0_aut_id"})),
+        RigheAdozioni("tb_lts_lts", colonneDi({"fs_lts_sc", "fs_lts_anno"}), {scuola, anno},
+                      colonneDi({"fn_lts_pub_id", "fs_lts_classe_id", "fs_lts_f_opt", "fs_lts_f_uso",
+                                 "fs_lts_f_poss", "fs_lts_mat_id", "fn_lts_imp"})),
         scuola_(scuola) {}
 
   void scrivi() {
-    const auto tabella = [this](const char* nome, const QStringList& colonne, QList<QVariantList>& righe) {
-      if (righe.isEmpty()) return;
-      platform::db::insertRows(c_, QString::fromLatin1(nome), colonne, std::move(righe));
-    };
-    tabella("tb_bib_aut", Colonne_Autori, RigheAutori);
-    tabella("tb_bib_edit", Colonne_Editori, RigheEditori);
-    tabella("tb_bib_pub", Colonne_Libri, RigheLibri);
-    tabella("tb_bib_pubdt0", Colonne_Autori_Libri, RigheAutoriLibri);
-    tabella("tb_lts_lts", Colonne_Adozioni, RigheAdozioni);
+    for (Tabella_Aie* tabella : {&RigheAutori, &RigheEditori, &RigheLibri, &RigheAutoriLibri, &RigheAdozioni})
+      tabella->scrivi(c_);
     const auto contatore = [this](inventory::Serie_Numeri_Magazzino& serie, const QString& scuola,
                                   const QString& nome) {
       if (!serie.scrivi([&](int numero) { creaContatore(c_, scuola, nome, numero); }))
@@ -431,15 +450,19 @@ class Blocchi_Aie {
     contatore(Libri, scuola_, Contatore_Libri);
   }
 
+  static QString vuoto() { return QStringLiteral(""); }
+  static QString si() { return QStringLiteral("S"); }
+  static QString no() { return QStringLiteral("N"); }
+
   platform::db::Connessione& c_;
   inventory::Serie_Numeri_Magazzino Autori;
   inventory::Serie_Numeri_Magazzino Editori;
   inventory::Serie_Numeri_Magazzino Libri;
-  QList<QVariantList> RigheAutori;
-  QList<QVariantList> RigheEditori;
-  QList<QVariantList> RigheLibri;
-  QList<QVariantList> RigheAutoriLibri;
-  QList<QVariantList> RigheAdozioni;
+  Tabella_Aie RigheAutori;
+  Tabella_Aie RigheEditori;
+  Tabella_Aie RigheLibri;
+  Tabella_Aie RigheAutoriLibri;
+  Tabella_Aie RigheAdozioni;
 
  private:
   QString scuola_;
@@ -456,14 +479,13 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
       Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"),
                          {scuola})};
   Testi_Presenti_Aie adozioni = adozioniPresentiAie(c, scuola, anno);
-  Blocchi_Aie b(c, scuola);
+  Blocchi_Aie b(c, scuola, anno);
   QHash<QString, qint64> autori;
   QHash<QString, qint64> editori;
   QHash<QString, qint64> libri;
   QSet<QString> adottate;  // the adoptions this run wrote, by their exact key
-  const QString vuoto = QStringLiteral("");
-  const QString si = QStringLiteral("S");
-  const QString no = QStringLiteral("N");
+  const QString si = Blocchi_Aie::si();
+  const QString no = Blocchi_Aie::no();
   // The id of a row found by its text, once what the run made is written.
   const auto cerca = [&](const QString& sql, const QVariantList& v) -> std::optional<qint64> {
     b.scrivi();
@@ -500,8 +522,7 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
         idAutore = *trovato;
       } else {
         idAutore = b.Autori.prendi();
-        b.RigheAutori << rigaDi(Scuola_Condivisa, int(idAutore), nonNullo(cognome),
-                                nonNullo(testoAutore.mid(30)), vuoto, si, no, no, no, no, vuoto, vuoto);
+        b.RigheAutori.aggiungi(int(idAutore), nonNullo(cognome), nonNullo(testoAutore.mid(30)));
         presenti.Autori.aggiungi(nonNullo(cognome));
       }
       autori.insert(cognome, idAutore);
@@ -521,8 +542,7 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
         idEditore = *trovato;
       } else {
         idEditore = b.Editori.prendi();
-        b.RigheEditori << rigaDi(Scuola_Condivisa, int(idEditore), nonNullo(nome), vuoto, vuoto, vuoto, vuoto,
-                                 vuoto, vuoto);
+        b.RigheEditori.aggiungi(int(idEditore), nonNullo(nome));
         presenti.Editori.aggiungi(nonNullo(nome));
       }
       editori.insert(nome, idEditore);
@@ -543,10 +563,9 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
       } else {
         idLibro = b.Libri.prendi();
         const QString volume = nonNullo(slot[9]);
-        b.RigheLibri << rigaDi(scuola, int(idLibro), QStringLiteral("L"), nonNullo(slot[8]), vuoto, vuoto,
-                               volume, volume, idEditore, no, codice, codice, vuoto, vuoto, no, no, no, no,
-                               no, no, no, no, no, no, si, nonNullo(materia), prezzo, codice);
-        b.RigheAutoriLibri << rigaDi(scuola, QStringLiteral("L"), int(idLibro), 1, idAutore, si);
+        b.RigheLibri.aggiungi(int(idLibro), nonNullo(slot[8]), volume, volume, idEditore, codice, codice,
+                              nonNullo(materia), prezzo, codice);
+        b.RigheAutoriLibri.aggiungi(int(idLibro), idAutore);
         presenti.Libri.aggiungi(codice);
       }
       libri.insert(codice, idLibro);
@@ -563,9 +582,8 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
       esito.Doppie << classe;
       continue;
     }
-    b.RigheAdozioni << rigaDi(scuola, anno, idLibro, classe, nonNullo(slot[14].left(1)),
-                              iniziaConS(slot[12]) ? no : si, iniziaConS(slot[13]) ? no : si,
-                              nonNullo(materia), prezzo);
+    b.RigheAdozioni.aggiungi(idLibro, classe, nonNullo(slot[14].left(1)), iniziaConS(slot[12]) ? no : si,
+                             iniziaConS(slot[13]) ? no : si, nonNullo(materia), prezzo);
     adozioni.aggiungi(adozione);
     adottate.insert(adozione);
     ++esito.Adozioni;
