@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace exchange {
 
@@ -15,8 +16,8 @@ QString motivoTraParentesi(const QString& testa, const QString& testo) {
 }
 
 QString motivoConteggio(const QString& testa, int trovati, int attesi) {
-  return testa + QStringLiteral(" (trovati") + shell::Str(trovati) + QStringLiteral(" su") + shell::Str(attesi) +
-         QLatin1Char(')');
+  return testa + QStringLiteral(" (trovati") + shell::Str(trovati) + QStringLiteral(" su") +
+         shell::Str(attesi) + QLatin1Char(')');
 }
 
 }  // namespace
@@ -78,8 +79,9 @@ QString Lettere_Colonna(int colonna) {
 QString Errore_Cella(const QString& file, const QString& foglio, long riga, int colonna,
                      const QString& intestazione, const QString& motivo) {
   return QStringLiteral("Errore nel file <") + file + QStringLiteral(">, foglio <") + foglio +
-         QStringLiteral("> alla riga") + shell::Str(riga) + QStringLiteral(", colonna ") + Lettere_Colonna(colonna) +
-         QStringLiteral(" (") + intestazione + QStringLiteral("): ") + motivo + QLatin1Char('.') + shell::ACapo +
+         QStringLiteral("> alla riga") + shell::Str(riga) + QStringLiteral(", colonna ") +
+         Lettere_Colonna(colonna) + QStringLiteral(" (") + intestazione + QStringLiteral("): ") + motivo +
+         QLatin1Char('.') + shell::ACapo +
          QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
 }
 
@@ -130,10 +132,16 @@ void Copia_Pulita(QChar* fuori, QStringView valore, qsizetype quanti, QChar sepa
 }
 
 qsizetype Primi_Puliti(QStringView valore, QChar separatore) {
-  const auto daCambiare = [separatore](QChar c) {
-    return c == separatore || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-  };
-  return std::find_if(valore.begin(), valore.end(), daCambiare) - valore.begin();
+  // Three searches of the library, each over what comes before the first found so far: a long
+  // export looks through every character of every value, and a loop of our own over them costs
+  // several times the line it writes.
+  qsizetype primo = valore.size();
+  for (const QChar c : {separatore, QChar(QLatin1Char('\r')), QChar(QLatin1Char('\n'))}) {
+    if (primo == 0) break;
+    const qsizetype k = valore.left(primo).indexOf(c);
+    if (k >= 0) primo = k;
+  }
+  return primo;
 }
 
 }  // namespace exchange

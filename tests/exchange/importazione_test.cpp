@@ -14,8 +14,10 @@ struct CasoRifiuto {
 };
 
 TEST(Importazione, RifiutoDellaRigaConOgniMotivo) {
-  const QString coda = QStringLiteral(".\n\rL'importazione non è stata eseguita: nessun dato è stato caricato.");
-  const QString testa = QStringLiteral("Errore nel file <C:\\VOVED\\Documenti\\Inv_01.TXT> alla riga 3, campo 2: ");
+  const QString coda =
+      QStringLiteral(".\n\rL'importazione non è stata eseguita: nessun dato è stato caricato.");
+  const QString testa =
+      QStringLiteral("Errore nel file <C:\\VOVED\\Documenti\\Inv_01.TXT> alla riga 3, campo 2: ");
   const CasoRifiuto casi[] = {
       {Motivo_Numero(QStringLiteral("12a")), QStringLiteral("numero non valido <12a>")},
       {Motivo_Numero(QString()), QStringLiteral("numero non valido <>")},
@@ -65,12 +67,32 @@ TEST(Importazione, ValoriDiUnEsportazione) {
       {QStringLiteral("uno;due|tre"), QLatin1Char(';'), QStringLiteral("uno/due|tre"), 1},
       {QStringLiteral("\t"), QLatin1Char('\t'), QStringLiteral("/"), 1},
       {QStringLiteral("città"), QLatin1Char('|'), QStringLiteral("città"), 0},
+      // The first of the three to change, whichever it is, starts the cleaning.
+      {QStringLiteral("a\nb|c"), QLatin1Char('|'), QStringLiteral("a b/c"), 1},
+      {QStringLiteral("a|b\nc\r"), QLatin1Char('|'), QStringLiteral("a/b c "), 1},
+      {QStringLiteral("a\rb\nc;"), QLatin1Char(';'), QStringLiteral("a b c/"), 1},
   };
   for (const CasoValore& c : casi) {
     int sostituiti = 5;
     EXPECT_EQ(Pulisci_Valore(c.valore, c.separatore, sostituiti), c.atteso) << c.valore.toStdString();
     EXPECT_EQ(sostituiti, 5 + c.cambiati) << c.valore.toStdString();
   }
+}
+
+TEST(Importazione, PrimiCaratteriPulitiDiUnValore) {
+  struct Caso {
+    QString valore;
+    QChar separatore;
+    qsizetype primi;
+  };
+  const Caso casi[] = {
+      {QStringLiteral("Sedia"), QLatin1Char('|'), 5},     {QString(), QLatin1Char('|'), 0},
+      {QStringLiteral("|"), QLatin1Char('|'), 0},         {QStringLiteral("ab\ncd|e"), QLatin1Char('|'), 2},
+      {QStringLiteral("ab|c\rd\n"), QLatin1Char('|'), 2}, {QStringLiteral("abc\r\n|"), QLatin1Char('|'), 3},
+      {QStringLiteral("abcd\n\r"), QLatin1Char('|'), 4},  {QStringLiteral("a;b|c"), QLatin1Char('|'), 3},
+  };
+  for (const Caso& c : casi)
+    EXPECT_EQ(Primi_Puliti(c.valore, c.separatore), c.primi) << c.valore.toStdString();
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ class Set_Sidi {
         const QString& riga = lettore.riga();
         if (prima && !riga.contains(s_.br))
           return QStringLiteral("Il file <") + Nome_File_Export()[i] +
-                 QStringLiteral("> è stato scritto con un separatore diverso da quello scelto. Impossibile accodare.");
+                 QStringLiteral(
+                     "> è stato scritto con un separatore diverso da quello scelto. Impossibile accodare.");
         prima = false;
         const QStringList parti = riga.split(s_.br);
         if (parti.size() <= campo)
@@ -138,7 +139,10 @@ class Set_Sidi {
 class Letture_Sidi {
  public:
   Letture_Sidi(platform::Ambiente& ambiente, const QString& scuola)
-      : ambiente_(ambiente), db_(ambiente.connessione()), memo_(output::memo_letture(ambiente)), scuola_(scuola) {}
+      : ambiente_(ambiente),
+        db_(ambiente.connessione()),
+        memo_(output::memo_letture(ambiente)),
+        scuola_(scuola) {}
 
   struct Articolo {
     QString codice, descrizione, ulteriore, categoria;
@@ -203,9 +207,10 @@ class Letture_Sidi {
   Fornitore leggiFornitore(const QString& id) {
     Fornitore f;
     const output::Lettura_Codice l = memo_.leggi(
-        db_, QStringLiteral("tb_mag_fornit"), {QStringLiteral("fs_fornit_tipo"), QStringLiteral("fs_fornit_id")},
-        {QStringLiteral("C"), id},
-        {QStringLiteral("fs_fornit_codfis"), QStringLiteral("fs_fornit_piva"), QStringLiteral("fs_fornit_ragsoc")},
+        db_, QStringLiteral("tb_mag_fornit"),
+        {QStringLiteral("fs_fornit_tipo"), QStringLiteral("fs_fornit_id")}, {QStringLiteral("C"), id},
+        {QStringLiteral("fs_fornit_codfis"), QStringLiteral("fs_fornit_piva"),
+         QStringLiteral("fs_fornit_ragsoc")},
         true, true);
     if (!l.completa()) return f;
     f.codiceFiscale = l.testo(0);
@@ -216,12 +221,12 @@ class Letture_Sidi {
 
   Articolo leggiArticolo(const QString& id) {
     Articolo a;
-    const output::Lettura_Codice l =
-        memo_.leggi(db_, QStringLiteral("tb_mag_art"), {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")},
-                    {scuola_, id},
-                    {QStringLiteral("fs_art_cod"), QStringLiteral("fs_art_desc"), QStringLiteral("fs_art_ultdesc"),
-                     QStringLiteral("fs_art_annota"), QStringLiteral("fs_art_cat_id")},
-                    true, true);
+    const output::Lettura_Codice l = memo_.leggi(
+        db_, QStringLiteral("tb_mag_art"), {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")},
+        {scuola_, id},
+        {QStringLiteral("fs_art_cod"), QStringLiteral("fs_art_desc"), QStringLiteral("fs_art_ultdesc"),
+         QStringLiteral("fs_art_annota"), QStringLiteral("fs_art_cat_id")},
+        true, true);
     if (!l.completa()) return a;
     a.codice = l.testo(0);
     a.descrizione = l.testo(1);
@@ -251,13 +256,32 @@ class Letture_Sidi {
 // by their place.
 class Campi_Bene {
  public:
-  enum Campo { Sc, Quale, Num, Desc, Data, Car_Anno, Carscar, Sc_Sn, Rep, Art, Imp, Iva, Annota, Fornit, Caus, Cond, Quanti };
+  enum Campo {
+    Sc,
+    Quale,
+    Num,
+    Desc,
+    Data,
+    Car_Anno,
+    Carscar,
+    Sc_Sn,
+    Rep,
+    Art,
+    Imp,
+    Iva,
+    Annota,
+    Fornit,
+    Caus,
+    Cond,
+    Quanti
+  };
 
   explicit Campi_Bene(const platform::db::Recordset& g) : g_(g) {
-    static const char* const nomi[Quanti] = {"fs_inv_sc",      "fs_inv_quale",     "fn_inv_num",    "fs_inv_desc",
-                                             "fd_inv_data",    "fs_inv_car_anno",  "fs_inv_carscar", "fs_inv_sc_sn",
-                                             "fi_inv_rep_id",  "fn_inv_art_id",    "fn_inv_imp",    "fn_inv_iva",
-                                             "fs_inv_annota",  "fs_inv_fornit_id", "fs_inv_caus_cod", "fs_inv_cond"};
+    static const char* const nomi[Quanti] = {
+        "fs_inv_sc",     "fs_inv_quale",     "fn_inv_num",      "fs_inv_desc",
+        "fd_inv_data",   "fs_inv_car_anno",  "fs_inv_carscar",  "fs_inv_sc_sn",
+        "fi_inv_rep_id", "fn_inv_art_id",    "fn_inv_imp",      "fn_inv_iva",
+        "fs_inv_annota", "fs_inv_fornit_id", "fs_inv_caus_cod", "fs_inv_cond"};
     for (int c = 0; c < Quanti; ++c) nomi_[c] = QString::fromLatin1(nomi[c]);
     for (int i = 0; i < g.fieldCount(); ++i) {
       const QString nome = g.fieldName(i).toLower();
@@ -284,10 +308,17 @@ class Campi_Bene {
 class Corsa_Sidi {
  public:
   Corsa_Sidi(platform::Ambiente& ambiente, Selezione_Sidi& s, Set_Sidi& set)
-      : ambiente_(ambiente), s_(s), set_(set), scuola_(s.voceScuola.left(4)), inventario_(s.voceInventario.left(2)),
-        letture_(ambiente, scuola_), idScuola_(Numero_Testo(scuola_)),
-        categoria_(s.voceCategoria.section(QLatin1Char('-'), 0, 0)), da_(shell::Valore_Iniziale(s.daN)),
-        a_(shell::Valore_Iniziale(s.adN)), ubicazione_(shell::Valore_Iniziale(s.voceUbicazione.right(3).trimmed())),
+      : ambiente_(ambiente),
+        s_(s),
+        set_(set),
+        scuola_(s.voceScuola.left(4)),
+        inventario_(s.voceInventario.left(2)),
+        letture_(ambiente, scuola_),
+        idScuola_(Numero_Testo(scuola_)),
+        categoria_(s.voceCategoria.section(QLatin1Char('-'), 0, 0)),
+        da_(shell::Valore_Iniziale(s.daN)),
+        a_(shell::Valore_Iniziale(s.adN)),
+        ubicazione_(shell::Valore_Iniziale(s.voceUbicazione.right(3).trimmed())),
         incremento_(shell::Valore_Iniziale(s.proId)),
         fineGestione_(s.parametri[Anno_di_Gest] + QStringLiteral("1231")) {}
 
@@ -342,6 +373,12 @@ class Corsa_Sidi {
   }
 
  private:
+  // The `quanti` places of a line kept from good to good, every one to be given again.
+  static QString* postiRiga(QStringList& riga, qsizetype quanti) {
+    riga.resize(quanti);
+    return riga.data();
+  }
+
   // The goods that have an unload row, for "Passati altro Inv.".
   void scaricati() {
     platform::db::Recordset rs = ambiente_.connessione().query(
@@ -362,13 +399,15 @@ class Corsa_Sidi {
   bool salta(const Campi_Bene& g, const QString& data) {
     if (!s_.voceScuola.isEmpty() && g.text(Campi_Bene::Sc) != scuola_) return true;
     if (!s_.voceInventario.isEmpty() && g.text(Campi_Bene::Quale) != inventario_) return true;
-    if (!s_.voceCategoria.isEmpty() && letture_.articolo(g.value(Campi_Bene::Art)).categoria != categoria_) return true;
+    if (!s_.voceCategoria.isEmpty() && letture_.articolo(g.value(Campi_Bene::Art)).categoria != categoria_)
+      return true;
     const qint64 numero = g.value(Campi_Bene::Num).toLongLong();
     if (da_ + a_ != 0 && (numero < da_ || numero > a_)) return true;
     if (s_.anno != QLatin1String("9999")) {
       const QString caricoAnno = g.text(Campi_Bene::Car_Anno).trimmed();
-      const QString anno = caricoAnno.isEmpty() || shell::Valore_Iniziale(caricoAnno) == 0 ? data.right(4)
-                                                                                           : Numero_Testo(caricoAnno);
+      const QString anno = caricoAnno.isEmpty() || shell::Valore_Iniziale(caricoAnno) == 0
+                               ? data.right(4)
+                               : Numero_Testo(caricoAnno);
       if (anno != s_.anno) return true;
     }
     const QString carscar = g.text(Campi_Bene::Carscar);
@@ -386,8 +425,7 @@ class Corsa_Sidi {
       case 3:
         if (conScarico_.contains(numero) || carscar + scaricato != QLatin1String("ES")) return true;
         break;
-      default:
-        break;
+      default: break;
     }
     if (!s_.voceUbicazione.isEmpty()) {
       const QVariant& rep = g.value(Campi_Bene::Rep);
@@ -429,11 +467,12 @@ class Corsa_Sidi {
     const QString& id = numeroTesto(rep.toString());
     if (set_.haChiave(File_Ubicazioni, id)) return;
     const Letture_Sidi::Ubicazione u = letture_.ubicazione(rep);
-    set_.scrivi(File_Ubicazioni,
-                {idScuola_, id, Tipo_Ubicazione_Sidi(u.tipo),
-                 u.descrizione.isEmpty() ? QStringLiteral("Mancante") : Campo_Con_Car_Speciali(u.descrizione),
-                 QStringLiteral("N"), u.luogo, u.riferimento.isEmpty() ? QStringLiteral("9999") : u.riferimento,
-                 u.stanza, u.piano, QString()});
+    set_.scrivi(
+        File_Ubicazioni,
+        {idScuola_, id, Tipo_Ubicazione_Sidi(u.tipo),
+         u.descrizione.isEmpty() ? QStringLiteral("Mancante") : Campo_Con_Car_Speciali(u.descrizione),
+         QStringLiteral("N"), u.luogo, u.riferimento.isEmpty() ? QStringLiteral("9999") : u.riferimento,
+         u.stanza, u.piano, QString()});
   }
 
   // The value of fields 25 and 32; empty, after the field's message, when it is not a number. `nota`:
@@ -456,11 +495,12 @@ class Corsa_Sidi {
     const auto numero = Numero_Italiano(testo);
     if (!numero) {
       const platform::Errore e(platform::codici::TipoNonCorrispondente);
-      ambiente_.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(25) +
-                                      QStringLiteral(" della Sub Export_ArtBenInvent.L'elaboraz.ne riprende dal "
-                                                     "campo successivo:") +
-                                      shell::ACapo + QString::number(e.numero()) + QLatin1Char('-') + e.descrizione(),
-                                  mb::Critical);
+      ambiente_.host().messageBox(
+          QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(25) +
+              QStringLiteral(" della Sub Export_ArtBenInvent.L'elaboraz.ne riprende dal "
+                             "campo successivo:") +
+              shell::ACapo + QString::number(e.numero()) + QLatin1Char('-') + e.descrizione(),
+          mb::Critical);
       return QString();
     }
     return Importo_Sidi(*numero);
@@ -475,46 +515,73 @@ class Corsa_Sidi {
     const QString descTesto = desc.toString();
     // Without a colon the description holds no note of the good's origin.
     const bool nota = !desc.isNull() && descTesto.contains(QLatin1Char(':'));
-    QStringList c;
-    c.reserve(39);
-    c << QString::number(tipo) << numero << Codice_Categoria_Tipo(a.categoria) << Codice_Categoria_Voce(a.categoria)
-      << s_.parametri[Anno_di_Gest];
+    // The line's 39 values go into the places of the list the run keeps for it: the list is made
+    // once, not value by value for every good.
+    QString* c = postiRiga(beni_, 39);
+    *c++ = QString::number(tipo);
+    *c++ = numero;
+    *c++ = Codice_Categoria_Tipo(a.categoria);
+    *c++ = Codice_Categoria_Voce(a.categoria);
+    *c++ = s_.parametri[Anno_di_Gest];
     if (!articolo.isNull()) tipologia(articolo);
-    c << (articolo.isNull() ? QString() : numeroTesto(articolo.toString())) << a.codice
-      << Campo_Con_Car_Speciali(a.descrizione.trimmed());
+    *c++ = articolo.isNull() ? QString() : numeroTesto(articolo.toString());
+    *c++ = a.codice;
+    *c++ = Campo_Con_Car_Speciali(a.descrizione.trimmed());
     QString descrizione;
     if (desc.isNull() || descTesto.isEmpty())
       descrizione = a.ulteriore.isEmpty() ? QStringLiteral("Mancante") : a.ulteriore;
     else
       descrizione = descTesto.trimmed();
-    c << Campo_Con_Car_Speciali(descrizione) << QString() << g.text(Campi_Bene::Annota).trimmed()
-      << QStringLiteral("S") << QStringLiteral("1") << QStringLiteral("1");
+    *c++ = Campo_Con_Car_Speciali(descrizione);
+    *c++ = QString();
+    *c++ = g.text(Campi_Bene::Annota).trimmed();
+    *c++ = QStringLiteral("S");
+    *c++ = QStringLiteral("1");
+    *c++ = QStringLiteral("1");
     const QString idFornitore = g.text(Campi_Bene::Fornit).trimmed();
     Letture_Sidi::Fornitore f;
     if (!idFornitore.isEmpty()) f = letture_.fornitore(idFornitore);
-    c << (f.codiceFiscale.isEmpty() ? f.partitaIva : f.codiceFiscale) << QString() << QString() << QString()
-      << idScuola_;
+    *c++ = f.codiceFiscale.isEmpty() ? f.partitaIva : f.codiceFiscale;
+    for (int k = 0; k < 3; ++k) *c++ = QString();
+    *c++ = idScuola_;
     const QVariant& rep = g.value(Campi_Bene::Rep);
     if (!rep.isNull() && !rep.toString().isEmpty()) {
       ubicazione(rep);
-      c << platform::text::valueToText(rep);
+      *c++ = platform::text::valueToText(rep);
     } else {
-      c << QString();
+      *c++ = QString();
     }
-    c << Causale_Sidi(g.text(Campi_Bene::Caus)) << data << QString() << QString();
+    *c++ = Causale_Sidi(g.text(Campi_Bene::Caus));
+    *c++ = data;
+    *c++ = QString();
+    *c++ = QString();
     const QString v = valore(g, desc, nota);
-    c << v << QString() << QString() << QString() << QString() << QStringLiteral("S") << QStringLiteral("N") << v
-      << QStringLiteral("N") << numero;
+    *c++ = v;
+    for (int k = 0; k < 4; ++k) *c++ = QString();
+    *c++ = QStringLiteral("S");
+    *c++ = QStringLiteral("N");
+    *c++ = v;
+    *c++ = QStringLiteral("N");
+    *c++ = numero;
     const auto dataOrigine = nota ? Data_Nota_Origine(descTesto) : std::nullopt;
-    c << (dataOrigine ? *dataOrigine : data) << QString() << QString()
-      << (nota && Ha_Nota_Origine(descTesto) ? QStringLiteral("N") : QStringLiteral("S"))
-      << Campo_Con_Car_Speciali(f.ragione.trimmed());
-    set_.scrivi(File_Beni, c);
+    *c++ = dataOrigine ? *dataOrigine : data;
+    *c++ = QString();
+    *c++ = QString();
+    *c++ = nota && Ha_Nota_Origine(descTesto) ? QStringLiteral("N") : QStringLiteral("S");
+    *c++ = Campo_Con_Car_Speciali(f.ragione.trimmed());
+    Q_ASSERT(c == beni_.constData() + beni_.size());
+    set_.scrivi(File_Beni, beni_);
     return tipo;
   }
 
   void mobili(const QString& numero, const QString& condizione) {
-    set_.scrivi(File_Mobili, {numero, condizione, QString(), QStringLiteral("N"), QStringLiteral("1")});
+    QString* c = postiRiga(mobili_, 5);
+    *c++ = numero;
+    *c++ = condizione;
+    *c++ = QString();
+    *c++ = QStringLiteral("N");
+    *c = QStringLiteral("1");
+    set_.scrivi(File_Mobili, mobili_);
   }
 
   void biblioteca(const QString& numero, const QString& condizione) {
@@ -539,15 +606,20 @@ class Corsa_Sidi {
   QString fineGestione_;
   QSet<qint64> conScarico_;
   QHash<QString, QString> numeri_;
+  // The lists of the item line and of the furniture line, kept from good to good.
+  QStringList beni_;
+  QStringList mobili_;
 };
 
 }  // namespace
 
 QString Testo_Fine_Export_Sidi(qint32 beni, const QString& cartella) {
-  if (beni == 0) return QStringLiteral("Operazione Terminata. Le selezioni impostate non hanno generato scritture");
+  if (beni == 0)
+    return QStringLiteral("Operazione Terminata. Le selezioni impostate non hanno generato scritture");
   return QStringLiteral("Operazione Terminata con Successo. Sono stati esportati n.") + shell::Str(beni) +
-         QStringLiteral(" Numeri di inventario") + shell::ACapo + QStringLiteral("I file generati nella cartella <") +
-         cartella + QStringLiteral("> vanno compressi su un unico file <Es.Inventario.zip>") + shell::ACapo +
+         QStringLiteral(" Numeri di inventario") + shell::ACapo +
+         QStringLiteral("I file generati nella cartella <") + cartella +
+         QStringLiteral("> vanno compressi su un unico file <Es.Inventario.zip>") + shell::ACapo +
          QStringLiteral("Il file cosi ottenuto va importato da SIDI Inventario.");
 }
 
@@ -557,22 +629,22 @@ Esito_Sidi Esegui_Export_Sidi(platform::Ambiente& ambiente, Selezione_Sidi& s) {
   if (s.pannello) s.pannello(QString());
   const double da = shell::Valore_Iniziale(s.daN), a = shell::Valore_Iniziale(s.adN);
   if (da > a) {
-    host.messageBox(QStringLiteral("Il numero finale deve essere maggiore del numero iniziale"), mb::Information,
-                    s.titolo);
+    host.messageBox(QStringLiteral("Il numero finale deve essere maggiore del numero iniziale"),
+                    mb::Information, s.titolo);
     esito.fuoco = Fuoco_Sidi::Da_N;
     return esito;
   }
   if (da + a > 0) s.anno = QStringLiteral("9999");
   const QString scuola = s.voceScuola.left(4), inventario = s.voceInventario.left(2);
-  if (host.messageBox(QStringLiteral("La Funzione Esporta l'inventario scelto su file ASCII.") + shell::ACapo +
-                          shell::ACapo + QStringLiteral("Prosegui ?"),
+  if (host.messageBox(QStringLiteral("La Funzione Esporta l'inventario scelto su file ASCII.") +
+                          shell::ACapo + shell::ACapo + QStringLiteral("Prosegui ?"),
                       mb::YesNo, QStringLiteral("Importazione Inventario")) != mb::Yes) {
     esito.fuoco = Fuoco_Sidi::Scuola_Sel;
     return esito;
   }
   if (scuola.isEmpty() || inventario.isEmpty()) {
-    host.messageBox(QStringLiteral("E' necessario indicare la Scuola e l'Inventario di  di Origine"), mb::Information,
-                    s.titolo);
+    host.messageBox(QStringLiteral("E' necessario indicare la Scuola e l'Inventario di  di Origine"),
+                    mb::Information, s.titolo);
     esito.fuoco = Fuoco_Sidi::Scuola_Sel;
     return esito;
   }
