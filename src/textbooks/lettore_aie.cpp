@@ -5,6 +5,9 @@
 
 #include <QStringDecoder>
 
+#include <optional>
+#include <utility>
+
 namespace textbooks {
 
 namespace {
@@ -51,6 +54,35 @@ QString pulisciCampo(QStringView letto, int numero) {
       virgola = true;
     }
     *out++ = QChar(ch);
+  }
+  return campo;
+}
+
+// The same straight from the file's bytes when they are all ASCII (the same characters in either
+// encoding): no decoded copy made first. Empty when some byte is not ASCII.
+std::optional<QString> pulisciCampoAscii(QByteArrayView letto, int numero) {
+  const char* const dati = letto.data();
+  const qsizetype n = letto.size();
+  for (qsizetype k = 0; k < n; ++k)
+    if (static_cast<unsigned char>(dati[k]) >= 0x80) return std::nullopt;
+  qsizetype inizio = 0;
+  qsizetype fine = n;
+  while (inizio < fine && (dati[inizio] == ' ' || dati[inizio] == '\'')) ++inizio;
+  while (fine > inizio && (dati[fine - 1] == ' ' || dati[fine - 1] == '\'')) --fine;
+  QString campo(fine - inizio, Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(campo.data());
+  bool virgola = numero != kCampoPrezzo;
+  for (qsizetype k = inizio; k < fine; ++k) {
+    char16_t ch = char16_t(dati[k]);
+    if (ch == u'\'') {
+      ch = u' ';
+    } else if (ch >= u'a' && ch <= u'z') {
+      ch = char16_t(ch - 0x20);
+    } else if (ch == u',' && !virgola) {
+      ch = u'.';
+      virgola = true;
+    }
+    *out++ = ch;
   }
   return campo;
 }
@@ -140,10 +172,14 @@ std::array<QString, 20> Slot_AIE::Tutti() const {
     for (int campo = 1; campo <= kMassimoCampi; ++campo) {
       const qsizetype tab = riga.indexOf('\t', inizio);
       const QByteArrayView byte = riga.sliced(inizio, (tab < 0 ? riga.size() : tab) - inizio);
-      const QString testo = utf8_ ? QString::fromUtf8(byte) : platform::text::fromWindows1252(byte);
       // Field 9 goes to slot 19, a 20th field over it; fields 10 to 19 to the slot before their number.
       const int n = campo <= 8 ? campo : (campo == 9 || campo == 20 ? 19 : campo - 1);
-      slot[std::size_t(n)] = pulisciCampo(QStringView(testo), campo);
+      if (std::optional<QString> ascii = pulisciCampoAscii(byte, campo)) {
+        slot[std::size_t(n)] = std::move(*ascii);
+      } else {
+        const QString testo = utf8_ ? QString::fromUtf8(byte) : platform::text::fromWindows1252(byte);
+        slot[std::size_t(n)] = pulisciCampo(QStringView(testo), campo);
+      }
       if (tab < 0) break;
       inizio = tab + 1;
     }

@@ -4,6 +4,8 @@
 #include "textbooks/lettore_aie.h"
 #include "prova_libri.h"
 
+#include <array>
+
 namespace prova_libri {
 
 using textbooks::Leggi_Righe_AIE;
@@ -150,6 +152,37 @@ TEST(LettoreAie, LaLetturaDiUnFileLungoSiFermaQuandoGlieloSiChiede) {
   EXPECT_TRUE(fermata.Interrotta);
   EXPECT_TRUE(fermata.Righe.isEmpty());
   EXPECT_TRUE(fermata.Errore.isEmpty());
+}
+
+// The slots of a line read all at once are those read one by one: plain ASCII fields are cleaned
+// straight from the file's bytes, the others after decoding.
+TEST(LettoreAie, OgniSlotLettoInsiemeComeDaSolo) {
+  struct Caso {
+    QByteArray riga;
+    bool utf8;
+  };
+  const Caso casi[] = {
+      {"PGMM812011\t1\tA\tSECONDARIA I GRADO\tItaliano\t '9788800000011' \tRossi, mario\tL'albero\t\t1\t"
+       "zanichelli \t12,50\tS\tn\tN",
+       false},
+      {"PGMM812011\t2\tB\tSECONDARIA I GRADO\tMATEMATICA\t97888\tD'ANGELO\tPerch\xC9 leggere\tsotto\t2\t"
+       "\x80 EDIZIONI\t1,2,3\tN\tS\tS",
+       false},
+      {"PGMM812011\t3\tC\tTIPO\tINGLESE\t97888\tAUTORE\tCitt\xC3\xA0 e l'isola\t\t1\tEDITORE\t9,90\tS\tS\tN",
+       true},
+      {"A\tB\tC\tD\tE\tF\tG\tH\tNOVE\tDIECI\tUNDICI\t1,5\tS\tS\tS\tSEDICI\t17\t18\t19\tVENTI\tEXTRA\t22",
+       false},
+      {"PGMM812011\t1\tA\t\t\t97888\t''\t ' \t", false},
+      {"", false},
+  };
+  for (const Caso& c : casi) {
+    const textbooks::Slot_AIE slot(c.riga, 0, c.riga.size(), c.utf8);
+    const std::array<QString, 20> tutti = slot.Tutti();
+    for (std::size_t n = 0; n < tutti.size(); ++n) {
+      EXPECT_EQ(tutti[n], slot[n]) << c.riga.toStdString() << " slot " << n;
+      EXPECT_EQ(tutti[n].isNull(), slot[n].isNull()) << c.riga.toStdString() << " slot " << n;
+    }
+  }
 }
 
 }  // namespace prova_libri
