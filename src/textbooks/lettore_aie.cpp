@@ -160,6 +160,7 @@ QString Slot_AIE::operator[](std::size_t n) const {
   if (n == 19) campo = haCampo(riga, kMassimoCampi) ? kMassimoCampi : 9;
   if (!haCampo(riga, campo)) return QString();
   const QByteArrayView byte = campoDellaRiga(riga, campo);
+  if (std::optional<QString> ascii = pulisciCampoAscii(byte, campo)) return std::move(*ascii);
   const QString testo = utf8_ ? QString::fromUtf8(byte) : platform::text::fromWindows1252(byte);
   return pulisciCampo(QStringView(testo), campo);
 }
