@@ -10,8 +10,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QStringView>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace payroll::cedolino_unico {
 
@@ -43,6 +47,23 @@ platform::db::Recordset Righe_Livello_Stipendi(platform::Ambiente& ambiente, con
     if (!gruppi->divise()) return gruppi->righe(output::Righe_Per_Chiave::Chiave({qualifica}));
   }
   return db.query(sql.sue, {qualifica});
+}
+
+// The answers of Leggi_IIS and Leggi_Stipendio given in a run, by what they depend on: a loading
+// asks the same level's amounts for every period of every teacher, and no run writes the salary
+// tables. An answer whose read met an error is not kept, so its message comes each time.
+struct Stipendi_Della_Corsa {
+  QHash<QString, double> iis;
+  QHash<QString, std::pair<double, double>> stipendio;
+};
+
+QString Chiave_Stipendi(std::initializer_list<QStringView> parti) {
+  QString chiave;
+  for (const QStringView parte : parti) {
+    chiave += parte;
+    chiave += QChar(u'\x1f');
+  }
+  return chiave;
 }
 
 }  // namespace retribuzione_supplenti_detail
@@ -116,6 +137,13 @@ void Legge_Ore_Rif_Qual(const QString& qualifica, const QString& ordine_scuola, 
 }
 
 double Leggi_IIS(platform::Ambiente& ambiente, const QString& anno, const QString& qualifica) {
+  using retribuzione_supplenti_detail::Stipendi_Della_Corsa;
+  Stipendi_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Stipendi_Della_Corsa>();
+  QString chiave;
+  if (corsa) {
+    chiave = retribuzione_supplenti_detail::Chiave_Stipendi({anno, qualifica});
+    if (const auto letto = corsa->iis.constFind(chiave); letto != corsa->iis.constEnd()) return *letto;
+  }
   double risultato = 0;
   try {
     static const retribuzione_supplenti_detail::Sql_Livello_Stipendi sql(
@@ -135,12 +163,29 @@ double Leggi_IIS(platform::Ambiente& ambiente, const QString& anno, const QStrin
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_IIS"), e);
+    return risultato;
   }
+  if (corsa) corsa->iis.insert(chiave, risultato);
   return risultato;
 }
 
 void Leggi_Stipendio(platform::Ambiente& ambiente, const Parametri_Stipendi& parametri, const QString& anno,
                      int mese, const QString& qualifica, double& stipendio, double& aumento) {
+  using retribuzione_supplenti_detail::Stipendi_Della_Corsa;
+  Stipendi_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Stipendi_Della_Corsa>();
+  QString chiave;
+  if (corsa) {
+    // Every value that decides the answer: the month's date, the contract's date and whether the
+    // allowance has one, the level.
+    chiave = retribuzione_supplenti_detail::Chiave_Stipendi(
+        {anno, QString::number(mese), parametri.Data_Ultimo_Contratto,
+         parametri.Data_Ultima_IVC.isEmpty() ? QStringView() : QStringView(u"IVC"), qualifica});
+    if (const auto letto = corsa->stipendio.constFind(chiave); letto != corsa->stipendio.constEnd()) {
+      stipendio = letto->first;
+      aumento = letto->second;
+      return;
+    }
+  }
   stipendio = 0;
   aumento = 0;
   double nuovo = 0;
@@ -177,8 +222,11 @@ void Leggi_Stipendio(platform::Ambiente& ambiente, const Parametri_Stipendi& par
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Stipendio"), e);
+    if (nuovo > 0) aumento = nuovo - stipendio;
+    return;
   }
   if (nuovo > 0) aumento = nuovo - stipendio;
+  if (corsa) corsa->stipendio.insert(chiave, {stipendio, aumento});
 }
 
 double Leggi_IVC(platform::Ambiente& ambiente, const QString& anno, const QString& mese, const QString& qualifica) {

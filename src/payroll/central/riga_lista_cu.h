@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace payroll::cedolino_unico {
 
@@ -79,6 +80,9 @@ double Totale_Righe(const QStringList& righe);
 class Somma_Righe_CU {
  public:
   double totale(const QStringList& righe);
+  // The same over `quante` lines, line i given by `riga(i)`: the lines of a list box, compared where
+  // they are kept instead of copied into a list for every total.
+  double totale(qsizetype quante, const std::function<QString(qsizetype)>& riga);
 
  private:
   QStringList sommate_;

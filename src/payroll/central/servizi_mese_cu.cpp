@@ -47,6 +47,12 @@ struct Supplenti_Della_Corsa_CU {
   struct Assenze {
     QString sql;
     QVariantList valori;
+    // The read, once it has answered for a teacher from the day `dal` on, and whether it knows the
+    // teachers by their code folded: the part's other teachers are then found in it at once, without
+    // asking the memory for the read of so many codes again each time.
+    const output::Righe_Per_Chiave* righe = nullptr;
+    QVariant dal;
+    bool piega = false;
   };
   std::vector<Assenze> assenze;
 };
@@ -74,9 +80,23 @@ std::optional<platform::db::Recordset> assenzeDeiCaricatiCU(platform::Ambiente& 
             segnaposti + QStringLiteral(") ORDER BY a.fs_assdip_dip_id, a.fd_assdip_dt_ini");
     a.valori = QVariantList{QVariant()} + codici;
   }
+  // A teacher of the part after the first, as output::Righe_Della_Corsa finds him in the same read:
+  // by his code (folded where the column compares without case), none for an empty code, and none
+  // where he is not known and some teacher's rows came apart.
+  if (a.righe != nullptr && a.dal == dal && !dipendente.isEmpty()) {
+    const QString chiave = a.piega ? platform::text::foldAscii(dipendente) : dipendente;
+    if (!a.righe->conosce(chiave) && a.righe->divise()) return std::nullopt;
+    return a.righe->righe(chiave);
+  }
   a.valori[0] = dal;
-  return output::Righe_Della_Corsa(ambiente, a.sql, QStringLiteral("tb_per_assdip"), {"fs_assdip_dip_id"},
-                                   {dipendente}, a.valori);
+  std::optional<platform::db::Recordset> sue = output::Righe_Della_Corsa(
+      ambiente, a.sql, QStringLiteral("tb_per_assdip"), {"fs_assdip_dip_id"}, {dipendente}, a.valori);
+  if (sue) {
+    a.piega = output::Codici_Senza_Maiuscole(ambiente, QStringLiteral("tb_per_assdip"), "fs_assdip_dip_id");
+    a.righe = output::memo_letture(ambiente).righe(ambiente.connessione(), a.sql, a.valori, 0, 1, a.piega);
+    a.dal = dal;
+  }
+  return sue;
 }
 
 // `n` in two digits with a leading zero, as arg(n, 2, 10, '0') writes it: the month and day of
