@@ -21,6 +21,45 @@ namespace payroll::cedolino_unico {
 
 namespace {
 
+// A read of the run that has answered for one teacher (output::Righe_Della_Corsa), kept with the day
+// it starts from and how it knows the teachers: the others are found in it at once as that read finds
+// them (by the code, folded where the column compares without case; none for an empty code, nor for
+// a code it does not know once some teacher's rows came apart), without asking the memory for the
+// read again for each of them.
+struct Lettura_Tenuta_CU {
+  const output::Righe_Per_Chiave* righe = nullptr;
+  QVariant dal;
+  bool piega = false;
+};
+
+// The rows of `dipendente` out of the read `sql` of the run, with parameters `valori` that only the
+// day `dal` changes from one call to the next (see Lettura_Tenuta_CU); none where the read cannot
+// tell them.
+std::optional<platform::db::Recordset> righeTenuteCU(platform::Ambiente& ambiente, Lettura_Tenuta_CU& tenuta,
+                                                     const QString& sql, const QString& tabella,
+                                                     const char* colonna, const QString& dipendente,
+                                                     const QVariantList& valori, const QVariant& dal) {
+  if (tenuta.righe != nullptr && tenuta.dal == dal && !dipendente.isEmpty()) {
+    const QString chiave = tenuta.piega ? platform::text::foldAscii(dipendente) : dipendente;
+    if (!tenuta.righe->conosce(chiave) && tenuta.righe->divise()) return std::nullopt;
+    return tenuta.righe->righe(chiave);
+  }
+  std::optional<platform::db::Recordset> sue =
+      output::Righe_Della_Corsa(ambiente, sql, tabella, {colonna}, {dipendente}, valori);
+  if (sue) {
+    tenuta.piega = output::Codici_Senza_Maiuscole(ambiente, tabella, colonna);
+    tenuta.righe =
+        output::memo_letture(ambiente).righe(ambiente.connessione(), sql, valori, 0, 1, tenuta.piega);
+    tenuta.dal = dal;
+  }
+  return sue;
+}
+
+// The reads of every teacher's rows kept for the run, by their query (see righeDelSupplente).
+struct Letture_Supplenti_CU {
+  QHash<QString, Lettura_Tenuta_CU> perLettura;
+};
+
 // A supply teacher's rows of `tabella` from the day `dal` on. Inside a run those of every teacher
 // with an "N01" appointment are read together, once (`tutte`: the teacher's code, column `colonna`,
 // first), and his are found by his code compared as the column compares it; outside a run, or where
@@ -28,9 +67,11 @@ namespace {
 platform::db::Recordset righeDelSupplente(platform::Ambiente& ambiente, const QString& tutte,
                                           const QString& sue, const QString& tabella, const char* colonna,
                                           const QString& dipendente, const QVariant& dal) {
-  if (std::optional<platform::db::Recordset> sue_righe =
-          output::Righe_Della_Corsa(ambiente, tutte, tabella, {colonna}, {dipendente}, {dal}))
-    return std::move(*sue_righe);
+  if (Letture_Supplenti_CU* letture = output::memo_letture(ambiente).dellaCorsa<Letture_Supplenti_CU>()) {
+    if (std::optional<platform::db::Recordset> sue_righe = righeTenuteCU(
+            ambiente, letture->perLettura[tutte], tutte, tabella, colonna, dipendente, {dal}, dal))
+      return std::move(*sue_righe);
+  }
   return ambiente.connessione().query(sue, {dipendente, dal});
 }
 
@@ -47,12 +88,7 @@ struct Supplenti_Della_Corsa_CU {
   struct Assenze {
     QString sql;
     QVariantList valori;
-    // The read, once it has answered for a teacher from the day `dal` on, and whether it knows the
-    // teachers by their code folded: the part's other teachers are then found in it at once, without
-    // asking the memory for the read of so many codes again each time.
-    const output::Righe_Per_Chiave* righe = nullptr;
-    QVariant dal;
-    bool piega = false;
+    Lettura_Tenuta_CU tenuta;
   };
   std::vector<Assenze> assenze;
 };
@@ -80,23 +116,9 @@ std::optional<platform::db::Recordset> assenzeDeiCaricatiCU(platform::Ambiente& 
             segnaposti + QStringLiteral(") ORDER BY a.fs_assdip_dip_id, a.fd_assdip_dt_ini");
     a.valori = QVariantList{QVariant()} + codici;
   }
-  // A teacher of the part after the first, as output::Righe_Della_Corsa finds him in the same read:
-  // by his code (folded where the column compares without case), none for an empty code, and none
-  // where he is not known and some teacher's rows came apart.
-  if (a.righe != nullptr && a.dal == dal && !dipendente.isEmpty()) {
-    const QString chiave = a.piega ? platform::text::foldAscii(dipendente) : dipendente;
-    if (!a.righe->conosce(chiave) && a.righe->divise()) return std::nullopt;
-    return a.righe->righe(chiave);
-  }
   a.valori[0] = dal;
-  std::optional<platform::db::Recordset> sue = output::Righe_Della_Corsa(
-      ambiente, a.sql, QStringLiteral("tb_per_assdip"), {"fs_assdip_dip_id"}, {dipendente}, a.valori);
-  if (sue) {
-    a.piega = output::Codici_Senza_Maiuscole(ambiente, QStringLiteral("tb_per_assdip"), "fs_assdip_dip_id");
-    a.righe = output::memo_letture(ambiente).righe(ambiente.connessione(), a.sql, a.valori, 0, 1, a.piega);
-    a.dal = dal;
-  }
-  return sue;
+  return righeTenuteCU(ambiente, a.tenuta, a.sql, QStringLiteral("tb_per_assdip"), "fs_assdip_dip_id",
+                       dipendente, a.valori, dal);
 }
 
 // `n` in two digits with a leading zero, as arg(n, 2, 10, '0') writes it: the month and day of
