@@ -123,21 +123,20 @@ double Totale_Righe(const QStringList& righe) {
 }
 
 double Somma_Righe_CU::totale(const QStringList& righe) {
-  return totale(righe.size(), [&righe](qsizetype i) { return righe.at(i); });
+  return totale(righe.size(), [&righe](qsizetype i) -> const QString& { return righe.at(i); });
 }
 
-double Somma_Righe_CU::totale(qsizetype quante, const std::function<QString(qsizetype)>& riga) {
-  qsizetype uguali = 0;
-  while (uguali < sommate_.size() && uguali < quante && riga(uguali) == sommate_.at(uguali)) ++uguali;
-  if (uguali < sommate_.size()) {
-    sommate_.clear();
-    somma_ = 0;
-  }
-  for (qsizetype i = sommate_.size(); i < quante; ++i) {
-    const QString r = riga(i);
-    aggiungiImportoRiga(somma_, r);
-    sommate_.append(r);
-  }
+void Somma_Righe_CU::ricomincia() {
+  sommate_.clear();
+  somma_ = 0;
+}
+
+void Somma_Righe_CU::aggiungi(const QString& riga) {
+  aggiungiImportoRiga(somma_, riga);
+  sommate_.append(riga);
+}
+
+double Somma_Righe_CU::totaleArrotondato() const {
   return shell::Arrotonda_Due_Decimali(somma_);
 }
 
