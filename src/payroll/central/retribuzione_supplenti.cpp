@@ -51,10 +51,13 @@ platform::db::Recordset Righe_Livello_Stipendi(platform::Ambiente& ambiente, con
 
 // The answers of Leggi_IIS and Leggi_Stipendio given in a run, by what they depend on: a loading
 // asks the same level's amounts for every period of every teacher, and no run writes the salary
-// tables. An answer whose read met an error is not kept, so its message comes each time.
+// tables nor the family declarations. An answer whose read met an error is not kept, so its message
+// comes each time.
 struct Stipendi_Della_Corsa {
   QHash<QString, double> iis;
   QHash<QString, std::pair<double, double>> stipendio;
+  // And Leggi_Familiari_x_Anf's, asked again for each period of the teacher's month.
+  QHash<QString, Nucleo_Familiare> familiari;
 };
 
 QString Chiave_Stipendi(std::initializer_list<QStringView> parti) {
@@ -245,6 +248,14 @@ double Leggi_IVC(platform::Ambiente& ambiente, const QString& anno, const QStrin
 
 Nucleo_Familiare Leggi_Familiari_x_Anf(platform::Ambiente& ambiente, const QString& dipendente,
                                        const QString& anno, const QString& mese) {
+  using retribuzione_supplenti_detail::Stipendi_Della_Corsa;
+  Stipendi_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Stipendi_Della_Corsa>();
+  QString chiave;
+  if (corsa) {
+    chiave = retribuzione_supplenti_detail::Chiave_Stipendi({dipendente, anno, mese});
+    if (const auto letto = corsa->familiari.constFind(chiave); letto != corsa->familiari.constEnd())
+      return *letto;
+  }
   Nucleo_Familiare n;
   try {
     const int a = anno.trimmed().toInt();
@@ -280,7 +291,9 @@ Nucleo_Familiare Leggi_Familiari_x_Anf(platform::Ambiente& ambiente, const QStri
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Familiari_x_Anf"), e);
+    return n;
   }
+  if (corsa) corsa->familiari.insert(chiave, n);
   return n;
 }
 
