@@ -380,7 +380,9 @@ Retribuzione_Periodo Calcola_Retrib_Lorda_del_Periodo(Contesto_Stipendi& c, cons
   const int primo = p.inizio.mid(6, 2).toInt();
   const int ultimo = std::min(31, p.fine.mid(6, 2).toInt() - p.correzione_giorni);
   for (int d = std::max(1, primo); d <= ultimo; ++d) {
-    if (c.Giorni_Ferie_Mese.mid(d - 1, 1) == QStringLiteral("1")) r.giorni_ferie -= 1;
+    // The day's mark, read in place for every day of every period.
+    if (d - 1 < c.Giorni_Ferie_Mese.size() && c.Giorni_Ferie_Mese.at(d - 1) == QLatin1Char('1'))
+      r.giorni_ferie -= 1;
     ++r.giorni_pagati;
     const double perc = c.Perc_Retr_Giorno[static_cast<size_t>(d)];
     if (perc >= 100) {
