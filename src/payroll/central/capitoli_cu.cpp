@@ -16,6 +16,16 @@
 namespace payroll::cedolino_unico {
 
 double Numero_Da_Testo(const QString& testo) {
+  // A quantity or a unit value of a row is nearly always a few plain digits ("0", "1"): their value,
+  // exact as the parser's, without it.
+  if (!testo.isEmpty() && testo.size() <= 9) {
+    qint64 n = 0;
+    for (const QChar c : testo) {
+      if (!platform::text::isAsciiDigit(c)) return platform::text::parseNumber(testo).value_or(0.0);
+      n = n * 10 + (c.unicode() - u'0');
+    }
+    return double(n);
+  }
   return platform::text::parseNumber(testo).value_or(0.0);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QDate>
 
+#include <optional>
 #include <vector>
 
 namespace payroll::cedolino_unico {
@@ -61,7 +62,10 @@ void nomeSupplenteCU(platform::Ambiente& ambiente, const std::vector<const outpu
     for (const output::Righe_Per_Chiave* letti : nomi) {
       if (!letti->conosce(chiave)) continue;
       try {
-        const output::Lettura_Codice letta = letti->prima(chiave, colonne);
+        // The read's fields after the code are the surname and the name, in that order: read where
+        // the read keeps them. A code named without a row is read by its columns, which tells so.
+        const std::optional<output::Lettura_Codice> riga = letti->primaRiga(chiave);
+        const output::Lettura_Codice letta = riga ? *riga : letti->prima(chiave, colonne);
         nome = letta.testo(0).trimmed() + QLatin1Char(' ') + letta.testo(1).trimmed();
       } catch (const std::exception& e) {
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);

@@ -659,7 +659,8 @@ void QVSTGECU::Calcola_Importo_Riga() {
 }
 
 void QVSTGECU::Calcola_Totale_Lista() {
-  Totale_Lista = somma_lista_.totale(Righe_Lista());
+  Totale_Lista = somma_lista_.totale(
+      List_Comp.listCount(), [this](qsizetype i) -> const QString& { return List_Comp.itemText(int(i)); });
   T_Sel22.setText(Testo_Totale(Totale_Lista));
   Verifica_Disponibilita_Capitolo();
 }

@@ -10,8 +10,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QStringView>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace payroll::cedolino_unico {
 
@@ -43,6 +47,26 @@ platform::db::Recordset Righe_Livello_Stipendi(platform::Ambiente& ambiente, con
     if (!gruppi->divise()) return gruppi->righe(output::Righe_Per_Chiave::Chiave({qualifica}));
   }
   return db.query(sql.sue, {qualifica});
+}
+
+// The answers of Leggi_IIS and Leggi_Stipendio given in a run, by what they depend on: a loading
+// asks the same level's amounts for every period of every teacher, and no run writes the salary
+// tables nor the family declarations. An answer whose read met an error is not kept, so its message
+// comes each time.
+struct Stipendi_Della_Corsa {
+  QHash<QString, double> iis;
+  QHash<QString, std::pair<double, double>> stipendio;
+  // And Leggi_Familiari_x_Anf's, asked again for each period of the teacher's month.
+  QHash<QString, Nucleo_Familiare> familiari;
+};
+
+QString Chiave_Stipendi(std::initializer_list<QStringView> parti) {
+  QString chiave;
+  for (const QStringView parte : parti) {
+    chiave += parte;
+    chiave += QChar(u'\x1f');
+  }
+  return chiave;
 }
 
 }  // namespace retribuzione_supplenti_detail
@@ -116,6 +140,13 @@ void Legge_Ore_Rif_Qual(const QString& qualifica, const QString& ordine_scuola, 
 }
 
 double Leggi_IIS(platform::Ambiente& ambiente, const QString& anno, const QString& qualifica) {
+  using retribuzione_supplenti_detail::Stipendi_Della_Corsa;
+  Stipendi_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Stipendi_Della_Corsa>();
+  QString chiave;
+  if (corsa) {
+    chiave = retribuzione_supplenti_detail::Chiave_Stipendi({anno, qualifica});
+    if (const auto letto = corsa->iis.constFind(chiave); letto != corsa->iis.constEnd()) return *letto;
+  }
   double risultato = 0;
   try {
     static const retribuzione_supplenti_detail::Sql_Livello_Stipendi sql(
@@ -135,12 +166,29 @@ double Leggi_IIS(platform::Ambiente& ambiente, const QString& anno, const QStrin
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_IIS"), e);
+    return risultato;
   }
+  if (corsa) corsa->iis.insert(chiave, risultato);
   return risultato;
 }
 
 void Leggi_Stipendio(platform::Ambiente& ambiente, const Parametri_Stipendi& parametri, const QString& anno,
                      int mese, const QString& qualifica, double& stipendio, double& aumento) {
+  using retribuzione_supplenti_detail::Stipendi_Della_Corsa;
+  Stipendi_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Stipendi_Della_Corsa>();
+  QString chiave;
+  if (corsa) {
+    // Every value that decides the answer: the month's date, the contract's date and whether the
+    // allowance has one, the level.
+    chiave = retribuzione_supplenti_detail::Chiave_Stipendi(
+        {anno, QString::number(mese), parametri.Data_Ultimo_Contratto,
+         parametri.Data_Ultima_IVC.isEmpty() ? QStringView() : QStringView(u"IVC"), qualifica});
+    if (const auto letto = corsa->stipendio.constFind(chiave); letto != corsa->stipendio.constEnd()) {
+      stipendio = letto->first;
+      aumento = letto->second;
+      return;
+    }
+  }
   stipendio = 0;
   aumento = 0;
   double nuovo = 0;
@@ -177,8 +225,11 @@ void Leggi_Stipendio(platform::Ambiente& ambiente, const Parametri_Stipendi& par
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Stipendio"), e);
+    if (nuovo > 0) aumento = nuovo - stipendio;
+    return;
   }
   if (nuovo > 0) aumento = nuovo - stipendio;
+  if (corsa) corsa->stipendio.insert(chiave, {stipendio, aumento});
 }
 
 double Leggi_IVC(platform::Ambiente& ambiente, const QString& anno, const QString& mese, const QString& qualifica) {
@@ -197,6 +248,14 @@ double Leggi_IVC(platform::Ambiente& ambiente, const QString& anno, const QStrin
 
 Nucleo_Familiare Leggi_Familiari_x_Anf(platform::Ambiente& ambiente, const QString& dipendente,
                                        const QString& anno, const QString& mese) {
+  using retribuzione_supplenti_detail::Stipendi_Della_Corsa;
+  Stipendi_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Stipendi_Della_Corsa>();
+  QString chiave;
+  if (corsa) {
+    chiave = retribuzione_supplenti_detail::Chiave_Stipendi({dipendente, anno, mese});
+    if (const auto letto = corsa->familiari.constFind(chiave); letto != corsa->familiari.constEnd())
+      return *letto;
+  }
   Nucleo_Familiare n;
   try {
     const int a = anno.trimmed().toInt();
@@ -232,7 +291,9 @@ Nucleo_Familiare Leggi_Familiari_x_Anf(platform::Ambiente& ambiente, const QStri
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Familiari_x_Anf"), e);
+    return n;
   }
+  if (corsa) corsa->familiari.insert(chiave, n);
   return n;
 }
 
@@ -319,7 +380,9 @@ Retribuzione_Periodo Calcola_Retrib_Lorda_del_Periodo(Contesto_Stipendi& c, cons
   const int primo = p.inizio.mid(6, 2).toInt();
   const int ultimo = std::min(31, p.fine.mid(6, 2).toInt() - p.correzione_giorni);
   for (int d = std::max(1, primo); d <= ultimo; ++d) {
-    if (c.Giorni_Ferie_Mese.mid(d - 1, 1) == QStringLiteral("1")) r.giorni_ferie -= 1;
+    // The day's mark, read in place for every day of every period.
+    if (d - 1 < c.Giorni_Ferie_Mese.size() && c.Giorni_Ferie_Mese.at(d - 1) == QLatin1Char('1'))
+      r.giorni_ferie -= 1;
     ++r.giorni_pagati;
     const double perc = c.Perc_Retr_Giorno[static_cast<size_t>(d)];
     if (perc >= 100) {

@@ -96,9 +96,11 @@ QString Calcola_Importo(const std::array<QString, 8>& quantita, const std::array
                         const QString& importo_attuale) {
   double somma = 0;
   for (size_t k = 0; k < quantita.size(); ++k) {
-    const double q = Numero_Da_Testo(quantita[k].isEmpty() ? QStringLiteral("0") : quantita[k]);
+    // A column without a unit value adds nothing, whatever its quantity.
     const double v = Numero_Da_Testo(valori_unitari[k].isEmpty() ? QStringLiteral("0") : valori_unitari[k]);
-    if (q != 0 && v != 0) somma += shell::Arrotonda_Due_Decimali(v * q);
+    if (v == 0) continue;
+    const double q = Numero_Da_Testo(quantita[k].isEmpty() ? QStringLiteral("0") : quantita[k]);
+    if (q != 0) somma += shell::Arrotonda_Due_Decimali(v * q);
   }
   if (somma == 0) return importo_attuale;
   return formattaNumero(somma, 9).trimmed();
@@ -121,17 +123,20 @@ double Totale_Righe(const QStringList& righe) {
 }
 
 double Somma_Righe_CU::totale(const QStringList& righe) {
-  qsizetype uguali = 0;
-  while (uguali < sommate_.size() && uguali < righe.size() && righe.at(uguali) == sommate_.at(uguali))
-    ++uguali;
-  if (uguali < sommate_.size()) {
-    sommate_.clear();
-    somma_ = 0;
-  }
-  for (qsizetype i = sommate_.size(); i < righe.size(); ++i) {
-    aggiungiImportoRiga(somma_, righe.at(i));
-    sommate_.append(righe.at(i));
-  }
+  return totale(righe.size(), [&righe](qsizetype i) -> const QString& { return righe.at(i); });
+}
+
+void Somma_Righe_CU::ricomincia() {
+  sommate_.clear();
+  somma_ = 0;
+}
+
+void Somma_Righe_CU::aggiungi(const QString& riga) {
+  aggiungiImportoRiga(somma_, riga);
+  sommate_.append(riga);
+}
+
+double Somma_Righe_CU::totaleArrotondato() const {
   return shell::Arrotonda_Due_Decimali(somma_);
 }
 

@@ -79,8 +79,27 @@ double Totale_Righe(const QStringList& righe);
 class Somma_Righe_CU {
  public:
   double totale(const QStringList& righe);
+  // The same over `quante` lines, line i given by `riga(i)`: the lines of a list box, compared one by
+  // one instead of copied into a list for every total.
+  template <class Riga>
+  double totale(qsizetype quante, const Riga& riga) {
+    qsizetype uguali = 0;
+    while (uguali < sommate_.size() && uguali < quante && stessaRiga(riga(uguali), sommate_.at(uguali)))
+      ++uguali;
+    if (uguali < sommate_.size()) ricomincia();
+    for (qsizetype i = sommate_.size(); i < quante; ++i) aggiungi(riga(i));
+    return totaleArrotondato();
+  }
 
  private:
+  // A line kept unchanged shares its text with the one summed: equal at once.
+  static bool stessaRiga(const QString& riga, const QString& sommata) {
+    return (riga.constData() == sommata.constData() && riga.size() == sommata.size()) || riga == sommata;
+  }
+  void ricomincia();
+  void aggiungi(const QString& riga);
+  double totaleArrotondato() const;
+
   QStringList sommate_;
   double somma_ = 0;
 };

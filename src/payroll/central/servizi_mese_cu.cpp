@@ -13,13 +13,55 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace payroll::cedolino_unico {
 
 namespace {
+
+// A read of the run that has answered for one teacher (output::Righe_Della_Corsa), kept with the day
+// it starts from and how it knows the teachers: the others are found in it at once as that read finds
+// them (by the code, folded where the column compares without case; none for an empty code, nor for
+// a code it does not know once some teacher's rows came apart), without asking the memory for the
+// read again for each of them.
+struct Lettura_Tenuta_CU {
+  const output::Righe_Per_Chiave* righe = nullptr;
+  QVariant dal;
+  bool piega = false;
+};
+
+// The rows of `dipendente` out of the read `sql` of the run, with parameters `valori` that only the
+// day `dal` changes from one call to the next (see Lettura_Tenuta_CU); none where the read cannot
+// tell them.
+std::optional<platform::db::Recordset> righeTenuteCU(platform::Ambiente& ambiente, Lettura_Tenuta_CU& tenuta,
+                                                     const QString& sql, const QString& tabella,
+                                                     const char* colonna, const QString& dipendente,
+                                                     const QVariantList& valori, const QVariant& dal) {
+  if (tenuta.righe != nullptr && tenuta.dal == dal && !dipendente.isEmpty()) {
+    const QString chiave = tenuta.piega ? platform::text::foldAscii(dipendente) : dipendente;
+    if (!tenuta.righe->conosce(chiave) && tenuta.righe->divise()) return std::nullopt;
+    return tenuta.righe->righe(chiave);
+  }
+  std::optional<platform::db::Recordset> sue =
+      output::Righe_Della_Corsa(ambiente, sql, tabella, {colonna}, {dipendente}, valori);
+  if (sue) {
+    tenuta.piega = output::Codici_Senza_Maiuscole(ambiente, tabella, colonna);
+    tenuta.righe =
+        output::memo_letture(ambiente).righe(ambiente.connessione(), sql, valori, 0, 1, tenuta.piega);
+    tenuta.dal = dal;
+  }
+  return sue;
+}
+
+// The reads of every teacher's rows kept for the run, by their query (see righeDelSupplente).
+struct Letture_Supplenti_CU {
+  QHash<QString, Lettura_Tenuta_CU> perLettura;
+};
 
 // A supply teacher's rows of `tabella` from the day `dal` on. Inside a run those of every teacher
 // with an "N01" appointment are read together, once (`tutte`: the teacher's code, column `colonna`,
@@ -28,9 +70,11 @@ namespace {
 platform::db::Recordset righeDelSupplente(platform::Ambiente& ambiente, const QString& tutte,
                                           const QString& sue, const QString& tabella, const char* colonna,
                                           const QString& dipendente, const QVariant& dal) {
-  if (std::optional<platform::db::Recordset> sue_righe =
-          output::Righe_Della_Corsa(ambiente, tutte, tabella, {colonna}, {dipendente}, {dal}))
-    return std::move(*sue_righe);
+  if (Letture_Supplenti_CU* letture = output::memo_letture(ambiente).dellaCorsa<Letture_Supplenti_CU>()) {
+    if (std::optional<platform::db::Recordset> sue_righe = righeTenuteCU(
+            ambiente, letture->perLettura[tutte], tutte, tabella, colonna, dipendente, {dal}, dal))
+      return std::move(*sue_righe);
+  }
   return ambiente.connessione().query(sue, {dipendente, dal});
 }
 
@@ -47,6 +91,7 @@ struct Supplenti_Della_Corsa_CU {
   struct Assenze {
     QString sql;
     QVariantList valori;
+    Lettura_Tenuta_CU tenuta;
   };
   std::vector<Assenze> assenze;
 };
@@ -75,8 +120,36 @@ std::optional<platform::db::Recordset> assenzeDeiCaricatiCU(platform::Ambiente& 
     a.valori = QVariantList{QVariant()} + codici;
   }
   a.valori[0] = dal;
-  return output::Righe_Della_Corsa(ambiente, a.sql, QStringLiteral("tb_per_assdip"), {"fs_assdip_dip_id"},
-                                   {dipendente}, a.valori);
+  return righeTenuteCU(ambiente, a.tenuta, a.sql, QStringLiteral("tb_per_assdip"), "fs_assdip_dip_id",
+                       dipendente, a.valori, dal);
+}
+
+// The places of the fields a reader takes by name in the rows of a teacher, found once for the
+// recordsets that share their fields (Recordset::fields: every teacher's part of one read of the
+// run) and again for any other. A field not found keeps -1, which reads it by name and so tells the
+// unknown field's error where the read by name did.
+template <std::size_t N>
+struct Posti_Campi_CU {
+  std::shared_ptr<const void> campi;
+  std::array<int, N> posti{};
+
+  void trova(const platform::db::Recordset& rs, const std::array<QString, N>& nomi) {
+    if (campi && rs.sameFields(campi)) return;
+    campi = rs.fields();
+    for (std::size_t i = 0; i < N; ++i) posti[i] = rs.fieldIndex(nomi[i]);
+  }
+};
+
+// The places of the run, for the absences' fields and the appointments'.
+struct Posti_Della_Corsa_CU {
+  Posti_Campi_CU<9> assenze;
+  Posti_Campi_CU<9> servizi;
+};
+
+// Those of the run, or `propri` outside a run.
+Posti_Della_Corsa_CU& postiCU(platform::Ambiente& ambiente, Posti_Della_Corsa_CU& propri) {
+  Posti_Della_Corsa_CU* corsa = output::memo_letture(ambiente).dellaCorsa<Posti_Della_Corsa_CU>();
+  return corsa ? *corsa : propri;
 }
 
 // `n` in two digits with a leading zero, as arg(n, 2, 10, '0') writes it: the month and day of
@@ -234,11 +307,14 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
   c.Giorni_Ferie_Mese = QString(31, QLatin1Char('0'));
   const QString primo = Primo_Giorno_CU(anno, mese);
   const QString ultimo = Ultimo_Giorno_CU(anno, mese, giorni_mese.trimmed().toInt());
-  static const QString giorniBanda[3] = {QStringLiteral("fi_assdip_gg1"), QStringLiteral("fi_assdip_gg2"),
-                                         QStringLiteral("fi_assdip_gg3")};
-  static const QString percentualeBanda[3] = {QStringLiteral("fn_assdip_perc1"),
-                                              QStringLiteral("fn_assdip_perc2"),
-                                              QStringLiteral("fn_assdip_perc3")};
+  // The fields read, by their place: the first day, the last, the total's code, then the days and the
+  // percentage of each of the three bands.
+  static const std::array<QString, 9> campi = {
+      QStringLiteral("fd_assdip_dt_ini"),  QStringLiteral("fd_assdip_dt_end"),
+      QStringLiteral("fs_assdip_tot_ass"), QStringLiteral("fi_assdip_gg1"),
+      QStringLiteral("fn_assdip_perc1"),   QStringLiteral("fi_assdip_gg2"),
+      QStringLiteral("fn_assdip_perc2"),   QStringLiteral("fi_assdip_gg3"),
+      QStringLiteral("fn_assdip_perc3")};
   // The fields read below (the first never Null), not the absence's every one.
   static const QString tutteLeAssenze = QStringLiteral(
       "SELECT a.fs_assdip_dip_id, a.fd_assdip_dt_ini, a.fd_assdip_dt_end, a.fs_assdip_tot_ass, "
@@ -256,9 +332,15 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
                                               : righeDelSupplente(c.ambiente, tutteLeAssenze, sueAssenze,
                                                                   QStringLiteral("tb_per_assdip"),
                                                                   "fs_assdip_dip_id", dipendente, dal);
+    Posti_Della_Corsa_CU propri;
+    Posti_Campi_CU<9>& posti = postiCU(c.ambiente, propri).assenze;
+    posti.trova(rs, campi);
+    const auto campo = [&rs, &posti](std::size_t i) -> const QVariant& {
+      return rs.valueAt(posti.posti[i], campi[i]);
+    };
     for (; !rs.eof(); rs.moveNext()) {
-      QString inizio = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_ini")));
-      QString fine = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_end")));
+      QString inizio = Data_Otto_Cifre_CU(campo(0));
+      QString fine = Data_Otto_Cifre_CU(campo(1));
       // An absence without its last day cannot be placed: it is passed over.
       if (inizio.isEmpty() || fine.isEmpty()) continue;
       if (fine < primo || inizio > ultimo) continue;
@@ -268,11 +350,11 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
       std::optional<int> limiti[3];
       std::optional<int> somma = 0;
       for (int k = 0; k < 3; ++k) {
-        const std::optional<int> g = Intero_Facoltativo(rs.value(giorniBanda[k]));
+        const std::optional<int> g = Intero_Facoltativo(campo(std::size_t(3 + 2 * k)));
         somma = (somma && g) ? std::optional<int>(*somma + *g) : std::nullopt;
         limiti[k] = somma;
       }
-      const QString totale = rs.text(QStringLiteral("fs_assdip_tot_ass"));
+      const QString totale = platform::text::valueToText(campo(2));
       bool ferie = false;
       for (const QString& codice : c.parametri.Contatori_Ferie)
         if (!codice.isEmpty() && codice == totale) ferie = true;
@@ -281,7 +363,7 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
       for (int d = da, k = 1; d <= a && d <= 31; ++d, ++k) {
         for (int banda = 0; banda < 3; ++banda) {
           if (!limiti[banda] || k > *limiti[banda]) continue;
-          const QVariant perc = rs.value(percentualeBanda[banda]);
+          const QVariant& perc = campo(std::size_t(4 + 2 * banda));
           if (perc.isValid() && !perc.isNull()) c.Perc_Retr_Giorno[static_cast<size_t>(d)] = perc.toDouble();
           break;
         }
@@ -379,15 +461,29 @@ void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
                        "fd_scol_dec_eco >= ? ORDER BY fd_scol_ini"),
         QStringLiteral("tb_per_scol"), "fs_scol_dip_id", dipendente,
         Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese)));
+    // The fields read, by their place.
+    static const std::array<QString, 9> campi = {
+        QStringLiteral("fs_scol_pag"),    QStringLiteral("fd_scol_dec_eco"),
+        QStringLiteral("fd_scol_end"),    QStringLiteral("fs_scol_ord_sc"),
+        QStringLiteral("fs_scol_liv"),    QStringLiteral("fn_scol_ore_cont"),
+        QStringLiteral("fs_scol_catted"), QStringLiteral("fs_scol_prot_cont"),
+        QStringLiteral("fd_scol_dt_prov")};
+    Posti_Della_Corsa_CU propri;
+    Posti_Campi_CU<9>& posti = postiCU(c.ambiente, propri).servizi;
+    posti.trova(ser, campi);
+    const auto campo = [&ser, &posti](std::size_t i) -> const QVariant& {
+      return ser.valueAt(posti.posti[i], campi[i]);
+    };
+    const auto testo = [&campo](std::size_t i) { return platform::text::valueToText(campo(i)); };
     for (; !ser.eof(); ser.moveNext()) {
       // A missing paying body, like another body's, is not paid by the school.
-      if (ser.isNull(QStringLiteral("fs_scol_pag")) || !ser.text(QStringLiteral("fs_scol_pag")).trimmed().isEmpty())
+      const QVariant& pagante = campo(0);
+      if (!pagante.isValid() || pagante.isNull() || !platform::text::valueToText(pagante).trimmed().isEmpty())
         continue;
       QString inizio;
       QString fine;
-      if (Filtra_Servizi_Per_Data(Data_Otto_Cifre_CU(ser.value(QStringLiteral("fd_scol_dec_eco"))),
-                                  Data_Otto_Cifre_CU(ser.value(QStringLiteral("fd_scol_end"))), anno, mese, giorni_mese,
-                                  inizio, fine) != 0)
+      if (Filtra_Servizi_Per_Data(Data_Otto_Cifre_CU(campo(1)), Data_Otto_Cifre_CU(campo(2)), anno, mese,
+                                  giorni_mese, inizio, fine) != 0)
         continue;
       salta = 0;
       ++indice;
@@ -398,11 +494,11 @@ void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
         p.inizio = inizio;
         p.fine = fine;
         p.correzione_giorni = Correzione_Giorni(coperti, inizio, fine, anno.trimmed().toInt(), mese.trimmed().toInt());
-        p.ordine_scuola = ser.text(QStringLiteral("fs_scol_ord_sc"));
-        p.qualifica = ser.text(QStringLiteral("fs_scol_liv"));
-        p.ore_contratto = ser.text(QStringLiteral("fn_scol_ore_cont"));
+        p.ordine_scuola = testo(3);
+        p.qualifica = testo(4);
+        p.ore_contratto = testo(5);
         p.ore_contratto.replace(QLatin1Char(','), QLatin1Char('.'));
-        p.cattedra = ser.text(QStringLiteral("fs_scol_catted"));
+        p.cattedra = testo(6);
         const Retribuzione_Periodo r = Calcola_Retrib_Lorda_del_Periodo(c, p);
         if (r.senza_ore_riferimento) senza_qualifica = true;
         if (r.senza_ore_riferimento || shell::Arrotonda_Due_Decimali(r.stipendio) <= 0 ||
@@ -411,8 +507,8 @@ void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
           continue;
         }
         Riga_Periodo::Nomina n;
-        n.protocollo = ser.text(QStringLiteral("fs_scol_prot_cont"));
-        n.data_nomina = Data_Otto_Cifre_CU(ser.value(QStringLiteral("fd_scol_dt_prov")));
+        n.protocollo = testo(7);
+        n.data_nomina = Data_Otto_Cifre_CU(campo(8));
         n.qualifica = p.qualifica;
         n.cattedra = p.cattedra;
         // The table has no fixed size: a month of many periods keeps them all.

@@ -2,6 +2,7 @@
 
 #include "platform/forms/control.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -13,6 +14,9 @@ class ListControl : public Control {
   int listCount() const { return static_cast<int>(items_.size()); }
   // The text of item i; "" outside the list.
   QString list(int i) const;
+  // The text of item i (0 <= i < listCount()) where the list keeps it, without a copy: for a caller
+  // that walks every item again and again. Valid until the items change.
+  const QString& itemText(int i) const { return items_[static_cast<std::size_t>(i)].text; }
   // Error 381 outside the list.
   void setList(int i, const QString& text);
   long itemData(int i) const;

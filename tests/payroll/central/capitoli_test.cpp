@@ -49,6 +49,32 @@ class CapitoliCU : public TestConAmbiente {
   }
 };
 
+TEST(NumeroDaTesto, TestiDelleRigheEDeiCapitoli) {
+  const struct {
+    const char* testo;
+    double valore;
+  } casi[] = {
+      {"0", 0},
+      {"1", 1},
+      {"007", 7},
+      {"123456789", 123456789},
+      {"1234567890", 1234567890},
+      {"1.234", 1234},
+      {"1.234,56", 1234.56},
+      {"12,5", 12.5},
+      {"-3", -3},
+      {"+3", 3},
+      {" 5", 5},
+      {"5 ", 5},
+      {"", 0},
+      {"abc", 0},
+      {"1a", 0},
+      {"12.34", 0},
+      {"1,2,3", 0},
+  };
+  for (const auto& k : casi) EXPECT_EQ(Numero_Da_Testo(QString::fromLatin1(k.testo)), k.valore) << k.testo;
+}
+
 TEST_F(CapitoliCU, ImpegnatoNullPoiSalvataggiERimozione) {
   short nt = -1;
   EXPECT_DOUBLE_EQ(disponibile(QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("0"), &nt), 1000);

@@ -317,17 +317,27 @@ TEST_F(StipendiSupplenti, StipendioEIvcDallUltimoContratto) {
       {"", "20100701", "201104", 2100, 15.5},
       {"20080101", "", "200904", 0, 0},       // no salary row on or before the contract date
   };
-  for (const Caso& k : casi) {
-    SCOPED_TRACE(std::string(k.contratto) + "/" + k.ivc + "/" + k.mese);
-    c_.parametri.Data_Ultimo_Contratto = QString::fromLatin1(k.contratto);
-    c_.parametri.Data_Ultima_IVC = QString::fromLatin1(k.ivc);
-    const QString m = QString::fromLatin1(k.mese);
-    const QString fine = m + QString::number(Giorni_Del_Mese_CU(m.left(4).toInt(), m.mid(4).toInt()));
-    const Retribuzione_Periodo r = Calcola_Retrib_Lorda_del_Periodo(
-        c_, periodo(m + QStringLiteral("01"), fine, m.endsWith(QStringLiteral("06")) || m.endsWith(QStringLiteral("04")) ? 0 : 1));
-    EXPECT_NEAR(r.stipendio, k.stipendio, 1e-9);
-    EXPECT_NEAR(r.ivc, k.ivc_atteso, 1e-9);
-  }
+  const auto verifica = [&] {
+    for (const Caso& k : casi) {
+      SCOPED_TRACE(std::string(k.contratto) + "/" + k.ivc + "/" + k.mese);
+      c_.parametri.Data_Ultimo_Contratto = QString::fromLatin1(k.contratto);
+      c_.parametri.Data_Ultima_IVC = QString::fromLatin1(k.ivc);
+      const QString m = QString::fromLatin1(k.mese);
+      const QString fine = m + QString::number(Giorni_Del_Mese_CU(m.left(4).toInt(), m.mid(4).toInt()));
+      const Retribuzione_Periodo r = Calcola_Retrib_Lorda_del_Periodo(
+          c_, periodo(m + QStringLiteral("01"), fine,
+                      m.endsWith(QStringLiteral("06")) || m.endsWith(QStringLiteral("04")) ? 0 : 1));
+      EXPECT_NEAR(r.stipendio, k.stipendio, 1e-9);
+      EXPECT_NEAR(r.ivc, k.ivc_atteso, 1e-9);
+    }
+  };
+  verifica();
+  // Inside one run, where the tables' answers are kept, each contract, allowance date and month
+  // still has its own, the first case's again after the others.
+  output::Memo_Letture::Corsa corsa(ambiente());
+  SCOPED_TRACE("dentro una corsa");
+  verifica();
+  verifica();
 }
 
 TEST_F(StipendiSupplenti, StipendioInOrdineDiData) {
@@ -396,6 +406,22 @@ TEST_F(StipendiSupplenti, AssegnoFamiliareDelMeseDellaLista) {
   EXPECT_NEAR(Calcola_Retrib_Lorda_del_Periodo(c_, periodo(QStringLiteral("20111101"), QStringLiteral("20111130")))
                   .assegno_familiare,
               999, 1e-9);
+  // Inside one run, where the declarations read are kept, each month and teacher has his own.
+  output::Memo_Letture::Corsa corsa(ambiente());
+  const struct {
+    const char* dipendente;
+    const char* mese;
+    int nucleo;
+    double reddito;
+  } mesi[] = {
+      {"S001", "03", 3, 15000}, {"S001", "04", 3, 5000}, {"S001", "03", 3, 15000}, {"S002", "03", 0, 0}};
+  for (const auto& m : mesi) {
+    SCOPED_TRACE(std::string(m.dipendente) + " " + m.mese);
+    const Nucleo_Familiare letto = Leggi_Familiari_x_Anf(ambiente(), QString::fromLatin1(m.dipendente),
+                                                         QStringLiteral("2012"), QString::fromLatin1(m.mese));
+    EXPECT_EQ(letto.nucleo, m.nucleo);
+    EXPECT_EQ(letto.reddito, m.reddito);
+  }
 }
 
 // ---- Period lines -------------------------------------------------------------------------------
