@@ -82,20 +82,23 @@ class Gruppi_Del_Mese {
 
   // The text of a key of several values, separated by a character no code holds.
   static QString Chiave(std::initializer_list<QVariant> parti) {
+    // Made for every row a month's read groups and every payroll row that asks: a text is told by
+    // the description of its type at once.
+    static const QtPrivate::QMetaTypeInterface* const testo = QMetaType::fromType<QString>().iface();
+    const QVariant* const inizio = parti.begin();
+    const QVariant* const fine = parti.end();
     // A key of one text is that text.
-    if (parti.size() == 1 && parti.begin()->typeId() == QMetaType::QString)
-      return *static_cast<const QString*>(parti.begin()->constData());
+    if (fine - inizio == 1 && inizio->data_ptr().typeInterface() == testo)
+      return *static_cast<const QString*>(inizio->constData());
     QString chiave;
-    chiave.reserve(16 * qsizetype(parti.size()));
-    bool prima = true;
-    for (const QVariant& parte : parti) {
-      if (!prima) chiave += QChar(0x1f);
-      prima = false;
+    chiave.reserve(16 * qsizetype(fine - inizio));
+    for (const QVariant* parte = inizio; parte != fine; ++parte) {
+      if (parte != inizio) chiave.append(QChar(0x1f));
       // A text is added as it is, without a copy made of it.
-      if (parte.typeId() == QMetaType::QString)
-        chiave += *static_cast<const QString*>(parte.constData());
+      if (parte->data_ptr().typeInterface() == testo)
+        chiave.append(*static_cast<const QString*>(parte->constData()));
       else
-        chiave += platform::text::valueToText(parte);
+        chiave.append(platform::text::valueToText(*parte));
     }
     return chiave;
   }
