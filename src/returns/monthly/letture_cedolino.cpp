@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <cstring>
 
 namespace returns::monthly {
 
@@ -26,9 +27,12 @@ double importo(const platform::db::Recordset& rs, const char* colonna) {
 int codice(const QString& testo);
 
 double importo(const Ritenuta_Del_Mese& r, const char* colonna) {
-  // Read where the month's read keeps it, without a copy.
-  for (std::size_t i = 0; i < kColonne_Ritenuta.size(); ++i)
-    if (qstrcmp(kColonne_Ritenuta[i], colonna) == 0) return r.valore(i).toDouble();
+  // Read where the month's read keeps it, without a copy; its place found over the plain names,
+  // as every payroll row asks for three amounts or more.
+  const char* const* const nomi = kColonne_Ritenuta.data();
+  constexpr std::size_t quante = kColonne_Ritenuta.size();
+  for (std::size_t i = 0; i < quante; ++i)
+    if (std::strcmp(nomi[i], colonna) == 0) return r.valore(i).toDouble();
   throw platform::Errore(platform::codici::ElementoNonTrovato);
 }
 

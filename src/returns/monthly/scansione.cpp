@@ -84,20 +84,26 @@ class Campi_Riga {
   Riga_Scansione leggi(const platform::db::Recordset& Gen) const {
     // The name is made only for a field the table lacks, whose read by name tells the error.
     // Read where the recordset keeps it, without a copy.
+    const int* const indici = indici_.data();
     const auto v = [&](Campo c) -> const QVariant& {
-      return indici_[c] >= 0 ? Gen.valueAt(indici_[c]) : Gen.valueAt(-1, QString::fromLatin1(kNomi[c]));
+      return indici[c] >= 0 ? Gen.valueAt(indici[c]) : Gen.valueAt(-1, QString::fromLatin1(kNomi[c]));
     };
     const auto t = [&](Campo c) { return platform::text::valueToText(v(c)); };
+    // Each field put in its place, in the order of the fields as before: every payroll row of the
+    // month is read here.
     Riga_Scansione r;
-    r.riga = {.Dipendente = t(Dip),
-              .Anno = t(Anno),
-              .Mese = t(Mese),
-              .Istituto = t(Ist),
-              .Struttura = t(Strl),
-              .Qualifica = t(Qual),
-              .Categoria = t(Cat),
-              .Categoria_Contributiva = t(Cat_Con)};
-    r.inps = {v(G_Inps), v(S_Inps), v(Ore_Inps), v(Chiuso_Rap)};
+    r.riga.Dipendente = t(Dip);
+    r.riga.Anno = t(Anno);
+    r.riga.Mese = t(Mese);
+    r.riga.Istituto = t(Ist);
+    r.riga.Struttura = t(Strl);
+    r.riga.Qualifica = t(Qual);
+    r.riga.Categoria = t(Cat);
+    r.riga.Categoria_Contributiva = t(Cat_Con);
+    r.inps.Giorni = v(G_Inps);
+    r.inps.Settimane = v(S_Inps);
+    r.inps.Ore = v(Ore_Inps);
+    r.inps.Chiuso_Rap = v(Chiuso_Rap);
     r.Ordine_Scuola = t(Os);
     return r;
   }
