@@ -241,9 +241,15 @@ struct Ultime_Ritenute_Della_Corsa {
   const std::vector<Ritenuta_Del_Mese>* righe = nullptr;
 };
 
+// The same text: the row kept is a copy of the one asking again, whose texts share its characters
+// and need no comparing.
+bool stessoTesto(const QString& a, const QString& b) {
+  return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 bool stessaRiga(const Riga_Cedolino& a, const Riga_Cedolino& b) {
-  return a.Dipendente == b.Dipendente && a.Istituto == b.Istituto && a.Struttura == b.Struttura &&
-         a.Anno == b.Anno && a.Mese == b.Mese;
+  return stessoTesto(a.Dipendente, b.Dipendente) && stessoTesto(a.Istituto, b.Istituto) &&
+         stessoTesto(a.Struttura, b.Struttura) && stessoTesto(a.Anno, b.Anno) && stessoTesto(a.Mese, b.Mese);
 }
 
 const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambiente,
@@ -277,7 +283,12 @@ const std::vector<Ritenuta_Del_Mese>* Ritenute_Della_Corsa(platform::Ambiente& a
       output::memo_letture(ambiente).dellaCorsa<Ultime_Ritenute_Della_Corsa>();
   if (ultime != nullptr && ultime->date && stessaRiga(ultime->riga, riga)) return ultime->righe;
   const std::vector<Ritenuta_Del_Mese>* righe = ritenuteDelMese(ambiente, riga);
-  if (ultime != nullptr) *ultime = {true, riga, righe};
+  if (ultime != nullptr) {
+    // Kept in place: asked for every payroll row.
+    ultime->date = true;
+    ultime->riga = riga;
+    ultime->righe = righe;
+  }
   return righe;
 }
 
