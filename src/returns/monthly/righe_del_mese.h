@@ -20,6 +20,8 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <iterator>
@@ -203,15 +205,21 @@ class Righe_Del_Mese {
       // A caller's text made once is the one kept: the same characters need no comparing.
       const bool stesso = l.sql.constData() == sql.constData() && l.sql.size() == sql.size();
       if (!stesso && l.sql != sql) return false;
-      qsizetype i = 0;
-      for (const QVariant& v : valori) {
-        // A text is compared as it is, without a copy made of it.
-        if (v.typeId() == QMetaType::QString) {
-          if (l.valori[i] != *static_cast<const QString*>(v.constData())) return false;
-        } else if (l.valori[i] != platform::text::valueToText(v)) {
+      // Asked by every payroll row: a text is compared as it is, without a copy made of it, on its
+      // UTF-16 units; its type told by the type's description.
+      static const QtPrivate::QMetaTypeInterface* const testo = QMetaType::fromType<QString>().iface();
+      const auto uguali = [](const QString& a, const QString& b) {
+        const qsizetype n = a.size();
+        return n == b.size() &&
+               std::memcmp(a.constData(), b.constData(), std::size_t(n) * sizeof(QChar)) == 0;
+      };
+      const QString* tenuto = l.valori.constData();
+      for (const QVariant* v = valori.begin(); v != valori.end(); ++v, ++tenuto) {
+        if (v->data_ptr().typeInterface() == testo) {
+          if (!uguali(*tenuto, *static_cast<const QString*>(v->constData()))) return false;
+        } else if (*tenuto != platform::text::valueToText(*v)) {
           return false;
         }
-        ++i;
       }
       return true;
     };
