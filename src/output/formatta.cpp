@@ -365,23 +365,32 @@ void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& 
     riga += FormattaStringa(ambiente, testo, tipo, larghezza);
     return;
   }
-  // The same cuts as testoSinistra and testoDestra, on a view of the text.
-  QStringView t(testo);
-  while (t.endsWith(kBlank)) t.chop(1);
+  // A line that is its own cell grows under the text it copies: the text is copied first.
+  if (&riga == &testo) {
+    const QString copia = testo;
+    Aggiungi_Cella(ambiente, riga, copia, tipo, larghezza);
+    return;
+  }
+  // The same cuts as testoSinistra and testoDestra, the text's ends found on its UTF-16 units and
+  // the cell put in by the library's own appends: every line of a listing has a few dozen cells.
+  const char16_t* inizio = reinterpret_cast<const char16_t*>(testo.constData());
+  const char16_t* fine = inizio + testo.size();
+  while (fine != inizio && fine[-1] == u' ') --fine;
+  const qsizetype prima = riga.size();
   if (tipo == Tipi_FormattaStringa::Testo_Sinistra) {
-    t = t.left(larghezza);
-    riga += t;
-    riga.resize(riga.size() + (larghezza - t.size()), kBlank);
+    riga.append(reinterpret_cast<const QChar*>(inizio),
+                fine - inizio < larghezza ? fine - inizio : larghezza);
+    riga.resize(prima + larghezza, kBlank);
     return;
   }
-  while (t.startsWith(kBlank)) t = t.mid(1);
-  if (numeroTroppoLargo(t, larghezza)) {
-    riga.resize(riga.size() + larghezza, QLatin1Char('*'));
+  while (inizio != fine && *inizio == u' ') ++inizio;
+  if (numeroTroppoLargo(QStringView(inizio, fine), larghezza)) {
+    riga.resize(prima + larghezza, QLatin1Char('*'));
     return;
   }
-  t = t.right(larghezza);
-  riga.resize(riga.size() + (larghezza - t.size()), kBlank);
-  riga += t;
+  const qsizetype n = fine - inizio < larghezza ? fine - inizio : larghezza;
+  riga.resize(prima + larghezza - n, kBlank);
+  riga.append(reinterpret_cast<const QChar*>(fine - n), n);
 }
 
 QString FormattaStringa(platform::Ambiente& ambiente, const QString& Testo, int Tipo, int Larghezza) {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -116,12 +117,18 @@ const QStringList& colonneDipendente() {
 struct Dipendente_Letto {
   output::Lettura_Codice rs;
   bool trovato = false;
-  // By selector; few are asked twice.
-  std::vector<std::pair<int, QString>> risposte;
+  // By selector (0 to 13), with a bit for each one given: a run asks several of every employee,
+  // and forgetting them all for the next one is one store.
+  std::array<QString, 14> risposte;
+  std::uint32_t date = 0;
   const QString* risposta(int Tp) const {
-    for (const auto& [selettore, testo] : risposte)
-      if (selettore == Tp) return &testo;
-    return nullptr;
+    return Tp >= 0 && Tp < int(risposte.size()) && (date >> Tp & 1U) != 0 ? &risposte[std::size_t(Tp)]
+                                                                          : nullptr;
+  }
+  void ricorda(int Tp, const QString& testo) {
+    if (Tp < 0 || Tp >= int(risposte.size())) return;
+    risposte[std::size_t(Tp)] = testo;
+    date |= 1U << Tp;
   }
 };
 
@@ -145,7 +152,7 @@ struct Dipendenti_Della_Corsa {
 void leggiIn(Dipendente_Letto& d, output::Lettura_Codice rs) {
   d.rs = std::move(rs);
   d.trovato = trovata(d.rs);
-  d.risposte.clear();
+  d.date = 0;
 }
 
 // The employee `id`: inside a run the whole staff comes from one read, the first time one is asked
@@ -367,7 +374,7 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
       *Descr = *data;
       continue;
     }
-    if (selettoreDipendente(ambiente, rs->rs, *Descr, Tp)) rs->risposte.emplace_back(Tp, *Descr);
+    if (selettoreDipendente(ambiente, rs->rs, *Descr, Tp)) rs->ricorda(Tp, *Descr);
   }
 }
 

@@ -63,7 +63,12 @@ bool sameStringOrInteger(const QVariant& a, const QVariant& b) {
 }
 
 QString valueToText(const QVariant& value) {
-  if (!value.isValid() || value.isNull()) return QString();
+  // Asked for most values every print and return writes: no type and a text are told by the
+  // description of the type at once, the other kinds by its id.
+  static const QtPrivate::QMetaTypeInterface* const stringType = QMetaType::fromType<QString>().iface();
+  const QtPrivate::QMetaTypeInterface* const type = value.data_ptr().typeInterface();
+  if (type == nullptr || value.isNull()) return QString();
+  if (type == stringType) return *static_cast<const QString*>(value.constData());
   switch (value.typeId()) {
     case QMetaType::QString: return *static_cast<const QString*>(value.constData());
     case QMetaType::QDate: return formatDate(value.toDate());

@@ -115,12 +115,17 @@ void colonna(output::Righe_Intestazione& righe, const QString& titolo, int largh
 // The characters the columns of `campi` take in a line, each with its separator.
 int larghezzaArea(const QString& campi, const std::array<int, 40>& larghezze, const QString& Br) {
   int totale = 0;
-  // Asked on every listing line: two digits are read where they lie, anything else as a number.
+  // Asked on every listing line: two digits are read where they lie, anything else as a number,
+  // and the widths where the array keeps them.
   const char16_t* c = reinterpret_cast<const char16_t*>(campi.constData());
-  for (qsizetype i = 0; i + 1 < campi.size(); i += 2) {
+  const qsizetype n = campi.size();
+  const int separatore = int(Br.size());
+  const int* const l = larghezze.data();
+  for (qsizetype i = 0; i + 1 < n; i += 2) {
     const bool cifre = c[i] >= u'0' && c[i] <= u'9' && c[i + 1] >= u'0' && c[i + 1] <= u'9';
     const int codice = cifre ? (c[i] - u'0') * 10 + (c[i + 1] - u'0') : QStringView(campi).mid(i, 2).toInt();
-    totale += (codice >= 0 && codice < 40 ? std::max(larghezze[std::size_t(codice)], 0) : 0) + int(Br.size());
+    const int larghezza = codice >= 0 && codice < 40 ? l[codice] : 0;
+    totale += (larghezza > 0 ? larghezza : 0) + separatore;
   }
   return totale;
 }

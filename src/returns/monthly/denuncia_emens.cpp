@@ -12,7 +12,9 @@
 
 #include <QDate>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace returns::monthly {
 
@@ -61,6 +63,18 @@ QDate comeDataDenuncia(const QString& ggmmaaaa) {
 // Whether day `d` (from 1) of a month's string of day flags has flag `c`: a day past its end has none.
 bool segnaGiorno(const QString& giorni, int d, char16_t c) {
   return d >= 1 && d <= giorni.size() && giorni[d - 1].unicode() == c;
+}
+
+// The text of the element code `n` (its three digits): every declaration of a run names the same
+// elements, whose codes are made once.
+const QString& codiceElemento(int n) {
+  static const std::array<QString, 1000> codici = [] {
+    std::array<QString, 1000> c;
+    for (std::size_t i = 0; i < c.size(); ++i)
+      c[i] = QStringLiteral("%1").arg(int(i), 3, 10, QLatin1Char('0'));
+    return c;
+  }();
+  return codici[std::size_t(n)];
 }
 
 }  // namespace
@@ -246,10 +260,10 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
   nome = nome.left(20);
   Elimina_Car(nome, Testo_Xml);
   const int mese = s.Mese_Indice + 1;
-  righe.Emens(QStringLiteral("054"), s.Elimina ? Tag_Elimina : Tag_Apertura, 3);
-  righe.Emens(QStringLiteral("022"), Tag_Valore, 4, cf);
-  righe.Emens(QStringLiteral("035"), Tag_Valore, 4, cognome);
-  righe.Emens(QStringLiteral("098"), Tag_Valore, 4, nome);
+  righe.Emens(codiceElemento(54), s.Elimina ? Tag_Elimina : Tag_Apertura, 3);
+  righe.Emens(codiceElemento(22), Tag_Valore, 4, cf);
+  righe.Emens(codiceElemento(35), Tag_Valore, 4, cognome);
+  righe.Emens(codiceElemento(98), Tag_Valore, 4, nome);
   const qint32 percentuale = intero(ore[4]);
   righeRapporto({.vocabolario = righe.Vocabolario().Serie(),
                  .settimana = Settimana_Dip.left(1),
@@ -264,9 +278,9 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
                 righe);
   const auto& imp = Emens.Imponibili_Emens;
   const auto& con = Emens.Contributi_Emens;
-  righe.Emens(QStringLiteral("081"), Tag_Valore, 5, numeroDenuncia(accessoria ? imp[2] : imp[0] + imp[1]));
+  righe.Emens(codiceElemento(81), Tag_Valore, 5, numeroDenuncia(accessoria ? imp[2] : imp[0] + imp[1]));
   if (individuale)
-    righe.Emens(QStringLiteral("150"), Tag_Valore, 5,
+    righe.Emens(codiceElemento(150), Tag_Valore, 5,
                 numeroDenuncia(shell::Arrotonda_Due_Decimali(accessoria ? con[2] : con[0] + con[1])));
   QString teorica = QStringLiteral("0");
   if (!Emens.Qualifica_Dip.isEmpty() && !accessoria) {
@@ -276,7 +290,7 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
                       Emens.Qualifica_Dip, importo);
     teorica = QString::number(static_cast<qint64>(std::trunc(importo)));
   }
-  righe.Emens(QStringLiteral("146"), Tag_Valore, 5, teorica);
+  righe.Emens(codiceElemento(146), Tag_Valore, 5, teorica);
 
   // 7: the weeks worked.
   int settimane = 0;
@@ -298,9 +312,9 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
       const QString valore = c == QLatin1Char('A') || c == QLatin1Char('N') ? QStringLiteral("N")
                              : c == QLatin1Char('S')                        ? QStringLiteral("S")
                                                                             : QString(c);
-      righe.Emens(QStringLiteral("163"), Tag_Giorno, 5, numeroGiorno(d));
-      righe.Emens(QStringLiteral("164"), Tag_Valore, 6, valore);
-      righe.Emens(QStringLiteral("163"), Tag_Chiusura, 5);
+      righe.Emens(codiceElemento(163), Tag_Giorno, 5, numeroGiorno(d));
+      righe.Emens(codiceElemento(164), Tag_Valore, 6, valore);
+      righe.Emens(codiceElemento(163), Tag_Chiusura, 5);
       giorni << std::pair<int, QString>{d, valore};
     }
   }
@@ -337,18 +351,18 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
     }
     pagati = QString::number(gg);
   }
-  righe.Emens(QStringLiteral("072"), Tag_Valore, 5, pagati);
+  righe.Emens(codiceElemento(72), Tag_Valore, 5, pagati);
   if (individuale) {
     if (TpSer == Servizio_Tempo_Pieno || accessoria) {
-      righe.Emens(QStringLiteral("151"), Tag_Valore, 5, QString::number(intero(ore[0])));
-      righe.Emens(QStringLiteral("153"), Tag_Valore, 5, QStringLiteral("S"));
+      righe.Emens(codiceElemento(151), Tag_Valore, 5, QString::number(intero(ore[0])));
+      righe.Emens(codiceElemento(153), Tag_Valore, 5, QStringLiteral("S"));
     } else {
-      righe.Emens(QStringLiteral("152"), Tag_Valore, 5, QString::number(intero(ore[2]) * 100));
-      righe.Emens(QStringLiteral("153"), Tag_Valore, 5, QStringLiteral("N"));
+      righe.Emens(codiceElemento(152), Tag_Valore, 5, QString::number(intero(ore[2]) * 100));
+      righe.Emens(codiceElemento(153), Tag_Valore, 5, QStringLiteral("N"));
     }
   }
-  righe.Emens(QStringLiteral("049"), Tag_Chiusura, 4);
-  righe.Emens(QStringLiteral("054"), Tag_Chiusura, 3);
+  righe.Emens(codiceElemento(49), Tag_Chiusura, 4);
+  righe.Emens(codiceElemento(54), Tag_Chiusura, 3);
 
   if (individuale && !accessoria && (!giorni.isEmpty() || (partTime && settimanaDaSalvare)))
     salvaGiorni(scrittore, TpSer, cod_dip, partTime && settimanaDaSalvare, giorni);

@@ -104,10 +104,12 @@ void verificaVocabolario(const QString& file, const platform::text::TextLines& r
 // The number of a code of exactly three ASCII digits; -1 for any other code.
 int numeroCodice(const QString& codice) {
   if (codice.size() != 3) return -1;
+  // Read as plain UTF-16 units: every line of a return asks it.
+  const char16_t* c = reinterpret_cast<const char16_t*>(codice.constData());
   int n = 0;
-  for (const QChar c : codice) {
-    if (c.unicode() < u'0' || c.unicode() > u'9') return -1;
-    n = n * 10 + (c.unicode() - u'0');
+  for (const char16_t* const fine = c + 3; c != fine; ++c) {
+    if (*c < u'0' || *c > u'9') return -1;
+    n = n * 10 + (*c - u'0');
   }
   return n;
 }

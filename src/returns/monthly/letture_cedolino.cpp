@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <cstring>
 
 namespace returns::monthly {
 
@@ -26,9 +27,12 @@ double importo(const platform::db::Recordset& rs, const char* colonna) {
 int codice(const QString& testo);
 
 double importo(const Ritenuta_Del_Mese& r, const char* colonna) {
-  // Read where the month's read keeps it, without a copy.
-  for (std::size_t i = 0; i < kColonne_Ritenuta.size(); ++i)
-    if (qstrcmp(kColonne_Ritenuta[i], colonna) == 0) return r.valore(i).toDouble();
+  // Read where the month's read keeps it, without a copy; its place found over the plain names,
+  // as every payroll row asks for three amounts or more.
+  const char* const* const nomi = kColonne_Ritenuta.data();
+  constexpr std::size_t quante = kColonne_Ritenuta.size();
+  for (std::size_t i = 0; i < quante; ++i)
+    if (std::strcmp(nomi[i], colonna) == 0) return r.valore(i).toDouble();
   throw platform::Errore(platform::codici::ElementoNonTrovato);
 }
 
@@ -237,9 +241,15 @@ struct Ultime_Ritenute_Della_Corsa {
   const std::vector<Ritenuta_Del_Mese>* righe = nullptr;
 };
 
+// The same text: the row kept is a copy of the one asking again, whose texts share its characters
+// and need no comparing.
+bool stessoTesto(const QString& a, const QString& b) {
+  return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 bool stessaRiga(const Riga_Cedolino& a, const Riga_Cedolino& b) {
-  return a.Dipendente == b.Dipendente && a.Istituto == b.Istituto && a.Struttura == b.Struttura &&
-         a.Anno == b.Anno && a.Mese == b.Mese;
+  return stessoTesto(a.Dipendente, b.Dipendente) && stessoTesto(a.Istituto, b.Istituto) &&
+         stessoTesto(a.Struttura, b.Struttura) && stessoTesto(a.Anno, b.Anno) && stessoTesto(a.Mese, b.Mese);
 }
 
 const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambiente,
@@ -273,7 +283,12 @@ const std::vector<Ritenuta_Del_Mese>* Ritenute_Della_Corsa(platform::Ambiente& a
       output::memo_letture(ambiente).dellaCorsa<Ultime_Ritenute_Della_Corsa>();
   if (ultime != nullptr && ultime->date && stessaRiga(ultime->riga, riga)) return ultime->righe;
   const std::vector<Ritenuta_Del_Mese>* righe = ritenuteDelMese(ambiente, riga);
-  if (ultime != nullptr) *ultime = {true, riga, righe};
+  if (ultime != nullptr) {
+    // Kept in place: asked for every payroll row.
+    ultime->date = true;
+    ultime->riga = riga;
+    ultime->righe = righe;
+  }
   return righe;
 }
 

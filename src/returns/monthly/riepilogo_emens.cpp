@@ -44,10 +44,12 @@ void segnaMesi(QString& verso, const QString& da) {
 }  // namespace
 
 void Erase_Vettori(Vettori_Emens& v) {
-  v.Imponibili_Emens.fill(0);
-  v.Contributi_Emens.fill(0);
-  v.Orario_Emens.fill(0);
-  v.Mesi_Emens.fill(QString(12, QLatin1Char('0')));
+  // Done for every employee of a run: the month texts share one text made once.
+  static const QString nessunMese(12, QLatin1Char('0'));
+  v.Imponibili_Emens = {};
+  v.Contributi_Emens = {};
+  v.Orario_Emens = {};
+  for (QString& mesi : v.Mesi_Emens) mesi = nessunMese;
   v.Qualifica_Dip.clear();
 }
 

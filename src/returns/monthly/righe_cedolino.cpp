@@ -249,11 +249,13 @@ std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, c
 void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
                               const Riga_Cedolino& riga, Stato_Righe& stato, QString& Riga,
                               const QString& Ri_id) {
-  const std::optional<Riga_Ritenuta> r = Leggi_Riga_Ritenuta(ambiente, riga, Ri_id);
-  if (!r) {
+  const std::optional<Riga_Ritenuta> letta = Leggi_Riga_Ritenuta(ambiente, riga, Ri_id);
+  if (!letta) {
     Riga.clear();
     return;
   }
+  // Its fields are asked some twenty times a line: read through a plain pointer.
+  const Riga_Ritenuta* const r = &*letta;
   const QVariant quattro = somma(somma(r->Con_Dat, r->Rit_Dat), somma(r->Con_Dip, r->Rit_Dip));
   if (!quattro.isNull() && quattro.isValid() && quattro.toDouble() == 0) {
     Riga.clear();

@@ -20,6 +20,8 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <iterator>
@@ -82,20 +84,23 @@ class Gruppi_Del_Mese {
 
   // The text of a key of several values, separated by a character no code holds.
   static QString Chiave(std::initializer_list<QVariant> parti) {
+    // Made for every row a month's read groups and every payroll row that asks: a text is told by
+    // the description of its type at once.
+    static const QtPrivate::QMetaTypeInterface* const testo = QMetaType::fromType<QString>().iface();
+    const QVariant* const inizio = parti.begin();
+    const QVariant* const fine = parti.end();
     // A key of one text is that text.
-    if (parti.size() == 1 && parti.begin()->typeId() == QMetaType::QString)
-      return *static_cast<const QString*>(parti.begin()->constData());
+    if (fine - inizio == 1 && inizio->data_ptr().typeInterface() == testo)
+      return *static_cast<const QString*>(inizio->constData());
     QString chiave;
-    chiave.reserve(16 * qsizetype(parti.size()));
-    bool prima = true;
-    for (const QVariant& parte : parti) {
-      if (!prima) chiave += QChar(0x1f);
-      prima = false;
+    chiave.reserve(16 * qsizetype(fine - inizio));
+    for (const QVariant* parte = inizio; parte != fine; ++parte) {
+      if (parte != inizio) chiave.append(QChar(0x1f));
       // A text is added as it is, without a copy made of it.
-      if (parte.typeId() == QMetaType::QString)
-        chiave += *static_cast<const QString*>(parte.constData());
+      if (parte->data_ptr().typeInterface() == testo)
+        chiave.append(*static_cast<const QString*>(parte->constData()));
       else
-        chiave += platform::text::valueToText(parte);
+        chiave.append(platform::text::valueToText(*parte));
     }
     return chiave;
   }
@@ -200,15 +205,21 @@ class Righe_Del_Mese {
       // A caller's text made once is the one kept: the same characters need no comparing.
       const bool stesso = l.sql.constData() == sql.constData() && l.sql.size() == sql.size();
       if (!stesso && l.sql != sql) return false;
-      qsizetype i = 0;
-      for (const QVariant& v : valori) {
-        // A text is compared as it is, without a copy made of it.
-        if (v.typeId() == QMetaType::QString) {
-          if (l.valori[i] != *static_cast<const QString*>(v.constData())) return false;
-        } else if (l.valori[i] != platform::text::valueToText(v)) {
+      // Asked by every payroll row: a text is compared as it is, without a copy made of it, on its
+      // UTF-16 units; its type told by the type's description.
+      static const QtPrivate::QMetaTypeInterface* const testo = QMetaType::fromType<QString>().iface();
+      const auto uguali = [](const QString& a, const QString& b) {
+        const qsizetype n = a.size();
+        return n == b.size() &&
+               std::memcmp(a.constData(), b.constData(), std::size_t(n) * sizeof(QChar)) == 0;
+      };
+      const QString* tenuto = l.valori.constData();
+      for (const QVariant* v = valori.begin(); v != valori.end(); ++v, ++tenuto) {
+        if (v->data_ptr().typeInterface() == testo) {
+          if (!uguali(*tenuto, *static_cast<const QString*>(v->constData()))) return false;
+        } else if (*tenuto != platform::text::valueToText(*v)) {
           return false;
         }
-        ++i;
       }
       return true;
     };

@@ -36,7 +36,25 @@ void erroreScansione(platform::Ambiente& ambiente, const Errore& e) {
 class Campi_Riga {
  public:
   explicit Campi_Riga(const platform::db::Recordset& Gen) {
-    for (std::size_t i = 0; i < kNomi.size(); ++i) indici_[i] = Gen.fieldIndex(QString::fromLatin1(kNomi[i]));
+    for (std::size_t i = 0; i < kNomi.size(); ++i) {
+      indici_[i] = Gen.fieldIndex(QString::fromLatin1(kNomi[i]));
+      if (indici_[i] < 0) completi_ = false;
+    }
+  }
+
+  // Whether the recordset has every field: a row is then read without any error to tell.
+  bool completi() const { return completi_; }
+
+  // The fields the filter tests, from the row already read.
+  static returns::Riga_Cedolino perFiltro(const Riga_Scansione& r) {
+    returns::Riga_Cedolino riga;
+    riga.fs_rst_anno = r.riga.Anno;
+    riga.fs_rst_mese = r.riga.Mese;
+    riga.fs_rst_istl_id = r.riga.Istituto;
+    riga.fs_rst_dip_id = r.riga.Dipendente;
+    riga.fs_rst_strl_id = r.riga.Struttura;
+    riga.fs_rst_cat = r.riga.Categoria;
+    return riga;
   }
 
   // "SELECT" and the fields, in their order.
@@ -66,20 +84,26 @@ class Campi_Riga {
   Riga_Scansione leggi(const platform::db::Recordset& Gen) const {
     // The name is made only for a field the table lacks, whose read by name tells the error.
     // Read where the recordset keeps it, without a copy.
+    const int* const indici = indici_.data();
     const auto v = [&](Campo c) -> const QVariant& {
-      return indici_[c] >= 0 ? Gen.valueAt(indici_[c]) : Gen.valueAt(-1, QString::fromLatin1(kNomi[c]));
+      return indici[c] >= 0 ? Gen.valueAt(indici[c]) : Gen.valueAt(-1, QString::fromLatin1(kNomi[c]));
     };
     const auto t = [&](Campo c) { return platform::text::valueToText(v(c)); };
+    // Each field put in its place, in the order of the fields as before: every payroll row of the
+    // month is read here.
     Riga_Scansione r;
-    r.riga = {.Dipendente = t(Dip),
-              .Anno = t(Anno),
-              .Mese = t(Mese),
-              .Istituto = t(Ist),
-              .Struttura = t(Strl),
-              .Qualifica = t(Qual),
-              .Categoria = t(Cat),
-              .Categoria_Contributiva = t(Cat_Con)};
-    r.inps = {v(G_Inps), v(S_Inps), v(Ore_Inps), v(Chiuso_Rap)};
+    r.riga.Dipendente = t(Dip);
+    r.riga.Anno = t(Anno);
+    r.riga.Mese = t(Mese);
+    r.riga.Istituto = t(Ist);
+    r.riga.Struttura = t(Strl);
+    r.riga.Qualifica = t(Qual);
+    r.riga.Categoria = t(Cat);
+    r.riga.Categoria_Contributiva = t(Cat_Con);
+    r.inps.Giorni = v(G_Inps);
+    r.inps.Settimane = v(S_Inps);
+    r.inps.Ore = v(Ore_Inps);
+    r.inps.Chiuso_Rap = v(Chiuso_Rap);
     r.Ordine_Scuola = t(Os);
     return r;
   }
@@ -95,6 +119,7 @@ class Campi_Riga {
       "fs_rst_qual_id",   "fs_rst_cat",        "fs_rst_cat_con", "fi_rst_g_inps",  "fi_rst_s_inps",
       "fdc_rst_ore_inps", "fi_rst_chiuso_rap", "fs_rst_os"};
   std::array<int, 13> indici_{};
+  bool completi_ = true;
 };
 
 // The piloted question: 6 Yes, 7 No, 2 Cancel.
@@ -177,10 +202,19 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
     if (ferma()) break;
     try {
       int salta = 0;
-      FiltraSelezioni(
-          ambiente, scelte, [&campi, &Gen] { return campi.perFiltro(Gen); }, salta);
-      if (salta != 0) continue;
-      Riga_Scansione r = campi.leggi(Gen);
+      // Every field there: the row is read once, and the filter takes its fields from it.
+      const bool completi = campi.completi();
+      Riga_Scansione r = completi ? campi.leggi(Gen) : Riga_Scansione{};
+      if (completi) {
+        FiltraSelezioni(
+            ambiente, scelte, [&r] { return Campi_Riga::perFiltro(r); }, salta);
+        if (salta != 0) continue;
+      } else {
+        FiltraSelezioni(
+            ambiente, scelte, [&campi, &Gen] { return campi.perFiltro(Gen); }, salta);
+        if (salta != 0) continue;
+        r = campi.leggi(Gen);
+      }
       if (emens && !precedente.isEmpty() && r.riga.Dipendente != precedente && rami.Fine_Dipendente) {
         rami.Fine_Dipendente(precedente);
         if (ferma()) break;

@@ -280,6 +280,13 @@ TEST_F(FormattaStringaTest, UnaCellaAggiuntaAllaRigaEQuellaDelFormato) {
     ASSERT_EQ(riga, QStringLiteral("|x|") + output::FormattaStringa(ambiente(), testo, tipo, larghezza))
         << testo.toStdString() << " kind " << tipo << " width " << larghezza;
   }
+  // A line given as its own cell: the cell is the text the line held.
+  for (const int tipo : {Tipo::Testo_Sinistra, Tipo::Testo_Destra}) {
+    QString stessa = QStringLiteral(" AB ");
+    output::Aggiungi_Cella(ambiente(), stessa, stessa, tipo, 6);
+    EXPECT_EQ(stessa,
+              QStringLiteral(" AB ") + output::FormattaStringa(ambiente(), QStringLiteral(" AB "), tipo, 6));
+  }
   QString riga = QStringLiteral("|");
   output::Aggiungi_Cella(ambiente(), riga, QStringLiteral("1234.5"), Tipo::Numero, 10);
   output::Aggiungi_Cella(ambiente(), riga, QStringLiteral("20241231"), Tipo::Data_Da_AAAAMMGG, 10);
