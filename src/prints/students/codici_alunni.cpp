@@ -17,7 +17,9 @@
 
 namespace prints::students {
 
-double Valore_Testo(const QString& testo, bool* ok) { return output::Valore_Numero(testo, ok); }
+double Valore_Testo(const QString& testo, bool* ok) {
+  return output::Valore_Numero(testo, ok);
+}
 
 std::vector<int> Codici_Campo_Alunni(const QString& lista) {
   std::vector<int> codici;
@@ -110,6 +112,14 @@ std::optional<QString> Testo_Campo_Se(const platform::db::Recordset& rs, const c
   const QVariant& v = valoreCampo(rs, colonna);
   if (nullo(v)) return std::nullopt;
   return testoDi(v);
+}
+
+const QVariant& Valore_Campo(const platform::db::Recordset& rs, const char* colonna) {
+  return valoreCampo(rs, colonna);
+}
+
+QString Testo_Di(const platform::db::Recordset& rs, const char* colonna) {
+  return platform::text::valueToText(valoreCampo(rs, colonna));
 }
 
 std::optional<QString> Data_Campo_Se(const platform::db::Recordset& rs, const QString& colonna) {
