@@ -114,9 +114,13 @@ class Posti_Campi {
 
 // The current row's value of the field `nome`, with the errors of a read by name: 3265 for an
 // unknown field, 3021 without a current row.
-const QVariant& valoreCampo(const platform::db::Recordset& rs, const char* nome) {
+int posizioneCampo(const platform::db::Recordset& rs, const char* nome) {
   thread_local Posti_Campi posizioni;
-  const int indice = posizioni.posizione(rs, nome);
+  return posizioni.posizione(rs, nome);
+}
+
+const QVariant& valoreCampo(const platform::db::Recordset& rs, const char* nome) {
+  const int indice = posizioneCampo(rs, nome);
   if (indice >= 0) return rs.valueAt(indice);
   return rs.valueAt(-1, QString::fromLatin1(nome));
 }
@@ -158,6 +162,10 @@ std::optional<QString> Testo_Campo_Se(const platform::db::Recordset& rs, const c
 
 const QVariant& Valore_Campo(const platform::db::Recordset& rs, const char* colonna) {
   return valoreCampo(rs, colonna);
+}
+
+int Posizione_Campo(const platform::db::Recordset& rs, const char* colonna) {
+  return posizioneCampo(rs, colonna);
 }
 
 QString Testo_Di(const platform::db::Recordset& rs, const char* colonna) {

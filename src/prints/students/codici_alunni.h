@@ -93,6 +93,8 @@ bool Campo_Nullo(const platform::db::Recordset& rs, const char* colonna);
 // give it, with their errors: its place is found once for the rows of a read, not by its name on
 // every row, since the readers ask the same few fields of every student.
 const QVariant& Valore_Campo(const platform::db::Recordset& rs, const char* colonna);
+// The place of that column as Recordset::fieldIndex gives it (-1 for none), found the same way.
+int Posizione_Campo(const platform::db::Recordset& rs, const char* colonna);
 QString Testo_Di(const platform::db::Recordset& rs, const char* colonna);
 
 // The number and description of an error, the suite's own or another (51, its text).

@@ -265,9 +265,9 @@ bool fuoriDallaScelta(QVALSTAL& f, const output::Righe_Per_Chiave& percorsi, con
 std::optional<QStringList> numeriDellAnno(platform::db::Recordset& righe, const QString& anno) {
   const QString colonnaAnno = QStringLiteral("fs_sit_as");
   const QString colonnaNumero = QStringLiteral("fs_sit_progr");
-  // The positions found once for the student's rows.
-  const int posAnno = righe.fieldIndex(colonnaAnno);
-  const int posNumero = righe.fieldIndex(colonnaNumero);
+  // The positions found once for the rows of the run's read.
+  const int posAnno = Posizione_Campo(righe, "fs_sit_as");
+  const int posNumero = Posizione_Campo(righe, "fs_sit_progr");
   QStringList numeri;
   for (; !righe.eof(); righe.moveNext()) {
     const QVariant& annoRiga = righe.valueAt(posAnno, colonnaAnno);
