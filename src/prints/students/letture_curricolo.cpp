@@ -245,11 +245,11 @@ bool rigaDellAnno(const platform::db::Recordset& righe, const QString& anno) {
 // chosen, or there is no such row. A row that our reading takes for the year but the database's
 // comparison did not (a year or a code kept in another form than the text chosen) makes it unsure:
 // then his whole rows are read as today.
-bool fuoriDallaScelta(QVALSTAL& f, const output::Righe_Per_Chiave& percorsi, const QString& alunno,
-                      const Scelta_Del_Filtro& scelta) {
+// `righe` is the student's walk; it is left wherever the reading stopped.
+bool fuoriDallaScelta(QVALSTAL& f, platform::db::Recordset& righe, const Scelta_Del_Filtro& scelta) {
   const QString annoScelto = f.Anno_Sc1.text();
   try {
-    for (platform::db::Recordset righe = percorsi.righe(alunno); !righe.eof(); righe.moveNext()) {
+    for (; !righe.eof(); righe.moveNext()) {
       if (!rigaDellAnno(righe, annoScelto)) continue;
       const QVariant& v = Valore_Campo(righe, scelta.colonna);
       return v.isValid() && !v.isNull() && platform::text::valueToText(v) != scelta.valore;
@@ -312,15 +312,27 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delF
   const QString alunno = Testo_Di(f.Alu, "fs_alu_id");
   const output::Righe_Per_Chiave* percorsi = nullptr;
   const output::Righe_Per_Chiave* anno = nullptr;
+  // The walk fuoriDallaScelta has read already, which then serves as the student's walk.
+  std::optional<platform::db::Recordset> percorsoLetto;
   if (const auto scelta = lettureDellaScelta(f, memo, delFiltro)) {
     if (scelta->intere->conosce(alunno)) {
       percorsi = scelta->percorsi;
       anno = scelta->intere;
-    } else if (delFiltro && fuoriDallaScelta(f, *scelta->percorsi, alunno, scelta->scelta)) {
-      // A student the narrowed read leaves out, whose walk shows no row of the class or course:
-      // the filter, which asked for it, leaves him out on the rows of the selected year in his walk.
-      percorsi = scelta->percorsi;
-      anno = scelta->percorsi;
+    } else if (delFiltro) {
+      try {
+        percorsoLetto = scelta->percorsi->righe(alunno);
+      } catch (const std::exception&) {
+        // Unsure: his whole rows are read as today.
+      }
+      if (percorsoLetto && fuoriDallaScelta(f, *percorsoLetto, scelta->scelta)) {
+        // A student the narrowed read leaves out, whose walk shows no row of the class or course:
+        // the filter, which asked for it, leaves him out on the rows of the selected year in his
+        // walk.
+        percorsi = scelta->percorsi;
+        anno = scelta->percorsi;
+      } else {
+        percorsoLetto.reset();
+      }
     }
   }
   if (percorsi == nullptr) {
@@ -328,14 +340,19 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delF
     anno = letturaDellaCorsa(f, memo, Lettura_Corsa::Dell_Anno);
   }
   if (!percorsi || !anno || !percorsi->conosce(alunno) || !anno->conosce(alunno)) return std::nullopt;
+  if (percorsoLetto && percorsoLetto->recordCount() > 0) percorsoLetto->moveFirst();
   // The rows at the chosen school: those of the year's mark, or the whole walk, which holds only them.
-  Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, anno == percorsi ? -1 : 0)};
+  Situazioni_Curricolo s{percorsoLetto ? std::move(*percorsoLetto) : percorsi->righe(alunno),
+                         anno->righe(alunno, anno == percorsi ? -1 : 0)};
   // The two reads must tell the same rows of the selected year, in the same order: otherwise the
-  // student is read on his own.
+  // student is read on his own. The whole walk taken twice tells the same rows as itself.
   const QString annoScelto = f.Anno_Sc1.text();
   const auto numeriPercorso = numeriDellAnno(s.percorso, annoScelto);
-  const auto numeriAnno = numeriDellAnno(s.dellAnno, annoScelto);
-  if (!numeriPercorso || !numeriAnno || *numeriPercorso != *numeriAnno) return std::nullopt;
+  if (!numeriPercorso) return std::nullopt;
+  if (anno != percorsi) {
+    const auto numeriAnno = numeriDellAnno(s.dellAnno, annoScelto);
+    if (!numeriAnno || *numeriPercorso != *numeriAnno) return std::nullopt;
+  }
   return s;
 }
 
