@@ -93,12 +93,16 @@ void Leggi_Id_Comune(Ambiente& ambiente, const QString& id, int Tp, QString& Des
     Descr.clear();
     if (!erroreNull(e)) shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
   };
+  // The same lists on every call, asked several times for every student of a print: the run's
+  // answers are found by them at once.
+  static const QString tabella = QStringLiteral("tb_usr_comuni");
+  static const QStringList chiavi{QStringLiteral("fs_comuni_id")};
+  static const QStringList colonne{QStringLiteral("fs_comuni_desc"), QStringLiteral("fs_comuni_pr"),
+                                   QStringLiteral("fs_comuni_cap")};
   std::optional<Lettura_Codice> lettura;
   try {
-    lettura = output::memo_letture(ambiente).leggi(
-        ambiente.connessione(), QStringLiteral("tb_usr_comuni"), {QStringLiteral("fs_comuni_id")}, {id},
-        {QStringLiteral("fs_comuni_desc"), QStringLiteral("fs_comuni_pr"), QStringLiteral("fs_comuni_cap")},
-        true);
+    lettura =
+        output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, chiavi, {id}, colonne, true);
   } catch (const std::exception& e) {
     fallito(e);
   }

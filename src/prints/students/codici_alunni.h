@@ -5,6 +5,7 @@
 #include "prints/students/campi_liberi.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <optional>
@@ -88,6 +89,13 @@ std::optional<QString> Data_Campo_Se(const platform::db::Recordset& rs, const ch
 // Whether the column, named by a plain name, has no value in the current row (3265 for an unknown
 // column, 3021 without a current row, as a read by name).
 bool Campo_Nullo(const platform::db::Recordset& rs, const char* colonna);
+// The column, named by a plain name, of the current row as Recordset::value and Recordset::text
+// give it, with their errors: its place is found once for the rows of a read, not by its name on
+// every row, since the readers ask the same few fields of every student.
+const QVariant& Valore_Campo(const platform::db::Recordset& rs, const char* colonna);
+// The place of that column as Recordset::fieldIndex gives it (-1 for none), found the same way.
+int Posizione_Campo(const platform::db::Recordset& rs, const char* colonna);
+QString Testo_Di(const platform::db::Recordset& rs, const char* colonna);
 
 // The number and description of an error, the suite's own or another (51, its text).
 long Numero_Errore(const std::exception& errore);

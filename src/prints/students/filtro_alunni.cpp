@@ -5,6 +5,7 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "prints/students/codici_alunni.h"
 #include "prints/students/definizioni_alunni.h"
 #include "prints/students/filtro_verifiche.h"
 #include "prints/students/letture_curricolo.h"
@@ -101,9 +102,8 @@ void FiltraSelezioni(QVALSTAL& f, int& Salta, QString& Vlc, int& id) {
 
   // 1. Surname range: only as many characters as a bound has are compared.
   if (esclude([&] {
-        const QString chiave = (alu.text(QStringLiteral("fs_alu_cogn")) + QLatin1Char(' ') +
-                                alu.text(QStringLiteral("fs_alu_nome")))
-                                   .toUpper();
+        const QString chiave =
+            (Testo_Di(alu, "fs_alu_cogn") + QLatin1Char(' ') + Testo_Di(alu, "fs_alu_nome")).toUpper();
         const QString da = f.Cod_In.text();
         const QString a = f.Cod_Fi.text();
         return (!da.isEmpty() && chiave.left(da.size()) < da) || (!a.isEmpty() && chiave.left(a.size()) > a);

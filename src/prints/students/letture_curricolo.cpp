@@ -45,25 +45,25 @@ int interoDi(const QVariant& v) {
 }
 
 // A column taken as a whole number: null is error 94, a text that is no number error 13.
-int intero(const platform::db::Recordset& rs, const QString& colonna) {
-  const QVariant v = rs.value(colonna);
+int intero(const platform::db::Recordset& rs, const char* colonna) {
+  const QVariant& v = Valore_Campo(rs, colonna);
   if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
   return interoDi(v);
 }
 
 // The same where a null only ends the step without a word: nothing, instead of an error 94 thrown
 // for every row without the value.
-std::optional<int> interoSe(const platform::db::Recordset& rs, const QString& colonna) {
-  const QVariant v = rs.value(colonna);
+std::optional<int> interoSe(const platform::db::Recordset& rs, const char* colonna) {
+  const QVariant& v = Valore_Campo(rs, colonna);
   if (v.isNull()) return std::nullopt;
   return interoDi(v);
 }
 
 // A column taken as text: null is error 94.
-QString testo(const platform::db::Recordset& rs, const QString& colonna) {
-  const QVariant v = rs.value(colonna);
+QString testo(const platform::db::Recordset& rs, const char* colonna) {
+  const QVariant& v = Valore_Campo(rs, colonna);
   if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
-  return rs.text(colonna);
+  return platform::text::valueToText(v);
 }
 
 // The school chosen on the window (its first four characters), empty for none.
@@ -236,8 +236,8 @@ std::optional<Letture_Della_Scelta> lettureDellaScelta(QVALSTAL& f, output::Memo
 
 // Whether the current row is of the year `anno` as the curriculum reader reads it: its year's text.
 bool rigaDellAnno(const platform::db::Recordset& righe, const QString& anno) {
-  static const QString colonnaAnno = QStringLiteral("fs_sit_as");
-  return !righe.isNull(colonnaAnno) && righe.text(colonnaAnno) == anno;
+  const QVariant& v = Valore_Campo(righe, "fs_sit_as");
+  return v.isValid() && !v.isNull() && platform::text::valueToText(v) == anno;
 }
 
 // Whether the student's walk shows, by our own reading, that the filter leaves him out: the row of
@@ -245,14 +245,14 @@ bool rigaDellAnno(const platform::db::Recordset& righe, const QString& anno) {
 // chosen, or there is no such row. A row that our reading takes for the year but the database's
 // comparison did not (a year or a code kept in another form than the text chosen) makes it unsure:
 // then his whole rows are read as today.
-bool fuoriDallaScelta(QVALSTAL& f, const output::Righe_Per_Chiave& percorsi, const QString& alunno,
-                      const Scelta_Del_Filtro& scelta) {
+// `righe` is the student's walk; it is left wherever the reading stopped.
+bool fuoriDallaScelta(QVALSTAL& f, platform::db::Recordset& righe, const Scelta_Del_Filtro& scelta) {
   const QString annoScelto = f.Anno_Sc1.text();
-  const QString colonna = QString::fromLatin1(scelta.colonna);
   try {
-    for (platform::db::Recordset righe = percorsi.righe(alunno); !righe.eof(); righe.moveNext()) {
+    for (; !righe.eof(); righe.moveNext()) {
       if (!rigaDellAnno(righe, annoScelto)) continue;
-      return !righe.isNull(colonna) && righe.text(colonna) != scelta.valore;
+      const QVariant& v = Valore_Campo(righe, scelta.colonna);
+      return v.isValid() && !v.isNull() && platform::text::valueToText(v) != scelta.valore;
     }
   } catch (const std::exception&) {
     return false;
@@ -265,9 +265,9 @@ bool fuoriDallaScelta(QVALSTAL& f, const output::Righe_Per_Chiave& percorsi, con
 std::optional<QStringList> numeriDellAnno(platform::db::Recordset& righe, const QString& anno) {
   const QString colonnaAnno = QStringLiteral("fs_sit_as");
   const QString colonnaNumero = QStringLiteral("fs_sit_progr");
-  // The positions found once for the student's rows.
-  const int posAnno = righe.fieldIndex(colonnaAnno);
-  const int posNumero = righe.fieldIndex(colonnaNumero);
+  // The positions found once for the rows of the run's read.
+  const int posAnno = Posizione_Campo(righe, "fs_sit_as");
+  const int posNumero = Posizione_Campo(righe, "fs_sit_progr");
   QStringList numeri;
   for (; !righe.eof(); righe.moveNext()) {
     const QVariant& annoRiga = righe.valueAt(posAnno, colonnaAnno);
@@ -288,7 +288,7 @@ std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situa
   if (f.Sost_Campi.isTicked()) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
   if (!memo.attivo()) return std::nullopt;
-  const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
+  const QString alunno = Testo_Di(f.Alu, "fs_alu_id");
   if (quali == Situazioni::Della_Scuola) {
     const output::Righe_Per_Chiave* tutte = letturaDellaCorsa(f, memo, Lettura_Corsa::Percorsi);
     if (!tutte || !tutte->conosce(alunno)) return std::nullopt;
@@ -309,18 +309,30 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delF
   if (f.Sost_Campi.isTicked()) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
   if (!memo.attivo()) return std::nullopt;
-  const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
+  const QString alunno = Testo_Di(f.Alu, "fs_alu_id");
   const output::Righe_Per_Chiave* percorsi = nullptr;
   const output::Righe_Per_Chiave* anno = nullptr;
+  // The walk fuoriDallaScelta has read already, which then serves as the student's walk.
+  std::optional<platform::db::Recordset> percorsoLetto;
   if (const auto scelta = lettureDellaScelta(f, memo, delFiltro)) {
     if (scelta->intere->conosce(alunno)) {
       percorsi = scelta->percorsi;
       anno = scelta->intere;
-    } else if (delFiltro && fuoriDallaScelta(f, *scelta->percorsi, alunno, scelta->scelta)) {
-      // A student the narrowed read leaves out, whose walk shows no row of the class or course:
-      // the filter, which asked for it, leaves him out on the rows of the selected year in his walk.
-      percorsi = scelta->percorsi;
-      anno = scelta->percorsi;
+    } else if (delFiltro) {
+      try {
+        percorsoLetto = scelta->percorsi->righe(alunno);
+      } catch (const std::exception&) {
+        // Unsure: his whole rows are read as today.
+      }
+      if (percorsoLetto && fuoriDallaScelta(f, *percorsoLetto, scelta->scelta)) {
+        // A student the narrowed read leaves out, whose walk shows no row of the class or course:
+        // the filter, which asked for it, leaves him out on the rows of the selected year in his
+        // walk.
+        percorsi = scelta->percorsi;
+        anno = scelta->percorsi;
+      } else {
+        percorsoLetto.reset();
+      }
     }
   }
   if (percorsi == nullptr) {
@@ -328,14 +340,19 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delF
     anno = letturaDellaCorsa(f, memo, Lettura_Corsa::Dell_Anno);
   }
   if (!percorsi || !anno || !percorsi->conosce(alunno) || !anno->conosce(alunno)) return std::nullopt;
+  if (percorsoLetto && percorsoLetto->recordCount() > 0) percorsoLetto->moveFirst();
   // The rows at the chosen school: those of the year's mark, or the whole walk, which holds only them.
-  Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, anno == percorsi ? -1 : 0)};
+  Situazioni_Curricolo s{percorsoLetto ? std::move(*percorsoLetto) : percorsi->righe(alunno),
+                         anno->righe(alunno, anno == percorsi ? -1 : 0)};
   // The two reads must tell the same rows of the selected year, in the same order: otherwise the
-  // student is read on his own.
+  // student is read on his own. The whole walk taken twice tells the same rows as itself.
   const QString annoScelto = f.Anno_Sc1.text();
   const auto numeriPercorso = numeriDellAnno(s.percorso, annoScelto);
-  const auto numeriAnno = numeriDellAnno(s.dellAnno, annoScelto);
-  if (!numeriPercorso || !numeriAnno || *numeriPercorso != *numeriAnno) return std::nullopt;
+  if (!numeriPercorso) return std::nullopt;
+  if (anno != percorsi) {
+    const auto numeriAnno = numeriDellAnno(s.dellAnno, annoScelto);
+    if (!numeriAnno || *numeriPercorso != *numeriAnno) return std::nullopt;
+  }
   return s;
 }
 
@@ -363,7 +380,7 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
       return;
     }
     const QString scuola = scuolaSceltaCurricolo(f);
-    QVariantList valori{f.Alu.text(QStringLiteral("fs_alu_id"))};
+    QVariantList valori{Testo_Di(f.Alu, "fs_alu_id")};
     QString sql = QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ?");
     if (!scuola.isEmpty()) {
       sql += QStringLiteral(" AND fs_sit_sc_id = ?");
@@ -381,15 +398,14 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
   const QString annoScelto = f.Anno_Sc1.text();
   const double anno = shell::Valore_Iniziale(annoScelto);
   while (!f.Sit.eof()) {
-    const auto annoRiga = [&f] { return testo(f.Sit, QStringLiteral("fs_sit_as")); };
+    const auto annoRiga = [&f] { return testo(f.Sit, "fs_sit_as"); };
     passo(f, kSubLeggiCurricolo, [&] {
       const QString as = annoRiga();
       bool numerico = false;
       const double valore = Valore_Testo(as.trimmed(), &numerico);
       const bool triennio = as == annoScelto || (numerico && (valore == anno - 1 || valore == anno - 2));
       if (!triennio) return;
-      if (const auto credito = interoSe(f.Sit, QStringLiteral("fi_sit_cr_sco")))
-        f.Credito_Sco_Triennio += *credito;
+      if (const auto credito = interoSe(f.Sit, "fi_sit_cr_sco")) f.Credito_Sco_Triennio += *credito;
     });
     if (Flag_Att == -1) {
       ok = 0;
@@ -408,10 +424,10 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
         });
       }
       passo(f, kSubLeggiCurricolo, [&] {
-        if (const auto attivo = interoSe(f.Sit, QStringLiteral("fs_sit_flg_act"))) Flag_Att = *attivo;
+        if (const auto attivo = interoSe(f.Sit, "fs_sit_flg_act")) Flag_Att = *attivo;
       });
       passo(f, kSubLeggiCurricolo, [&] {
-        const QString corso = testo(f.Sit, QStringLiteral("fs_sit_cso_id"));
+        const QString corso = testo(f.Sit, "fs_sit_cso_id");
         if (!corso.isEmpty()) Id_Corso = corso;
       });
       ok = 0;
@@ -437,7 +453,7 @@ void Leggi_Iscrizioni_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_
   bool aperto = false;
   QString alunno;
   passo(f, kSubLeggiIscrizioni, [&] {
-    alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
+    alunno = Testo_Di(f.Alu, "fs_alu_id");
     const QString scuola = scuolaSceltaCurricolo(f);
     QVariantList valori{alunno};
     QString sql = QStringLiteral("SELECT * FROM tb_alu_iscr WHERE fs_iscr_alu_id = ?");
@@ -480,21 +496,19 @@ void Leggi_Iscrizioni_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_
   const QString classe = f.Anno.text();
   const QString sezione = f.Sez.text();
   const bool adatta =
-      prova([&] { return testo(r, QStringLiteral("fs_iscr_as")) == annoScelto; }) && prova([&] {
-        if (testo(r, QStringLiteral("fs_iscr_alu_id")) != alunno) return false;
+      prova([&] { return testo(r, "fs_iscr_as") == annoScelto; }) && prova([&] {
+        if (testo(r, "fs_iscr_alu_id") != alunno) return false;
         if (Flag_Att != 0) return true;
         const QVariant frequenza = r.value(QStringLiteral("fs_iscr_freq"));
         return frequenza.isNull() || r.text(QStringLiteral("fs_iscr_freq")) != QLatin1String("1");
       }) &&
-      (classe.isEmpty() || prova([&] {
-         return double(intero(r, QStringLiteral("fi_iscr_anno"))) == shell::Valore_Iniziale(classe);
-       })) &&
-      (sezione.isEmpty() ||
-       prova([&] { return testo(r, QStringLiteral("fs_iscr_sez")).toUpper() == sezione; }));
+      (classe.isEmpty() ||
+       prova([&] { return double(intero(r, "fi_iscr_anno")) == shell::Valore_Iniziale(classe); })) &&
+      (sezione.isEmpty() || prova([&] { return testo(r, "fs_iscr_sez").toUpper() == sezione; }));
   if (adatta) {
     ok = 0;
     passo(f, kSubLeggiIscrizioni, [&] {
-      const QString corso = testo(r, QStringLiteral("fs_iscr_cso_id"));
+      const QString corso = testo(r, "fs_iscr_cso_id");
       if (!corso.isEmpty()) Id_Corso = corso;
     });
   }

@@ -6,6 +6,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/paths/paths.h"
+#include "prints/students/codici_alunni.h"
 #include "prints/students/documenti_alunni.h"
 #include "prints/students/qvalstal.h"
 #include "shell/date.h"
@@ -302,8 +303,8 @@ void QVALSTAL::Esamina_Record() {
 
     ++PrRiga;
     QString riga = d.Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
-    const QString cognome = Alu.text(QStringLiteral("fs_alu_cogn"));
-    const QString nome = Alu.text(QStringLiteral("fs_alu_nome"));
+    const QString cognome = Testo_Di(Alu, "fs_alu_cogn");
+    const QString nome = Testo_Di(Alu, "fs_alu_nome");
     if (Pilota.isTicked()) {
       const int risposta =
           host().messageBox(QStringLiteral("L'alunno ") + cognome + QStringLiteral(" ") + nome +

@@ -93,8 +93,8 @@ class Trappola {
 
 // A flag or count compared with 1 as a number: a text "1" counts, a missing or non-numeric value
 // does not.
-bool Vale_Uno(const platform::db::Recordset& rs, const QString& colonna) {
-  const QVariant valore = rs.value(colonna);
+bool Vale_Uno(const platform::db::Recordset& rs, const char* colonna) {
+  const QVariant& valore = Valore_Campo(rs, colonna);
   if (valore.isNull()) return false;
   bool numero = false;
   const double n = Valore_Testo(valore.toString().trimmed(), &numero);
@@ -147,7 +147,7 @@ void Apri_Situazione_Alunno(QVALSTAL& form) {
   form.Sit = form.ambiente().connessione().query(
       QStringLiteral(
           "SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_as = ? AND fs_sit_flg_act = ?"),
-      {form.Alu.text(QStringLiteral("fs_alu_id")), form.Anno_Sc1.text(), form.Stato_Selezionato});
+      {Testo_Di(form.Alu, "fs_alu_id"), form.Anno_Sc1.text(), form.Stato_Selezionato});
 }
 
 void RigaDiStampa_da_Anagrafe(QVALSTAL& form, QString& Riga) {
@@ -157,7 +157,7 @@ void RigaDiStampa_da_Anagrafe(QVALSTAL& form, QString& Riga) {
   Contesto_Alunno c = form.contesto();
 
   trappola([&] {
-    if (form.Alu.text(QStringLiteral("fs_alu_sex")).toUpper() == QLatin1String("M"))
+    if (Testo_Di(form.Alu, "fs_alu_sex").toUpper() == QLatin1String("M"))
       ++conta[Maschi];
     else
       ++conta[Femmine];
@@ -165,7 +165,7 @@ void RigaDiStampa_da_Anagrafe(QVALSTAL& form, QString& Riga) {
   if (form.St_Totali.isTicked()) {
     trappola([&] {
       QString disabilita;
-      Leggi_id_Alunno_Handicap(form.ambiente(), form.Alu.text(QStringLiteral("fs_alu_id")), disabilita, 2);
+      Leggi_id_Alunno_Handicap(form.ambiente(), Testo_Di(form.Alu, "fs_alu_id"), disabilita, 2);
       if (disabilita == QLatin1String("CH"))
         ++conta[Vista];
       else if (disabilita == QLatin1String("DH"))
@@ -228,11 +228,11 @@ void RigaDiStampa_da_Curricol(QVALSTAL& form, QString& Riga) {
     platform::db::Recordset& sit = form.Sit;
     if (sit.eof()) return;
     inserito = true;
-    ++conta[Vale_Uno(sit, QStringLiteral("fi_sit_vltiscr")) ? Regolari : Ripetenti];
-    if (Vale_Uno(sit, QStringLiteral("fs_sit_flg_ass"))) ++conta[Assicurati];
-    if (Vale_Uno(sit, QStringLiteral("fs_sit_flg_gs"))) ++conta[Gruppo_Sportivo];
-    if (Vale_Uno(sit, QStringLiteral("fs_sit_flg_me"))) ++conta[Mensa];
-    if (Vale_Uno(sit, QStringLiteral("fs_sit_flg_Priv"))) ++conta[Privatisti];
+    ++conta[Vale_Uno(sit, "fi_sit_vltiscr") ? Regolari : Ripetenti];
+    if (Vale_Uno(sit, "fs_sit_flg_ass")) ++conta[Assicurati];
+    if (Vale_Uno(sit, "fs_sit_flg_gs")) ++conta[Gruppo_Sportivo];
+    if (Vale_Uno(sit, "fs_sit_flg_me")) ++conta[Mensa];
+    if (Vale_Uno(sit, "fs_sit_flg_Priv")) ++conta[Privatisti];
   });
   if (errore != 0 && errore != codici::NessunRecordCorrente) return;
   if (!inserito || errore == codici::NessunRecordCorrente) {
@@ -280,7 +280,7 @@ void RigaDiStampa_da_Iscrizio(QVALSTAL& form, QString& Riga) {
   const long apertura = trappola([&] {
     form.Isc = form.ambiente().connessione().query(
         QStringLiteral("SELECT * FROM tb_alu_iscr WHERE fs_iscr_alu_id = ? AND fs_iscr_as = ?"),
-        {form.Alu.text(QStringLiteral("fs_alu_id")), form.Anno_Sc1.text()});
+        {Testo_Di(form.Alu, "fs_alu_id"), form.Anno_Sc1.text()});
   });
   if (apertura == codici::NessunRecordCorrente) {
     inesistente();
@@ -314,7 +314,7 @@ void RigaDiStampa_Da_Varie_Al(QVALSTAL& form, QString& Riga) {
                     {codici::UsoNonValidoNull, codici::NessunRecordCorrente});
   Contesto_Alunno c = form.contesto();
 
-  trappola([&] { Leggi_Id_Familiari(c, form.Alu.text(QStringLiteral("fs_alu_id")), form.Familiari_Alunno); });
+  trappola([&] { Leggi_Id_Familiari(c, Testo_Di(form.Alu, "fs_alu_id"), form.Familiari_Alunno); });
   trappola([&] { Apri_Situazione_Alunno(form); });
 
   std::vector<int> codiciLocali;

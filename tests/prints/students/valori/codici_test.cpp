@@ -67,8 +67,25 @@ namespace {
 
 // A stored year, credit or flag reads as the number QString::toDouble makes of it, digits or not.
 TEST(CodiciAlunni, IlValoreDiUnTestoComeLoLeggeQt) {
-  const char* const testi[] = {"2024", "0", "1", "007", "000000000", "999999999", "1234567890", "",  " 1",
-                               "1 ",   "-1", "+1", "1.5", "1,5", "1e3", "abc", "20x4", "٣", "12345678901234567890"};
+  const char* const testi[] = {"2024",
+                               "0",
+                               "1",
+                               "007",
+                               "000000000",
+                               "999999999",
+                               "1234567890",
+                               "",
+                               " 1",
+                               "1 ",
+                               "-1",
+                               "+1",
+                               "1.5",
+                               "1,5",
+                               "1e3",
+                               "abc",
+                               "20x4",
+                               "٣",
+                               "12345678901234567890"};
   for (const char* t : testi) {
     const QString testo = QString::fromUtf8(t);
     bool atteso = false;
@@ -131,6 +148,41 @@ TEST_F(CampiPerNome, OgniLetturaTrovaIlSuoCampo) {
   EXPECT_EQ(Testo_Campo(rs, nome), atteso.text(QStringLiteral("fs_alu_nome")));
   std::strcpy(nome, "fs_alu_xyz");
   EXPECT_EQ(erroreDi([&] { Testo_Campo(rs, nome); }), platform::codici::ElementoNonTrovato);
+}
+
+// Valore_Campo and Testo_Di give what a read by name gives, value and text, on row sets whose
+// fields are in another order, and the same errors; a closed row set leaves the places of the open
+// ones as they were.
+TEST_F(CampiPerNome, ValoreETestoComeLaLetturaPerNome) {
+  auto& c = ambiente().connessione();
+  const auto leggi = [&c](const QString& campi) {
+    return c.query(QStringLiteral("SELECT ") + campi +
+                   QStringLiteral(" FROM tb_alu_alunni WHERE fs_alu_id IN ('T0000001', 'T0000002') ORDER BY "
+                                  "fs_alu_id"));
+  };
+  auto prima = leggi(QStringLiteral("fs_alu_id, 12.5 AS numero, 7 AS intero, NULL AS vuoto, fs_alu_cf"));
+  auto seconda = leggi(QStringLiteral("fs_alu_cf, NULL AS vuoto, fs_alu_id, 7 AS intero, 12.5 AS numero"));
+  for (int riga = 0; riga < 2; ++riga) {
+    for (auto* rs : {&prima, &seconda})
+      for (const char* nome : {"fs_alu_id", "numero", "intero", "vuoto", "fs_alu_cf", "FS_ALU_ID"}) {
+        const QString nomeTesto = QString::fromLatin1(nome);
+        EXPECT_EQ(prints::students::Valore_Campo(*rs, nome), rs->value(nomeTesto)) << nome << riga;
+        EXPECT_EQ(prints::students::Testo_Di(*rs, nome), rs->text(nomeTesto)) << nome << riga;
+      }
+    EXPECT_EQ(erroreDi([&] { prints::students::Testo_Di(prima, "fs_alu_xyz"); }),
+              platform::codici::ElementoNonTrovato);
+    prima.moveNext();
+    seconda.moveNext();
+  }
+  EXPECT_EQ(erroreDi([&] { prints::students::Valore_Campo(prima, "fs_alu_id"); }),
+            platform::codici::NessunRecordCorrente);
+
+  seconda.close();
+  EXPECT_EQ(erroreDi([&] { prints::students::Testo_Di(seconda, "numero"); }),
+            platform::codici::OggettoNonAperto);
+  auto terza = leggi(QStringLiteral("fs_alu_id, 12.5 AS numero"));
+  EXPECT_EQ(prints::students::Testo_Di(terza, "numero"), terza.text(QStringLiteral("numero")));
+  EXPECT_EQ(prints::students::Testo_Di(terza, "fs_alu_id"), QStringLiteral("T0000001"));
 }
 
 TEST_F(CampiPerNome, UnCampoSenzaValoreOSenzaRigaCorrente) {
