@@ -29,15 +29,25 @@ class Posizioni_Campi {
     QByteArray testo;
     int indice = -1;
   };
-  // A loop names a few dozen fields: a list walked by address costs less than a hash.
+  // The names of a set by the address of their text, in slots over the address (at most half of
+  // them taken): a loop naming eighty fields finds each at once, not by a walk of the names before.
+  template <typename Indirizzo>
+  struct Nomi {
+    std::vector<std::pair<Indirizzo, Posizione>> posti;
+    std::size_t quanti = 0;
+    // The position kept for the name at `indirizzo`; a new one (no text yet) when there is none.
+    Posizione& trovata(Indirizzo indirizzo);
+    void clear() {
+      posti.clear();
+      quanti = 0;
+    }
+  };
   struct Insieme {
     std::shared_ptr<const void> campi;
-    std::vector<std::pair<const char*, Posizione>> latini;
-    std::vector<std::pair<const QChar*, Posizione>> testi;
+    Nomi<const char*> latini;
+    Nomi<const QChar*> testi;
   };
   Insieme& insieme(const Recordset& rs);
-  template <typename Indirizzo>
-  static Posizione& trovata(std::vector<std::pair<Indirizzo, Posizione>>& nomi, Indirizzo indirizzo);
 
   std::array<Insieme, 8> insiemi_;
   std::size_t prossimo_ = 0;

@@ -3,22 +3,18 @@
 #include "output/formatta.h"
 
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "prints/students/qvalstal.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
-#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <span>
-#include <utility>
 
 namespace prints::students {
 
@@ -74,51 +70,14 @@ QString Testo_Campo(const platform::db::Recordset& rs, const QString& colonna) {
 
 namespace {
 
-// Where the fields the builders and readers name are in the row sets they read. The builders
-// name some eighty fields of every student, of his row and of his school situations: a field is
-// found at once by the address of its name's text among the few places kept for that address,
-// instead of by a walk through every name asked of that set of fields before it. A place holds the
-// name's text too, so that another name later given at the same address is not taken for it, and
-// the fields it was found in (Recordset::fields), which stay held while it is kept.
-class Posti_Campi {
- public:
-  int posizione(const platform::db::Recordset& rs, const char* nome) {
-    const std::size_t gruppo = (reinterpret_cast<std::uintptr_t>(nome) >> 2) % kGruppi;
-    std::array<Posto, kVie>& vie = posti_[gruppo];
-    for (const Posto& p : vie)
-      if (p.nome == nome && p.campi && rs.sameFields(p.campi) && qstrcmp(p.testo.constData(), nome) == 0)
-        return p.indice;
-    // Both asked before the place is taken: a closed set's error leaves the places as they were.
-    std::shared_ptr<const void> campi = rs.fields();
-    const int indice = rs.fieldIndex(QString::fromLatin1(nome));
-    std::uint8_t& prossima = prossime_[gruppo];
-    vie[prossima] = Posto{nome, QByteArray(nome), std::move(campi), indice};
-    prossima = std::uint8_t((prossima + 1) % kVie);
-    return indice;
-  }
-
- private:
-  // A name is asked of the student's row and of his school situations, read whole or walked, so a
-  // few places for each address.
-  static constexpr std::size_t kGruppi = 257;
-  static constexpr std::size_t kVie = 4;
-  struct Posto {
-    const char* nome = nullptr;
-    QByteArray testo;
-    std::shared_ptr<const void> campi;
-    int indice = -1;
-  };
-  std::array<std::array<Posto, kVie>, kGruppi> posti_{};
-  std::array<std::uint8_t, kGruppi> prossime_{};
-};
-
-// The current row's value of the field `nome`, with the errors of a read by name: 3265 for an
-// unknown field, 3021 without a current row.
 int posizioneCampo(const platform::db::Recordset& rs, const char* nome) {
-  thread_local Posti_Campi posizioni;
+  // The builders name some eighty fields of every student, of his row and of his school situations.
+  thread_local platform::db::Posizioni_Campi posizioni;
   return posizioni.posizione(rs, nome);
 }
 
+// The current row's value of the field `nome`, with the errors of a read by name: 3265 for an
+// unknown field, 3021 without a current row.
 const QVariant& valoreCampo(const platform::db::Recordset& rs, const char* nome) {
   const int indice = posizioneCampo(rs, nome);
   if (indice >= 0) return rs.valueAt(indice);

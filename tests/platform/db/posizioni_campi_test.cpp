@@ -2,6 +2,10 @@
 
 #include "platform/db/posizioni_campi.h"
 
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -75,6 +79,31 @@ TEST_P(PosizioniCampiTest, UnNomeNuovoAllIndirizzoDiUnoNotoECercatoDiNuovo) {
   std::strcpy(latino, "fd");
   EXPECT_EQ(posizioni.posizione(rs, nome), 3);
   EXPECT_EQ(posizioni.posizione(rs, latino), 3);
+}
+
+// A loop naming more fields than the slots first made (the builders of a print name some eighty)
+// finds every one of them, each time, after the slots have grown.
+TEST_P(PosizioniCampiTest, OttantaNomiSonoTuttiTrovatiDopoCheIPostiCrescono) {
+  QStringList colonne;
+  for (int i = 0; i < 80; ++i) colonne << QStringLiteral("c%1 integer").arg(i);
+  db_.execute(QStringLiteral("CREATE TABLE larga (") + colonne.join(QStringLiteral(", ")) + QLatin1Char(')'));
+  db_.execute(QStringLiteral("INSERT INTO larga (c0) VALUES (1)"));
+  const Recordset rs = db_.query(QStringLiteral("SELECT * FROM larga"));
+  std::vector<QByteArray> latini;
+  std::vector<QString> testi;
+  for (int i = 79; i >= 0; --i) {
+    latini.push_back("c" + QByteArray::number(i));
+    testi.push_back(QStringLiteral("c%1").arg(i));
+  }
+  latini.push_back("cx");
+  testi.push_back(QStringLiteral("cx"));
+  Posizioni_Campi posizioni;
+  for (int giro = 0; giro < 3; ++giro)
+    for (std::size_t k = 0; k < latini.size(); ++k) {
+      const int atteso = rs.fieldIndex(testi[k]);
+      ASSERT_EQ(posizioni.posizione(rs, latini[k].constData()), atteso) << latini[k].constData();
+      ASSERT_EQ(posizioni.posizione(rs, testi[k]), atteso) << latini[k].constData();
+    }
 }
 
 BRONDAL_DB_BACKENDS(PosizioniCampiTest);
