@@ -23,8 +23,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace attendance::gestione {
 
@@ -120,7 +122,57 @@ class Lettura {
   // The kind of each punch of an employee's day by its time of day in seconds: the stored ones,
   // read the first time the day is asked for, and those this file writes.
   // The kind is its first character, a null one for none: a day may hold many punches.
-  using Punzoni_Giorno = QHash<int, QChar>;
+  class Punzoni_Giorno {
+   public:
+    // The kind of the punch at `secondi`, nullptr when there is none.
+    const QChar* trova(int secondi) const {
+      if (posti_.empty()) return nullptr;
+      const Posto* p = posti_.data();
+      const std::size_t maschera = posti_.size() - 1;
+      for (std::size_t i = posto(secondi);; i = (i + 1) & maschera) {
+        if (p[i].secondi == secondi) return &p[i].tipo;
+        if (p[i].secondi < 0) return nullptr;
+      }
+    }
+    // Adds a punch, unless one is already there at that time: the first answers.
+    void aggiungi(int secondi, QChar tipo) {
+      if (4 * (quanti_ + 1) > 3 * posti_.size()) cresci();
+      Posto* p = posti_.data();
+      const std::size_t maschera = posti_.size() - 1;
+      for (std::size_t i = posto(secondi);; i = (i + 1) & maschera) {
+        if (p[i].secondi == secondi) return;
+        if (p[i].secondi < 0) {
+          p[i] = Posto{secondi, tipo};
+          ++quanti_;
+          return;
+        }
+      }
+    }
+
+   private:
+    // A table of its own, open and probed in line: a file of millions of punches looks each one up
+    // and adds it, and a hash of the library's costs several times as much.
+    struct Posto {
+      int secondi = -1;  // none
+      QChar tipo;
+    };
+    // Where a time is looked for first: its bits mixed, the highest taken.
+    std::size_t posto(int secondi) const {
+      return std::size_t((std::uint32_t(secondi) * 2654435761u) >> (32 - bit_));
+    }
+    void cresci() {
+      std::vector<Posto> vecchi;
+      vecchi.swap(posti_);
+      bit_ = vecchi.empty() ? 4 : bit_ + 1;
+      posti_.assign(std::size_t(1) << bit_, Posto{});
+      quanti_ = 0;
+      for (const Posto& v : vecchi)
+        if (v.secondi >= 0) aggiungi(v.secondi, v.tipo);
+    }
+    std::vector<Posto> posti_;  // a power of two of them, at most three quarters taken
+    std::size_t quanti_ = 0;
+    int bit_ = 0;
+  };
   // The days of an employee that the file asked for, and the one asked for last, which the
   // employee's next punch is nearly always of: found again without a look-up. It stays where it
   // is until another day of the employee is added.
@@ -253,8 +305,8 @@ Lettura::Punzoni_Giorno& Lettura::giornata(Giornate& g, const QString& dip, cons
         {dip, giorno}, [&punzoni](const platform::db::Row& r) {
           const int secondi = secondiDi(Ora_Del_Giorno(r.valueAt(0)).value_or(QTime(0, 0)));
           // Two stored at the same time of day: the first read answers, as it always did.
-          if (!punzoni.contains(secondi))
-            punzoni.insert(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
+          if (punzoni.trova(secondi) == nullptr)
+            punzoni.aggiungi(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
         });
     it = g.giorni.insert(chiave, punzoni);
   }
@@ -267,10 +319,9 @@ Lettura::Punzoni_Giorno& Lettura::giornata(Giornate& g, const QString& dip, cons
 // or one of the same file: found by its time in the day's punches, read once.
 bool Lettura::presente(Giornate& g, const QString& dip, const QDate& giorno, const QTime& ora,
                        QString* tipo) {
-  const Punzoni_Giorno& punzoni = giornata(g, dip, giorno);
-  const auto it = punzoni.constFind(secondiDi(ora));
-  if (it == punzoni.cend()) return false;
-  if (tipo != nullptr) *tipo = it->isNull() ? QString() : QString(*it);
+  const QChar* trovato = giornata(g, dip, giorno).trova(secondiDi(ora));
+  if (trovato == nullptr) return false;
+  if (tipo != nullptr) *tipo = trovato->isNull() ? QString() : QString(*trovato);
   return true;
 }
 
@@ -281,8 +332,7 @@ void Lettura::scrivi(Giornate& g, const QString& dip, const QString& inserita_da
     throw Gia_Mostrato{};
   ++memorizzate;
   // The day, read before the punch was asked for, learns it.
-  Punzoni_Giorno& punzoni = giornata(g, dip, giorno);
-  if (!punzoni.contains(secondiDi(ora))) punzoni.insert(secondiDi(ora), primoCarattere(tipo));
+  giornata(g, dip, giorno).aggiungi(secondiDi(ora), primoCarattere(tipo));
 }
 
 Esito_Riga Lettura::Elabora_Lettura(const Campi_Vista& campi, const QDate& giorno, const QTime& ora) {

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QTime>
 
-#include <algorithm>
 #include <vector>
 
 namespace attendance::gestione {
@@ -92,39 +91,48 @@ int Tracciato_Del_File(int rilevatore, const QString& prima_riga) {
   return Prima_Riga_SOMEtime(prima_riga) ? static_cast<int>(Rilevatore_SOMEtime) : rilevatore;
 }
 
+// The characters of a piece, as QString::mid gives them (null past the line's end).
+QStringView parteDi(QStringView riga, const Pezzo& p) {
+  return riga.mid(p.inizio - 1, p.lunghezza);
+}
+
 bool Taglia_Riga_Timbratura(QStringView riga, int codice, Campi_Vista& campi) {
   const Tracciato& t = tracciato(codice);
   if (t.empty()) return false;
   if (codice == Rilevatore_COM302 && riga.startsWith(QLatin1Char('*'))) return false;
-  campi.campi_.fill(QStringView());
+  campi.campi_ = {};
   qsizetype usata = 0;
-  for (const Campo_Tracciato& c : t) {
+  // Walked by pointers: every line of a large file goes through the layout.
+  const Campo_Tracciato* const fine = t.data() + t.size();
+  for (const Campo_Tracciato* c = t.data(); c != fine; ++c) {
+    const Pezzo* const pezzi = c->pezzi.data();
+    const std::size_t quanti = c->pezzi.size();
     QStringView valore;
-    if (c.pezzi.size() == 1 && c.pezzi.front().testo == nullptr) {
-      valore = riga.mid(c.pezzi.front().inizio - 1, c.pezzi.front().lunghezza);
+    if (quanti == 1 && pezzi->testo == nullptr) {
+      valore = parteDi(riga, *pezzi);
     } else {
       // Put together in the room, as a text appended piece by piece would be (null when empty).
       char16_t* const inizio = campi.stanza_.data() + usata;
       qsizetype n = 0;
-      for (const Pezzo& p : c.pezzi) {
-        if (p.testo != nullptr) {
-          for (const char* q = p.testo; *q != '\0'; ++q) inizio[n++] = char16_t(*q);
+      for (std::size_t k = 0; k < quanti; ++k) {
+        if (pezzi[k].testo != nullptr) {
+          for (const char* q = pezzi[k].testo; *q != '\0'; ++q) inizio[n++] = char16_t(*q);
         } else {
-          const QStringView parte = riga.mid(p.inizio - 1, p.lunghezza);
-          std::copy(parte.utf16(), parte.utf16() + parte.size(), inizio + n);
-          n += parte.size();
+          const QStringView parte = parteDi(riga, pezzi[k]);
+          const char16_t* da = parte.utf16();
+          for (qsizetype j = 0, m = parte.size(); j < m; ++j) inizio[n++] = da[j];
         }
       }
       Q_ASSERT(usata + n <= qsizetype(campi.stanza_.size()));
       if (n > 0) valore = QStringView(inizio, n);
       usata += n;
     }
-    const auto i = static_cast<std::size_t>(c.campo);
-    if (c.maiuscolo) {
+    const auto i = static_cast<std::size_t>(c->campo);
+    if (c->maiuscolo) {
       campi.maiuscoli_[i] = valore.toString().toUpper();
       valore = campi.maiuscoli_[i];
     }
-    if (c.senza_spazi) valore = valore.trimmed();
+    if (c->senza_spazi) valore = valore.trimmed();
     campi.campi_[i] = valore;
   }
   // COM-302 and Gong tell the direction by a letter: "E" (COM-302) and "I" (Gong) are entries,
