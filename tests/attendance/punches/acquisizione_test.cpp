@@ -519,6 +519,30 @@ TEST_F(Acquisizione, UnFilePiuGrandeDiUnBloccoSiLeggeRigaPerRiga) {
   EXPECT_LE(ultimo->value, ultimo->maximum);
 }
 
+// Punches written some hundreds at a time: one that fails in the middle of a large file is told as
+// it always was, naming the line it stopped at, and nothing of the file is kept.
+TEST_F(Acquisizione, UnErroreInMezzoAlFileNominaLaSuaRiga) {
+  QSqlQuery q(db().database());
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("CREATE TRIGGER blocca BEFORE INSERT ON tb_peo_bdgdef WHEN NEW.fs_bdgdef_dip = "
+                            "'900002' BEGIN SELECT RAISE(ABORT, 'bloccata'); END")))
+      << q.lastError().text().toStdString();
+  QStringList righe;
+  for (int n = 0; n < 450; ++n)
+    righe << som("20241104",
+                 QTime(6, 0).addSecs(60 * n).toString(QStringLiteral("HHmmss")).toLatin1().constData(), "0",
+                 n == 300 ? "0000000002" : "0000000001");
+  host().answerMessage(mb::Ok, QStringLiteral("Scrive_su_tb_peo_bdgdef_da_Acquisizione"));
+  host().answerMessage(mb::Ok, QStringLiteral("non è stato acquisito"));
+  EXPECT_EQ(importa(file(QStringLiteral("M.001"), righe)), Esito_File::Non_Acquisito);
+  ASSERT_EQ(host().messages().size(), 2u);
+  EXPECT_TRUE(host().messages().front().text.contains(QStringLiteral("bloccata")))
+      << host().messages().front().text.toStdString();
+  EXPECT_EQ(host().messages().back().text, Testo_File_Non_Acquisito(QStringLiteral("M.001"), 301));
+  EXPECT_EQ(punches(), 0);
+  EXPECT_EQ(corsa.N_Ril, 0);
+}
+
 // A file of many lines updates the status panel as its progress moves, not twice a line: the panel
 // shows the line a question is on when it is asked, and the last line at the file's end.
 TEST_F(Acquisizione, IlPannelloDiStatoSegueLAvanzamentoNonOgniRiga) {
