@@ -7,7 +7,6 @@
 #include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
-#include "platform/db/insert_rows.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
@@ -21,7 +20,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTime>
-#include <QVariant>
 
 #include <algorithm>
 #include <climits>
@@ -34,18 +32,13 @@ namespace attendance::gestione {
 
 namespace {
 
-// A failure already shown to the person: the file is given up without another error message. The
-// line of the punch that failed, when it was written after its line was read.
-struct Gia_Mostrato {
-  long riga = 0;
-};
+// A failure already shown to the person: the file is given up without another error message.
+struct Gia_Mostrato {};
 
 enum class Esito_Riga { Continua, Ferma };
 
 // How often a file's reading tells how far it is and looks whether the person asked to stop.
 constexpr qsizetype kRigheAvanzamento = 500;
-// How many punches without a note go in by one write.
-constexpr std::size_t kPunzoniInBlocco = 199;
 
 // The status panel of a file's reading: the text of the line being processed. A file of millions of
 // lines does not make and show two texts a line: a line's text is shown when the progress moves
@@ -111,9 +104,6 @@ class Lettura {
 
   // The line's fields, its day and time already read from them.
   Esito_Riga Elabora_Lettura(const Campi_Vista& campi, const QDate& giorno, const QTime& ora);
-
-  // Writes the punches waiting; a failure is shown and throws Gia_Mostrato with the punch's line.
-  void scarica();
 
   QString dipendente;  // the employee of the last line whose badge was found
   long memorizzate = 0;
@@ -219,12 +209,6 @@ class Lettura {
   std::map<QString, Giornate> giornate_;
   // The insert of the punches, made ready by the first.
   platform::db::Comando inserimento_;
-  // On SQLite the punches without a note wait here, the values of a row after another, with the
-  // line of each, and go in a few hundred at a time by one statement: far cheaper a punch than a
-  // statement each. They are written before the table is read again and before the file is kept.
-  const bool inBlocco_ = ambiente_.connessione().isSqliteEngine();
-  QVariantList attesa_;
-  std::vector<long> righeAttesa_;
 };
 
 QString testoOra(const QTime& t) {
@@ -313,8 +297,6 @@ Lettura::Punzoni_Giorno& Lettura::giornata(Giornate& g, const QString& dip, cons
   if (g.ultimoGiorno != nullptr && g.ultimo == chiave) return *g.ultimoGiorno;
   auto it = g.giorni.find(chiave);
   if (it == g.giorni.end()) {
-    // What the table holds is read with every punch the file gave before.
-    scarica();
     Punzoni_Giorno punzoni;
     // Read a row at a time: a day may hold many.
     ambiente_.connessione().forEachRow(
@@ -345,47 +327,12 @@ bool Lettura::presente(Giornate& g, const QString& dip, const QDate& giorno, con
 
 void Lettura::scrivi(Giornate& g, const QString& dip, const QString& inserita_da, const QDate& giorno,
                      const QTime& ora, const QString& tipo, const QString& codice, QStringView nota) {
-  // Written as the writer of an acquired punch writes one without a note.
-  if (inBlocco_ && (nota.isEmpty() || nota == u"0")) {
-    attesa_ << dip << giorno << Valore_Ora(ora) << tipo << codice;
-    righeAttesa_.push_back(riga);
-    if (righeAttesa_.size() >= kPunzoniInBlocco) scarica();
-  } else {
-    // The punches before it go first, so that a failure names the first line that failed.
-    scarica();
-    if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, ora, tipo, codice,
-                                                 nota.toString(), &inserimento_))
-      throw Gia_Mostrato{riga};
-  }
+  if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, ora, tipo, codice,
+                                               nota.toString(), &inserimento_))
+    throw Gia_Mostrato{};
   ++memorizzate;
   // The day, read before the punch was asked for, learns it.
   giornata(g, dip, giorno).aggiungi(secondiDi(ora), primoCarattere(tipo));
-}
-
-void Lettura::scarica() {
-  if (righeAttesa_.empty()) return;
-  platform::db::Connessione& db = ambiente_.connessione();
-  try {
-    // Kept whole or not at all, however the rows are shared among statements.
-    platform::db::TransactionScope blocco(db);
-    platform::db::insertRowsOneAfterAnother(
-        db, QStringLiteral("tb_peo_bdgdef"), {}, {},
-        {QStringLiteral("fs_bdgdef_dip"), QStringLiteral("fd_bdgdef_day"), QStringLiteral("ft_bdgdef_hour"),
-         QStringLiteral("fs_bdgdef_eu"), QStringLiteral("fs_bdgdef_fn")},
-        attesa_);
-    blocco.commit();
-  } catch (const std::exception&) {
-    // Written again a punch at a time, so that the one that fails is told as it always was.
-    for (std::size_t k = 0; k < righeAttesa_.size(); ++k) {
-      const QVariant* v = attesa_.constData() + 5 * k;
-      if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, v[0].toString(), QString(), v[1].toDate(),
-                                                   v[2].toDateTime().time(), v[3].toString(), v[4].toString(),
-                                                   QString(), &inserimento_))
-        throw Gia_Mostrato{righeAttesa_[k]};
-    }
-  }
-  attesa_.clear();
-  righeAttesa_.clear();
 }
 
 Esito_Riga Lettura::Elabora_Lettura(const Campi_Vista& campi, const QDate& giorno, const QTime& ora) {
@@ -636,12 +583,10 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
         ult_dip = lettura.dipendente;
       }
     }
-    lettura.scarica();
     stato.mostra();
     rigaLetta = 0;
     transazione.commit();
-  } catch (const Gia_Mostrato& mostrato) {
-    if (mostrato.riga > 0) rigaLetta = mostrato.riga;
+  } catch (const Gia_Mostrato&) {
     return nonAcquisito();
   } catch (const platform::db::DatabaseInUse&) {
     // Given up at another workstation's lock (or "Interrompi" during the wait): as a stop, this file
