@@ -526,6 +526,9 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
   QString ult_dip = corsa.Ult_Dip;
   const int kilobyte = int(std::clamp<qint64>(righe->size() >> 10, 1, INT_MAX));
   Campi_Vista campi;
+  const QStringView dal(contesto.Dt_In_R);
+  const QStringView al(contesto.Dt_Fi_R);
+  QStringView ultimaData(ult_dt);
   try {
     platform::db::TransactionScope transazione(ambiente.connessione());
     for (qsizetype i = 0;; ++i) {
@@ -553,8 +556,9 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
         }
       }
       rigaLetta = static_cast<long>(i + 1);
-      if (QStringView(riga).trimmed().isEmpty()) continue;
-      if (!Taglia_Riga_Timbratura(riga, tracciato, campi)) continue;
+      const QStringView vista(riga);
+      if (vista.trimmed().isEmpty()) continue;
+      if (!Taglia_Riga_Timbratura(vista, tracciato, campi)) continue;
       const std::optional<QDate> giorno = Data_Del_Campo(campi[0]);
       const std::optional<QTime> ora = Ora_Del_Campo(campi[2]);
       if (!giorno || !ora) {
@@ -568,7 +572,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
         return nonAcquisito();
       }
       const QStringView data = campi[0];
-      if (data.compare(contesto.Dt_In_R) < 0 || data.compare(contesto.Dt_Fi_R) > 0) continue;
+      if (data.compare(dal) < 0 || data.compare(al) > 0) continue;
       ++scarto.nelPeriodo;
       lettura.riga = rigaLetta;
       const long primaDellaRiga = lettura.memorizzate;
@@ -578,8 +582,9 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
         return nonAcquisito();
       }
       if (lettura.memorizzate == primaDellaRiga) scarto.scartata(rigaLetta);
-      if (data.compare(ult_dt) > 0) {
+      if (data.compare(ultimaData) > 0) {
         ult_dt = data.toString();
+        ultimaData = ult_dt;
         ult_dip = lettura.dipendente;
       }
     }

@@ -91,9 +91,12 @@ int Tracciato_Del_File(int rilevatore, const QString& prima_riga) {
   return Prima_Riga_SOMEtime(prima_riga) ? static_cast<int>(Rilevatore_SOMEtime) : rilevatore;
 }
 
-// The characters of a piece, as QString::mid gives them (null past the line's end).
+// The characters of a piece, as QString::mid gives them: null past the line's end, cut at it.
 QStringView parteDi(QStringView riga, const Pezzo& p) {
-  return riga.mid(p.inizio - 1, p.lunghezza);
+  const qsizetype da = p.inizio - 1;
+  const qsizetype resto = riga.size() - da;
+  if (resto < 0) return QStringView();
+  return QStringView(riga.utf16() + da, p.lunghezza < resto ? p.lunghezza : resto);
 }
 
 bool Taglia_Riga_Timbratura(QStringView riga, int codice, Campi_Vista& campi) {
