@@ -136,7 +136,7 @@ class Lettura {
     }
     // Adds a punch, unless one is already there at that time: the first answers.
     void aggiungi(int secondi, QChar tipo) {
-      if (2 * (quanti_ + 1) > posti_.size()) cresci();
+      if (4 * (quanti_ + 1) > 3 * posti_.size()) cresci();
       Posto* p = posti_.data();
       const std::size_t maschera = posti_.size() - 1;
       for (std::size_t i = posto(secondi);; i = (i + 1) & maschera) {
@@ -169,7 +169,7 @@ class Lettura {
       for (const Posto& v : vecchi)
         if (v.secondi >= 0) aggiungi(v.secondi, v.tipo);
     }
-    std::vector<Posto> posti_;  // a power of two of them, at most half taken: a time not there is seen soon
+    std::vector<Posto> posti_;  // a power of two of them, at most three quarters taken
     std::size_t quanti_ = 0;
     int bit_ = 0;
   };

@@ -91,6 +91,8 @@ int Tracciato_Del_File(int rilevatore, const QString& prima_riga) {
   return Prima_Riga_SOMEtime(prima_riga) ? static_cast<int>(Rilevatore_SOMEtime) : rilevatore;
 }
 
+namespace {
+
 // The characters of a piece, as QString::mid gives them: null past the line's end, cut at it.
 QStringView parteDi(QStringView riga, const Pezzo& p) {
   const qsizetype da = p.inizio - 1;
@@ -98,6 +100,8 @@ QStringView parteDi(QStringView riga, const Pezzo& p) {
   if (resto < 0) return QStringView();
   return QStringView(riga.utf16() + da, p.lunghezza < resto ? p.lunghezza : resto);
 }
+
+}  // namespace
 
 bool Taglia_Riga_Timbratura(QStringView riga, int codice, Campi_Vista& campi) {
   const Tracciato& t = tracciato(codice);
