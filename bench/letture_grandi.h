@@ -9,37 +9,57 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <mimalloc.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace bench {
 
 inline constexpr qint64 kByteGrandi = 100ll * 1024 * 1024;
 
-// A value of /proc/self/status in kB ("VmRSS", "VmHWM").
+// A value of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when it cannot be read. An open
+// refused for a passing lack (of descriptors, of memory on a loaded machine) is tried again.
 inline qint64 statoKb(const char* voce) {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& riga : f.readAll().split('\n'))
-    if (riga.startsWith(voce)) return riga.mid(qstrlen(voce) + 1).trimmed().split(' ').first().toLongLong();
+  for (int prova = 0; prova < 5; ++prova) {
+    if (prova > 0) QThread::msleep(20);
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& riga : f.readAll().split('\n'))
+      if (riga.startsWith(voce)) return riga.mid(qstrlen(voce) + 1).trimmed().split(' ').first().toLongLong();
+  }
   return -1;
+}
+
+// Sets the process's high water mark back to what it holds now; false when the system refuses.
+// Written without a buffer, so that a refused write is seen (a buffered one fails unseen at the
+// close, and the peak would then be an earlier benchmark's), and tried again when interrupted.
+inline bool azzeraPicco() {
+  for (int prova = 0; prova < 5; ++prova) {
+    if (prova > 0) QThread::msleep(20);
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    if (azzera.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && azzera.write("5", 1) == 1) return true;
+  }
+  return false;
 }
 
 // Runs `lettura` once and gives the peak of the memory it took in bytes, from the process's high
 // water mark set back to what it holds now (the memory the allocator keeps is given back first).
+// The kernel's counts of resident pages are kept per CPU and summed now and then, and a loaded
+// machine takes back pages of the process's own files (its libraries) meanwhile: a reading that
+// takes next to nothing may end with a peak a little below where it began. That is a peak of 0,
+// not a measure that failed.
 inline qint64 piccoDi(const std::function<void()>& lettura) {
   mi_collect(true);
-  {
-    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
-    if (!azzera.open(QIODevice::WriteOnly) || azzera.write("5") != 1) return -1;
-  }
+  if (!azzeraPicco()) return -1;
   const qint64 prima = statoKb("VmRSS:");
   lettura();
   const qint64 picco = statoKb("VmHWM:");
-  return prima < 0 || picco < 0 ? -1 : (picco - prima) * 1024;
+  if (prima < 0 || picco < 0) return -1;
+  return std::max<qint64>(0, picco - prima) * 1024;
 }
 
 // A file of `riga` repeated up to `byte` bytes, in `dir`.

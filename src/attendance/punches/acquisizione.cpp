@@ -19,12 +19,14 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
-#include <QPair>
 #include <QTime>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace attendance::gestione {
 
@@ -35,14 +37,73 @@ struct Gia_Mostrato {};
 
 enum class Esito_Riga { Continua, Ferma };
 
+// How often a file's reading tells how far it is and looks whether the person asked to stop.
+constexpr qsizetype kRigheAvanzamento = 500;
+
+// The status panel of a file's reading: the text of the line being processed. A file of millions of
+// lines does not make and show two texts a line: a line's text is shown when the progress moves
+// (every kRigheAvanzamento lines read), before a question and at the file's end, so that the panel
+// shows what it always showed whenever the person can look at it.
+class Stato_Lettura {
+ public:
+  Stato_Lettura(const std::function<void(const QString&)>& stato, const QString& nome)
+      : stato_(stato), nome_(nome) {}
+
+  // The next line's text is shown as soon as it is known.
+  void dovuto() { dovuto_ = true; }
+  // A line of the period: its day as the file writes it (yyyymmdd).
+  void data(QStringView data) {
+    if (!stato_) return;
+    data_ = data.toString();
+    ultimo_ = Testo::Data;
+    mostrato_ = false;
+    if (dovuto_) mostra();
+  }
+  // Its punch, about to be written.
+  void punzone(const QDate& giorno, const QString& dipendente, const QTime& ora) {
+    if (!stato_) return;
+    giorno_ = giorno;
+    dipendente_ = dipendente;
+    ora_ = ora;
+    ultimo_ = Testo::Punzone;
+    mostrato_ = false;
+    if (dovuto_) mostra();
+  }
+  // The latest text, unless it is already shown.
+  void mostra() {
+    if (!stato_ || mostrato_ || ultimo_ == Testo::Nessuno) return;
+    const QString inizio = QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome_;
+    if (ultimo_ == Testo::Data)
+      stato_(inizio + QStringLiteral("> Data <") + data_ + QStringLiteral(">"));
+    else
+      stato_(inizio + QStringLiteral("> Data <") + giorno_.toString(QStringLiteral("yyyy-MM-dd")) +
+             QStringLiteral("> Dip <") + dipendente_ + QStringLiteral("> Ora <") +
+             ora_.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(">"));
+    mostrato_ = true;
+    dovuto_ = false;
+  }
+
+ private:
+  enum class Testo { Nessuno, Data, Punzone };
+  const std::function<void(const QString&)>& stato_;
+  const QString& nome_;
+  Testo ultimo_ = Testo::Nessuno;
+  bool mostrato_ = true;
+  bool dovuto_ = true;
+  QString data_;
+  QDate giorno_;
+  QString dipendente_;
+  QTime ora_;
+};
+
 class Lettura {
  public:
   Lettura(platform::Ambiente& ambiente, const Contesto_Acquisizione& c, Corsa_Acquisizione& corsa,
-          const QString& nome, int tracciato)
-      : ambiente_(ambiente), c_(c), corsa_(corsa), nome_(nome), tracciato_(tracciato) {}
+          const QString& nome, int tracciato, Stato_Lettura& stato)
+      : ambiente_(ambiente), c_(c), corsa_(corsa), nome_(nome), tracciato_(tracciato), stato_(stato) {}
 
   // The line's fields, its day and time already read from them.
-  Esito_Riga Elabora_Lettura(const Campi_Riga& campi, const QDate& giorno, const QTime& ora);
+  Esito_Riga Elabora_Lettura(const Campi_Vista& campi, const QDate& giorno, const QTime& ora);
 
   QString dipendente;  // the employee of the last line whose badge was found
   long memorizzate = 0;
@@ -50,6 +111,7 @@ class Lettura {
 
  private:
   bool domanda(const QString& testo) {
+    stato_.mostra();
     return ambiente_.host().messageBox(testo, platform::mb::YesNo, Titolo_Acquisizione) == platform::mb::Yes;
   }
   // Where the line of a question is: a damaged file shows as many of them, each to be found.
@@ -57,30 +119,96 @@ class Lettura {
     return shell::ACapo + QStringLiteral("(riga <") + shell::Str(riga) + QStringLiteral("> del file <") +
            nome_ + QStringLiteral(">)");
   }
-  const Corsa_Acquisizione::Dipendente_Badge& badge(const QString& numero);
-  bool modulo(int numero);
-  std::optional<QString> causale(int numero);
-  bool presente(const QString& dip, const QDate& giorno, const QTime& ora, QString* tipo = nullptr);
-  void scrivi(const QString& dip, const QString& inserita_da, const QDate& giorno, const QTime& ora,
-              const QString& tipo, const QString& codice, const QString& nota);
   // The kind of each punch of an employee's day by its time of day in seconds: the stored ones,
   // read the first time the day is asked for, and those this file writes.
   // The kind is its first character, a null one for none: a day may hold many punches.
-  using Punzoni_Giorno = QHash<int, QChar>;
-  Punzoni_Giorno& giornata(const QString& dip, const QDate& giorno);
+  class Punzoni_Giorno {
+   public:
+    // The kind of the punch at `secondi`, nullptr when there is none.
+    const QChar* trova(int secondi) const {
+      if (posti_.empty()) return nullptr;
+      const Posto* p = posti_.data();
+      const std::size_t maschera = posti_.size() - 1;
+      for (std::size_t i = posto(secondi);; i = (i + 1) & maschera) {
+        if (p[i].secondi == secondi) return &p[i].tipo;
+        if (p[i].secondi < 0) return nullptr;
+      }
+    }
+    // Adds a punch, unless one is already there at that time: the first answers.
+    void aggiungi(int secondi, QChar tipo) {
+      if (4 * (quanti_ + 1) > 3 * posti_.size()) cresci();
+      Posto* p = posti_.data();
+      const std::size_t maschera = posti_.size() - 1;
+      for (std::size_t i = posto(secondi);; i = (i + 1) & maschera) {
+        if (p[i].secondi == secondi) return;
+        if (p[i].secondi < 0) {
+          p[i] = Posto{secondi, tipo};
+          ++quanti_;
+          return;
+        }
+      }
+    }
+
+   private:
+    // A table of its own, open and probed in line: a file of millions of punches looks each one up
+    // and adds it, and a hash of the library's costs several times as much.
+    struct Posto {
+      int secondi = -1;  // none
+      QChar tipo;
+    };
+    // Where a time is looked for first: its bits mixed, the highest taken.
+    std::size_t posto(int secondi) const {
+      return std::size_t((std::uint32_t(secondi) * 2654435761u) >> (32 - bit_));
+    }
+    void cresci() {
+      std::vector<Posto> vecchi;
+      vecchi.swap(posti_);
+      bit_ = vecchi.empty() ? 4 : bit_ + 1;
+      posti_.assign(std::size_t(1) << bit_, Posto{});
+      quanti_ = 0;
+      for (const Posto& v : vecchi)
+        if (v.secondi >= 0) aggiungi(v.secondi, v.tipo);
+    }
+    std::vector<Posto> posti_;  // a power of two of them, at most three quarters taken
+    std::size_t quanti_ = 0;
+    int bit_ = 0;
+  };
+  // The days of an employee that the file asked for, and the one asked for last, which the
+  // employee's next punch is nearly always of: found again without a look-up. It stays where it
+  // is until another day of the employee is added.
+  struct Giornate {
+    QHash<qint64, Punzoni_Giorno> giorni;
+    qint64 ultimo = 0;
+    Punzoni_Giorno* ultimoGiorno = nullptr;
+  };
+  // A badge the file met: its employee (as the run found it) and that employee's days, none for a
+  // badge of no employee.
+  struct Badge_Letto {
+    Corsa_Acquisizione::Dipendente_Badge chi;
+    Giornate* giornate = nullptr;
+  };
+  const Corsa_Acquisizione::Dipendente_Badge& badge(const QString& numero);
+  const Badge_Letto& badgeLetto(QStringView numero);
+  bool modulo(int numero);
+  std::optional<QString> causale(int numero);
+  Punzoni_Giorno& giornata(Giornate& g, const QString& dip, const QDate& giorno);
+  bool presente(Giornate& g, const QString& dip, const QDate& giorno, const QTime& ora,
+                QString* tipo = nullptr);
+  void scrivi(Giornate& g, const QString& dip, const QString& inserita_da, const QDate& giorno,
+              const QTime& ora, const QString& tipo, const QString& codice, QStringView nota);
 
   platform::Ambiente& ambiente_;
   const Contesto_Acquisizione& c_;
   Corsa_Acquisizione& corsa_;
   QString nome_;
   int tracciato_;
-  QHash<QPair<QString, qint64>, Punzoni_Giorno> giornate_;
+  Stato_Lettura& stato_;
+  // By the badge's number as the lines give it: one look-up a line finds the employee and its days.
+  QHash<QString, Badge_Letto> badgeLetti_;
+  // By employee (two badges may be of one); a node stays where it is while others are added.
+  std::map<QString, Giornate> giornate_;
   // The insert of the punches, made ready by the first.
   platform::db::Comando inserimento_;
-  // The day asked for last, which the punch written next is nearly always of: found again without
-  // a look-up. It stays where it is until another day is added.
-  QPair<QString, qint64> ultimaChiave_;
-  Punzoni_Giorno* ultima_ = nullptr;
 };
 
 QString testoOra(const QTime& t) {
@@ -88,14 +216,16 @@ QString testoOra(const QTime& t) {
 }
 
 // The numeric value of a text as a whole number: leading blanks and zeros aside, 0 for no number.
-int numero(const QString& testo) {
+int numero(QStringView testo) {
   bool ok = false;
   const int n = testo.trimmed().toInt(&ok);
   return ok ? n : 0;
 }
 
-QString zeri(const QString& campo) {
-  return (QStringLiteral("00000") + campo.trimmed()).right(5);
+QString zeri(QStringView campo) {
+  QString testo = QStringLiteral("00000");
+  testo.append(campo.trimmed());
+  return testo.right(5);
 }
 
 const Corsa_Acquisizione::Dipendente_Badge& Lettura::badge(const QString& numero) {
@@ -113,6 +243,17 @@ const Corsa_Acquisizione::Dipendente_Badge& Lettura::badge(const QString& numero
              riga.valore(QStringLiteral("fs_dip_nome")).toString();
   }
   return *corsa_.badge.insert(numero, d);
+}
+
+const Lettura::Badge_Letto& Lettura::badgeLetto(QStringView numero) {
+  // Looked for by the line's own characters, without a copy of them.
+  const auto it = badgeLetti_.constFind(
+      QString::fromRawData(reinterpret_cast<const QChar*>(numero.utf16()), numero.size()));
+  if (it != badgeLetti_.cend()) return *it;
+  const QString testo = numero.toString();
+  Badge_Letto letto{badge(testo)};
+  if (letto.chi.trovato) letto.giornate = &giornate_[letto.chi.id];
+  return *badgeLetti_.insert(testo, letto);
 }
 
 bool Lettura::modulo(int numero) {
@@ -151,77 +292,69 @@ QChar primoCarattere(const QString& testo) {
   return testo.isEmpty() ? QChar() : testo.front();
 }
 
-Lettura::Punzoni_Giorno& Lettura::giornata(const QString& dip, const QDate& giorno) {
-  const QPair<QString, qint64> chiave(dip, giorno.toJulianDay());
-  if (ultima_ != nullptr && ultimaChiave_ == chiave) return *ultima_;
-  if (const auto it = giornate_.find(chiave); it != giornate_.end()) {
-    ultimaChiave_ = chiave;
-    ultima_ = &*it;
-    return *it;
+Lettura::Punzoni_Giorno& Lettura::giornata(Giornate& g, const QString& dip, const QDate& giorno) {
+  const qint64 chiave = giorno.toJulianDay();
+  if (g.ultimoGiorno != nullptr && g.ultimo == chiave) return *g.ultimoGiorno;
+  auto it = g.giorni.find(chiave);
+  if (it == g.giorni.end()) {
+    Punzoni_Giorno punzoni;
+    // Read a row at a time: a day may hold many.
+    ambiente_.connessione().forEachRow(
+        QStringLiteral("SELECT ft_bdgdef_hour, fs_bdgdef_eu FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = ? AND "
+                       "fd_bdgdef_day = ?"),
+        {dip, giorno}, [&punzoni](const platform::db::Row& r) {
+          const int secondi = secondiDi(Ora_Del_Giorno(r.valueAt(0)).value_or(QTime(0, 0)));
+          // Two stored at the same time of day: the first read answers, as it always did.
+          if (punzoni.trova(secondi) == nullptr)
+            punzoni.aggiungi(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
+        });
+    it = g.giorni.insert(chiave, punzoni);
   }
-  Punzoni_Giorno punzoni;
-  // Read a row at a time: a day may hold many.
-  ambiente_.connessione().forEachRow(
-      QStringLiteral("SELECT ft_bdgdef_hour, fs_bdgdef_eu FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = ? AND "
-                     "fd_bdgdef_day = ?"),
-      {dip, giorno}, [&punzoni](const platform::db::Row& r) {
-        const int secondi = secondiDi(Ora_Del_Giorno(r.valueAt(0)).value_or(QTime(0, 0)));
-        // Two stored at the same time of day: the first read answers, as it always did.
-        if (!punzoni.contains(secondi))
-          punzoni.insert(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
-      });
-  ultimaChiave_ = chiave;
-  ultima_ = &*giornate_.insert(chiave, punzoni);
-  return *ultima_;
+  g.ultimo = chiave;
+  g.ultimoGiorno = &*it;
+  return *it;
 }
 
 // A stored punch of the employee, day and time of day (whatever the date part of the stored time),
 // or one of the same file: found by its time in the day's punches, read once.
-bool Lettura::presente(const QString& dip, const QDate& giorno, const QTime& ora, QString* tipo) {
-  const Punzoni_Giorno& punzoni = giornata(dip, giorno);
-  const auto it = punzoni.constFind(secondiDi(ora));
-  if (it == punzoni.cend()) return false;
-  if (tipo != nullptr) *tipo = it->isNull() ? QString() : QString(*it);
+bool Lettura::presente(Giornate& g, const QString& dip, const QDate& giorno, const QTime& ora,
+                       QString* tipo) {
+  const QChar* trovato = giornata(g, dip, giorno).trova(secondiDi(ora));
+  if (trovato == nullptr) return false;
+  if (tipo != nullptr) *tipo = trovato->isNull() ? QString() : QString(*trovato);
   return true;
 }
 
-void Lettura::scrivi(const QString& dip, const QString& inserita_da, const QDate& giorno, const QTime& ora,
-                     const QString& tipo, const QString& codice, const QString& nota) {
-  if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, ora, tipo, codice, nota,
-                                               &inserimento_))
+void Lettura::scrivi(Giornate& g, const QString& dip, const QString& inserita_da, const QDate& giorno,
+                     const QTime& ora, const QString& tipo, const QString& codice, QStringView nota) {
+  if (!Scrive_su_tb_peo_bdgdef_da_Acquisizione(ambiente_, dip, inserita_da, giorno, ora, tipo, codice,
+                                               nota.toString(), &inserimento_))
     throw Gia_Mostrato{};
   ++memorizzate;
-  // A day already read learns the punch; one read later finds it in the table.
-  const QPair<QString, qint64> chiave(dip, giorno.toJulianDay());
-  Punzoni_Giorno* punzoni = nullptr;
-  if (ultima_ != nullptr && ultimaChiave_ == chiave) {
-    punzoni = ultima_;
-  } else if (const auto it = giornate_.find(chiave); it != giornate_.end()) {
-    punzoni = &*it;
-  }
-  if (punzoni != nullptr && !punzoni->contains(secondiDi(ora)))
-    punzoni->insert(secondiDi(ora), primoCarattere(tipo));
+  // The day, read before the punch was asked for, learns it.
+  giornata(g, dip, giorno).aggiungi(secondiDi(ora), primoCarattere(tipo));
 }
 
-Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi, const QDate& giorno, const QTime& ora) {
-  const QString& data = campi[0];
+Esito_Riga Lettura::Elabora_Lettura(const Campi_Vista& campi, const QDate& giorno, const QTime& ora) {
   const auto giornoIso = [&giorno] { return giorno.toString(QStringLiteral("yyyy-MM-dd")); };
   QString codice = Nessun_Codice_Timbratura;
 
   const auto tipoLetto = Tipo_Della_Direzione(campi[3], tracciato_);
   if (!tipoLetto) {
     const bool avanti =
-        domanda(QStringLiteral("La rilevazione del Badge <") + campi[5] +
+        domanda(QStringLiteral("La rilevazione del Badge <") + campi[5].toString() +
                 QStringLiteral("> non è una scrittura valida.") + dove() + shell::ACapo +
                 QStringLiteral("La scrittura verrà pertanto scartata. Prosegui nella acquisizione ?"));
     return avanti ? Esito_Riga::Continua : Esito_Riga::Ferma;
   }
-  QString tipo = *tipoLetto;
+  const QString& tipo = *tipoLetto;
 
   const bool zero_fill = c_.Rilevatore == Rilevatore_SOMEtime || c_.Rilevatore == Rilevatore_Cardolite;
-  const QString numeroBadge = zero_fill ? zeri(campi[5]) : campi[5];
-  const Corsa_Acquisizione::Dipendente_Badge chi = badge(numeroBadge);
+  // No other badge is met before the line's punch is written: the reference stays good.
+  const Badge_Letto& letto = zero_fill ? badgeLetto(zeri(campi[5])) : badgeLetto(campi[5]);
+  const Corsa_Acquisizione::Dipendente_Badge& chi = letto.chi;
   if (!chi.trovato) {
+    const QString numeroBadge = zero_fill ? zeri(campi[5]) : campi[5].toString();
     const bool avanti = domanda(
         QStringLiteral("Il Codice Badge <") + numeroBadge +
         QStringLiteral("> sul rilevatore non ha riscontro nella tabella <tb_cnl_dip>.") + dove() +
@@ -229,15 +362,16 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi, const QDate& giorno
     return avanti ? Esito_Riga::Continua : Esito_Riga::Ferma;
   }
   dipendente = chi.id;
+  Giornate& giornate = *letto.giornate;
 
   QString inserita_da;
   if (zero_fill && numero(campi[9]) > 0) {
-    const Corsa_Acquisizione::Dipendente_Badge da = badge(zeri(campi[9]));
+    const Corsa_Acquisizione::Dipendente_Badge& da = badge(zeri(campi[9]));
     if (da.trovato) inserita_da = da.id;
   }
 
   QString tipoPresente;
-  if (presente(dipendente, giorno, ora, &tipoPresente)) {
+  if (presente(giornate, dipendente, giorno, ora, &tipoPresente)) {
     QString lettera = tipoPresente;
     Decodifica_Tipo_Timbratura(tipoPresente, lettera);
     const bool avanti =
@@ -254,7 +388,8 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi, const QDate& giorno
       // The time between the scheduled start and the real entry: an entry at the first-shift
       // start of the module in force, an exit "104" one second later, then the real entry.
       int id_modulo = 1;
-      attendance::engine::Leggi_Modulo_Orario_Dip(ambiente_, dipendente, c_.Cod_Sede_Orari, data, id_modulo);
+      attendance::engine::Leggi_Modulo_Orario_Dip(ambiente_, dipendente, c_.Cod_Sede_Orari,
+                                                  campi[0].toString(), id_modulo);
       const int settimana = giorno.dayOfWeek() % 7 + 1;
       const Riga_Memorizzata riga = Leggi_Riga(
           ambiente_,
@@ -267,18 +402,19 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi, const QDate& giorno
       if (inizio) {
         const QTime inizio_s(inizio->hour(), inizio->minute(), 0);
         const QTime uscita(inizio_s.hour(), inizio_s.minute(), 1);
-        const bool libero = inizio_s != ora && uscita != ora && !presente(dipendente, giorno, inizio_s) &&
-                            !presente(dipendente, giorno, uscita);
+        const bool libero = inizio_s != ora && uscita != ora &&
+                            !presente(giornate, dipendente, giorno, inizio_s) &&
+                            !presente(giornate, dipendente, giorno, uscita);
         if (libero) {
-          scrivi(dipendente, QString(), giorno, inizio_s, Timbratura_Entrata + Segno_Inserita_Da_Utente,
-                 Nessun_Codice_Timbratura, campi[10]);
-          scrivi(dipendente, QString(), giorno, uscita, Timbratura_Uscita + Segno_Inserita_Da_Utente,
-                 QStringLiteral("104"), campi[10]);
+          scrivi(giornate, dipendente, QString(), giorno, inizio_s,
+                 Timbratura_Entrata + Segno_Inserita_Da_Utente, Nessun_Codice_Timbratura, campi[10]);
+          scrivi(giornate, dipendente, QString(), giorno, uscita,
+                 Timbratura_Uscita + Segno_Inserita_Da_Utente, QStringLiteral("104"), campi[10]);
         }
       }
     } else if (tipo == Timbratura_Entrata) {
       if (modulo(terminale)) {
-        codice = campi[6];
+        codice = campi[6].toString();
       } else if (!domanda(QStringLiteral("Il Modulo Orario <") + shell::Str(terminale) +
                           QStringLiteral(
                               "> digitato sul rilevatore non ha riscontro nella tabella <tb_peo_orariom>;") +
@@ -299,11 +435,8 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi, const QDate& giorno
     }
   }
 
-  if (c_.Stato)
-    c_.Stato(QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome_ +
-             QStringLiteral("> Data <") + giornoIso() + QStringLiteral("> Dip <") + dipendente +
-             QStringLiteral("> Ora <") + testoOra(ora) + QStringLiteral(">"));
-  scrivi(dipendente, inserita_da, giorno, ora, tipo, codice, campi[10]);
+  stato_.punzone(giorno, dipendente, ora);
+  scrivi(giornate, dipendente, inserita_da, giorno, ora, tipo, codice, campi[10]);
   return Esito_Riga::Continua;
 }
 
@@ -348,11 +481,6 @@ QString Testo_Riga_Illeggibile(long numero, const QString& nome, const QString& 
          shell::ACapo + QStringLiteral("La scrittura verrà pertanto scartata. Prosegui nella acquisizione ?");
 }
 
-namespace {
-// How often a file's reading tells how far it is and looks whether the person asked to stop.
-constexpr qsizetype kRigheAvanzamento = 500;
-}  // namespace
-
 Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acquisizione& contesto,
                               const QString& percorso, const QString& nome, Corsa_Acquisizione& corsa) {
   platform::Host& host = ambiente.host();
@@ -391,11 +519,16 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
 
   // Long work: the reading tells how far it is (in kilobytes of the file), and the person may stop it.
   const platform::WorkScope lavoro(host, contesto.Titolo);
-  Lettura lettura(ambiente, contesto, corsa, nome, tracciato);
+  Stato_Lettura stato(contesto.Stato, nome);
+  Lettura lettura(ambiente, contesto, corsa, nome, tracciato, stato);
   Corsa_Acquisizione::Righe_Non_Prese scarto{nome};
   QString ult_dt = corsa.Ult_Dt_R;
   QString ult_dip = corsa.Ult_Dip;
   const int kilobyte = int(std::clamp<qint64>(righe->size() >> 10, 1, INT_MAX));
+  Campi_Vista campi;
+  const QStringView dal(contesto.Dt_In_R);
+  const QStringView al(contesto.Dt_Fi_R);
+  QStringView ultimaData(ult_dt);
   try {
     platform::db::TransactionScope transazione(ambiente.connessione());
     for (qsizetype i = 0;; ++i) {
@@ -405,6 +538,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
           altra = righe->next(riga);
         } catch (const platform::Errore&) {
           transazione.rollback();
+          stato.mostra();
           return illeggibile();
         }
         if (!altra) break;
@@ -412,20 +546,23 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
       if (i % kRigheAvanzamento == 0) {
         host.progress(int(std::min<qint64>(righe->position() >> 10, kilobyte)), kilobyte,
                       QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome + QLatin1Char('>'));
+        stato.dovuto();
         if (platform::long_work::stopRequested(host)) {
           transazione.rollback();
+          stato.mostra();
           host.messageBox(Testo_File_Interrotto(nome, static_cast<long>(i + 1)), platform::mb::Information,
                           contesto.Titolo);
           return Esito_File::Interrotto;
         }
       }
       rigaLetta = static_cast<long>(i + 1);
-      if (riga.trimmed().isEmpty()) continue;
-      const auto campi = Leggi_Riga_Timbratura(riga, tracciato);
-      if (!campi) continue;
-      const std::optional<QDate> giorno = Data_Del_Campo((*campi)[0]);
-      const std::optional<QTime> ora = Ora_Del_Campo((*campi)[2]);
+      const QStringView vista(riga);
+      if (vista.trimmed().isEmpty()) continue;
+      if (!Taglia_Riga_Timbratura(vista, tracciato, campi)) continue;
+      const std::optional<QDate> giorno = Data_Del_Campo(campi[0]);
+      const std::optional<QTime> ora = Ora_Del_Campo(campi[2]);
       if (!giorno || !ora) {
+        stato.mostra();
         if (host.messageBox(Testo_Riga_Illeggibile(static_cast<long>(i + 1), nome, riga), platform::mb::YesNo,
                             Titolo_Acquisizione) == platform::mb::Yes) {
           scarto.scartata(rigaLetta);
@@ -434,24 +571,24 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
         transazione.rollback();
         return nonAcquisito();
       }
-      const QString& data = (*campi)[0];
-      if (data < contesto.Dt_In_R || data > contesto.Dt_Fi_R) continue;
+      const QStringView data = campi[0];
+      if (data.compare(dal) < 0 || data.compare(al) > 0) continue;
       ++scarto.nelPeriodo;
       lettura.riga = rigaLetta;
       const long primaDellaRiga = lettura.memorizzate;
-      if (contesto.Stato)
-        contesto.Stato(QStringLiteral("Acquisizione Timbrature in Corso da file <") + nome +
-                       QStringLiteral("> Data <") + data + QStringLiteral(">"));
-      if (lettura.Elabora_Lettura(*campi, *giorno, *ora) == Esito_Riga::Ferma) {
+      stato.data(data);
+      if (lettura.Elabora_Lettura(campi, *giorno, *ora) == Esito_Riga::Ferma) {
         transazione.rollback();
         return nonAcquisito();
       }
       if (lettura.memorizzate == primaDellaRiga) scarto.scartata(rigaLetta);
-      if (data > ult_dt) {
-        ult_dt = data;
+      if (data.compare(ultimaData) > 0) {
+        ult_dt = data.toString();
+        ultimaData = ult_dt;
         ult_dip = lettura.dipendente;
       }
     }
+    stato.mostra();
     rigaLetta = 0;
     transazione.commit();
   } catch (const Gia_Mostrato&) {
@@ -459,10 +596,12 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
   } catch (const platform::db::DatabaseInUse&) {
     // Given up at another workstation's lock (or "Interrompi" during the wait): as a stop, this file
     // stores nothing, and the run ends with what the files before it stored.
+    stato.mostra();
     host.messageBox(Testo_File_Interrotto(nome, std::max(1L, rigaLetta)), platform::mb::Information,
                     contesto.Titolo);
     return Esito_File::Interrotto;
   } catch (const std::exception& e) {
+    stato.mostra();
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Elabora_Lettura"), e);
     return nonAcquisito();
   }

@@ -72,25 +72,11 @@ const Tracciato& tracciato(int codice) {
   }
 }
 
-// The field of its pieces: one piece is the line's own characters; several are put together
-// without a text of their own for each (a file of millions of lines reads each of them).
-QString campo(const QString& riga, const std::vector<Pezzo>& pezzi) {
-  if (pezzi.size() == 1 && pezzi.front().testo == nullptr)
-    return riga.mid(pezzi.front().inizio - 1, pezzi.front().lunghezza);
-  QString valore;
-  for (const Pezzo& p : pezzi) {
-    if (p.testo != nullptr)
-      valore.append(QLatin1StringView(p.testo));
-    else
-      valore.append(QStringView(riga).mid(p.inizio - 1, p.lunghezza));
-  }
-  return valore;
-}
-
-bool cifre(const QString& testo, int quante) {
+bool cifre(QStringView testo, int quante) {
   if (testo.size() != quante) return false;
-  for (const QChar c : testo)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  const char16_t* c = testo.utf16();
+  for (int i = 0; i < quante; ++i)
+    if (c[i] < u'0' || c[i] > u'9') return false;
   return true;
 }
 
@@ -105,43 +91,93 @@ int Tracciato_Del_File(int rilevatore, const QString& prima_riga) {
   return Prima_Riga_SOMEtime(prima_riga) ? static_cast<int>(Rilevatore_SOMEtime) : rilevatore;
 }
 
-std::optional<Campi_Riga> Leggi_Riga_Timbratura(const QString& riga, int codice) {
+namespace {
+
+// The characters of a piece, as QString::mid gives them: null past the line's end, cut at it.
+QStringView parteDi(QStringView riga, const Pezzo& p) {
+  const qsizetype da = p.inizio - 1;
+  const qsizetype resto = riga.size() - da;
+  if (resto < 0) return QStringView();
+  return QStringView(riga.utf16() + da, p.lunghezza < resto ? p.lunghezza : resto);
+}
+
+}  // namespace
+
+bool Taglia_Riga_Timbratura(QStringView riga, int codice, Campi_Vista& campi) {
   const Tracciato& t = tracciato(codice);
-  if (t.empty()) return std::nullopt;
-  if (codice == Rilevatore_COM302 && riga.startsWith(QLatin1Char('*'))) return std::nullopt;
-  Campi_Riga campi;
-  for (const Campo_Tracciato& c : t) {
-    QString valore = campo(riga, c.pezzi);
-    if (c.maiuscolo) valore = valore.toUpper();
-    if (c.senza_spazi) valore = valore.trimmed();
-    campi[static_cast<std::size_t>(c.campo)] = valore;
+  if (t.empty()) return false;
+  if (codice == Rilevatore_COM302 && riga.startsWith(QLatin1Char('*'))) return false;
+  campi.campi_ = {};
+  qsizetype usata = 0;
+  // Walked by pointers: every line of a large file goes through the layout.
+  const Campo_Tracciato* const fine = t.data() + t.size();
+  for (const Campo_Tracciato* c = t.data(); c != fine; ++c) {
+    const Pezzo* const pezzi = c->pezzi.data();
+    const std::size_t quanti = c->pezzi.size();
+    QStringView valore;
+    if (quanti == 1 && pezzi->testo == nullptr) {
+      valore = parteDi(riga, *pezzi);
+    } else {
+      // Put together in the room, as a text appended piece by piece would be (null when empty).
+      char16_t* const inizio = campi.stanza_.data() + usata;
+      qsizetype n = 0;
+      for (std::size_t k = 0; k < quanti; ++k) {
+        if (pezzi[k].testo != nullptr) {
+          for (const char* q = pezzi[k].testo; *q != '\0'; ++q) inizio[n++] = char16_t(*q);
+        } else {
+          const QStringView parte = parteDi(riga, pezzi[k]);
+          const char16_t* da = parte.utf16();
+          for (qsizetype j = 0, m = parte.size(); j < m; ++j) inizio[n++] = da[j];
+        }
+      }
+      Q_ASSERT(usata + n <= qsizetype(campi.stanza_.size()));
+      if (n > 0) valore = QStringView(inizio, n);
+      usata += n;
+    }
+    const auto i = static_cast<std::size_t>(c->campo);
+    if (c->maiuscolo) {
+      campi.maiuscoli_[i] = valore.toString().toUpper();
+      valore = campi.maiuscoli_[i];
+    }
+    if (c->senza_spazi) valore = valore.trimmed();
+    campi.campi_[i] = valore;
   }
   // COM-302 and Gong tell the direction by a letter: "E" (COM-302) and "I" (Gong) are entries,
   // written "0" as the SOMEtime layout writes an entry; anything else an exit, "1".
   if (codice == Rilevatore_COM302)
-    campi[3] = campi[3] == QStringLiteral("E") ? QStringLiteral("0") : QStringLiteral("1");
+    campi.campi_[3] = campi.campi_[3] == u"E" ? QStringView(u"0") : QStringView(u"1");
   if (codice == Rilevatore_Gong)
-    campi[3] = campi[3] == QStringLiteral("I") ? QStringLiteral("0") : QStringLiteral("1");
+    campi.campi_[3] = campi.campi_[3] == u"I" ? QStringView(u"0") : QStringView(u"1");
+  return true;
+}
+
+std::optional<Campi_Riga> Leggi_Riga_Timbratura(const QString& riga, int codice) {
+  Campi_Vista viste;
+  if (!Taglia_Riga_Timbratura(riga, codice, viste)) return std::nullopt;
+  Campi_Riga campi;
+  for (std::size_t i = 0; i < campi.size(); ++i) campi[i] = viste[i].toString();
   return campi;
 }
 
-std::optional<QString> Tipo_Della_Direzione(const QString& direzione, int tracciato) {
-  if (direzione == QStringLiteral("0"))
-    return tracciato == Rilevatore_Zucchetti ? QStringLiteral("0") : QStringLiteral("1");
-  if (direzione == QStringLiteral("1"))
-    return tracciato == Rilevatore_Zucchetti ? QStringLiteral("1") : QStringLiteral("0");
-  if (direzione == QStringLiteral("2") || direzione == QStringLiteral("3") ||
-      direzione == QStringLiteral("4"))
-    return direzione;
-  return std::nullopt;
+std::optional<QString> Tipo_Della_Direzione(QStringView direzione, int tracciato) {
+  if (direzione.size() != 1) return std::nullopt;
+  switch (direzione.front().unicode()) {
+    case u'0': return tracciato == Rilevatore_Zucchetti ? QStringLiteral("0") : QStringLiteral("1");
+    case u'1': return tracciato == Rilevatore_Zucchetti ? QStringLiteral("1") : QStringLiteral("0");
+    case u'2': return QStringLiteral("2");
+    case u'3': return QStringLiteral("3");
+    case u'4': return QStringLiteral("4");
+    default: return std::nullopt;
+  }
 }
 
 namespace {
 
 // The number of the `quante` digits of `testo` from `da` (0-based), already known to be digits.
-int valoreCifre(const QString& testo, qsizetype da, qsizetype quante) {
+int valoreCifre(QStringView testo, qsizetype da, qsizetype quante) {
+  const char16_t* c = testo.utf16() + da;
   int n = 0;
-  for (qsizetype i = da; i < da + quante; ++i) n = n * 10 + (testo[i].unicode() - '0');
+  for (qsizetype i = 0; i < quante; ++i) n = n * 10 + (c[i] - u'0');
   return n;
 }
 
@@ -149,17 +185,17 @@ int valoreCifre(const QString& testo, qsizetype da, qsizetype quante) {
 
 // Read digit by digit: a file of millions of punches is not read through the parser of the date
 // formats, which gives the same day at many times the cost.
-std::optional<QDate> Data_Del_Campo(const QString& campo) {
+std::optional<QDate> Data_Del_Campo(QStringView campo) {
   if (!cifre(campo, 8)) return std::nullopt;
   const int anno = valoreCifre(campo, 0, 4);
   // The calendar has no year 0: that one is left to the parser, as it always was.
-  const QDate giorno = anno == 0 ? QDate::fromString(campo, QStringLiteral("yyyyMMdd"))
+  const QDate giorno = anno == 0 ? QDate::fromString(campo.toString(), QStringLiteral("yyyyMMdd"))
                                  : QDate(anno, valoreCifre(campo, 4, 2), valoreCifre(campo, 6, 2));
   if (!giorno.isValid()) return std::nullopt;
   return giorno;
 }
 
-std::optional<QTime> Ora_Del_Campo(const QString& campo) {
+std::optional<QTime> Ora_Del_Campo(QStringView campo) {
   if (!cifre(campo, 6)) return std::nullopt;
   const int ore = valoreCifre(campo, 0, 2);
   const int minuti = valoreCifre(campo, 2, 2);
@@ -168,11 +204,11 @@ std::optional<QTime> Ora_Del_Campo(const QString& campo) {
   return QTime(ore, minuti, secondi);
 }
 
-bool Data_Leggibile(const QString& campo) {
+bool Data_Leggibile(QStringView campo) {
   return Data_Del_Campo(campo).has_value();
 }
 
-bool Ora_Leggibile(const QString& campo) {
+bool Ora_Leggibile(QStringView campo) {
   return Ora_Del_Campo(campo).has_value();
 }
 

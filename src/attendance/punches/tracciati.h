@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QTime>
 
 #include <array>
@@ -31,22 +32,43 @@ bool Prima_Riga_SOMEtime(const QString& riga);
 // The layout a file is read in: SOMEtime when its first line says so, else the reader model.
 int Tracciato_Del_File(int rilevatore, const QString& prima_riga);
 
+// The eleven fields of a line as views, without a text of their own for each (a file of millions
+// of lines cuts each of them): over the line itself, or over the cut's own room for the fields put
+// together from pieces or turned to upper case. Valid while the line and the cut live; a field
+// left out by the layout is a null view.
+class Campi_Vista {
+ public:
+  Campi_Vista() = default;
+  Campi_Vista(const Campi_Vista&) = delete;
+  Campi_Vista& operator=(const Campi_Vista&) = delete;
+
+  QStringView operator[](std::size_t i) const { return campi_[i]; }
+
+ private:
+  friend bool Taglia_Riga_Timbratura(QStringView riga, int tracciato, Campi_Vista& campi);
+  std::array<QStringView, 11> campi_;
+  std::array<char16_t, 32> stanza_{};
+  std::array<QString, 11> maiuscoli_;
+};
+
 // Cuts a line by the layout (positions count characters; a short line gives short or empty
-// pieces). Nothing for a COM-302 line beginning with "*", and for the layout 4, which has none of
+// pieces). False for a COM-302 line beginning with "*", and for the layout 4, which has none of
 // its own.
+bool Taglia_Riga_Timbratura(QStringView riga, int tracciato, Campi_Vista& campi);
+// The same, each field a text of its own.
 std::optional<Campi_Riga> Leggi_Riga_Timbratura(const QString& riga, int tracciato);
 
 // The punch kind of the direction field by the layout: Zucchetti keeps "0" exit and "1" entry,
 // the others read "0" as entry and "1" as exit; "2", "3", "4" as they are. Nothing for any other
 // text (not a punch).
-std::optional<QString> Tipo_Della_Direzione(const QString& direzione, int tracciato);
+std::optional<QString> Tipo_Della_Direzione(QStringView direzione, int tracciato);
 
 // Field 0 is eight digits of a calendar date; field 2 six digits of a time of day.
-bool Data_Leggibile(const QString& campo);
-bool Ora_Leggibile(const QString& campo);
+bool Data_Leggibile(QStringView campo);
+bool Ora_Leggibile(QStringView campo);
 // The day of field 0 and the time of field 2 (yyyymmdd, hhmmss); nothing for a field that is not
 // readable as the two above tell.
-std::optional<QDate> Data_Del_Campo(const QString& campo);
-std::optional<QTime> Ora_Del_Campo(const QString& campo);
+std::optional<QDate> Data_Del_Campo(QStringView campo);
+std::optional<QTime> Ora_Del_Campo(QStringView campo);
 
 }  // namespace attendance::gestione

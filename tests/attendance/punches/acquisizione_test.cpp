@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTime>
 
 #include <optional>
 
@@ -516,6 +517,60 @@ TEST_F(Acquisizione, UnFilePiuGrandeDiUnBloccoSiLeggeRigaPerRiga) {
   ASSERT_NE(ultimo, nullptr);
   EXPECT_GT(ultimo->value, 0);
   EXPECT_LE(ultimo->value, ultimo->maximum);
+}
+
+// Punches written some hundreds at a time: one that fails in the middle of a large file is told as
+// it always was, naming the line it stopped at, and nothing of the file is kept.
+TEST_F(Acquisizione, UnErroreInMezzoAlFileNominaLaSuaRiga) {
+  QSqlQuery q(db().database());
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("CREATE TRIGGER blocca BEFORE INSERT ON tb_peo_bdgdef WHEN NEW.fs_bdgdef_dip = "
+                            "'900002' BEGIN SELECT RAISE(ABORT, 'bloccata'); END")))
+      << q.lastError().text().toStdString();
+  QStringList righe;
+  for (int n = 0; n < 450; ++n)
+    righe << som("20241104",
+                 QTime(6, 0).addSecs(60 * n).toString(QStringLiteral("HHmmss")).toLatin1().constData(), "0",
+                 n == 300 ? "0000000002" : "0000000001");
+  host().answerMessage(mb::Ok, QStringLiteral("Scrive_su_tb_peo_bdgdef_da_Acquisizione"));
+  host().answerMessage(mb::Ok, QStringLiteral("non è stato acquisito"));
+  EXPECT_EQ(importa(file(QStringLiteral("M.001"), righe)), Esito_File::Non_Acquisito);
+  ASSERT_EQ(host().messages().size(), 2u);
+  EXPECT_TRUE(host().messages().front().text.contains(QStringLiteral("bloccata")))
+      << host().messages().front().text.toStdString();
+  EXPECT_EQ(host().messages().back().text, Testo_File_Non_Acquisito(QStringLiteral("M.001"), 301));
+  EXPECT_EQ(punches(), 0);
+  EXPECT_EQ(corsa.N_Ril, 0);
+}
+
+// A file of many lines updates the status panel as its progress moves, not twice a line: the panel
+// shows the line a question is on when it is asked, and the last line at the file's end.
+TEST_F(Acquisizione, IlPannelloDiStatoSegueLAvanzamentoNonOgniRiga) {
+  // One badge, a punch a minute from the 4th of November on; an unknown badge in the middle.
+  constexpr int kQuante = 2400;
+  QStringList righe;
+  for (int n = 0; n < kQuante; ++n) {
+    const QString giorno = QStringLiteral("2024110") + QString::number(4 + n / 1440);
+    const QString orario = QTime(0, 0).addSecs(60 * (n % 1440)).toString(QStringLiteral("HHmmss"));
+    righe << som(giorno.toLatin1().constData(), orario.toLatin1().constData(), n % 2 == 0 ? "0" : "1",
+                 "0000000001");
+  }
+  righe.insert(1500, som("20241105", "120030", "0", "0000000099"));
+  QStringList stati;
+  contesto.Stato = [&stati](const QString& testo) { stati << testo; };
+  QString allaDomanda;
+  host().answerAnyMessage([&](const support::ScriptedHost::Message& m) {
+    allaDomanda = stati.isEmpty() ? QString() : stati.back();
+    return m.text.contains(QStringLiteral("<tb_cnl_dip>")) ? mb::Yes : mb::No;
+  });
+  EXPECT_EQ(importa(file(QStringLiteral("S.001"), righe)), Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, kQuante);
+  EXPECT_EQ(allaDomanda, QStringLiteral("Acquisizione Timbrature in Corso da file <S.001> Data <20241105>"));
+  ASSERT_FALSE(stati.isEmpty());
+  EXPECT_EQ(stati.back(), QStringLiteral("Acquisizione Timbrature in Corso da file <S.001> Data <2024-11-05> "
+                                         "Dip <900001> Ora <15:59:00>"));
+  // At most one a progress step, the question's and the last: never one a line.
+  EXPECT_LE(stati.size(), (kQuante + 1) / 500 + 3) << stati.size();
 }
 
 }  // namespace prova_timbrature
