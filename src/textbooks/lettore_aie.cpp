@@ -29,46 +29,16 @@ QString togliBlanchi(const QString& testo) {
 
 QString pulisciCampo(QString campo, int numero);
 
-// The same cleaning straight from the line for a plain-ASCII field, the file's usual one: one string
-// made, already trimmed and in capitals.
-QString pulisciCampo(QStringView letto, int numero) {
-  const auto bianco = [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('\''); };
-  qsizetype inizio = 0;
-  qsizetype fine = letto.size();
-  while (inizio < fine && bianco(letto.at(inizio))) ++inizio;
-  while (fine > inizio && bianco(letto.at(fine - 1))) --fine;
-  bool ascii = true;
-  for (const QChar ch : letto) ascii = ascii && ch.unicode() < 0x80;
-  if (!ascii) return pulisciCampo(letto.toString(), numero);
-  QString campo(fine - inizio, Qt::Uninitialized);
-  QChar* out = campo.data();
-  bool virgola = numero != kCampoPrezzo;
-  for (qsizetype k = inizio; k < fine; ++k) {
-    char16_t ch = letto.at(k).unicode();
-    if (ch == u'\'') {
-      ch = u' ';
-    } else if (ch >= u'a' && ch <= u'z') {
-      ch = char16_t(ch - 0x20);
-    } else if (ch == u',' && !virgola) {
-      ch = u'.';
-      virgola = true;
-    }
-    *out++ = QChar(ch);
-  }
-  return campo;
-}
-
-// The same straight from the file's bytes when they are all ASCII (the same characters in either
-// encoding): no decoded copy made first. Empty when some byte is not ASCII.
-std::optional<QString> pulisciCampoAscii(QByteArrayView letto, int numero) {
-  const char* const dati = letto.data();
-  const qsizetype n = letto.size();
-  for (qsizetype k = 0; k < n; ++k)
-    if (static_cast<unsigned char>(dati[k]) >= 0x80) return std::nullopt;
+// The plain-ASCII characters `dati` (of one byte or of two) cleaned into one string made already
+// trimmed and in capitals: the blanks and quotes around cut off, a quote inside a blank, the first
+// comma of the price a point.
+template <typename Carattere>
+QString pulisciAscii(const Carattere* dati, qsizetype n, int numero) {
+  const auto bianco = [](char16_t ch) { return ch == u' ' || ch == u'\''; };
   qsizetype inizio = 0;
   qsizetype fine = n;
-  while (inizio < fine && (dati[inizio] == ' ' || dati[inizio] == '\'')) ++inizio;
-  while (fine > inizio && (dati[fine - 1] == ' ' || dati[fine - 1] == '\'')) --fine;
+  while (inizio < fine && bianco(char16_t(dati[inizio]))) ++inizio;
+  while (fine > inizio && bianco(char16_t(dati[fine - 1]))) --fine;
   QString campo(fine - inizio, Qt::Uninitialized);
   char16_t* out = reinterpret_cast<char16_t*>(campo.data());
   bool virgola = numero != kCampoPrezzo;
@@ -85,6 +55,26 @@ std::optional<QString> pulisciCampoAscii(QByteArrayView letto, int numero) {
     *out++ = ch;
   }
   return campo;
+}
+
+// The same cleaning straight from the line for a plain-ASCII field, the file's usual one: one string
+// made, already trimmed and in capitals.
+QString pulisciCampo(QStringView letto, int numero) {
+  const char16_t* const dati = letto.utf16();
+  const qsizetype n = letto.size();
+  for (qsizetype k = 0; k < n; ++k)
+    if (dati[k] >= 0x80) return pulisciCampo(letto.toString(), numero);
+  return pulisciAscii(dati, n, numero);
+}
+
+// The same straight from the file's bytes when they are all ASCII (the same characters in either
+// encoding): no decoded copy made first. Empty when some byte is not ASCII.
+std::optional<QString> pulisciCampoAscii(QByteArrayView letto, int numero) {
+  const char* const dati = letto.data();
+  const qsizetype n = letto.size();
+  for (qsizetype k = 0; k < n; ++k)
+    if (static_cast<unsigned char>(dati[k]) >= 0x80) return std::nullopt;
+  return pulisciAscii(reinterpret_cast<const unsigned char*>(dati), n, numero);
 }
 
 QString pulisciCampo(QString campo, int numero) {
