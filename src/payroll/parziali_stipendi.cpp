@@ -220,19 +220,41 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
     const Colonne_Dettaglio& c = dettagli.colonne;
     // With every column of the filter there, read in place; otherwise by name, for the error.
     const bool inPosto = std::min({c.anno, c.mese, c.scuola, c.struttura, c.importo, c.riduzione}) >= 0;
-    dettagli.filtri.reserve(std::size_t(dettagli.righe.recordCount()));
-    for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
+    Schedario_Dettagli schedario(dettagli);
+    if (!inPosto)
+      for (int i = 0; !dettagli.righe.eof(); dettagli.righe.moveNext(), ++i) {
+        try {
+          schedario.conFiltro(i, Filtro_Della_Riga(dettaglio(dettagli.righe, c, liquidazioni)));
+        } catch (const std::exception&) {
+          schedario.conFiltro(i, {});
+        }
+      }
+    const platform::db::Recordset& r = dettagli.righe;
+    const int quante = inPosto ? r.recordCount() : 0;
+    for (int i = 0; i < quante; ++i) {
       try {
-        const platform::db::Recordset& r = dettagli.righe;
-        dettagli.filtri.push_back(inPosto ? Filtro_Dei_Valori(r.valueAt(c.anno), r.valueAt(c.mese),
-                                                              r.valueAt(c.scuola), r.valueAt(c.struttura),
-                                                              r.valueAt(c.importo), r.valueAt(c.riduzione))
-                                          : Filtro_Della_Riga(dettaglio(dettagli.righe, c, liquidazioni)));
+        const QVariant& anno = r.valueAtRow(i, c.anno);
+        const QVariant& mese = r.valueAtRow(i, c.mese);
+        const QVariant& scuola = r.valueAtRow(i, c.scuola);
+        const QVariant& struttura = r.valueAtRow(i, c.struttura);
+        const QVariant& importo = r.valueAtRow(i, c.importo);
+        const QVariant& riduzione = r.valueAtRow(i, c.riduzione);
+        const auto testo = [](const QVariant& v) {
+          return !v.isNull() && v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())
+                                                                 : nullptr;
+        };
+        // A key of four texts (the usual row) is filed where the read keeps it.
+        const Dettagli_Dipendente::Parti_Chiave parti{testo(anno), testo(mese), testo(scuola),
+                                                      testo(struttura)};
+        if (std::find(parti.begin(), parti.end(), nullptr) == parti.end()) {
+          if (!(zero(importo) && zero(riduzione))) schedario.conChiave(i, parti);
+          continue;
+        }
+        schedario.conFiltro(i, Filtro_Dei_Valori(anno, mese, scuola, struttura, importo, riduzione));
       } catch (const std::exception&) {
-        dettagli.filtri.push_back({});
+        schedario.conFiltro(i, {});
       }
     }
-    Indicizza_Dettagli(dettagli);
     dettagli.corsa = memo.corsa();
     dettagli.dipendente = id;
   }
@@ -284,80 +306,81 @@ bool Filtro_Escluso(const Filtro_Dettaglio& riga, const Chiave_Riepilogo& riepil
   return false;
 }
 
-void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
-  dettagli.perChiave.clear();
-  dettagli.altre.clear();
-  // The key filed last and its rows: the rows of one summary often follow one another. A key is
-  // copied only when it is new.
-  const std::array<QString, 4>* ultima = nullptr;
-  std::vector<int>* righeUltima = nullptr;
-  // The keys in the order they first came: the rows of one item go through the summaries in the
-  // order of the item before, so the key after the last one is tried before the look-up.
-  std::vector<std::pair<const std::array<QString, 4>*, std::vector<int>*>> giro;
-  std::size_t prossima = 0;
+Schedario_Dettagli::Schedario_Dettagli(Dettagli_Dipendente& dettagli) : dettagli_(dettagli) {
+  dettagli_.perChiave.clear();
+  dettagli_.altre.clear();
+  dettagli_.filtriAltre.clear();
+}
+
+void Schedario_Dettagli::conChiave(int riga, const Dettagli_Dipendente::Parti_Chiave& parti) {
   const Dettagli_Dipendente::Uguale_Chiave uguale;
-  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
-    const Filtro_Dettaglio& filtro = dettagli.filtri[i];
-    const auto& c = filtro.chiave;
-    const bool intera = c[0].has_value() && c[1].has_value() && c[2].has_value() && c[3].has_value();
-    if (!filtro.letta || !intera) {
-      dettagli.altre.push_back(int(i));
-    } else if (!filtro.vuota) {
-      const Dettagli_Dipendente::Parti_Chiave parti{&*c[0], &*c[1], &*c[2], &*c[3]};
-      if (ultima == nullptr || !uguale(parti, *ultima)) {
-        if (prossima < giro.size() && uguale(parti, *giro[prossima].first)) {
-          ultima = giro[prossima].first;
-          righeUltima = giro[prossima].second;
-          ++prossima;
-        } else {
-          auto trovata = dettagli.perChiave.find(parti);
-          if (trovata == dettagli.perChiave.end()) {
-            trovata = dettagli.perChiave.try_emplace({*parti[0], *parti[1], *parti[2], *parti[3]}).first;
-            giro.emplace_back(&trovata->first, &trovata->second);
-            prossima = giro.size();
-          } else {
-            prossima =
-                std::size_t(std::find_if(giro.begin(), giro.end(),
-                                         [&trovata](const auto& g) { return g.first == &trovata->first; }) -
-                            giro.begin()) +
-                1;
-          }
-          ultima = &trovata->first;
-          righeUltima = &trovata->second;
-        }
-        if (prossima >= giro.size()) prossima = 0;
+  if (ultima_ == nullptr || !uguale(parti, *ultima_)) {
+    if (prossima_ < giro_.size() && uguale(parti, *giro_[prossima_].first)) {
+      ultima_ = giro_[prossima_].first;
+      righeUltima_ = giro_[prossima_].second;
+      ++prossima_;
+    } else {
+      auto trovata = dettagli_.perChiave.find(parti);
+      if (trovata == dettagli_.perChiave.end()) {
+        trovata = dettagli_.perChiave.try_emplace({*parti[0], *parti[1], *parti[2], *parti[3]}).first;
+        giro_.emplace_back(&trovata->first, &trovata->second);
+        prossima_ = giro_.size();
+      } else {
+        prossima_ =
+            std::size_t(std::find_if(giro_.begin(), giro_.end(),
+                                     [&trovata](const auto& g) { return g.first == &trovata->first; }) -
+                        giro_.begin()) +
+            1;
       }
-      righeUltima->push_back(int(i));
+      ultima_ = &trovata->first;
+      righeUltima_ = &trovata->second;
     }
+    if (prossima_ >= giro_.size()) prossima_ = 0;
   }
+  righeUltima_->append(riga);
+}
+
+void Schedario_Dettagli::conFiltro(int riga, Filtro_Dettaglio filtro) {
+  const auto& c = filtro.chiave;
+  const bool intera = c[0].has_value() && c[1].has_value() && c[2].has_value() && c[3].has_value();
+  if (!filtro.letta || !intera) {
+    dettagli_.altre.push_back(riga);
+    dettagli_.filtriAltre.push_back(std::move(filtro));
+  } else if (!filtro.vuota) {
+    conChiave(riga, {&*c[0], &*c[1], &*c[2], &*c[3]});
+  }
+}
+
+void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
+  Schedario_Dettagli schedario(dettagli);
+  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) schedario.conFiltro(int(i), dettagli.filtri[i]);
 }
 
 QList<int> Dettagli_Del_Riepilogo(const Dettagli_Dipendente& dettagli, const Chiave_Riepilogo& riepilogo,
                                   std::vector<bool>& filtrate) {
-  static const std::vector<int> nessuna;
   const auto trovate = dettagli.perChiave.find(Dettagli_Dipendente::Parti_Chiave{
       &riepilogo.anno, &riepilogo.mese, &riepilogo.scuola, &riepilogo.struttura});
-  const std::vector<int>& stesse = trovate != dettagli.perChiave.end() ? trovate->second : nessuna;
+  const QList<int> stesse = trovate != dettagli.perChiave.end() ? trovate->second : QList<int>();
   if (dettagli.altre.empty()) {
     // Every row has its whole key: the summary's own, all of them passed.
-    filtrate.assign(stesse.size(), true);
-    return QList<int>(stesse.begin(), stesse.end());
+    filtrate.assign(std::size_t(stesse.size()), true);
+    return stesse;
   }
   QList<int> tenute;
-  tenute.reserve(qsizetype(stesse.size()));
+  tenute.reserve(stesse.size());
   filtrate.clear();
   // The two lists merged back into the rows' order.
   auto a = stesse.begin();
-  auto b = dettagli.altre.begin();
-  while (a != stesse.end() || b != dettagli.altre.end()) {
-    if (b == dettagli.altre.end() || (a != stesse.end() && *a < *b)) {
+  std::size_t b = 0;
+  while (a != stesse.end() || b < dettagli.altre.size()) {
+    if (b == dettagli.altre.size() || (a != stesse.end() && *a < dettagli.altre[b])) {
       tenute.append(*a++);
       filtrate.push_back(true);
       continue;
     }
-    const Filtro_Dettaglio& filtro = dettagli.filtri[std::size_t(*b)];
+    const Filtro_Dettaglio& filtro = dettagli.filtriAltre[b];
     if (!filtro.letta || !Filtro_Escluso(filtro, riepilogo)) {
-      tenute.append(*b);
+      tenute.append(dettagli.altre[b]);
       filtrate.push_back(filtro.letta);
     }
     ++b;

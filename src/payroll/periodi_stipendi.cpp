@@ -8,14 +8,15 @@
 #include "payroll/letture_stipendi.h"
 #include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
-#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace payroll {
@@ -74,6 +75,12 @@ void descrizioneDellaCorsa(platform::Ambiente& ambiente, QHash<QString, QString>
   }
 }
 
+// The places of the columns the section prints in the rows of one set of fields.
+struct Posti_Periodi {
+  std::shared_ptr<const void> campi;
+  std::array<int, 8> posti{};
+};
+
 // Every employee with pay summaries in the year typed, with his service periods of the year or of
 // no year, in the order of a summary's own read: of a period the fields the section reads, its
 // number first (as in the table); the employee is the key already.
@@ -121,8 +128,24 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
                                              QStringLiteral("fs_rtpe_strl_id")};
     std::array<int, 4> posti{};
     for (std::size_t i = 0; i < nomi.size(); ++i) posti[i] = dettagli.righe.fieldIndex(nomi[i]);
-    dettagli.filtri.reserve(std::size_t(dettagli.righe.recordCount()));
-    for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
+    const bool inPosto = *std::min_element(posti.begin(), posti.end()) >= 0;
+    Schedario_Dettagli schedario(dettagli);
+    const platform::db::Recordset& r = dettagli.righe;
+    for (int riga = 0; !dettagli.righe.eof(); dettagli.righe.moveNext(), ++riga) {
+      if (inPosto) {
+        // A key of four texts (the usual period) is filed where the read keeps it.
+        Dettagli_Dipendente::Parti_Chiave parti{};
+        for (std::size_t i = 0; i < nomi.size(); ++i) {
+          const QVariant& parte = r.valueAt(posti[i]);
+          parti[i] = !parte.isNull() && parte.typeId() == QMetaType::QString
+                         ? static_cast<const QString*>(parte.constData())
+                         : nullptr;
+        }
+        if (std::find(parti.begin(), parti.end(), nullptr) == parti.end()) {
+          schedario.conChiave(riga, parti);
+          continue;
+        }
+      }
       Filtro_Dettaglio filtro;
       try {
         for (std::size_t i = 0; i < nomi.size(); ++i) {
@@ -133,9 +156,8 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
       } catch (const std::exception&) {
         filtro = {};
       }
-      dettagli.filtri.push_back(std::move(filtro));
+      schedario.conFiltro(riga, std::move(filtro));
     }
-    Indicizza_Dettagli(dettagli);
     dettagli.corsa = memo.corsa();
     dettagli.dipendente = id;
   }
@@ -220,11 +242,16 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
         QStringLiteral("fi_rtpe_gg"),     QStringLiteral("fdc_rtpe_ore"),   QStringLiteral("fdc_rtpe_su_ore"),
         QStringLiteral("fs_rtpe_cat"),    QStringLiteral("fs_rtpe_ass_id"), QStringLiteral("fs_rtpe_nota"),
         QStringLiteral("fs_rtpe_liv_id"), QStringLiteral("fs_rtpe_sc_id")};
+    // Inside a run the places are found once for the rows of its read (and the views of it).
+    auto* noti = output::memo_letture(ambiente).dellaCorsa<Posti_Periodi>();
+    const bool conosciuti = noti != nullptr && noti->campi != nullptr && Serv.sameFields(noti->campi);
     std::array<int, 8> posti{};
-    // Inside a run the places are found once for the rows of its read.
-    auto* posizioni = output::memo_letture(ambiente).dellaCorsa<platform::db::Posizioni_Campi>();
-    for (std::size_t k = 0; k < nomi.size(); ++k)
-      posti[k] = posizioni != nullptr ? posizioni->posizione(Serv, nomi[k]) : Serv.fieldIndex(nomi[k]);
+    if (conosciuti) {
+      posti = noti->posti;
+    } else {
+      for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = Serv.fieldIndex(nomi[k]);
+      if (noti != nullptr) *noti = {Serv.fields(), posti};
+    }
     const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) {
       return Serv.valueAt(posti[k], nome);
     };

@@ -82,13 +82,14 @@ struct Dettagli_Dipendente {
   QString dipendente;
   platform::db::Recordset righe;
   Colonne_Dettaglio colonne;
+  // What Indicizza_Dettagli files, one filter a row.
   std::vector<Filtro_Dettaglio> filtri;
   // A key's parts where they already stand, to look a key up without copying them.
   using Parti_Chiave = std::array<const QString*, 4>;
   // The rows by what the filter compares, made with the filters: those with all four key parts
   // (and an amount) under their parts, which only a summary with the same parts keeps; those left
   // out by every summary nowhere; in `altre` those every summary looks at (a Null part, or a row
-  // that could not be read). Each list in the rows' order.
+  // that could not be read), with their filters in `filtriAltre`. Each list in the rows' order.
   struct Hash_Chiave {
     using is_transparent = void;
     std::size_t operator()(const std::array<QString, 4>& k) const noexcept {
@@ -106,8 +107,32 @@ struct Dettagli_Dipendente {
     }
     bool operator()(const std::array<QString, 4>& a, const Parti_Chiave& b) const { return (*this)(b, a); }
   };
-  std::unordered_map<std::array<QString, 4>, std::vector<int>, Hash_Chiave, Uguale_Chiave> perChiave;
+  // A summary's list is handed out as it is, without copying its rows.
+  std::unordered_map<std::array<QString, 4>, QList<int>, Hash_Chiave, Uguale_Chiave> perChiave;
   std::vector<int> altre;
+  std::vector<Filtro_Dettaglio> filtriAltre;
+};
+
+// Files an employee's rows into `perChiave` and `altre`, one row at a time in their order, emptied
+// first: for a reader that takes the key parts where its rows keep them, without a filter a row.
+class Schedario_Dettagli {
+ public:
+  explicit Schedario_Dettagli(Dettagli_Dipendente& dettagli);
+  // Row `riga` with its four key parts (where they stand: only read here) and an amount.
+  void conChiave(int riga, const Dettagli_Dipendente::Parti_Chiave& parti);
+  // Row `riga` by its filter: under its key, nowhere when it has no amount, or among `altre`.
+  void conFiltro(int riga, Filtro_Dettaglio filtro);
+
+ private:
+  Dettagli_Dipendente& dettagli_;
+  // The key filed last and its rows: the rows of one summary often follow one another. A key is
+  // copied only when it is new.
+  const std::array<QString, 4>* ultima_ = nullptr;
+  QList<int>* righeUltima_ = nullptr;
+  // The keys in the order they first came: the rows of one item go through the summaries in the
+  // order of the item before, so the key after the last one is tried before the look-up.
+  std::vector<std::pair<const std::array<QString, 4>*, QList<int>*>> giro_;
+  std::size_t prossima_ = 0;
 };
 
 // Files the rows of `dettagli.filtri` into `perChiave` and `altre`.
