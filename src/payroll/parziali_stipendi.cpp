@@ -77,6 +77,9 @@ struct Celle_Della_Corsa {
   Ultimi_Trovati<std::pair<quint64, int>, Importo> recenti;
   Ultimi_Trovati<std::pair<quint64, int>, Importo> recentiArretrati;
   Ultimi_Trovati<std::pair<quint64, int>, QString> vociRecenti;
+  // The items met last, by their code: the number their totals go under and the place those
+  // totals had in the pass's list (which starts again with each pass: the place is checked).
+  Ultimi_Trovati<quint64, std::pair<int, std::size_t>> totaliRecenti;
 
   // The entry of `chiave` in `tabella`, made by `fai` the first time, found first among `recenti`.
   template <class Fai>
@@ -233,7 +236,7 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
     const int quante = inPosto ? r.recordCount() : 0;
     for (int i = 0; i < quante; ++i) {
       try {
-        const QVariant& anno = r.valueAtRow(i, c.anno);
+        const QVariant& annoRiga = r.valueAtRow(i, c.anno);
         const QVariant& mese = r.valueAtRow(i, c.mese);
         const QVariant& scuola = r.valueAtRow(i, c.scuola);
         const QVariant& struttura = r.valueAtRow(i, c.struttura);
@@ -244,13 +247,13 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
                                                                  : nullptr;
         };
         // A key of four texts (the usual row) is filed where the read keeps it.
-        const Dettagli_Dipendente::Parti_Chiave parti{testo(anno), testo(mese), testo(scuola),
+        const Dettagli_Dipendente::Parti_Chiave parti{testo(annoRiga), testo(mese), testo(scuola),
                                                       testo(struttura)};
         if (std::find(parti.begin(), parti.end(), nullptr) == parti.end()) {
           if (!(zero(importo) && zero(riduzione))) schedario.conChiave(i, parti);
           continue;
         }
-        schedario.conFiltro(i, Filtro_Dei_Valori(anno, mese, scuola, struttura, importo, riduzione));
+        schedario.conFiltro(i, Filtro_Dei_Valori(annoRiga, mese, scuola, struttura, importo, riduzione));
       } catch (const std::exception&) {
         schedario.conFiltro(i, {});
       }
@@ -310,32 +313,35 @@ Schedario_Dettagli::Schedario_Dettagli(Dettagli_Dipendente& dettagli) : dettagli
   dettagli_.perChiave.clear();
   dettagli_.altre.clear();
   dettagli_.filtriAltre.clear();
+  dettagli_.ordine.clear();
+  dettagli_.dopoUltimoChiesto = 0;
 }
 
 void Schedario_Dettagli::conChiave(int riga, const Dettagli_Dipendente::Parti_Chiave& parti) {
   const Dettagli_Dipendente::Uguale_Chiave uguale;
-  if (ultima_ == nullptr || !uguale(parti, *ultima_)) {
-    if (prossima_ < giro_.size() && uguale(parti, *giro_[prossima_].first)) {
-      ultima_ = giro_[prossima_].first;
-      righeUltima_ = giro_[prossima_].second;
-      ++prossima_;
+  auto& giro = dettagli_.ordine;
+  // The year's read gives an employee's rows item by item, each going through his summaries: the
+  // key after the last one is tried first.
+  if (prossima_ < giro.size() && uguale(parti, *giro[prossima_].first)) {
+    ultima_ = giro[prossima_].first;
+    righeUltima_ = giro[prossima_].second;
+    if (++prossima_ >= giro.size()) prossima_ = 0;
+  } else if (ultima_ == nullptr || !uguale(parti, *ultima_)) {
+    // One look-up, which files a new key at once.
+    const auto [trovata, nuova] =
+        dettagli_.perChiave.try_emplace({*parti[0], *parti[1], *parti[2], *parti[3]});
+    if (nuova) {
+      giro.emplace_back(&trovata->first, &trovata->second);
+      prossima_ = giro.size();
     } else {
-      auto trovata = dettagli_.perChiave.find(parti);
-      if (trovata == dettagli_.perChiave.end()) {
-        trovata = dettagli_.perChiave.try_emplace({*parti[0], *parti[1], *parti[2], *parti[3]}).first;
-        giro_.emplace_back(&trovata->first, &trovata->second);
-        prossima_ = giro_.size();
-      } else {
-        prossima_ =
-            std::size_t(std::find_if(giro_.begin(), giro_.end(),
-                                     [&trovata](const auto& g) { return g.first == &trovata->first; }) -
-                        giro_.begin()) +
-            1;
-      }
-      ultima_ = &trovata->first;
-      righeUltima_ = &trovata->second;
+      prossima_ = std::size_t(std::find_if(giro.begin(), giro.end(),
+                                           [&](const auto& g) { return g.first == &trovata->first; }) -
+                              giro.begin()) +
+                  1;
     }
-    if (prossima_ >= giro_.size()) prossima_ = 0;
+    ultima_ = &trovata->first;
+    righeUltima_ = &trovata->second;
+    if (prossima_ >= giro.size()) prossima_ = 0;
   }
   righeUltima_->append(riga);
 }
@@ -358,9 +364,21 @@ void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
 
 QList<int> Dettagli_Del_Riepilogo(const Dettagli_Dipendente& dettagli, const Chiave_Riepilogo& riepilogo,
                                   std::vector<bool>& filtrate) {
-  const auto trovate = dettagli.perChiave.find(Dettagli_Dipendente::Parti_Chiave{
-      &riepilogo.anno, &riepilogo.mese, &riepilogo.scuola, &riepilogo.struttura});
-  const QList<int> stesse = trovate != dettagli.perChiave.end() ? trovate->second : QList<int>();
+  const Dettagli_Dipendente::Parti_Chiave parti{&riepilogo.anno, &riepilogo.mese, &riepilogo.scuola,
+                                                &riepilogo.struttura};
+  const auto& ordine = dettagli.ordine;
+  std::size_t& dopo = dettagli.dopoUltimoChiesto;
+  QList<int> stesse;
+  if (dopo < ordine.size() && Dettagli_Dipendente::Uguale_Chiave{}(parti, *ordine[dopo].first)) {
+    stesse = *ordine[dopo].second;
+    ++dopo;
+  } else if (const auto trovate = dettagli.perChiave.find(parti); trovate != dettagli.perChiave.end()) {
+    stesse = trovate->second;
+    dopo = std::size_t(std::find_if(ordine.begin(), ordine.end(),
+                                    [&](const auto& k) { return k.first == &trovate->first; }) -
+                       ordine.begin()) +
+           1;
+  }
   if (dettagli.altre.empty()) {
     // Every row has its whole key: the summary's own, all of them passed.
     filtrate.assign(std::size_t(stesse.size()), true);
@@ -616,13 +634,24 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
         }
       }
       try {
-        bool ok = false;
-        const int voce = voceRiga().trimmed().toInt(&ok);
-        auto it = std::find_if(cs.Totali_Voci.begin(), cs.Totali_Voci.end(),
-                               [voce](const Totale_Voce& t) { return t.codice == voce; });
-        if (it == cs.Totali_Voci.end()) {
-          cs.Totali_Voci.push_back(Totale_Voce{voce});
-          it = std::prev(cs.Totali_Voci.end());
+        const QString& testoVoce = voceRiga();
+        const std::optional<quint64> breve = celle != nullptr ? Codice_Breve(testoVoce) : std::nullopt;
+        const std::pair<int, std::size_t>* noto =
+            breve ? celle->totaliRecenti.trova(*breve, *breve) : nullptr;
+        std::vector<Totale_Voce>::iterator it;
+        if (noto != nullptr && noto->second < cs.Totali_Voci.size() &&
+            cs.Totali_Voci[noto->second].codice == noto->first) {
+          it = cs.Totali_Voci.begin() + std::ptrdiff_t(noto->second);
+        } else {
+          const int voce = noto != nullptr ? noto->first : testoVoce.trimmed().toInt();
+          it = std::find_if(cs.Totali_Voci.begin(), cs.Totali_Voci.end(),
+                            [voce](const Totale_Voce& t) { return t.codice == voce; });
+          if (it == cs.Totali_Voci.end()) {
+            cs.Totali_Voci.push_back(Totale_Voce{voce});
+            it = std::prev(cs.Totali_Voci.end());
+          }
+          if (breve)
+            celle->totaliRecenti.tieni(*breve, *breve, {voce, std::size_t(it - cs.Totali_Voci.begin())});
         }
         it->importo += rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp")).toDouble();
         it->riduzione += rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid")).toDouble();

@@ -111,6 +111,10 @@ struct Dettagli_Dipendente {
   std::unordered_map<std::array<QString, 4>, QList<int>, Hash_Chiave, Uguale_Chiave> perChiave;
   std::vector<int> altre;
   std::vector<Filtro_Dettaglio> filtriAltre;
+  // The keys in the order their first rows came, and the one after the key a summary asked for
+  // last: an employee's summaries mostly ask for his keys in that order, tried before the look-up.
+  std::vector<std::pair<const std::array<QString, 4>*, QList<int>*>> ordine;
+  mutable std::size_t dopoUltimoChiesto = 0;
 };
 
 // Files an employee's rows into `perChiave` and `altre`, one row at a time in their order, emptied
@@ -129,9 +133,8 @@ class Schedario_Dettagli {
   // copied only when it is new.
   const std::array<QString, 4>* ultima_ = nullptr;
   QList<int>* righeUltima_ = nullptr;
-  // The keys in the order they first came: the rows of one item go through the summaries in the
-  // order of the item before, so the key after the last one is tried before the look-up.
-  std::vector<std::pair<const std::array<QString, 4>*, QList<int>*>> giro_;
+  // The place in the keys' order (see Dettagli_Dipendente::ordine) of the key after the last one:
+  // the rows of one item go through the summaries in the order of the item before.
   std::size_t prossima_ = 0;
 };
 
