@@ -106,8 +106,16 @@ const QString kPeriodiSoloAnno = QStringLiteral("SELECT v.fs_rtpe_dip_id, " BRON
 // (a row whose key cannot be read is kept for the section to meet its error). Nullopt when the
 // run's read cannot answer (outside a run, another year, an employee it does not name) or in a
 // register, which reads one employee at a time.
-std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDellaCorsa(
-    const Contesto_Sezioni& cs, const QVariant& dipendente, const Chiave_Riepilogo& riepilogo) {
+// The summary's periods among the employee's rows of the run's read: their numbers there, and
+// which of them passed the filter already.
+struct Periodi_Del_Riepilogo {
+  const platform::db::Recordset* righe = nullptr;
+  QList<int> tenuti;
+  std::vector<bool> filtrati;
+};
+
+std::optional<Periodi_Del_Riepilogo> periodiDellaCorsa(const Contesto_Sezioni& cs, const QVariant& dipendente,
+                                                       const Chiave_Riepilogo& riepilogo) {
   if (cs.Dettagli_Corsa == nullptr) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(cs.ambiente);
   if (!memo.attivo() || dipendente.isNull() || riepilogo.anno != cs.Anno_Sel) return std::nullopt;
@@ -161,10 +169,9 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
     dettagli.corsa = memo.corsa();
     dettagli.dipendente = id;
   }
-  std::vector<bool> filtrati;
-  const QList<int> tenuti = Dettagli_Del_Riepilogo(dettagli, riepilogo, filtrati);
-  // A view: the summary's periods are read where the run's read left them.
-  return std::pair{dettagli.righe.view(tenuti), std::move(filtrati)};
+  Periodi_Del_Riepilogo periodi{&dettagli.righe};
+  periodi.tenuti = Dettagli_Del_Riepilogo(dettagli, riepilogo, periodi.filtrati);
+  return periodi;
 }
 
 }  // namespace
@@ -207,6 +214,10 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   int i = 0;
 
   platform::db::Recordset Serv;
+  // Inside a run, when every row passed the filter already, the summary's rows read where the run's
+  // read keeps them, by their numbers there, without a recordset of their own.
+  const platform::db::Recordset* lette = nullptr;
+  QList<int> tenuti;
   // The rows that passed the filter when the run's read gave them.
   std::vector<bool> filtrati;
   Chiave_Riepilogo riepilogo;
@@ -218,8 +229,14 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
     // Only the rows that can pass the filter: those of the summary's year, month, school and
     // structure, and those that leave one of them Null.
     if (auto periodi = periodiDellaCorsa(cs, dipendente, riepilogo)) {
-      Serv = std::move(periodi->first);
-      filtrati = std::move(periodi->second);
+      filtrati = std::move(periodi->filtrati);
+      if (std::find(filtrati.begin(), filtrati.end(), false) == filtrati.end()) {
+        lette = periodi->righe;
+        tenuti = std::move(periodi->tenuti);
+      } else {
+        // A view, for the section to meet the error of a row whose key could not be read.
+        Serv = periodi->righe->view(periodi->tenuti);
+      }
     } else {
       Serv = ambiente.connessione().query(
           QStringLiteral("SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND (fs_rtpe_anno = ? OR "
@@ -234,7 +251,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
     if (Serv.isOpen()) Serv.close();
   }
 
-  if (Serv.isOpen()) {
+  if (Serv.isOpen() || lette != nullptr) {
     auto* descrizioni = output::memo_letture(ambiente).dellaCorsa<Descrizioni_Periodi>();
     // The positions of the columns the section prints, found once; one the rows do not have is
     // asked by name, for its error.
@@ -244,21 +261,30 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
         QStringLiteral("fs_rtpe_liv_id"), QStringLiteral("fs_rtpe_sc_id")};
     // Inside a run the places are found once for the rows of its read (and the views of it).
     auto* noti = output::memo_letture(ambiente).dellaCorsa<Posti_Periodi>();
-    const bool conosciuti = noti != nullptr && noti->campi != nullptr && Serv.sameFields(noti->campi);
+    const platform::db::Recordset& fonte = lette != nullptr ? *lette : Serv;
+    const bool conosciuti = noti != nullptr && noti->campi != nullptr && fonte.sameFields(noti->campi);
     std::array<int, 8> posti{};
     if (conosciuti) {
       posti = noti->posti;
     } else {
-      for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = Serv.fieldIndex(nomi[k]);
-      if (noti != nullptr) *noti = {Serv.fields(), posti};
+      for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = fonte.fieldIndex(nomi[k]);
+      if (noti != nullptr) *noti = {fonte.fields(), posti};
     }
-    const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) {
-      return Serv.valueAt(posti[k], nome);
+    if (lette != nullptr && *std::min_element(posti.begin(), posti.end()) < 0) {
+      // A column the rows do not have is asked by name, on a recordset, for its error.
+      Serv = lette->view(tenuti);
+      lette = nullptr;
+    }
+    std::size_t n = 0;
+    const auto campo = [&](std::size_t k, const QString& nome) -> const QVariant& {
+      return lette != nullptr ? lette->valueAtRow(tenuti[qsizetype(n)], posti[k])
+                              : Serv.valueAt(posti[k], nome);
     };
     const auto testo = [&campo](std::size_t k, const QString& nome) {
       return platform::text::valueToText(campo(k, nome));
     };
-    for (std::size_t n = 0; !Serv.eof(); Serv.moveNext(), ++n) {
+    const auto altra = [&] { return lette != nullptr ? n < std::size_t(tenuti.size()) : !Serv.eof(); };
+    for (; altra(); lette != nullptr ? void() : Serv.moveNext(), ++n) {
       bool escluso = true;
       if (n < filtrati.size() && filtrati[n]) {
         escluso = false;
@@ -330,7 +356,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("RigaDiStampa_da_Periodi"), e);
       }
     }
-    Serv.close();
+    if (Serv.isOpen()) Serv.close();
   }
   if (i == 0) {
     // Nothing of the summary printed: the next summary takes its number, and no rule follows.

@@ -268,11 +268,13 @@ void QVSTSTST::FiltraSelezioni(int& Salta) {
     Leggi_Id_Dipendente(ambiente_, testo("fs_rst_dip_id"), nome, 0);
     if (fuoriIntervallo(nome, Cod_In.text(), Cod_Fi.text())) return;
   }
-  const QString struttura = (QStringLiteral("0000") + testo("fs_rst_strl_id")).right(4);
-  const QString prima = Struttura_Sel.text();
-  if (!prima.isEmpty() && prima.left(4) != struttura) {
-    const QString seconda = Struttura_Se2.text();
-    if (seconda.isEmpty() || seconda.left(4) != struttura) return;
+  // The summary's structure is made only for a structure chosen.
+  if (const QString prima = Struttura_Sel.text(); !prima.isEmpty()) {
+    const QString struttura = (QStringLiteral("0000") + testo("fs_rst_strl_id")).right(4);
+    if (prima.left(4) != struttura) {
+      const QString seconda = Struttura_Se2.text();
+      if (seconda.isEmpty() || seconda.left(4) != struttura) return;
+    }
   }
   const QString nomina = Nomina_Sel.text();
   if (!nomina.isEmpty() && nomina.left(3) != testo("fs_rst_cat")) return;
