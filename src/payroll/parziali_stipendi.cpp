@@ -7,6 +7,7 @@
 #include "payroll/letture_stipendi.h"
 #include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
@@ -270,6 +271,20 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
 
 }  // namespace
 
+const QVariant& Campo_Riepilogo(platform::Ambiente& ambiente, const platform::db::Recordset& Gen,
+                                const char* colonna) {
+  if (auto* posizioni = output::memo_letture(ambiente).dellaCorsa<platform::db::Posizioni_Campi>())
+    if (const int posto = posizioni->posizione(Gen, colonna); posto >= 0) return Gen.valueAt(posto);
+  return Gen.valueAt(-1, QString::fromLatin1(colonna));
+}
+
+Chiave_Riepilogo Chiave_Del_Riepilogo(platform::Ambiente& ambiente, const platform::db::Recordset& Gen) {
+  const auto testo = [&](const char* colonna) {
+    return platform::text::valueToText(Campo_Riepilogo(ambiente, Gen, colonna));
+  };
+  return {testo("fs_rst_anno"), testo("fs_rst_mese"), testo("fs_rst_istl_id"), testo("fs_rst_strl_id")};
+}
+
 QString Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& codice) {
   return descrizioneVoce(ambiente, codice);
 }
@@ -421,10 +436,8 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
   const bool liquidazioni = codici.front() >= 7;
   const bool conguaglio = cs.Conguaglio;
   const qsizetype L = Riga.size();
-  const Chiave_Riepilogo riepilogo{
-      cs.Gen.text(QStringLiteral("fs_rst_anno")), cs.Gen.text(QStringLiteral("fs_rst_mese")),
-      cs.Gen.text(QStringLiteral("fs_rst_istl_id")), cs.Gen.text(QStringLiteral("fs_rst_strl_id"))};
-  const QVariant dipendente = cs.Gen.value(QStringLiteral("fs_rst_dip_id"));
+  const Chiave_Riepilogo riepilogo = Chiave_Del_Riepilogo(ambiente, cs.Gen);
+  const QVariant dipendente = Campo_Riepilogo(ambiente, cs.Gen, "fs_rst_dip_id");
   int numeroRiga = 0;
 
   platform::db::Recordset& rs = liquidazioni ? cs.Liq : cs.voci;

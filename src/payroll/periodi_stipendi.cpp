@@ -222,10 +222,8 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   std::vector<bool> filtrati;
   Chiave_Riepilogo riepilogo;
   try {
-    riepilogo = {cs.Gen.text(QStringLiteral("fs_rst_anno")), cs.Gen.text(QStringLiteral("fs_rst_mese")),
-                 cs.Gen.text(QStringLiteral("fs_rst_istl_id")),
-                 cs.Gen.text(QStringLiteral("fs_rst_strl_id"))};
-    const QVariant dipendente = cs.Gen.value(QStringLiteral("fs_rst_dip_id"));
+    riepilogo = Chiave_Del_Riepilogo(ambiente, cs.Gen);
+    const QVariant dipendente = Campo_Riepilogo(ambiente, cs.Gen, "fs_rst_dip_id");
     // Only the rows that can pass the filter: those of the summary's year, month, school and
     // structure, and those that leave one of them Null.
     if (auto periodi = periodiDellaCorsa(cs, dipendente, riepilogo)) {

@@ -56,6 +56,13 @@ struct Chiave_Riepilogo {
   QString anno, mese, scuola, struttura;
 };
 
+// The field `colonna` of the current pay summary `Gen`, as a read by its name gives it (its error for
+// a field it does not have): inside a run its place among the summaries' fields is found once.
+const QVariant& Campo_Riepilogo(platform::Ambiente& ambiente, const platform::db::Recordset& Gen,
+                                const char* colonna);
+// The key parts of the current pay summary, as texts.
+Chiave_Riepilogo Chiave_Del_Riepilogo(platform::Ambiente& ambiente, const platform::db::Recordset& Gen);
+
 // What the filter of a pay summary compares of a salary-item or settlement row, taken once: the
 // texts of its year, month, paying school and structure (none for a Null one) and whether both its
 // amounts are 0. A row whose columns could not be read is not `letta`.

@@ -3,6 +3,7 @@
 
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/ordine_qui.h"
 #include "platform/db/posizioni_campi.h"
@@ -329,7 +330,8 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
         FiltraSelezioni(Salta);
         if (Salta == 1) continue;
         ++passati;
-        const QString id = Gen.text(QStringLiteral("fs_rst_dip_id"));
+        const QString id =
+            platform::text::valueToText(::payroll::Campo_Riepilogo(ambiente_, Gen, "fs_rst_dip_id"));
         QString nome;
         if (!tabella) {
           Leggi_Id_Dipendente(ambiente_, id, nome, 0);
