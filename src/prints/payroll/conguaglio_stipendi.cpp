@@ -4,6 +4,7 @@
 
 #include "output/memo_letture.h"
 #include "payroll/letture_stipendi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"

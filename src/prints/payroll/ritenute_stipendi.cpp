@@ -4,6 +4,7 @@
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "output/scelta_campi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
