@@ -7,6 +7,7 @@
 #include "payroll/letture_stipendi.h"
 #include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
@@ -77,6 +78,9 @@ struct Celle_Della_Corsa {
   Ultimi_Trovati<std::pair<quint64, int>, Importo> recenti;
   Ultimi_Trovati<std::pair<quint64, int>, Importo> recentiArretrati;
   Ultimi_Trovati<std::pair<quint64, int>, QString> vociRecenti;
+  // The items met last, by their code: the number their totals go under and the place those
+  // totals had in the pass's list (which starts again with each pass: the place is checked).
+  Ultimi_Trovati<quint64, std::pair<int, std::size_t>> totaliRecenti;
 
   // The entry of `chiave` in `tabella`, made by `fai` the first time, found first among `recenti`.
   template <class Fai>
@@ -220,19 +224,41 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
     const Colonne_Dettaglio& c = dettagli.colonne;
     // With every column of the filter there, read in place; otherwise by name, for the error.
     const bool inPosto = std::min({c.anno, c.mese, c.scuola, c.struttura, c.importo, c.riduzione}) >= 0;
-    dettagli.filtri.reserve(std::size_t(dettagli.righe.recordCount()));
-    for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
+    Schedario_Dettagli schedario(dettagli);
+    if (!inPosto)
+      for (int i = 0; !dettagli.righe.eof(); dettagli.righe.moveNext(), ++i) {
+        try {
+          schedario.conFiltro(i, Filtro_Della_Riga(dettaglio(dettagli.righe, c, liquidazioni)));
+        } catch (const std::exception&) {
+          schedario.conFiltro(i, {});
+        }
+      }
+    const platform::db::Recordset& r = dettagli.righe;
+    const int quante = inPosto ? r.recordCount() : 0;
+    for (int i = 0; i < quante; ++i) {
       try {
-        const platform::db::Recordset& r = dettagli.righe;
-        dettagli.filtri.push_back(inPosto ? Filtro_Dei_Valori(r.valueAt(c.anno), r.valueAt(c.mese),
-                                                              r.valueAt(c.scuola), r.valueAt(c.struttura),
-                                                              r.valueAt(c.importo), r.valueAt(c.riduzione))
-                                          : Filtro_Della_Riga(dettaglio(dettagli.righe, c, liquidazioni)));
+        const QVariant& annoRiga = r.valueAtRow(i, c.anno);
+        const QVariant& mese = r.valueAtRow(i, c.mese);
+        const QVariant& scuola = r.valueAtRow(i, c.scuola);
+        const QVariant& struttura = r.valueAtRow(i, c.struttura);
+        const QVariant& importo = r.valueAtRow(i, c.importo);
+        const QVariant& riduzione = r.valueAtRow(i, c.riduzione);
+        const auto testo = [](const QVariant& v) {
+          return !v.isNull() && v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())
+                                                                 : nullptr;
+        };
+        // A key of four texts (the usual row) is filed where the read keeps it.
+        const Dettagli_Dipendente::Parti_Chiave parti{testo(annoRiga), testo(mese), testo(scuola),
+                                                      testo(struttura)};
+        if (std::find(parti.begin(), parti.end(), nullptr) == parti.end()) {
+          if (!(zero(importo) && zero(riduzione))) schedario.conChiave(i, parti);
+          continue;
+        }
+        schedario.conFiltro(i, Filtro_Dei_Valori(annoRiga, mese, scuola, struttura, importo, riduzione));
       } catch (const std::exception&) {
-        dettagli.filtri.push_back({});
+        schedario.conFiltro(i, {});
       }
     }
-    Indicizza_Dettagli(dettagli);
     dettagli.corsa = memo.corsa();
     dettagli.dipendente = id;
   }
@@ -244,6 +270,20 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
 }
 
 }  // namespace
+
+const QVariant& Campo_Riepilogo(platform::Ambiente& ambiente, const platform::db::Recordset& Gen,
+                                const char* colonna) {
+  if (auto* posizioni = output::memo_letture(ambiente).dellaCorsa<platform::db::Posizioni_Campi>())
+    if (const int posto = posizioni->posizione(Gen, colonna); posto >= 0) return Gen.valueAt(posto);
+  return Gen.valueAt(-1, QString::fromLatin1(colonna));
+}
+
+Chiave_Riepilogo Chiave_Del_Riepilogo(platform::Ambiente& ambiente, const platform::db::Recordset& Gen) {
+  const auto testo = [&](const char* colonna) {
+    return platform::text::valueToText(Campo_Riepilogo(ambiente, Gen, colonna));
+  };
+  return {testo("fs_rst_anno"), testo("fs_rst_mese"), testo("fs_rst_istl_id"), testo("fs_rst_strl_id")};
+}
 
 QString Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& codice) {
   return descrizioneVoce(ambiente, codice);
@@ -284,80 +324,96 @@ bool Filtro_Escluso(const Filtro_Dettaglio& riga, const Chiave_Riepilogo& riepil
   return false;
 }
 
-void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
-  dettagli.perChiave.clear();
-  dettagli.altre.clear();
-  // The key filed last and its rows: the rows of one summary often follow one another. A key is
-  // copied only when it is new.
-  const std::array<QString, 4>* ultima = nullptr;
-  std::vector<int>* righeUltima = nullptr;
-  // The keys in the order they first came: the rows of one item go through the summaries in the
-  // order of the item before, so the key after the last one is tried before the look-up.
-  std::vector<std::pair<const std::array<QString, 4>*, std::vector<int>*>> giro;
-  std::size_t prossima = 0;
+Schedario_Dettagli::Schedario_Dettagli(Dettagli_Dipendente& dettagli) : dettagli_(dettagli) {
+  dettagli_.perChiave.clear();
+  dettagli_.altre.clear();
+  dettagli_.filtriAltre.clear();
+  dettagli_.ordine.clear();
+  dettagli_.dopoUltimoChiesto = 0;
+}
+
+void Schedario_Dettagli::conChiave(int riga, const Dettagli_Dipendente::Parti_Chiave& parti) {
   const Dettagli_Dipendente::Uguale_Chiave uguale;
-  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
-    const Filtro_Dettaglio& filtro = dettagli.filtri[i];
-    const auto& c = filtro.chiave;
-    const bool intera = c[0].has_value() && c[1].has_value() && c[2].has_value() && c[3].has_value();
-    if (!filtro.letta || !intera) {
-      dettagli.altre.push_back(int(i));
-    } else if (!filtro.vuota) {
-      const Dettagli_Dipendente::Parti_Chiave parti{&*c[0], &*c[1], &*c[2], &*c[3]};
-      if (ultima == nullptr || !uguale(parti, *ultima)) {
-        if (prossima < giro.size() && uguale(parti, *giro[prossima].first)) {
-          ultima = giro[prossima].first;
-          righeUltima = giro[prossima].second;
-          ++prossima;
-        } else {
-          auto trovata = dettagli.perChiave.find(parti);
-          if (trovata == dettagli.perChiave.end()) {
-            trovata = dettagli.perChiave.try_emplace({*parti[0], *parti[1], *parti[2], *parti[3]}).first;
-            giro.emplace_back(&trovata->first, &trovata->second);
-            prossima = giro.size();
-          } else {
-            prossima =
-                std::size_t(std::find_if(giro.begin(), giro.end(),
-                                         [&trovata](const auto& g) { return g.first == &trovata->first; }) -
-                            giro.begin()) +
-                1;
-          }
-          ultima = &trovata->first;
-          righeUltima = &trovata->second;
-        }
-        if (prossima >= giro.size()) prossima = 0;
-      }
-      righeUltima->push_back(int(i));
+  auto& giro = dettagli_.ordine;
+  // The year's read gives an employee's rows item by item, each going through his summaries: the
+  // key after the last one is tried first.
+  if (prossima_ < giro.size() && uguale(parti, *giro[prossima_].first)) {
+    ultima_ = giro[prossima_].first;
+    righeUltima_ = giro[prossima_].second;
+    if (++prossima_ >= giro.size()) prossima_ = 0;
+  } else if (ultima_ == nullptr || !uguale(parti, *ultima_)) {
+    // One look-up, which files a new key at once.
+    const auto [trovata, nuova] =
+        dettagli_.perChiave.try_emplace({*parti[0], *parti[1], *parti[2], *parti[3]});
+    if (nuova) {
+      giro.emplace_back(&trovata->first, &trovata->second);
+      prossima_ = giro.size();
+    } else {
+      prossima_ = std::size_t(std::find_if(giro.begin(), giro.end(),
+                                           [&](const auto& g) { return g.first == &trovata->first; }) -
+                              giro.begin()) +
+                  1;
     }
+    ultima_ = &trovata->first;
+    righeUltima_ = &trovata->second;
+    if (prossima_ >= giro.size()) prossima_ = 0;
   }
+  righeUltima_->append(riga);
+}
+
+void Schedario_Dettagli::conFiltro(int riga, Filtro_Dettaglio filtro) {
+  const auto& c = filtro.chiave;
+  const bool intera = c[0].has_value() && c[1].has_value() && c[2].has_value() && c[3].has_value();
+  if (!filtro.letta || !intera) {
+    dettagli_.altre.push_back(riga);
+    dettagli_.filtriAltre.push_back(std::move(filtro));
+  } else if (!filtro.vuota) {
+    conChiave(riga, {&*c[0], &*c[1], &*c[2], &*c[3]});
+  }
+}
+
+void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
+  Schedario_Dettagli schedario(dettagli);
+  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) schedario.conFiltro(int(i), dettagli.filtri[i]);
 }
 
 QList<int> Dettagli_Del_Riepilogo(const Dettagli_Dipendente& dettagli, const Chiave_Riepilogo& riepilogo,
                                   std::vector<bool>& filtrate) {
-  static const std::vector<int> nessuna;
-  const auto trovate = dettagli.perChiave.find(Dettagli_Dipendente::Parti_Chiave{
-      &riepilogo.anno, &riepilogo.mese, &riepilogo.scuola, &riepilogo.struttura});
-  const std::vector<int>& stesse = trovate != dettagli.perChiave.end() ? trovate->second : nessuna;
+  const Dettagli_Dipendente::Parti_Chiave parti{&riepilogo.anno, &riepilogo.mese, &riepilogo.scuola,
+                                                &riepilogo.struttura};
+  const auto& ordine = dettagli.ordine;
+  std::size_t& dopo = dettagli.dopoUltimoChiesto;
+  QList<int> stesse;
+  if (dopo < ordine.size() && Dettagli_Dipendente::Uguale_Chiave{}(parti, *ordine[dopo].first)) {
+    stesse = *ordine[dopo].second;
+    ++dopo;
+  } else if (const auto trovate = dettagli.perChiave.find(parti); trovate != dettagli.perChiave.end()) {
+    stesse = trovate->second;
+    dopo = std::size_t(std::find_if(ordine.begin(), ordine.end(),
+                                    [&](const auto& k) { return k.first == &trovate->first; }) -
+                       ordine.begin()) +
+           1;
+  }
   if (dettagli.altre.empty()) {
     // Every row has its whole key: the summary's own, all of them passed.
-    filtrate.assign(stesse.size(), true);
-    return QList<int>(stesse.begin(), stesse.end());
+    filtrate.assign(std::size_t(stesse.size()), true);
+    return stesse;
   }
   QList<int> tenute;
-  tenute.reserve(qsizetype(stesse.size()));
+  tenute.reserve(stesse.size());
   filtrate.clear();
   // The two lists merged back into the rows' order.
   auto a = stesse.begin();
-  auto b = dettagli.altre.begin();
-  while (a != stesse.end() || b != dettagli.altre.end()) {
-    if (b == dettagli.altre.end() || (a != stesse.end() && *a < *b)) {
+  std::size_t b = 0;
+  while (a != stesse.end() || b < dettagli.altre.size()) {
+    if (b == dettagli.altre.size() || (a != stesse.end() && *a < dettagli.altre[b])) {
       tenute.append(*a++);
       filtrate.push_back(true);
       continue;
     }
-    const Filtro_Dettaglio& filtro = dettagli.filtri[std::size_t(*b)];
+    const Filtro_Dettaglio& filtro = dettagli.filtriAltre[b];
     if (!filtro.letta || !Filtro_Escluso(filtro, riepilogo)) {
-      tenute.append(*b);
+      tenute.append(dettagli.altre[b]);
       filtrate.push_back(filtro.letta);
     }
     ++b;
@@ -380,10 +436,8 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
   const bool liquidazioni = codici.front() >= 7;
   const bool conguaglio = cs.Conguaglio;
   const qsizetype L = Riga.size();
-  const Chiave_Riepilogo riepilogo{
-      cs.Gen.text(QStringLiteral("fs_rst_anno")), cs.Gen.text(QStringLiteral("fs_rst_mese")),
-      cs.Gen.text(QStringLiteral("fs_rst_istl_id")), cs.Gen.text(QStringLiteral("fs_rst_strl_id"))};
-  const QVariant dipendente = cs.Gen.value(QStringLiteral("fs_rst_dip_id"));
+  const Chiave_Riepilogo riepilogo = Chiave_Del_Riepilogo(ambiente, cs.Gen);
+  const QVariant dipendente = Campo_Riepilogo(ambiente, cs.Gen, "fs_rst_dip_id");
   int numeroRiga = 0;
 
   platform::db::Recordset& rs = liquidazioni ? cs.Liq : cs.voci;
@@ -593,13 +647,24 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
         }
       }
       try {
-        bool ok = false;
-        const int voce = voceRiga().trimmed().toInt(&ok);
-        auto it = std::find_if(cs.Totali_Voci.begin(), cs.Totali_Voci.end(),
-                               [voce](const Totale_Voce& t) { return t.codice == voce; });
-        if (it == cs.Totali_Voci.end()) {
-          cs.Totali_Voci.push_back(Totale_Voce{voce});
-          it = std::prev(cs.Totali_Voci.end());
+        const QString& testoVoce = voceRiga();
+        const std::optional<quint64> breve = celle != nullptr ? Codice_Breve(testoVoce) : std::nullopt;
+        const std::pair<int, std::size_t>* noto =
+            breve ? celle->totaliRecenti.trova(*breve, *breve) : nullptr;
+        std::vector<Totale_Voce>::iterator it;
+        if (noto != nullptr && noto->second < cs.Totali_Voci.size() &&
+            cs.Totali_Voci[noto->second].codice == noto->first) {
+          it = cs.Totali_Voci.begin() + std::ptrdiff_t(noto->second);
+        } else {
+          const int voce = noto != nullptr ? noto->first : testoVoce.trimmed().toInt();
+          it = std::find_if(cs.Totali_Voci.begin(), cs.Totali_Voci.end(),
+                            [voce](const Totale_Voce& t) { return t.codice == voce; });
+          if (it == cs.Totali_Voci.end()) {
+            cs.Totali_Voci.push_back(Totale_Voce{voce});
+            it = std::prev(cs.Totali_Voci.end());
+          }
+          if (breve)
+            celle->totaliRecenti.tieni(*breve, *breve, {voce, std::size_t(it - cs.Totali_Voci.begin())});
         }
         it->importo += rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp")).toDouble();
         it->riduzione += rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid")).toDouble();

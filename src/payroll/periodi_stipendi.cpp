@@ -8,14 +8,15 @@
 #include "payroll/letture_stipendi.h"
 #include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
-#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace payroll {
@@ -74,6 +75,12 @@ void descrizioneDellaCorsa(platform::Ambiente& ambiente, QHash<QString, QString>
   }
 }
 
+// The places of the columns the section prints in the rows of one set of fields.
+struct Posti_Periodi {
+  std::shared_ptr<const void> campi;
+  std::array<int, 8> posti{};
+};
+
 // Every employee with pay summaries in the year typed, with his service periods of the year or of
 // no year, in the order of a summary's own read: of a period the fields the section reads, its
 // number first (as in the table); the employee is the key already.
@@ -99,8 +106,16 @@ const QString kPeriodiSoloAnno = QStringLiteral("SELECT v.fs_rtpe_dip_id, " BRON
 // (a row whose key cannot be read is kept for the section to meet its error). Nullopt when the
 // run's read cannot answer (outside a run, another year, an employee it does not name) or in a
 // register, which reads one employee at a time.
-std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDellaCorsa(
-    const Contesto_Sezioni& cs, const QVariant& dipendente, const Chiave_Riepilogo& riepilogo) {
+// The summary's periods among the employee's rows of the run's read: their numbers there, and
+// which of them passed the filter already.
+struct Periodi_Del_Riepilogo {
+  const platform::db::Recordset* righe = nullptr;
+  QList<int> tenuti;
+  std::vector<bool> filtrati;
+};
+
+std::optional<Periodi_Del_Riepilogo> periodiDellaCorsa(const Contesto_Sezioni& cs, const QVariant& dipendente,
+                                                       const Chiave_Riepilogo& riepilogo) {
   if (cs.Dettagli_Corsa == nullptr) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(cs.ambiente);
   if (!memo.attivo() || dipendente.isNull() || riepilogo.anno != cs.Anno_Sel) return std::nullopt;
@@ -121,8 +136,24 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
                                              QStringLiteral("fs_rtpe_strl_id")};
     std::array<int, 4> posti{};
     for (std::size_t i = 0; i < nomi.size(); ++i) posti[i] = dettagli.righe.fieldIndex(nomi[i]);
-    dettagli.filtri.reserve(std::size_t(dettagli.righe.recordCount()));
-    for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
+    const bool inPosto = *std::min_element(posti.begin(), posti.end()) >= 0;
+    Schedario_Dettagli schedario(dettagli);
+    const platform::db::Recordset& r = dettagli.righe;
+    for (int riga = 0; !dettagli.righe.eof(); dettagli.righe.moveNext(), ++riga) {
+      if (inPosto) {
+        // A key of four texts (the usual period) is filed where the read keeps it.
+        Dettagli_Dipendente::Parti_Chiave parti{};
+        for (std::size_t i = 0; i < nomi.size(); ++i) {
+          const QVariant& parte = r.valueAt(posti[i]);
+          parti[i] = !parte.isNull() && parte.typeId() == QMetaType::QString
+                         ? static_cast<const QString*>(parte.constData())
+                         : nullptr;
+        }
+        if (std::find(parti.begin(), parti.end(), nullptr) == parti.end()) {
+          schedario.conChiave(riga, parti);
+          continue;
+        }
+      }
       Filtro_Dettaglio filtro;
       try {
         for (std::size_t i = 0; i < nomi.size(); ++i) {
@@ -133,16 +164,14 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
       } catch (const std::exception&) {
         filtro = {};
       }
-      dettagli.filtri.push_back(std::move(filtro));
+      schedario.conFiltro(riga, std::move(filtro));
     }
-    Indicizza_Dettagli(dettagli);
     dettagli.corsa = memo.corsa();
     dettagli.dipendente = id;
   }
-  std::vector<bool> filtrati;
-  const QList<int> tenuti = Dettagli_Del_Riepilogo(dettagli, riepilogo, filtrati);
-  // A view: the summary's periods are read where the run's read left them.
-  return std::pair{dettagli.righe.view(tenuti), std::move(filtrati)};
+  Periodi_Del_Riepilogo periodi{&dettagli.righe};
+  periodi.tenuti = Dettagli_Del_Riepilogo(dettagli, riepilogo, periodi.filtrati);
+  return periodi;
 }
 
 }  // namespace
@@ -185,19 +214,27 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   int i = 0;
 
   platform::db::Recordset Serv;
+  // Inside a run, when every row passed the filter already, the summary's rows read where the run's
+  // read keeps them, by their numbers there, without a recordset of their own.
+  const platform::db::Recordset* lette = nullptr;
+  QList<int> tenuti;
   // The rows that passed the filter when the run's read gave them.
   std::vector<bool> filtrati;
   Chiave_Riepilogo riepilogo;
   try {
-    riepilogo = {cs.Gen.text(QStringLiteral("fs_rst_anno")), cs.Gen.text(QStringLiteral("fs_rst_mese")),
-                 cs.Gen.text(QStringLiteral("fs_rst_istl_id")),
-                 cs.Gen.text(QStringLiteral("fs_rst_strl_id"))};
-    const QVariant dipendente = cs.Gen.value(QStringLiteral("fs_rst_dip_id"));
+    riepilogo = Chiave_Del_Riepilogo(ambiente, cs.Gen);
+    const QVariant dipendente = Campo_Riepilogo(ambiente, cs.Gen, "fs_rst_dip_id");
     // Only the rows that can pass the filter: those of the summary's year, month, school and
     // structure, and those that leave one of them Null.
     if (auto periodi = periodiDellaCorsa(cs, dipendente, riepilogo)) {
-      Serv = std::move(periodi->first);
-      filtrati = std::move(periodi->second);
+      filtrati = std::move(periodi->filtrati);
+      if (std::find(filtrati.begin(), filtrati.end(), false) == filtrati.end()) {
+        lette = periodi->righe;
+        tenuti = std::move(periodi->tenuti);
+      } else {
+        // A view, for the section to meet the error of a row whose key could not be read.
+        Serv = periodi->righe->view(periodi->tenuti);
+      }
     } else {
       Serv = ambiente.connessione().query(
           QStringLiteral("SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND (fs_rtpe_anno = ? OR "
@@ -212,7 +249,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
     if (Serv.isOpen()) Serv.close();
   }
 
-  if (Serv.isOpen()) {
+  if (Serv.isOpen() || lette != nullptr) {
     auto* descrizioni = output::memo_letture(ambiente).dellaCorsa<Descrizioni_Periodi>();
     // The positions of the columns the section prints, found once; one the rows do not have is
     // asked by name, for its error.
@@ -220,18 +257,32 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
         QStringLiteral("fi_rtpe_gg"),     QStringLiteral("fdc_rtpe_ore"),   QStringLiteral("fdc_rtpe_su_ore"),
         QStringLiteral("fs_rtpe_cat"),    QStringLiteral("fs_rtpe_ass_id"), QStringLiteral("fs_rtpe_nota"),
         QStringLiteral("fs_rtpe_liv_id"), QStringLiteral("fs_rtpe_sc_id")};
+    // Inside a run the places are found once for the rows of its read (and the views of it).
+    auto* noti = output::memo_letture(ambiente).dellaCorsa<Posti_Periodi>();
+    const platform::db::Recordset& fonte = lette != nullptr ? *lette : Serv;
+    const bool conosciuti = noti != nullptr && noti->campi != nullptr && fonte.sameFields(noti->campi);
     std::array<int, 8> posti{};
-    // Inside a run the places are found once for the rows of its read.
-    auto* posizioni = output::memo_letture(ambiente).dellaCorsa<platform::db::Posizioni_Campi>();
-    for (std::size_t k = 0; k < nomi.size(); ++k)
-      posti[k] = posizioni != nullptr ? posizioni->posizione(Serv, nomi[k]) : Serv.fieldIndex(nomi[k]);
-    const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) {
-      return Serv.valueAt(posti[k], nome);
+    if (conosciuti) {
+      posti = noti->posti;
+    } else {
+      for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = fonte.fieldIndex(nomi[k]);
+      if (noti != nullptr) *noti = {fonte.fields(), posti};
+    }
+    if (lette != nullptr && *std::min_element(posti.begin(), posti.end()) < 0) {
+      // A column the rows do not have is asked by name, on a recordset, for its error.
+      Serv = lette->view(tenuti);
+      lette = nullptr;
+    }
+    std::size_t n = 0;
+    const auto campo = [&](std::size_t k, const QString& nome) -> const QVariant& {
+      return lette != nullptr ? lette->valueAtRow(tenuti[qsizetype(n)], posti[k])
+                              : Serv.valueAt(posti[k], nome);
     };
     const auto testo = [&campo](std::size_t k, const QString& nome) {
       return platform::text::valueToText(campo(k, nome));
     };
-    for (std::size_t n = 0; !Serv.eof(); Serv.moveNext(), ++n) {
+    const auto altra = [&] { return lette != nullptr ? n < std::size_t(tenuti.size()) : !Serv.eof(); };
+    for (; altra(); lette != nullptr ? void() : Serv.moveNext(), ++n) {
       bool escluso = true;
       if (n < filtrati.size() && filtrati[n]) {
         escluso = false;
@@ -303,7 +354,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("RigaDiStampa_da_Periodi"), e);
       }
     }
-    Serv.close();
+    if (Serv.isOpen()) Serv.close();
   }
   if (i == 0) {
     // Nothing of the summary printed: the next summary takes its number, and no rule follows.

@@ -56,6 +56,13 @@ struct Chiave_Riepilogo {
   QString anno, mese, scuola, struttura;
 };
 
+// The field `colonna` of the current pay summary `Gen`, as a read by its name gives it (its error for
+// a field it does not have): inside a run its place among the summaries' fields is found once.
+const QVariant& Campo_Riepilogo(platform::Ambiente& ambiente, const platform::db::Recordset& Gen,
+                                const char* colonna);
+// The key parts of the current pay summary, as texts.
+Chiave_Riepilogo Chiave_Del_Riepilogo(platform::Ambiente& ambiente, const platform::db::Recordset& Gen);
+
 // What the filter of a pay summary compares of a salary-item or settlement row, taken once: the
 // texts of its year, month, paying school and structure (none for a Null one) and whether both its
 // amounts are 0. A row whose columns could not be read is not `letta`.
@@ -82,13 +89,14 @@ struct Dettagli_Dipendente {
   QString dipendente;
   platform::db::Recordset righe;
   Colonne_Dettaglio colonne;
+  // What Indicizza_Dettagli files, one filter a row.
   std::vector<Filtro_Dettaglio> filtri;
   // A key's parts where they already stand, to look a key up without copying them.
   using Parti_Chiave = std::array<const QString*, 4>;
   // The rows by what the filter compares, made with the filters: those with all four key parts
   // (and an amount) under their parts, which only a summary with the same parts keeps; those left
   // out by every summary nowhere; in `altre` those every summary looks at (a Null part, or a row
-  // that could not be read). Each list in the rows' order.
+  // that could not be read), with their filters in `filtriAltre`. Each list in the rows' order.
   struct Hash_Chiave {
     using is_transparent = void;
     std::size_t operator()(const std::array<QString, 4>& k) const noexcept {
@@ -106,8 +114,35 @@ struct Dettagli_Dipendente {
     }
     bool operator()(const std::array<QString, 4>& a, const Parti_Chiave& b) const { return (*this)(b, a); }
   };
-  std::unordered_map<std::array<QString, 4>, std::vector<int>, Hash_Chiave, Uguale_Chiave> perChiave;
+  // A summary's list is handed out as it is, without copying its rows.
+  std::unordered_map<std::array<QString, 4>, QList<int>, Hash_Chiave, Uguale_Chiave> perChiave;
   std::vector<int> altre;
+  std::vector<Filtro_Dettaglio> filtriAltre;
+  // The keys in the order their first rows came, and the one after the key a summary asked for
+  // last: an employee's summaries mostly ask for his keys in that order, tried before the look-up.
+  std::vector<std::pair<const std::array<QString, 4>*, QList<int>*>> ordine;
+  mutable std::size_t dopoUltimoChiesto = 0;
+};
+
+// Files an employee's rows into `perChiave` and `altre`, one row at a time in their order, emptied
+// first: for a reader that takes the key parts where its rows keep them, without a filter a row.
+class Schedario_Dettagli {
+ public:
+  explicit Schedario_Dettagli(Dettagli_Dipendente& dettagli);
+  // Row `riga` with its four key parts (where they stand: only read here) and an amount.
+  void conChiave(int riga, const Dettagli_Dipendente::Parti_Chiave& parti);
+  // Row `riga` by its filter: under its key, nowhere when it has no amount, or among `altre`.
+  void conFiltro(int riga, Filtro_Dettaglio filtro);
+
+ private:
+  Dettagli_Dipendente& dettagli_;
+  // The key filed last and its rows: the rows of one summary often follow one another. A key is
+  // copied only when it is new.
+  const std::array<QString, 4>* ultima_ = nullptr;
+  QList<int>* righeUltima_ = nullptr;
+  // The place in the keys' order (see Dettagli_Dipendente::ordine) of the key after the last one:
+  // the rows of one item go through the summaries in the order of the item before.
+  std::size_t prossima_ = 0;
 };
 
 // Files the rows of `dettagli.filtri` into `perChiave` and `altre`.

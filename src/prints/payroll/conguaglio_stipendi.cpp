@@ -4,6 +4,7 @@
 
 #include "output/memo_letture.h"
 #include "payroll/letture_stipendi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
@@ -27,6 +28,14 @@ namespace {
 
 const QString kCalcola = QStringLiteral("Calcola_Conguaglio");
 const QString kLeggi = QStringLiteral("Leggi_Periodi_Servizio");
+
+// A field of the current pay summary, and its text, as reads by its name give them.
+const QVariant& campoRiepilogo(QVSTSTST& f, const char* colonna) {
+  return ::payroll::Campo_Riepilogo(f.ambiente(), f.Gen, colonna);
+}
+QString testoRiepilogo(QVSTSTST& f, const char* colonna) {
+  return platform::text::valueToText(campoRiepilogo(f, colonna));
+}
 
 // A month "01" to "12" (or any whole number) as a number; `ok` false, and 0, when it is not one.
 int numeroMese(const QString& testo, bool& ok) {
@@ -179,9 +188,8 @@ std::vector<Periodo_Letto> leggiPeriodi(platform::db::Recordset Serv) {
 const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_Letto>& propri,
                                                Riepilogo_Conguaglio* riepilogo) {
   if (riepilogo != nullptr && riepilogo->periodi != nullptr) return *riepilogo->periodi;
-  const QVariantList chiave{
-      f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
-      f.Gen.value(QStringLiteral("fs_rst_istl_id")), f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
+  const QVariantList chiave{campoRiepilogo(f, "fs_rst_dip_id"), campoRiepilogo(f, "fs_rst_anno"),
+                            campoRiepilogo(f, "fs_rst_istl_id"), campoRiepilogo(f, "fs_rst_strl_id")};
   // A Null part of the key matches no period in the database: the run's grouping would match it to "".
   const bool completa =
       std::none_of(chiave.begin(), chiave.end(), [](const QVariant& v) { return v.isNull(); });
@@ -210,9 +218,9 @@ const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_
 // The marks of the summary's employee, school and structure.
 std::array<QString, 3>& segni(QVSTSTST& f, Riepilogo_Conguaglio* riepilogo) {
   if (riepilogo != nullptr && riepilogo->segni != nullptr) return *riepilogo->segni;
-  const QString chiave = f.Gen.text(QStringLiteral("fs_rst_dip_id")) + QLatin1Char('\x1f') +
-                         f.Gen.text(QStringLiteral("fs_rst_istl_id")) + QLatin1Char('\x1f') +
-                         f.Gen.text(QStringLiteral("fs_rst_strl_id"));
+  const QString chiave = testoRiepilogo(f, "fs_rst_dip_id") + QLatin1Char('\x1f') +
+                         testoRiepilogo(f, "fs_rst_istl_id") + QLatin1Char('\x1f') +
+                         testoRiepilogo(f, "fs_rst_strl_id");
   auto [it, nuovo] = f.Mesi_Liquidati.try_emplace(chiave);
   if (nuovo) it->second.fill(QString(12, QLatin1Char('0')));
   // A node of the map stays where it is until the pass empties it, before its first summary.
@@ -233,7 +241,7 @@ std::vector<const Periodo_Servizio*> leggiPeriodiServizio(QVSTSTST& f, int TpLet
       meseRiepilogo = *riepilogo->mese;
     } else {
       bool ok = false;
-      meseRiepilogo = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), ok);
+      meseRiepilogo = numeroMese(testoRiepilogo(f, "fs_rst_mese"), ok);
       if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
       if (riepilogo != nullptr) riepilogo->mese = meseRiepilogo;
     }
@@ -300,8 +308,8 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
       try {
         bool okAnno = false;
         bool okMese = false;
-        const int anno = f.Gen.text(QStringLiteral("fs_rst_anno")).trimmed().toInt(&okAnno);
-        const int mese = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), okMese);
+        const int anno = testoRiepilogo(f, "fs_rst_anno").trimmed().toInt(&okAnno);
+        const int mese = numeroMese(testoRiepilogo(f, "fs_rst_mese"), okMese);
         if (!okAnno || !okMese) throw platform::Errore(platform::codici::TipoNonCorrispondente);
         dopo = anno * 100 + mese > 200501;
         if (riepilogo != nullptr) riepilogo->dopo = dopo;
@@ -350,7 +358,7 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
     if (riepilogo != nullptr && riepilogo->qualifica) {
       q = *riepilogo->qualifica;
     } else {
-      const QString qualifica = f.Gen.text(QStringLiteral("fs_rst_qual_id"));
+      const QString qualifica = testoRiepilogo(f, "fs_rst_qual_id");
       const auto postoQualifica = [&P, &qualifica] {
         QString qualifiche = P[3] + QString(36, QLatin1Char(' '));
         qualifiche.truncate(36);

@@ -3,6 +3,7 @@
 
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/ordine_qui.h"
 #include "platform/db/posizioni_campi.h"
@@ -268,11 +269,13 @@ void QVSTSTST::FiltraSelezioni(int& Salta) {
     Leggi_Id_Dipendente(ambiente_, testo("fs_rst_dip_id"), nome, 0);
     if (fuoriIntervallo(nome, Cod_In.text(), Cod_Fi.text())) return;
   }
-  const QString struttura = (QStringLiteral("0000") + testo("fs_rst_strl_id")).right(4);
-  const QString prima = Struttura_Sel.text();
-  if (!prima.isEmpty() && prima.left(4) != struttura) {
-    const QString seconda = Struttura_Se2.text();
-    if (seconda.isEmpty() || seconda.left(4) != struttura) return;
+  // The summary's structure is made only for a structure chosen.
+  if (const QString prima = Struttura_Sel.text(); !prima.isEmpty()) {
+    const QString struttura = (QStringLiteral("0000") + testo("fs_rst_strl_id")).right(4);
+    if (prima.left(4) != struttura) {
+      const QString seconda = Struttura_Se2.text();
+      if (seconda.isEmpty() || seconda.left(4) != struttura) return;
+    }
   }
   const QString nomina = Nomina_Sel.text();
   if (!nomina.isEmpty() && nomina.left(3) != testo("fs_rst_cat")) return;
@@ -327,7 +330,8 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
         FiltraSelezioni(Salta);
         if (Salta == 1) continue;
         ++passati;
-        const QString id = Gen.text(QStringLiteral("fs_rst_dip_id"));
+        const QString id =
+            platform::text::valueToText(::payroll::Campo_Riepilogo(ambiente_, Gen, "fs_rst_dip_id"));
         QString nome;
         if (!tabella) {
           Leggi_Id_Dipendente(ambiente_, id, nome, 0);

@@ -2,11 +2,10 @@
 // and the totals block of a pass.
 
 #include "output/formatta.h"
-#include "output/memo_letture.h"
 #include "output/scelta_campi.h"
 #include "payroll/letture_stipendi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
-#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "prints/payroll/qvststst.h"
@@ -34,13 +33,9 @@ namespace {
 
 using Importo = std::optional<double>;
 
-// The column `colonna` of the current summary, as a read by its name gives it. Inside a run its
-// place in the summaries' fields is found once (the run's memory keeps the places); a column the
-// fields do not have, and any read outside a run, go by name, for the read's own error.
+// The column `colonna` of the current summary, as a read by its name gives it.
 const QVariant& campo(platform::Ambiente& ambiente, const platform::db::Recordset& rs, const char* colonna) {
-  if (auto* posizioni = output::memo_letture(ambiente).dellaCorsa<platform::db::Posizioni_Campi>())
-    if (const int posto = posizioni->posizione(rs, colonna); posto >= 0) return rs.valueAt(posto);
-  return rs.valueAt(-1, QString::fromLatin1(colonna));
+  return ::payroll::Campo_Riepilogo(ambiente, rs, colonna);
 }
 
 // A numeric column of the current row: no value when Null.
@@ -52,8 +47,8 @@ Importo importo(platform::Ambiente& ambiente, const platform::db::Recordset& rs,
 
 // The three parts of a tax column: Null parts count as 0 when `nullaZero`, otherwise a Null part
 // makes the sum Null.
-Importo treParti(platform::Ambiente& ambiente, const platform::db::Recordset& rs, const char* s, const char* x, const char* m,
-                 bool nullaZero) {
+Importo treParti(platform::Ambiente& ambiente, const platform::db::Recordset& rs, const char* s,
+                 const char* x, const char* m, bool nullaZero) {
   double somma = 0.0;
   for (const char* parte : {s, x, m}) {
     const Importo v = importo(ambiente, rs, parte);
@@ -106,16 +101,18 @@ void QVSTSTST::RigaDiStampa_da_Generale(QString& Riga) {
         case 13: valore = testoImporto(importo(ambiente_, Gen, "fdc_rst_lordo")), tipo = 2; break;
         case 14: valore = testoImporto(importo(ambiente_, Gen, "fdc_rst_rd_tot")), tipo = 2; break;
         case 15:
-          valore = testoImporto(treParti(ambiente_, Gen, "fdc_rst_il_ir_s", "fdc_rst_il_ir_x", "fdc_rst_il_ir_m", true)),
+          valore = testoImporto(
+              treParti(ambiente_, Gen, "fdc_rst_il_ir_s", "fdc_rst_il_ir_x", "fdc_rst_il_ir_m", true)),
           tipo = 2;
           break;
         case 16:
-          valore = testoImporto(treParti(ambiente_, Gen, "fdc_rst_d_ir_s", "fdc_rst_d_ir_x", "fdc_rst_d_ir_m", true)),
+          valore = testoImporto(
+              treParti(ambiente_, Gen, "fdc_rst_d_ir_s", "fdc_rst_d_ir_x", "fdc_rst_d_ir_m", true)),
           tipo = 2;
           break;
         case 17:
-          valore =
-              testoImporto(treParti(ambiente_, Gen, "fdc_rst_i_irp_s", "fdc_rst_i_irp_x", "fdc_rst_i_irp_m", false)),
+          valore = testoImporto(
+              treParti(ambiente_, Gen, "fdc_rst_i_irp_s", "fdc_rst_i_irp_x", "fdc_rst_i_irp_m", false)),
           tipo = 2;
           break;
         case 18: {
@@ -130,17 +127,18 @@ void QVSTSTST::RigaDiStampa_da_Generale(QString& Riga) {
           break;
         }
         case 19:
-          valore =
-              testoImporto(treParti(ambiente_, Gen, "fdc_rst_l_irp_s", "fdc_rst_l_irp_x", "fdc_rst_l_irp_m", false)),
+          valore = testoImporto(
+              treParti(ambiente_, Gen, "fdc_rst_l_irp_s", "fdc_rst_l_irp_x", "fdc_rst_l_irp_m", false)),
           tipo = 2;
           break;
         case 20:
-          valore = testoImporto(treParti(ambiente_, Gen, "fdc_rst_de_ts", "fdc_rst_de_tx", "fdc_rst_de_tm", false)),
+          valore = testoImporto(
+              treParti(ambiente_, Gen, "fdc_rst_de_ts", "fdc_rst_de_tx", "fdc_rst_de_tm", false)),
           tipo = 2;
           break;
         case 21:
-          valore =
-              testoImporto(treParti(ambiente_, Gen, "fdc_rst_n_irp_s", "fdc_rst_n_irp_x", "fdc_rst_n_irp_m", false)),
+          valore = testoImporto(
+              treParti(ambiente_, Gen, "fdc_rst_n_irp_s", "fdc_rst_n_irp_x", "fdc_rst_n_irp_m", false)),
           tipo = 2;
           break;
         case 22: valore = testoImporto(importo(ambiente_, Gen, "fdc_rst_arr")), tipo = 2; break;

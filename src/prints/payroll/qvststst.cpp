@@ -16,6 +16,8 @@
 #include "shell/parametri.h"
 #include "shell/tasti.h"
 
+#include <functional>
+
 namespace prints::payroll {
 
 using ::payroll::Contesto_Sezioni;
@@ -307,6 +309,21 @@ void QVSTSTST::tastoFine() {
   unload();
 }
 
+namespace {
+
+// The window's arrears for the salary-item section, asked on every row: a plain function (the
+// window's own) is called straight, without going through the window's wrapper each time.
+std::function<void(float&, double&, double&)> calcoloConguaglio(QVSTSTST& f) {
+  using Calcolo = void (*)(QVSTSTST&, float&, double&, double&);
+  const auto& calcolo = f.estensioni().Calcola_Conguaglio;
+  if (!calcolo) return {};
+  if (const Calcolo* funzione = calcolo.target<Calcolo>())
+    return [&f, diretta = *funzione](float& gg, double& arr, double& rid) { diretta(f, gg, arr, rid); };
+  return [&f](float& gg, double& arr, double& rid) { f.estensioni().Calcola_Conguaglio(f, gg, arr, rid); };
+}
+
+}  // namespace
+
 Contesto_Sezioni Contesto_Stipendi(QVSTSTST& f) {
   // The schools are looked at only for "Solo Serv. su Scuole Dipendenti": the context is made for
   // every pay summary.
@@ -334,11 +351,7 @@ Contesto_Sezioni Contesto_Stipendi(QVSTSTST& f) {
       .Anno_Sel = f.Anno_Sel.text(),
       .Nome_Lettura_Voci = QStringLiteral("Leggi_Voci_Ritributive"),
       .Conguaglio = f.Conguaglio.isTicked(),
-      .Calcola_Conguaglio =
-          f.estensioni().Calcola_Conguaglio
-              ? std::function<void(float&, double&, double&)>(
-                    [&f](float& gg, double& arr, double& rid) { f.estensioni().Calcola_Conguaglio(f, gg, arr, rid); })
-              : std::function<void(float&, double&, double&)>(),
+      .Calcola_Conguaglio = calcoloConguaglio(f),
       // A register reads one employee at a time: his own reads are the short ones there.
       .Dettagli_Corsa = f.Tipo_Reg(0).value() ? &f.Dettagli_Corsa : nullptr,
       .Importi_Tfr = f.Importi_Tfr,

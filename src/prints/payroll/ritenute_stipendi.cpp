@@ -4,6 +4,7 @@
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "output/scelta_campi.h"
+#include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
@@ -71,10 +72,11 @@ std::optional<QHash<QString, Riga_Ritenuta>> righeDellaCorsa(QVSTSTST& f) {
   auto* corsa = memo.dellaCorsa<Ritenute_Della_Corsa>();
   if (corsa == nullptr) return std::nullopt;
   const QString anno = f.Anno_Sel.text();
-  const std::array<QVariant, 5> chiave{
-      f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
-      f.Gen.value(QStringLiteral("fs_rst_mese")), f.Gen.value(QStringLiteral("fs_rst_istl_id")),
-      f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
+  const auto campo = [&f](const char* colonna) {
+    return ::payroll::Campo_Riepilogo(f.ambiente(), f.Gen, colonna);
+  };
+  const std::array<QVariant, 5> chiave{campo("fs_rst_dip_id"), campo("fs_rst_anno"), campo("fs_rst_mese"),
+                                       campo("fs_rst_istl_id"), campo("fs_rst_strl_id")};
   // A Null part of the key finds no row in the summary's own read.
   if (std::any_of(chiave.begin(), chiave.end(), [](const QVariant& v) { return v.isNull(); }))
     return std::nullopt;

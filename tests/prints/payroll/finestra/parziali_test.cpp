@@ -1,10 +1,14 @@
 #include "../prova_stipendi.h"
 
 #include "output/memo_letture.h"
+#include "payroll/sezioni_stipendi.h"
 #include "prints/payroll/dialoghi_stipendi.h"
 #include "prints/payroll/sezioni_qvststst.h"
 
+#include <array>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace prova_stipendi {
 
@@ -79,6 +83,41 @@ TEST(FiltroDettagli, LeRigheDiOgniRiepilogoNelLoroOrdine) {
   }
 }
 
+// Rows as the year's read gives them, item by item through the months, filed from their key parts
+// in place: every summary takes its own rows whatever order the summaries ask in, again and again.
+TEST(FiltroDettagli, OgniRiepilogoLeSueRigheInQualunqueOrdine) {
+  const QString a = QStringLiteral("2024"), s = QStringLiteral("PGIC81200X"), t = QStringLiteral("1");
+  const std::array<QString, 3> mesi{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")};
+  payroll::Dettagli_Dipendente d;
+  {
+    payroll::Schedario_Dettagli schedario(d);
+    int riga = 0;
+    for (int voce = 0; voce < 3; ++voce) {
+      for (const QString& mese : mesi) schedario.conChiave(riga++, {&a, &mese, &s, &t});
+      // A row of no month after each item's rows; one of another school after the second.
+      schedario.conFiltro(riga++, payroll::Filtro_Dei_Valori(a, QVariant(), s, t, 10.0, 0.0));
+      if (voce == 1) schedario.conChiave(riga++, {&a, &mesi[0], &a, &t});
+    }
+  }
+  EXPECT_EQ(d.perChiave.size(), 4u);
+  EXPECT_EQ(d.altre, (std::vector<int>{3, 7, 12}));
+  const std::map<QString, QList<int>> attese{{QStringLiteral("01"), {0, 3, 4, 7, 9, 12}},
+                                             {QStringLiteral("02"), {1, 3, 5, 7, 10, 12}},
+                                             {QStringLiteral("03"), {2, 3, 6, 7, 11, 12}},
+                                             {QStringLiteral("04"), {3, 7, 12}}};
+  for (const char* ordine : {"01020304", "04030201", "0202030101", "0301040201"}) {
+    const QString chiesti = QString::fromLatin1(ordine);
+    for (qsizetype k = 0; k < chiesti.size(); k += 2) {
+      const QString mese = chiesti.mid(k, 2);
+      std::vector<bool> filtrate;
+      EXPECT_EQ(payroll::Dettagli_Del_Riepilogo(d, payroll::Chiave_Riepilogo{a, mese, s, t}, filtrate),
+                attese.at(mese))
+          << ordine << " " << mese.toStdString();
+      EXPECT_EQ(filtrate, std::vector<bool>(std::size_t(attese.at(mese).size()), true)) << ordine;
+    }
+  }
+}
+
 class ParzialiStipendi : public ProvaStipendi {
  protected:
   // The window on the first pay summary of 2024 of employee `dip`, the section's codes in place.
@@ -146,8 +185,9 @@ class ParzialiStipendi : public ProvaStipendi {
   // totals, items and messages. The print outside the run is given back.
   Stampa stampaInEFuoriDallaCorsa(QVSTSTST& f, const QVariant& dipendente) {
     f.Gen = ambiente().connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' AND fs_rst_dip_id = ? ORDER BY "
-                       "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"),
+        QStringLiteral(
+            "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' AND fs_rst_dip_id = ? ORDER BY "
+            "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"),
         {dipendente});
     EXPECT_FALSE(f.Gen.eof());
     const Stampa propria = stampaRiepiloghi(f, false);
@@ -166,11 +206,11 @@ TEST_F(ParzialiStipendi, RigheDelleVociETotali) {
   QVSTSTST& f = preparaRiepilogo(QStringLiteral("00010302"));
   const QVariantList k = chiave(f);
   esegui(QStringLiteral("DELETE FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ?"), {k.at(0)});
-  const auto voce = [&](int id, QVariant anno, QVariant mese, QVariant scuola, const char* codice, QVariant importo,
-                        double giorni, double riduzione) {
+  const auto voce = [&](int id, QVariant anno, QVariant mese, QVariant scuola, const char* codice,
+                        QVariant importo, double giorni, double riduzione) {
     esegui(QStringLiteral("INSERT INTO tb_sti_rsp_voci VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {900000 + id, k.at(0), anno, mese, scuola, k.at(2), QString::fromLatin1(codice), importo, giorni, riduzione,
-            QVariant()});
+           {900000 + id, k.at(0), anno, mese, scuola, k.at(2), QString::fromLatin1(codice), importo, giorni,
+            riduzione, QVariant()});
   };
   const QVariant nullo;
   voce(1, QStringLiteral("2024"), QStringLiteral("03"), k.at(1), "0003", 300.0, 30, 0);
@@ -299,7 +339,8 @@ TEST_F(DettagliDialoghi, VociRetrNonMescolaIDueGruppi) {
         ASSERT_TRUE(d.Voci_Ret(10).tick());
         host().answerMessage(
             mb::Ok,
-            QStringLiteral("Non sono ammesse selezioni contemporaneamente da <Voci Retributive> e da <Liquidazioni>"));
+            QStringLiteral(
+                "Non sono ammesse selezioni contemporaneamente da <Voci Retributive> e da <Liquidazioni>"));
         ASSERT_TRUE(d.CmdOk.click());
         EXPECT_TRUE(d.isLoaded());
         EXPECT_EQ(d.focused(), &d.Voci_Ret(0));
@@ -332,13 +373,13 @@ TEST_F(DettagliDialoghi, VociRetrNonMescolaIDueGruppi) {
 
 TEST_F(DettagliDialoghi, PeriodiScriveQuattordiciCaratteri) {
   QVSTSTST& f = apri();
-  host().onModal<prints::payroll::Dialogo_Periodi>(QStringLiteral("Periodi"),
-                                                   [](prints::payroll::Dialogo_Periodi& d) {
-                                                     EXPECT_EQ(d.Per_Pag(6).caption(), QStringLiteral("Scuola di Servizio"));
-                                                     ASSERT_TRUE(d.Per_Pag(5).tick());
-                                                     ASSERT_TRUE(d.Per_Pag(0).tick());
-                                                     ASSERT_TRUE(d.CmdOk.click());
-                                                   });
+  host().onModal<prints::payroll::Dialogo_Periodi>(
+      QStringLiteral("Periodi"), [](prints::payroll::Dialogo_Periodi& d) {
+        EXPECT_EQ(d.Per_Pag(6).caption(), QStringLiteral("Scuola di Servizio"));
+        ASSERT_TRUE(d.Per_Pag(5).tick());
+        ASSERT_TRUE(d.Per_Pag(0).tick());
+        ASSERT_TRUE(d.CmdOk.click());
+      });
   ASSERT_TRUE(f.Altri_Dati3.click());
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[4], QStringLiteral("0500"));
   EXPECT_EQ(f.Arrays.Campi_Selezionati[4], QStringLiteral("1000010000    "));
@@ -353,25 +394,27 @@ TEST_F(DettagliDialoghi, DetTfrOrdineTotaleELarghezze) {
     return platform::ini::readString(fileIniCondiviso(), payroll::Sezione_Lunghezze_Retribuzioni(), chiave,
                                      QStringLiteral("assente"));
   };
-  host().onModal<prints::payroll::Dialogo_DetTfr>(QStringLiteral("DetTfr"), [&](prints::payroll::Dialogo_DetTfr& d) {
-    EXPECT_EQ(d.Lc_A(7).text(), QStringLiteral("15"));
-    ASSERT_TRUE(d.Stampa1(22).tick());
-    ASSERT_TRUE(d.Stampa1(10).tick());
-    host().answerMessage(mb::Ok, QStringLiteral("La stampa del Totale Retribuzione su Dettagli TFR deve essere "
-                                                "successiva alla stampa delle singole voci"));
-    ASSERT_TRUE(d.CmdOk.click());
-    EXPECT_TRUE(d.isLoaded());
-    ASSERT_TRUE(d.Stampa1(22).tick(false));
-    ASSERT_TRUE(d.Stampa1(0).tick());
-    ASSERT_TRUE(d.Stampa1(22).tick());
-    EXPECT_EQ(f.Arrays.Campi_In_Stampa[5], QStringLiteral("100022"));
-    ASSERT_TRUE(d.Stampa1(0).tick(false));
-    ASSERT_TRUE(d.Stampa1(0).tick());
-    EXPECT_EQ(f.Arrays.Campi_In_Stampa[5], QStringLiteral("102200"));
-    ASSERT_TRUE(d.Stampa1(24).tick());
-    EXPECT_TRUE(d.statusText().isEmpty());
-    ASSERT_TRUE(d.CmdOk.click());
-  });
+  host().onModal<prints::payroll::Dialogo_DetTfr>(
+      QStringLiteral("DetTfr"), [&](prints::payroll::Dialogo_DetTfr& d) {
+        EXPECT_EQ(d.Lc_A(7).text(), QStringLiteral("15"));
+        ASSERT_TRUE(d.Stampa1(22).tick());
+        ASSERT_TRUE(d.Stampa1(10).tick());
+        host().answerMessage(mb::Ok,
+                             QStringLiteral("La stampa del Totale Retribuzione su Dettagli TFR deve essere "
+                                            "successiva alla stampa delle singole voci"));
+        ASSERT_TRUE(d.CmdOk.click());
+        EXPECT_TRUE(d.isLoaded());
+        ASSERT_TRUE(d.Stampa1(22).tick(false));
+        ASSERT_TRUE(d.Stampa1(0).tick());
+        ASSERT_TRUE(d.Stampa1(22).tick());
+        EXPECT_EQ(f.Arrays.Campi_In_Stampa[5], QStringLiteral("100022"));
+        ASSERT_TRUE(d.Stampa1(0).tick(false));
+        ASSERT_TRUE(d.Stampa1(0).tick());
+        EXPECT_EQ(f.Arrays.Campi_In_Stampa[5], QStringLiteral("102200"));
+        ASSERT_TRUE(d.Stampa1(24).tick());
+        EXPECT_TRUE(d.statusText().isEmpty());
+        ASSERT_TRUE(d.CmdOk.click());
+      });
   ASSERT_TRUE(f.Altri_Dati4.click());
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[5], QStringLiteral("10220024"));
   EXPECT_EQ(f.Arrays.Campi_Selezionati[5], QStringLiteral("10000000001000000000001010"));
@@ -380,15 +423,16 @@ TEST_F(DettagliDialoghi, DetTfrOrdineTotaleELarghezze) {
   EXPECT_EQ(f.Vis_Sel(3).foreColor(), std::optional<unsigned>(0x00FF00u));
 
   // A width changed: "7" becomes "07" and the whole key is written.
-  host().onModal<prints::payroll::Dialogo_DetTfr>(QStringLiteral("DetTfr"), [](prints::payroll::Dialogo_DetTfr& d) {
-    EXPECT_TRUE(d.Stampa1(10).isTicked());
-    ASSERT_TRUE(d.Lc_A(5).focus());
-    ASSERT_TRUE(d.Lc_A(5).type(QStringLiteral("7")));
-    EXPECT_FALSE(d.Lc_A(5).typeKey(QLatin1Char(',')));
-    ASSERT_TRUE(d.Lc_A(6).focus());
-    EXPECT_EQ(d.Lc_A(5).text(), QStringLiteral("07"));
-    ASSERT_TRUE(d.CmdOk.click());
-  });
+  host().onModal<prints::payroll::Dialogo_DetTfr>(QStringLiteral("DetTfr"),
+                                                  [](prints::payroll::Dialogo_DetTfr& d) {
+                                                    EXPECT_TRUE(d.Stampa1(10).isTicked());
+                                                    ASSERT_TRUE(d.Lc_A(5).focus());
+                                                    ASSERT_TRUE(d.Lc_A(5).type(QStringLiteral("7")));
+                                                    EXPECT_FALSE(d.Lc_A(5).typeKey(QLatin1Char(',')));
+                                                    ASSERT_TRUE(d.Lc_A(6).focus());
+                                                    EXPECT_EQ(d.Lc_A(5).text(), QStringLiteral("07"));
+                                                    ASSERT_TRUE(d.CmdOk.click());
+                                                  });
   ASSERT_TRUE(f.Altri_Dati4.click());
   EXPECT_EQ(larghezzeSalvate(), QStringLiteral("021010101007051515101010101010151504020205051010"));
   EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_5[5], 7);
