@@ -79,15 +79,22 @@ void scrivi(platform::Ambiente& ambiente, const Istruzioni& is, int& Inserito, c
   // anything of it is written, and the caller's scope decides.
   std::optional<platform::db::TransactionScope> propria;
   if (!c.inTransaction()) propria.emplace(c);
-  const bool trovata = !c.query(is.cerca, k).eof();
-  if (trovata) {
-    if (Valore.isEmpty()) return;  // an empty value never clears a stored one
-    QVariantList v{Valore};
-    v << k;
-    c.execute(is.aggiorna, v);
+  // A value is written by the update itself, which finds the row by its key as a lookup would: a
+  // stored field costs one statement, a missing one the update that touched nothing and the insert.
+  // An empty value never clears a stored one, so only the lookup tells whether to insert it.
+  bool trovata = false;
+  if (Valore.isEmpty()) {
+    trovata = !c.query(is.cerca, k).eof();
   } else {
-    QVariantList v = k;
-    v << Valore;
+    QVariantList v;
+    v.reserve(k.size() + 1);
+    v << Valore << k;
+    trovata = c.execute(is.aggiorna, v) > 0;
+  }
+  if (!trovata) {
+    QVariantList v;
+    v.reserve(k.size() + 1);
+    v << k << Valore;
     c.execute(is.inserisci, v);
     Inserito = 1;
   }
