@@ -24,10 +24,15 @@ struct Istruzioni {
   QString inserisci;
 };
 
+// The model year and the first record key are the same in every row: written into the text, they
+// are not bound again on each of the many runs.
 Istruzioni istruzioni(const QString& tabella, const QString& p, const QString& prima) {
+  const QString anno = QLatin1Char('\'') + Anno_Modello_Dma + QLatin1Char('\'');
+  const QString key1 = QLatin1Char('\'') + Key1_Dma + QLatin1Char('\'');
   const QString chiave = p + prima + QStringLiteral(" = ? AND ") + p + QStringLiteral("key = ? AND ") + p +
-                         QStringLiteral("anno = ? AND ") + p + QStringLiteral("anno_sel = ? AND ") + p +
-                         QStringLiteral("mese = ? AND ") + p + QStringLiteral("key1 = ? AND ") + p +
+                         QStringLiteral("anno = ") + anno + QStringLiteral(" AND ") + p +
+                         QStringLiteral("anno_sel = ? AND ") + p + QStringLiteral("mese = ? AND ") + p +
+                         QStringLiteral("key1 = ") + key1 + QStringLiteral(" AND ") + p +
                          QStringLiteral("key2 = ? AND ") + p + QStringLiteral("stbst_id = ? AND ") + p +
                          QStringLiteral("gru = ? AND ") + p + QStringLiteral("stbcam_id = ? AND ") + p +
                          QStringLiteral("scam = ?");
@@ -41,8 +46,8 @@ Istruzioni istruzioni(const QString& tabella, const QString& p, const QString& p
           QStringLiteral("UPDATE ") + tabella + QStringLiteral(" SET ") + p +
               QStringLiteral("cam_s = ? WHERE ") + chiave,
           QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") +
-              colonne.join(QStringLiteral(", ")) +
-              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")};
+              colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ") + anno +
+              QStringLiteral(", ?, ?, ") + key1 + QStringLiteral(", ?, ?, ?, ?, ?, ?)")};
 }
 
 const Istruzioni& tabellaT() {
@@ -60,7 +65,7 @@ const Istruzioni& tabellaDma() {
 QVariantList chiave(const QString& primo, const QString& Istituto, const QString& Anno, const QString& Mese,
                     const QString& Key2, const QString& Modello, const QString& Gruppo,
                     const QString& Sezione, const QString& Campo) {
-  return {primo, Istituto, Anno_Modello_Dma, Anno, Mese, Key1_Dma, Key2, Modello, Gruppo, Sezione, Campo};
+  return {primo, Istituto, Anno, Mese, Key2, Modello, Gruppo, Sezione, Campo};
 }
 
 bool importoDiDistinta(const QString& campo) {
@@ -79,15 +84,22 @@ void scrivi(platform::Ambiente& ambiente, const Istruzioni& is, int& Inserito, c
   // anything of it is written, and the caller's scope decides.
   std::optional<platform::db::TransactionScope> propria;
   if (!c.inTransaction()) propria.emplace(c);
-  const bool trovata = !c.query(is.cerca, k).eof();
-  if (trovata) {
-    if (Valore.isEmpty()) return;  // an empty value never clears a stored one
-    QVariantList v{Valore};
-    v << k;
-    c.execute(is.aggiorna, v);
+  // A value is written by the update itself, which finds the row by its key as a lookup would: a
+  // stored field costs one statement, a missing one the update that touched nothing and the insert.
+  // An empty value never clears a stored one, so only the lookup tells whether to insert it.
+  bool trovata = false;
+  if (Valore.isEmpty()) {
+    trovata = !c.query(is.cerca, k).eof();
   } else {
-    QVariantList v = k;
-    v << Valore;
+    QVariantList v;
+    v.reserve(k.size() + 1);
+    v << Valore << k;
+    trovata = c.execute(is.aggiorna, v) > 0;
+  }
+  if (!trovata) {
+    QVariantList v;
+    v.reserve(k.size() + 1);
+    v << k << Valore;
     c.execute(is.inserisci, v);
     Inserito = 1;
   }

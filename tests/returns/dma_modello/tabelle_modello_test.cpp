@@ -82,6 +82,46 @@ TEST_F(TabelleModello, ScritturaPulisceInserisceEAggiorna) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+TEST_F(TabelleModello, CampoGiaMemorizzatoRiscrittoSenzaNuoveRighe) {
+  // A stored field written again, with its own value or another, stays one row and is no insert;
+  // each case starts from the value "ROMA".
+  struct Caso {
+    const char* valore;
+    const char* memorizzato;
+  };
+  for (const Caso& c : {Caso{"ROMA", "ROMA"}, Caso{"roma", "roma"}, Caso{"ROMA ", "ROMA "}, Caso{"", "ROMA"},
+                        Caso{"L'ORA", "L ORA"}}) {
+    QString roma = QStringLiteral("ROMA");
+    scriviT(QStringLiteral("0010"), roma);
+    QString v = QString::fromUtf8(c.valore);
+    EXPECT_EQ(scriviT(QStringLiteral("0010"), v), 0) << c.valore;
+    EXPECT_EQ(scriviT(QStringLiteral("0010"), v), 0) << c.valore;
+    EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), QStringList{rigaT("0010", c.memorizzato)}) << c.valore;
+  }
+  EXPECT_EQ(scriviDma(QStringLiteral("0020"), QStringLiteral("X")), 1);
+  EXPECT_EQ(scriviDma(QStringLiteral("0020"), QStringLiteral("X")), 0);
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("dma")),
+            QStringList{QStringLiteral("000123;0001;2005;2012;03;0001;0001;0010;0003;0001;0020;X")});
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(TabelleModello, AggiornamentoCheFallisceLasciaIlValore) {
+  QString a = QStringLiteral("A");
+  scriviT(QStringLiteral("0010"), a);
+  ASSERT_TRUE(dma_prova::trigger(ambiente(), QStringLiteral("no_b"), QStringLiteral("BEFORE UPDATE"),
+                                 QStringLiteral("tb_sti_st_mod_t"),
+                                 QStringLiteral("NEW.fs_stt_cam_s = 'B'")));
+  QString b = QStringLiteral("B");
+  EXPECT_THROW(scriviT(QStringLiteral("0010"), b), platform::Errore);
+  EXPECT_FALSE(ambiente().connessione().inTransaction());
+  // Neither the new value nor a second row of the field.
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), QStringList{rigaT("0010", "A")});
+  // A missing field is inserted as before: no stored row meets the update's refusal.
+  EXPECT_EQ(scriviT(QStringLiteral("0020"), b), 1);
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), (QStringList{rigaT("0010", "A"), rigaT("0020", "B")}));
+  EXPECT_TRUE(host().messages().empty());
+}
+
 TEST_F(TabelleModello, LetturaDegliImportiDiDistinta) {
   struct Caso {
     const char* campo;
