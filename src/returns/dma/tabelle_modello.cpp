@@ -84,17 +84,25 @@ void scrivi(platform::Ambiente& ambiente, const Istruzioni& is, int& Inserito, c
   // anything of it is written, and the caller's scope decides.
   std::optional<platform::db::TransactionScope> propria;
   if (!c.inTransaction()) propria.emplace(c);
-  // A value is written by the update itself, which finds the row by its key as a lookup would: a
-  // stored field costs one statement, a missing one the update that touched nothing and the insert.
+  // On SQLite a value is written by the update itself, which finds the row by its key as a lookup
+  // would (its count is of the rows matched): a stored field costs one statement, a missing one the
+  // update that touched nothing and the insert. Through ODBC a database may count only the rows
+  // changed, and a value written again as it was would be inserted twice: there the lookup decides.
   // An empty value never clears a stored one, so only the lookup tells whether to insert it.
-  bool trovata = false;
-  if (Valore.isEmpty()) {
-    trovata = !c.query(is.cerca, k).eof();
-  } else {
+  const auto aggiorna = [&] {
     QVariantList v;
     v.reserve(k.size() + 1);
     v << Valore << k;
-    trovata = c.execute(is.aggiorna, v) > 0;
+    return c.execute(is.aggiorna, v);
+  };
+  bool trovata = false;
+  if (Valore.isEmpty()) {
+    trovata = !c.query(is.cerca, k).eof();
+  } else if (c.isSqliteEngine()) {
+    trovata = aggiorna() > 0;
+  } else {
+    trovata = !c.query(is.cerca, k).eof();
+    if (trovata) aggiorna();
   }
   if (!trovata) {
     QVariantList v;
