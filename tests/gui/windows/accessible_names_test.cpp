@@ -277,11 +277,16 @@ TEST_F(AccessibleNamesTest, TabGoesRoundEveryEnabledControlOfEveryWindow) {
       std::vector<const platform::Control*> stops;
       QStringList strays;
       for (std::size_t i = 0; i < 2 * enabled.size() + 2; ++i) {
+        // On a loaded machine the window system's answer to the key before may come after settle()
+        // has returned: the focus is waited for (a window left with none still fails).
+        const auto focusGiven = [] { return QApplication::focusWidget() != nullptr; };
+        QTest::qWaitFor(focusGiven, 2000);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                         backwards ? Qt::ShiftModifier : Qt::NoModifier);
         guiwin::settle();
+        QTest::qWaitFor(focusGiven, 2000);
         const platform::Control* at = controlShownBy(form, view, QApplication::focusWidget());
         if (at == nullptr) {
           const QWidget* stray = QApplication::focusWidget();
