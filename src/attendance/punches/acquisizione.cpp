@@ -8,6 +8,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/db/value_kinds.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/forms/long_work.h"
@@ -192,6 +193,9 @@ class Lettura {
   bool modulo(int numero);
   std::optional<QString> causale(int numero);
   Punzoni_Giorno& giornata(Giornate& g, const QString& dip, const QDate& giorno);
+  // The time of day in seconds of a stored punch's time, 0 for none; of its text as SQLite keeps it.
+  static int secondiDelValore(const QVariant& ora);
+  int secondiDelTesto(const QString& testo);
   bool presente(Giornate& g, const QString& dip, const QDate& giorno, const QTime& ora,
                 QString* tipo = nullptr);
   void scrivi(Giornate& g, const QString& dip, const QString& inserita_da, const QDate& giorno,
@@ -207,6 +211,8 @@ class Lettura {
   QHash<QString, Badge_Letto> badgeLetti_;
   // By employee (two badges may be of one); a node stays where it is while others are added.
   std::map<QString, Giornate> giornate_;
+  // The stored times' texts met in the day's reads and their time of day in seconds.
+  QHash<QString, int> secondiDeiTesti_;
   // The insert of the punches, made ready by the first.
   platform::db::Comando inserimento_;
 };
@@ -298,21 +304,45 @@ Lettura::Punzoni_Giorno& Lettura::giornata(Giornate& g, const QString& dip, cons
   auto it = g.giorni.find(chiave);
   if (it == g.giorni.end()) {
     Punzoni_Giorno punzoni;
+    platform::db::Connessione& db = ambiente_.connessione();
+    // On SQLite the stored time, as an expression, comes as SQLite keeps it (a text, or a number
+    // that is no time): the run reads each text once (a day's times recur over the days), as the
+    // column's reading would, without a date-time made and looked up again for every stored punch.
+    const bool comeTesto = db.backend() == platform::db::Backend::Sqlite;
     // Read a row at a time: a day may hold many.
-    ambiente_.connessione().forEachRow(
-        QStringLiteral("SELECT ft_bdgdef_hour, fs_bdgdef_eu FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = ? AND "
-                       "fd_bdgdef_day = ?"),
-        {dip, giorno}, [&punzoni](const platform::db::Row& r) {
-          const int secondi = secondiDi(Ora_Del_Giorno(r.valueAt(0)).value_or(QTime(0, 0)));
-          // Two stored at the same time of day: the first read answers, as it always did.
-          if (punzoni.trova(secondi) == nullptr)
-            punzoni.aggiungi(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
-        });
-    it = g.giorni.insert(chiave, punzoni);
+    db.forEachRow(comeTesto ? QStringLiteral("SELECT +ft_bdgdef_hour, fs_bdgdef_eu FROM tb_peo_bdgdef WHERE "
+                                             "fs_bdgdef_dip = ? AND fd_bdgdef_day = ?")
+                            : QStringLiteral("SELECT ft_bdgdef_hour, fs_bdgdef_eu FROM tb_peo_bdgdef WHERE "
+                                             "fs_bdgdef_dip = ? AND fd_bdgdef_day = ?"),
+                  {dip, giorno}, [&](const platform::db::Row& r) {
+                    const QVariant& ora = r.valueAt(0);
+                    const int secondi = ora.typeId() == QMetaType::QString
+                                            ? secondiDelTesto(*static_cast<const QString*>(ora.constData()))
+                                            : secondiDelValore(ora);
+                    // Two stored at the same time of day: the first read answers, as it always did.
+                    if (punzoni.trova(secondi) == nullptr)
+                      punzoni.aggiungi(secondi, primoCarattere(platform::text::valueToText(r.valueAt(1))));
+                  });
+    it = g.giorni.insert(chiave, std::move(punzoni));
   }
   g.ultimo = chiave;
   g.ultimoGiorno = &*it;
   return *it;
+}
+
+int Lettura::secondiDelValore(const QVariant& ora) {
+  return secondiDi(Ora_Del_Giorno(ora).value_or(QTime(0, 0)));
+}
+
+int Lettura::secondiDelTesto(const QString& testo) {
+  if (const auto it = secondiDeiTesti_.constFind(testo); it != secondiDeiTesti_.cend()) return *it;
+  // A period of ever new times must not grow the memory without end.
+  constexpr qsizetype kTestiOra = 16384;
+  if (secondiDeiTesti_.size() >= kTestiOra) secondiDeiTesti_.clear();
+  const int secondi =
+      secondiDelValore(platform::db::normalizedValue(platform::db::ValueKind::DateTime, QVariant(testo)));
+  secondiDeiTesti_.insert(testo, secondi);
+  return secondi;
 }
 
 // A stored punch of the employee, day and time of day (whatever the date part of the stored time),

@@ -341,6 +341,46 @@ TEST_F(Acquisizione, LeTimbratureGiaPresentiSiTrovanoDopoLaPrimaLettura) {
   EXPECT_EQ(testi, (QStringList{stored, fileStesso}));
 }
 
+// A stored time as the database keeps it, written by whatever program: a text of any date part,
+// with or without its thousandths, is found at its time of day; a number is no time and clashes
+// with nothing at 15:00.
+TEST_F(Acquisizione, UnOrarioMemorizzatoSiLeggeComeLoTieneIlDataBase) {
+  const struct {
+    const char* memorizzato;  // SQL literal
+    bool presente;
+  } casi[] = {
+      {"'1899-12-30 15:00:00'", true},
+      {"'2024-11-04 15:00:00'", true},
+      {"'1900-01-01 15:00:00.000'", true},
+      {"'1899-12-30 15:00:01'", false},
+      {"0.625", false},
+  };
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Yes; });
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.memorizzato);
+    db().execute(QStringLiteral("DELETE FROM tb_peo_bdgdef"));
+    QSqlQuery q(db().database());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES ('900001', '2024-11-04', %1, '0*', '0000')")
+                   .arg(QLatin1String(c.memorizzato))))
+        << q.lastError().text().toStdString();
+    const std::size_t prima = host().messages().size();
+    corsa = Corsa_Acquisizione();
+    EXPECT_EQ(importa(file(QStringLiteral("H.001"), {som("20241104", "150000", "1", "0000000001")})),
+              Esito_File::Acquisito);
+    EXPECT_EQ(corsa.N_Ril, c.presente ? 0 : 1);
+    QStringList testi;
+    for (std::size_t i = prima; i < host().messages().size(); ++i)
+      if (const QString& t = host().messages()[i].text;
+          t.contains(QStringLiteral("già presente in archivio")))
+        testi << t.section(shell::ACapo, 0, 0);
+    EXPECT_EQ(testi, c.presente ? QStringList{QStringLiteral("La timbratura tipo <U> del <2024-11-04> ora "
+                                                             "<15:00:00> di <ROSSI MARIO> è già presente in "
+                                                             "archivio;")}
+                                : QStringList{});
+  }
+}
+
 TEST_F(Acquisizione, UnErroreDelDataBaseNonLasciaNullaDelFile) {
   QSqlQuery q(db().database());
   ASSERT_TRUE(
