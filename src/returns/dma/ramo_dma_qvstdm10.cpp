@@ -180,12 +180,12 @@ Esito_Riga_DMA Ramo_DMA_QVSTDM10::Completa_Importi_DMA(Riga_Scansione& r) {
   s.Str_Su_V1 = f_.Str_Su_V1;
   s.Strutture_Arretrati = f_.Strutture_Arretrati;
   s.Caption = f_.caption();
-  switch (dma::Completa_Importi_DMA(f_.ambiente().host(), s, letture_, r, r.Dma)) {
+  switch (dma::Completa_Importi_DMA(f_.ambiente().host(), s, letture_, r, r.Dma())) {
     case Esito_Importi_DMA::Prosegue: return Esito_Riga_DMA::Prosegue;
     case Esito_Importi_DMA::Salta: return Esito_Riga_DMA::Salta;
     case Esito_Importi_DMA::Solo_V1_Da_Note: break;
   }
-  return Quadro_V1_Da_Note(Scelte_Record(), unita_, quadri_, r, r.Dma, ctx_->Elenco.PrRiga)
+  return Quadro_V1_Da_Note(Scelte_Record(), unita_, quadri_, r, r.Dma(), ctx_->Elenco.PrRiga)
              ? Esito_Riga_DMA::Scritta
              : Esito_Riga_DMA::Ferma;
 }
@@ -193,7 +193,7 @@ Esito_Riga_DMA Ramo_DMA_QVSTDM10::Completa_Importi_DMA(Riga_Scansione& r) {
 bool Ramo_DMA_QVSTDM10::Scrivi_Record_DMA(Riga_Scansione& r) {
   Prepara_Corsa();
   quadri_.Gen = r.riga;
-  return dma::Scrivi_Record_DMA(f_.ambiente().host(), Scelte_Record(), unita_, quadri_, r, r.Dma,
+  return dma::Scrivi_Record_DMA(f_.ambiente().host(), Scelte_Record(), unita_, quadri_, r, r.Dma(),
                                 ctx_->Elenco.PrRiga);
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace platform {
 class Ambiente;
@@ -47,8 +48,12 @@ struct Riga_Scansione {
   QString Ordine_Scuola;
   // The employee's surname and name.
   QString Etichetta;
-  // The DMA path's working data of the row.
-  Dati_Riga_DMA Dma;
+  // The DMA path's working data of the row, made when the DMA branch first asks for it: the other
+  // jobs never build its texts for each row.
+  Dati_Riga_DMA& Dma() { return dma_ ? *dma_ : dma_.emplace(); }
+
+ private:
+  std::optional<Dati_Riga_DMA> dma_;
 };
 
 // What the scan takes of the window beside the listing's choices.
