@@ -416,7 +416,8 @@ TEST_F(MemoLetture, ACodeFoundByItsFoldedTextOnlyWhereTheColumnComparesWithoutCa
     std::optional<Memo_Letture::Corsa> corsa;
     if (giro > 0) corsa.emplace(ambiente());
     for (const auto& c : casi)
-      EXPECT_EQ(output::Codici_Senza_Maiuscole(ambiente(), QString::fromLatin1(c.tabella), c.colonna), c.attesa)
+      EXPECT_EQ(output::Codici_Senza_Maiuscole(ambiente(), QString::fromLatin1(c.tabella), c.colonna),
+                c.attesa)
           << c.tabella << "." << c.colonna << " giro " << giro;
   }
 }
@@ -450,6 +451,33 @@ TEST_F(MemoLetture, AKeyOfSeveralColumnsComparesAsItsColumnsDo) {
       if (c.attesa != Confronto_Chiave::Nessuno) {
         EXPECT_EQ(r.intere, c.intere) << *c.colonne.begin();
       }
+    }
+  }
+}
+
+// A table made anew between two runs gets the answer of its new statement, inside a run and
+// outside: another collation, another type, and the first one again.
+TEST_F(MemoLetture, ATableMadeAnewBetweenRunsGetsTheAnswerOfItsNewStatement) {
+  using output::Confronto_Chiave;
+  const struct {
+    const char* colonna;
+    Confronto_Chiave attesa;
+  } casi[] = {{"codice text COLLATE NOCASE", Confronto_Chiave::Piegato},
+              {"codice text COLLATE BINARY", Confronto_Chiave::Esatto},
+              {"codice text COLLATE RTRIM", Confronto_Chiave::Nessuno},
+              {"codice integer", Confronto_Chiave::Esatto},
+              {"codice text COLLATE NOCASE", Confronto_Chiave::Piegato}};
+  for (const auto& c : casi) {
+    esegui(QStringLiteral("DROP TABLE IF EXISTS prova_rifatta"));
+    esegui(
+        QStringLiteral("CREATE TABLE prova_rifatta (%1, descr varchar(20))").arg(QLatin1String(c.colonna)));
+    for (int giro = 0; giro < 2; ++giro) {
+      std::optional<Memo_Letture::Corsa> corsa;
+      if (giro > 0) corsa.emplace(ambiente());
+      EXPECT_EQ(
+          output::Confronto_Delle_Chiavi(ambiente(), QStringLiteral("prova_rifatta"), {"codice"}).confronto,
+          c.attesa)
+          << c.colonna << " giro " << giro;
     }
   }
 }
