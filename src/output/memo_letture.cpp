@@ -76,14 +76,17 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   // The entry of the last key: the rows of one owner come together, so it is found once for them.
   Voce* ultimaVoce = nullptr;
   // An owner named by one text field, as most are: his key is that text, compared where the read
-  // keeps it and copied only for a new owner.
-  const bool testoSolo = chiavi_ == 1 && !piega_;
+  // keeps it and copied (and folded) only for a new owner. `grezza` is that text as the last row
+  // wrote it, which a row of the same owner most often repeats to the letter.
+  const bool testoSolo = chiavi_ == 1;
+  QString grezza;
+  bool grezzaNota = false;
   // Most reads have about one row per owner: the index is made at its size, not grown.
   indice_.reserve(tutte_.recordCount());
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
     const QVariant& primo = tutte_.valueAt(0);
     const bool testo = testoSolo && primo.typeId() == QMetaType::QString && !primo.isNull();
-    if (testo && riga > 0 && *static_cast<const QString*>(primo.constData()) == ultima) {
+    if (testo && grezzaNota && *static_cast<const QString*>(primo.constData()) == grezza) {
       Voce& voce = *ultimaVoce;
       if (tutte_.valueAt(primoCampo).isNull()) continue;
       voce.righe.append(riga);
@@ -91,7 +94,11 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
         if (tutte_.valueAt(chiavi_ + segno).toInt() != 0) voce.segnate[std::size_t(segno)].append(riga);
       continue;
     }
-    const QString chiave = testo ? *static_cast<const QString*>(primo.constData()) : chiaveDellaRiga(riga);
+    grezzaNota = testo;
+    if (testo) grezza = *static_cast<const QString*>(primo.constData());
+    const QString chiave = !testo   ? chiaveDellaRiga(riga)
+                           : piega_ ? platform::text::foldAscii(grezza)
+                                    : grezza;
     const bool nuova = riga == 0 || chiave != ultima;
     if (nuova) {
       ultima = chiave;

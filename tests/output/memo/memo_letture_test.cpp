@@ -293,6 +293,35 @@ TEST_F(MemoLetture, AnOwnerWhoseRowsComeApartIsLeftToHisOwnRead) {
   EXPECT_TRUE(righe->righe(QStringLiteral("P3")).eof());
 }
 
+// A read whose key compares without case groups an owner's rows by the folded key, whatever case
+// each row writes it in; an owner whose rows come apart, in any case, is left to his own read.
+TEST_F(MemoLetture, AFoldedKeyGroupsTheRowsOfEachCaseOfTheOwner) {
+  esegui(QStringLiteral("CREATE TABLE prova_piega (k text COLLATE NOCASE, n integer)"));
+  const struct {
+    const char* k;
+    int n;
+  } righe[] = {{"ab", 1}, {"ab", 2}, {"AB", 3}, {"aB", 4}, {"aB", 5},
+               {"cd", 1}, {"Gh", 1}, {"ef", 1}, {"gh", 2}};
+  for (const auto& r : righe)
+    esegui(QStringLiteral("INSERT INTO prova_piega (k, n) VALUES (?, ?)"), {QString::fromLatin1(r.k), r.n});
+  const Memo_Letture::Corsa corsa(ambiente());
+  const output::Righe_Per_Chiave* lette =
+      memo.righe(ambiente().connessione(), QStringLiteral("SELECT k, n FROM prova_piega ORDER BY rowid"), {},
+                 0, 1, true);
+  ASSERT_NE(lette, nullptr);
+  const auto numeri = [&](const char* chiave) {
+    QStringList v;
+    for (platform::db::Recordset rs = lette->righe(QString::fromLatin1(chiave)); !rs.eof(); rs.moveNext())
+      v << rs.text(QStringLiteral("n"));
+    return v;
+  };
+  EXPECT_EQ(numeri("ab"), (QStringList{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(numeri("cd"), QStringList{"1"});
+  EXPECT_EQ(numeri("ef"), QStringList{"1"});
+  EXPECT_TRUE(lette->divise());
+  EXPECT_FALSE(lette->conosce(QStringLiteral("gh")));
+}
+
 // Every read of a run is its own: two queries, or one query with other values, never answer for
 // each other, whatever characters their texts and values hold.
 TEST_F(MemoLetture, TwoDifferentReadsNeverShareAnEntry) {
