@@ -24,9 +24,10 @@ List_Rec::List_Rec(platform::Ambiente& ambiente)
     : Form(ambiente.host(), QStringLiteral("List_Rec"), QStringLiteral("Lista Record")),
       ambiente_(ambiente),
       tipo_(tipoRichiesto(ambiente)),
+      largo_(largo(ambiente, tipo_)),
       Lista(add<platform::ListBox>(
           {.name = QStringLiteral("Lista"),
-           .grid = {.row = 0, .column = 0, .columnSpan = 2, .width = largo(ambiente, tipo_) ? 100 : 64}})),
+           .grid = {.row = 0, .column = 0, .columnSpan = 2, .width = largo_ ? 100 : 64}})),
       CmdOk(add<platform::Button>({.name = QStringLiteral("CmdOk"),
                                    .caption = QStringLiteral("&OK"),
                                    .grid = {.row = 1, .column = 0}})),
@@ -34,7 +35,7 @@ List_Rec::List_Rec(platform::Ambiente& ambiente)
                                         .caption = QStringLiteral("&Annulla"),
                                         .grid = {.row = 1, .column = 1}})) {
   // The columns of the caller's own lines line up only in a fixed-pitch font.
-  Lista.setFixedPitch(largo(ambiente, tipo_));
+  Lista.setFixedPitch(largo_);
   CmdOk.setDefault(true);
   CmdAnnulla.setCancel(true);
   CmdOk.onClick = [this] { conferma(); };

@@ -18,9 +18,10 @@ class List_Rec : public platform::Form {
   explicit List_Rec(platform::Ambiente& ambiente);
 
  private:
-  // Before the controls: the kind sets the width of the list.
+  // Before the controls: the kind sets the width of the list and its font.
   platform::Ambiente& ambiente_;
   int tipo_;
+  bool largo_;
 
  public:
   platform::ListBox& Lista;

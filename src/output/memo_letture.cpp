@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -75,14 +76,17 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   // The entry of the last key: the rows of one owner come together, so it is found once for them.
   Voce* ultimaVoce = nullptr;
   // An owner named by one text field, as most are: his key is that text, compared where the read
-  // keeps it and copied only for a new owner.
-  const bool testoSolo = chiavi_ == 1 && !piega_;
+  // keeps it and copied (and folded) only for a new owner. `grezza` is that text as the last row
+  // wrote it, which a row of the same owner most often repeats to the letter.
+  const bool testoSolo = chiavi_ == 1;
+  QString grezza;
+  bool grezzaNota = false;
   // Most reads have about one row per owner: the index is made at its size, not grown.
   indice_.reserve(tutte_.recordCount());
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
     const QVariant& primo = tutte_.valueAt(0);
     const bool testo = testoSolo && primo.typeId() == QMetaType::QString && !primo.isNull();
-    if (testo && riga > 0 && *static_cast<const QString*>(primo.constData()) == ultima) {
+    if (testo && grezzaNota && *static_cast<const QString*>(primo.constData()) == grezza) {
       Voce& voce = *ultimaVoce;
       if (tutte_.valueAt(primoCampo).isNull()) continue;
       voce.righe.append(riga);
@@ -90,7 +94,11 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
         if (tutte_.valueAt(chiavi_ + segno).toInt() != 0) voce.segnate[std::size_t(segno)].append(riga);
       continue;
     }
-    const QString chiave = testo ? *static_cast<const QString*>(primo.constData()) : chiaveDellaRiga(riga);
+    grezzaNota = testo;
+    if (testo) grezza = *static_cast<const QString*>(primo.constData());
+    const QString chiave = !testo   ? chiaveDellaRiga(riga)
+                           : piega_ ? platform::text::foldAscii(grezza)
+                                    : grezza;
     const bool nuova = riga == 0 || chiave != ultima;
     if (nuova) {
       ultima = chiave;
@@ -275,34 +283,84 @@ Memo_Letture& memo_letture(platform::Ambiente& ambiente) {
 
 namespace {
 
-Confronto_Colonne confrontoChiavi(platform::db::Connessione& connessione, const QString& tabella,
-                                  std::initializer_list<const char*> colonne) {
+// The comparison of `colonne` as the CREATE statement `creazione` declares them.
+Confronto_Colonne confrontoDichiarato(const QString& creazione, std::initializer_list<const char*> colonne) {
   namespace dialect = platform::db::dialect;
   Confronto_Colonne risposta;
-  if (colonne.size() > 64) return risposta;
+  bool esatte = false;
+  bool piegate = false;
+  int i = 0;
+  for (const char* colonna : colonne) {
+    const QLatin1StringView nome(colonna);
+    if (dialect::declaredAffinity(creazione, nome) == dialect::Affinity::Integer) {
+      risposta.intere |= quint64(1) << i++;
+      continue;
+    }
+    ++i;
+    const std::optional<dialect::Collation> c = dialect::declaredTextCollation(creazione, nome);
+    if (!c) return Confronto_Colonne{};
+    (*c == dialect::Collation::NoCase ? piegate : esatte) = true;
+  }
+  if (esatte && piegate) return Confronto_Colonne{};
+  risposta.confronto = piegate ? Confronto_Chiave::Piegato : Confronto_Chiave::Esatto;
+  return risposta;
+}
+
+bool stesseColonne(const std::vector<QByteArray>& nomi, std::initializer_list<const char*> colonne) {
+  if (nomi.size() != colonne.size()) return false;
+  auto nome = nomi.begin();
+  for (const char* colonna : colonne)
+    if (*nome++ != colonna) return false;
+  return true;
+}
+
+// The answers already worked out, for every connection and run: parsing a wide table's statement
+// costs far more than reading it. Each run still reads the statement, and an answer is given again
+// only for the very same text, so a table made anew (another collation, another type) is parsed
+// anew, whatever database or connection it comes from.
+class Confronti_Noti {
+ public:
+  Confronto_Colonne risposta(const QString& tabella, std::initializer_list<const char*> colonne,
+                             const QString& creazione) {
+    {
+      const std::lock_guard<std::mutex> chiuso(mutex_);
+      for (const Noto& n : noti_)
+        if (n.tabella == tabella && stesseColonne(n.colonne, colonne) && n.creazione == creazione)
+          return n.confronto;
+    }
+    Noto nuovo{tabella, {}, creazione, confrontoDichiarato(creazione, colonne)};
+    for (const char* colonna : colonne) nuovo.colonne.emplace_back(colonna);
+    const Confronto_Colonne confronto = nuovo.confronto;
+    const std::lock_guard<std::mutex> chiuso(mutex_);
+    // A few tables are asked about: past the bound the oldest answer gives way.
+    if (noti_.size() >= kMassimo) noti_.erase(noti_.begin());
+    noti_.push_back(std::move(nuovo));
+    return confronto;
+  }
+
+ private:
+  struct Noto {
+    QString tabella;
+    std::vector<QByteArray> colonne;
+    QString creazione;
+    Confronto_Colonne confronto;
+  };
+  static constexpr std::size_t kMassimo = 64;
+  std::mutex mutex_;
+  std::vector<Noto> noti_;
+};
+
+Confronto_Colonne confrontoChiavi(platform::db::Connessione& connessione, const QString& tabella,
+                                  std::initializer_list<const char*> colonne) {
+  if (colonne.size() > 64) return {};
   try {
     const std::optional<QString> creazione = platform::db::istruzioneCreazione(connessione, tabella);
-    if (!creazione) return risposta;
-    bool esatte = false;
-    bool piegate = false;
-    int i = 0;
-    for (const char* colonna : colonne) {
-      const QLatin1StringView nome(colonna);
-      if (dialect::declaredAffinity(*creazione, nome) == dialect::Affinity::Integer) {
-        risposta.intere |= quint64(1) << i++;
-        continue;
-      }
-      ++i;
-      const std::optional<dialect::Collation> c = dialect::declaredTextCollation(*creazione, nome);
-      if (!c) return Confronto_Colonne{};
-      (*c == dialect::Collation::NoCase ? piegate : esatte) = true;
-    }
-    if (esatte && piegate) return Confronto_Colonne{};
-    risposta.confronto = piegate ? Confronto_Chiave::Piegato : Confronto_Chiave::Esatto;
+    if (!creazione) return {};
+    static Confronti_Noti noti;
+    return noti.risposta(tabella, colonne, *creazione);
   } catch (const std::exception&) {
-    return Confronto_Colonne{};
+    return {};
   }
-  return risposta;
 }
 
 // The answers of the run, by table and key columns.
@@ -314,14 +372,6 @@ struct Confronti_Della_Corsa {
   };
   std::vector<Risposta> risposte;
 };
-
-bool stesseColonne(const std::vector<QByteArray>& nomi, std::initializer_list<const char*> colonne) {
-  if (nomi.size() != colonne.size()) return false;
-  auto nome = nomi.begin();
-  for (const char* colonna : colonne)
-    if (*nome++ != colonna) return false;
-  return true;
-}
 
 }  // namespace
 

@@ -83,16 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             blocchi("1", "SS"),
             {"1    | 1    | Permesso Personale|P", "104  | 99   | Permesso da tastiera|P",
-             "2    | 2    | Serv. Banca-Posta |P",
-             "3    | 3    | Servizi Vari      |P", "4    | 4    | Permessi Legge 104|L",
-             "5    | 5    | Assemblea Sindacal|A", "6    | 6    | Agg.to in Servizio|P",
-             "7    | 7    | Sciopero Orario   |S", "8    | 8    | Pausa Pasto       |P",
-             "ALTR | 0    | Altra attività|X",
+             "2    | 2    | Serv. Banca-Posta |P", "3    | 3    | Servizi Vari      |P",
+             "4    | 4    | Permessi Legge 104|L", "5    | 5    | Assemblea Sindacal|A",
+             "6    | 6    | Agg.to in Servizio|P", "7    | 7    | Sciopero Orario   |S",
+             "8    | 8    | Pausa Pasto       |P", "ALTR | 0    | Altra attività|X",
              "OSP  | 0    | Ore Straordinario Pagate|P", "PE08 | 0    | Permesso da non recuperare|P",
              "REC  | 0    | Recupero ore|U", "RIPC | 0    | Riposo compensativo|R",
              "SICL | 0    | Saldo Iniziale Crediti di Lavoro|T",
-             "SIDL | 0    | Saldo Iniziale Debiti  di Lavoro|P", "SOST | 0    | Sostituzione collega assente|Z",
-             "STR  | 20   | Straordinario autorizzato|T"}},
+             "SIDL | 0    | Saldo Iniziale Debiti  di Lavoro|P",
+             "SOST | 0    | Sostituzione collega assente|Z", "STR  | 20   | Straordinario autorizzato|T"}},
         CasoLista{"GiustificativoSoloIlCodice",
                   1,
                   blocchi(" 1", "SS ", "5"),
@@ -102,10 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   blocchi("2", "SS"),
                   {"1    | 11   | Permesso Breve Docenti|P", "FORM | 0    | Formazione in servizio|X"}},
-        CasoLista{
-            "ModuliIstituto", 2, blocchi("0001"), {"1    | " + M36x6, "2    | " + M36x5, "3    | " + M35x5,
-                                                   "4    | " + MFless, "5    | " + MTurni, "6    | " + MIncompleto,
-                                                   "12   | " + MNotte}},
+        CasoLista{"ModuliIstituto",
+                  2,
+                  blocchi("0001"),
+                  {"1    | " + M36x6, "2    | " + M36x5, "3    | " + M35x5, "4    | " + MFless,
+                   "5    | " + MTurni, "6    | " + MIncompleto, "12   | " + MNotte}},
         CasoLista{"ModuliPrimaria", 2, QStringLiteral("0003"), {"1    | " + M36x6, "2    | " + M36x5}},
         CasoLista{"ModuliSedeSenza", 2, blocchi("0002"), {}},
         CasoLista{"Assenze",
@@ -320,6 +320,26 @@ TEST_F(ListRecTest, ErroreDelDatabaseSegnalatoEListaVuota) {
   EXPECT_TRUE(righe.isEmpty());
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages()[0].style, platform::mb::Critical);
+}
+
+// Only the caller's own lines (kind 16) get the wide list in a fixed-pitch font, where their
+// columns line up; a kind of the library, one a feature registered and one nobody did get the
+// narrow list in the ordinary font.
+TEST_F(ListRecTest, SoloLeRigheDelChiamanteInUnaListaLargaACaratteriFissi) {
+  output::lista_record_tipi(ambiente()).registra(7, {[](platform::Ambiente&, const QString&) {
+                                                   return output::Lista_Record{};
+                                                 }});
+  const struct {
+    int tipo;
+    int larghezza;
+    bool fissi;
+  } casi[] = {{16, 100, true}, {1, 64, false}, {7, 64, false}, {99, 64, false}};
+  for (const auto& c : casi) {
+    g().Modo_Chiamata = QString::number(c.tipo);
+    const List_Rec picker(ambiente());
+    EXPECT_EQ(picker.Lista.grid().width, c.larghezza) << "tipo " << c.tipo;
+    EXPECT_EQ(picker.Lista.fixedPitch(), c.fissi) << "tipo " << c.tipo;
+  }
 }
 
 }  // namespace

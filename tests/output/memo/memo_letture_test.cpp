@@ -293,6 +293,35 @@ TEST_F(MemoLetture, AnOwnerWhoseRowsComeApartIsLeftToHisOwnRead) {
   EXPECT_TRUE(righe->righe(QStringLiteral("P3")).eof());
 }
 
+// A read whose key compares without case groups an owner's rows by the folded key, whatever case
+// each row writes it in; an owner whose rows come apart, in any case, is left to his own read.
+TEST_F(MemoLetture, AFoldedKeyGroupsTheRowsOfEachCaseOfTheOwner) {
+  esegui(QStringLiteral("CREATE TABLE prova_piega (k text COLLATE NOCASE, n integer)"));
+  const struct {
+    const char* k;
+    int n;
+  } righe[] = {{"ab", 1}, {"ab", 2}, {"AB", 3}, {"aB", 4}, {"aB", 5},
+               {"cd", 1}, {"Gh", 1}, {"ef", 1}, {"gh", 2}};
+  for (const auto& r : righe)
+    esegui(QStringLiteral("INSERT INTO prova_piega (k, n) VALUES (?, ?)"), {QString::fromLatin1(r.k), r.n});
+  const Memo_Letture::Corsa corsa(ambiente());
+  const output::Righe_Per_Chiave* lette =
+      memo.righe(ambiente().connessione(), QStringLiteral("SELECT k, n FROM prova_piega ORDER BY rowid"), {},
+                 0, 1, true);
+  ASSERT_NE(lette, nullptr);
+  const auto numeri = [&](const char* chiave) {
+    QStringList v;
+    for (platform::db::Recordset rs = lette->righe(QString::fromLatin1(chiave)); !rs.eof(); rs.moveNext())
+      v << rs.text(QStringLiteral("n"));
+    return v;
+  };
+  EXPECT_EQ(numeri("ab"), (QStringList{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(numeri("cd"), QStringList{"1"});
+  EXPECT_EQ(numeri("ef"), QStringList{"1"});
+  EXPECT_TRUE(lette->divise());
+  EXPECT_FALSE(lette->conosce(QStringLiteral("gh")));
+}
+
 // Every read of a run is its own: two queries, or one query with other values, never answer for
 // each other, whatever characters their texts and values hold.
 TEST_F(MemoLetture, TwoDifferentReadsNeverShareAnEntry) {
@@ -416,7 +445,8 @@ TEST_F(MemoLetture, ACodeFoundByItsFoldedTextOnlyWhereTheColumnComparesWithoutCa
     std::optional<Memo_Letture::Corsa> corsa;
     if (giro > 0) corsa.emplace(ambiente());
     for (const auto& c : casi)
-      EXPECT_EQ(output::Codici_Senza_Maiuscole(ambiente(), QString::fromLatin1(c.tabella), c.colonna), c.attesa)
+      EXPECT_EQ(output::Codici_Senza_Maiuscole(ambiente(), QString::fromLatin1(c.tabella), c.colonna),
+                c.attesa)
           << c.tabella << "." << c.colonna << " giro " << giro;
   }
 }
@@ -450,6 +480,33 @@ TEST_F(MemoLetture, AKeyOfSeveralColumnsComparesAsItsColumnsDo) {
       if (c.attesa != Confronto_Chiave::Nessuno) {
         EXPECT_EQ(r.intere, c.intere) << *c.colonne.begin();
       }
+    }
+  }
+}
+
+// A table made anew between two runs gets the answer of its new statement, inside a run and
+// outside: another collation, another type, and the first one again.
+TEST_F(MemoLetture, ATableMadeAnewBetweenRunsGetsTheAnswerOfItsNewStatement) {
+  using output::Confronto_Chiave;
+  const struct {
+    const char* colonna;
+    Confronto_Chiave attesa;
+  } casi[] = {{"codice text COLLATE NOCASE", Confronto_Chiave::Piegato},
+              {"codice text COLLATE BINARY", Confronto_Chiave::Esatto},
+              {"codice text COLLATE RTRIM", Confronto_Chiave::Nessuno},
+              {"codice integer", Confronto_Chiave::Esatto},
+              {"codice text COLLATE NOCASE", Confronto_Chiave::Piegato}};
+  for (const auto& c : casi) {
+    esegui(QStringLiteral("DROP TABLE IF EXISTS prova_rifatta"));
+    esegui(
+        QStringLiteral("CREATE TABLE prova_rifatta (%1, descr varchar(20))").arg(QLatin1String(c.colonna)));
+    for (int giro = 0; giro < 2; ++giro) {
+      std::optional<Memo_Letture::Corsa> corsa;
+      if (giro > 0) corsa.emplace(ambiente());
+      EXPECT_EQ(
+          output::Confronto_Delle_Chiavi(ambiente(), QStringLiteral("prova_rifatta"), {"codice"}).confronto,
+          c.attesa)
+          << c.colonna << " giro " << giro;
     }
   }
 }
