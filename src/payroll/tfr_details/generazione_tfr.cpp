@@ -67,6 +67,9 @@ struct Schema_Riga_Tfr {
       ass_wa, ass_tfr, ass, sti, iis, t_sti, t_iis, rdpcia;
   // Where each of the listing's columns is.
   std::array<qsizetype, std::size(Colonne_Prospetto_Tfr)> prospetto{};
+  // The places of the values each row sets (the amounts among them), in the order the INSERT binds
+  // them; the others are the same for every row and are written in the statement's text.
+  QList<qsizetype> proprie;
 };
 
 const Schema_Riga_Tfr& schemaRiga() {
@@ -124,9 +127,53 @@ const Schema_Riga_Tfr& schemaRiga() {
     r.t_iis = posto("fdc_triv_t_iis");
     r.rdpcia = posto("fdc_triv_rdpcia");
     for (std::size_t i = 0; i < r.prospetto.size(); ++i) r.prospetto[i] = posto(Colonne_Prospetto_Tfr[i]);
+    for (qsizetype i = 0; i < r.fisse.size(); ++i)
+      if (!r.fisse.at(i).isValid()) r.proprie << i;
+    r.proprie << r.sti << r.iis << r.t_sti << r.t_iis << r.rdpcia;
     return r;
   }();
   return schema;
+}
+
+// A value every new row sets alike as it is written in the INSERT's text: it stores what binding it
+// stores (a real stays a real, a text a text).
+QString letteraleFisso(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::QString:
+      return QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
+             QLatin1Char('\'');
+    case QMetaType::Int: return QString::number(v.toInt());
+    case QMetaType::Double: {
+      QString testo = QString::number(v.toDouble(), 'g', 17);
+      if (!testo.contains(QLatin1Char('.')) && !testo.contains(QLatin1Char('e')))
+        testo += QStringLiteral(".0");
+      return testo;
+    }
+    default:
+      throw platform::Errore(platform::codici::ErroriNelComando,
+                             QStringLiteral("Valore fisso del dettaglio TFR non scrivibile nel comando"));
+  }
+}
+
+// The INSERT of a new row: the values each row sets bound in the order of Schema_Riga_Tfr::proprie,
+// then the row's id; the others written in its text.
+QString comandoNuovaRiga() {
+  const Schema_Riga_Tfr& schema = schemaRiga();
+  QStringList colonne;
+  QStringList valori;
+  for (const qsizetype i : schema.proprie) {
+    colonne << schema.colonne.at(i);
+    valori << QStringLiteral("?");
+  }
+  colonne << QStringLiteral("fi_triv_id");
+  valori << QStringLiteral("?");
+  for (qsizetype i = 0; i < schema.colonne.size(); ++i)
+    if (!schema.proprie.contains(i)) {
+      colonne << schema.colonne.at(i);
+      valori << letteraleFisso(schema.fisse.at(i));
+    }
+  return QStringLiteral("INSERT INTO tb_sti_tfr_triv (") + colonne.join(QStringLiteral(", ")) +
+         QStringLiteral(") VALUES (") + valori.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 // A text as it is written: a null text binds as Null, and the host's readers expect empty text in
@@ -649,10 +696,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
       // One list of values for the run's rows, each row setting every value that is not fixed: the
       // fixed ones are not copied for every row.
       QVariantList& valori = valoriNuova_;
-      if (valori.isEmpty()) {
-        valori = schema.fisse;
-        valori << QVariant();
-      }
+      if (valori.isEmpty()) valori = schema.fisse;
       compilaNuovaRiga(valori, ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
       // The amounts at zero (their fixed value) unless the period counts with its pay.
       const Importi_Tfr importi = Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")
@@ -670,15 +714,13 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
         rs.close();
       }
       const qint64 id = *ultimoId_ + 1;
-      valori.last() = id;
       // Every new row sets the same columns: the statement is made once for the run.
       if (!inserisci_.isValid()) {
-        QStringList segni;
-        for (qsizetype k = 0; k < valori.size(); ++k) segni << QStringLiteral("?");
-        inserisci_ = c.prepare(
-            QStringLiteral("INSERT INTO tb_sti_tfr_triv (") + schema.colonne.join(QStringLiteral(", ")) +
-            QStringLiteral(", fi_triv_id) VALUES (") + segni.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        inserisci_ = c.prepare(comandoNuovaRiga());
+        legatiNuova_.resize(schema.proprie.size() + 1);
       }
+      for (qsizetype k = 0; k < schema.proprie.size(); ++k) legatiNuova_[k] = valori.at(schema.proprie.at(k));
+      legatiNuova_.last() = id;
       const auto giaScritto = [&Prog_s] {
         return platform::Errore(
             platform::codici::VincoloViolato,
@@ -694,7 +736,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
           if (confronto > 0) break;
         }
       }
-      modificheProprie_ += inserisci_.execute(valori);
+      modificheProprie_ += inserisci_.execute(legatiNuova_);
       if (!mese) {
         // Another run may have taken the same number meanwhile.
         QVariantList numerata = chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_);

@@ -218,10 +218,11 @@ class Generazione_Tfr {
   qint64 modificheProprie_ = 0;
   // The answers already given for the employee's segments (0: none asked).
   std::vector<int> risposte_;
-  // The INSERT of a new row, prepared once for the run's rows, and the values it is given: those of
-  // the last row written.
+  // The INSERT of a new row, prepared once for the run's rows, the values of the last row written
+  // (every column's) and those of them it binds.
   platform::db::Comando inserisci_;
   QVariantList valoriNuova_;
+  QVariantList legatiNuova_;
   // The amounts of a row that counts with its pay (Importi_Tfr over the pay and the days), and the
   // last ones computed.
   Importi_Tfr importiUtili(double STI, double Iis, double Ria, int ggp_C_Eff);
