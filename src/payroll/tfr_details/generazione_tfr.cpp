@@ -183,10 +183,11 @@ QVariant testoScritto(const QString& testo) {
 }
 
 // Sets into `r` (the values of a row in the order of schemaRiga(), its fixed ones already there) the
-// values each new row sets; the amounts are left as they are.
+// values each new row sets; the amounts are left as they are. `inizio`: the segment's first day, as
+// the caller has it already.
 void compilaNuovaRiga(QVariantList& r, platform::Ambiente& ambiente, const QString& dipendente,
-                      const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
-                      const QString& Sc_Elab, const QString& Prog_s) {
+                      const Segmento_Tfr& s, const QDate& inizio, const Paga_Mese& paga,
+                      const QString& Ser_Util, const QString& Sc_Elab, const QString& Prog_s) {
   const Schema_Riga_Tfr& c = schemaRiga();
   QVariant* v = r.data();
   const QString anno = s.Dt_I.right(4);
@@ -195,7 +196,7 @@ void compilaNuovaRiga(QVariantList& r, platform::Ambiente& ambiente, const QStri
   v[c.mesek] = testoScritto(s.Dt_I.mid(3, 2));
   v[c.istl_k] = testoScritto(Sc_Elab);
   v[c.prog] = testoScritto(Prog_s);
-  v[c.ini] = dataGenerazione(s.Dt_I);
+  v[c.ini] = inizio;
   v[c.end] = dataGenerazione(s.Dt_F);
   v[c.gg] = s.ggp;
   v[c.sgg] = s.GG_M;
@@ -224,7 +225,7 @@ QVariantList valoriNuovaRiga(platform::Ambiente& ambiente, const QString& dipend
                              const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
                              const QString& Prog_s) {
   QVariantList r = schemaRiga().fisse;
-  compilaNuovaRiga(r, ambiente, dipendente, s, paga, Ser_Util, Sc_Elab, Prog_s);
+  compilaNuovaRiga(r, ambiente, dipendente, s, dataGenerazione(s.Dt_I), paga, Ser_Util, Sc_Elab, Prog_s);
   return r;
 }
 
@@ -648,8 +649,8 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, std::size_t indice, 
     riga_(linea);
     return true;
   }
-  if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero, mese || letturaValida(lottoLettura),
-                   mese, linea.Valori)) {
+  if (!scriviNuova(s, inizio, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero,
+                   mese || letturaValida(lottoLettura), mese, linea.Valori)) {
     nonScritta(s);
     return true;
   }
@@ -665,9 +666,10 @@ void Generazione_Tfr::nonScritta(const Segmento_Tfr& s) {
                            s.Dt_F + QLatin1Char(')');
 }
 
-bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
-                                  double STI, double Iis, double Ria, int ggp_C_Eff, int& numero,
-                                  bool numeroLetto, Righe_Mese* mese, Valori_Prospetto& scritta) {
+bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const QDate& inizio, const Paga_Mese& paga,
+                                  const QString& Ser_Util, double STI, double Iis, double Ria, int ggp_C_Eff,
+                                  int& numero, bool numeroLetto, Righe_Mese* mese,
+                                  Valori_Prospetto& scritta) {
   const QString aa = s.Dt_I.right(4);
   const QString mm = s.Dt_I.mid(3, 2);
   platform::db::Connessione& c = ambiente_.connessione();
@@ -697,7 +699,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
       // fixed ones are not copied for every row.
       QVariantList& valori = valoriNuova_;
       if (valori.isEmpty()) valori = schema.fisse;
-      compilaNuovaRiga(valori, ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
+      compilaNuovaRiga(valori, ambiente_, dipendente_.id, s, inizio, paga, Ser_Util, Sc_Elab_, Prog_s);
       // The amounts at zero (their fixed value) unless the period counts with its pay.
       const Importi_Tfr importi = Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")
                                       ? importiUtili(STI, Iis, Ria, ggp_C_Eff)

@@ -4,9 +4,12 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/text/italian.h"
+#include "platform/text/value.h"
 #include "shell/date.h"
 
 #include <QDate>
+
+#include <iterator>
 
 namespace payroll::tfr_details {
 
@@ -53,6 +56,12 @@ QString inizioMeseSuccessivo(const QString& data) {
 }
 
 }  // namespace
+
+QString Testo_Campo(const platform::db::Recordset& rs, int indice, const QString& nome) {
+  const QVariant& v = rs.valueAt(indice, nome);
+  if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
+  return platform::text::valueToText(v);
+}
 
 Intervallo_Tfr Intervallo_Tfr::Da(const QString& Da_Data, const QString& A_Data) {
   return {Da_Data, A_Data, shell::RovesciaData(Da_Data), shell::RovesciaData(A_Data)};
@@ -122,13 +131,20 @@ const QString kServiziDipendente =
 QStringList serviziDi(platform::db::Recordset rs, const Intervallo_Tfr& intervallo, bool No_Cnt,
                       const QStringList& scuoleIstituto) {
   QStringList servizi;
+  // The fields found by name once for the rows, not for each of them.
+  static const QString nomi[] = {QStringLiteral("fd_scol_ini"),     QStringLiteral("fd_scol_end"),
+                                 QStringLiteral("fs_scol_sc_serv"), QStringLiteral("fs_scol_liv"),
+                                 QStringLiteral("fs_scol_cat"),     QStringLiteral("fs_scol_doc_ata"),
+                                 QStringLiteral("fs_scol_catted"),  QStringLiteral("fn_scol_ore_cont"),
+                                 QStringLiteral("fn_scol_ore_comp")};
+  std::array<int, std::size(nomi)> posto{};
+  if (!rs.eof())
+    for (std::size_t k = 0; k < posto.size(); ++k) posto[k] = rs.fieldIndex(nomi[k]);
+  const auto valore = [&rs, &posto](std::size_t k) { return rs.valueAt(posto[k], nomi[k]); };
+  const auto testo = [&rs, &posto](std::size_t k) { return Testo_Campo(rs, posto[k], nomi[k]); };
   for (; !rs.eof(); rs.moveNext()) {
-    const Riga_Servizio riga{
-        rs.value(QStringLiteral("fd_scol_ini")),     rs.value(QStringLiteral("fd_scol_end")),
-        rs.text(QStringLiteral("fs_scol_sc_serv")),  rs.text(QStringLiteral("fs_scol_liv")),
-        rs.text(QStringLiteral("fs_scol_cat")),      rs.text(QStringLiteral("fs_scol_doc_ata")),
-        rs.text(QStringLiteral("fs_scol_catted")),   rs.value(QStringLiteral("fn_scol_ore_cont")),
-        rs.value(QStringLiteral("fn_scol_ore_comp"))};
+    const Riga_Servizio riga{valore(0), valore(1), testo(2),  testo(3), testo(4),
+                             testo(5),  testo(6),  valore(7), valore(8)};
     Aggiungi_Servizio(servizi, riga, intervallo, No_Cnt, scuoleIstituto);
   }
   return servizi;
