@@ -10,6 +10,8 @@
 #include <QDate>
 
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace payroll::tfr_details {
 
@@ -44,15 +46,11 @@ QString oreServizio(const Riga_Servizio& r) {
   return t.rightJustified(10, QLatin1Char(' '));
 }
 
-// The last day of the month of a "dd/mm/yyyy".
-QString fineMeseTfr(const QString& data) {
+// The last day of the month of a "dd/mm/yyyy" and the first of the month after, of one read of it.
+std::pair<QString, QString> fineEInizioMeseTfr(const QString& data) {
   const QDate d = dataTfr(data);
-  return testoDataTfr(QDate(d.year(), d.month(), d.daysInMonth()));
-}
-
-QString inizioMeseSuccessivo(const QString& data) {
-  const QDate d = dataTfr(data);
-  return testoDataTfr(QDate(d.year(), d.month(), 1).addMonths(1));
+  return {testoDataTfr(QDate(d.year(), d.month(), d.daysInMonth())),
+          testoDataTfr(QDate(d.year(), d.month(), 1).addMonths(1))};
 }
 
 }  // namespace
@@ -181,18 +179,19 @@ std::vector<Segmento_Tfr> Segmenti_Mesi(const QStringList& Servizi, const QStrin
     const QString inizioPeriodo = P.mid(40, 10);
     QString Start = inizioPeriodo;
     const QString End = P.mid(50, 10);
+    // The same for every slice of the period.
+    const bool dopoIlPrecedente =
+        i > 0 && annoMeseTfr(inizioPeriodo) > annoMeseTfr(Servizi.at(i - 1).mid(50, 10));
+    const QString meseFine = annoMeseTfr(End);
     bool primaFetta = true;
     for (;;) {
       const QString inizioFetta = Start;
       QString fineFetta = End;
       bool azzera = !primaFetta;
-      if (i > 0 && annoMeseTfr(inizioPeriodo) > annoMeseTfr(Servizi.at(i - 1).mid(50, 10))) azzera = true;
-      const bool continua = annoMeseTfr(End) > annoMeseTfr(Start);
+      if (dopoIlPrecedente) azzera = true;
+      const bool continua = meseFine > annoMeseTfr(Start);
       QString prossimoStart;
-      if (continua) {
-        fineFetta = fineMeseTfr(Start);
-        prossimoStart = inizioMeseSuccessivo(Start);
-      }
+      if (continua) std::tie(fineFetta, prossimoStart) = fineEInizioMeseTfr(Start);
       const int GG_M = Giorni_Tra(inizioFetta, fineFetta);
       QString Ser_Inter = QStringLiteral("N");
       // The service breaks off after the period's last slice when nothing follows the next day.
@@ -209,7 +208,8 @@ std::vector<Segmento_Tfr> Segmenti_Mesi(const QStringList& Servizi, const QStrin
         s.Dt_I = da;
         s.Dt_F = a;
         s.GG_M = GG_M;
-        s.ggp = Giorni_Tra(da, a);
+        // The whole slice (no absence in it) has the slice's days.
+        s.ggp = da == inizioFetta && a == fineFetta ? GG_M : Giorni_Tra(da, a);
         s.Ser_Inter = inter;
         s.Con_Assegni = conAssegni;
         s.Cod_Ass = codice;
