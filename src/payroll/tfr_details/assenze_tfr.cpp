@@ -10,6 +10,9 @@
 
 #include <QDate>
 
+#include <array>
+#include <iterator>
+
 namespace payroll::tfr_details {
 
 namespace {
@@ -102,20 +105,27 @@ void Leggi_Assenze(platform::Ambiente& ambiente, const QString& dipendente, cons
                     QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? ORDER BY "
                                    "fd_assdip_dt_ini, fs_assdip_assen"),
                     {dipendente});
+    // The fields found by name once for the rows, not for each of them.
+    static const QString nomi[] = {QStringLiteral("fd_assdip_dt_ini"), QStringLiteral("fd_assdip_dt_end"),
+                                   QStringLiteral("fs_assdip_assen"),  QStringLiteral("fs_assdip_tot_ass"),
+                                   QStringLiteral("fi_assdip_gg1"),    QStringLiteral("fi_assdip_gg2"),
+                                   QStringLiteral("fi_assdip_gg3"),    QStringLiteral("fn_assdip_perc1"),
+                                   QStringLiteral("fn_assdip_perc2"),  QStringLiteral("fn_assdip_perc3")};
+    std::array<int, std::size(nomi)> posto{};
+    if (!rs.eof())
+      for (std::size_t k = 0; k < posto.size(); ++k) posto[k] = rs.fieldIndex(nomi[k]);
+    const auto valore = [&rs, &posto](std::size_t k) -> const QVariant& {
+      return rs.valueAt(posto[k], nomi[k]);
+    };
     for (; !rs.eof(); rs.moveNext()) {
       Riga_Assenza r;
-      r.Inizio = rs.value(QStringLiteral("fd_assdip_dt_ini"));
-      r.Fine = rs.value(QStringLiteral("fd_assdip_dt_end"));
-      r.Tipo = rs.text(QStringLiteral("fs_assdip_assen"));
-      r.Totale = rs.text(QStringLiteral("fs_assdip_tot_ass"));
-      static const QString giorni[] = {QStringLiteral("fi_assdip_gg1"), QStringLiteral("fi_assdip_gg2"),
-                                       QStringLiteral("fi_assdip_gg3")};
-      static const QString percentuali[] = {QStringLiteral("fn_assdip_perc1"),
-                                            QStringLiteral("fn_assdip_perc2"),
-                                            QStringLiteral("fn_assdip_perc3")};
+      r.Inizio = valore(0);
+      r.Fine = valore(1);
+      r.Tipo = Testo_Campo(rs, posto[2], nomi[2]);
+      r.Totale = Testo_Campo(rs, posto[3], nomi[3]);
       for (std::size_t i = 0; i < 3; ++i) {
-        r.Giorni[i] = rs.value(giorni[i]).toInt();
-        r.Percentuali[i] = rs.value(percentuali[i]).toDouble();
+        r.Giorni[i] = valore(4 + i).toInt();
+        r.Percentuali[i] = valore(7 + i).toDouble();
       }
       righe.push_back(r);
     }

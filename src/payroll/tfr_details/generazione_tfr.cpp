@@ -67,6 +67,9 @@ struct Schema_Riga_Tfr {
       ass_wa, ass_tfr, ass, sti, iis, t_sti, t_iis, rdpcia;
   // Where each of the listing's columns is.
   std::array<qsizetype, std::size(Colonne_Prospetto_Tfr)> prospetto{};
+  // The places of the values each row sets (the amounts among them), in the order the INSERT binds
+  // them; the others are the same for every row and are written in the statement's text.
+  QList<qsizetype> proprie;
 };
 
 const Schema_Riga_Tfr& schemaRiga() {
@@ -124,9 +127,53 @@ const Schema_Riga_Tfr& schemaRiga() {
     r.t_iis = posto("fdc_triv_t_iis");
     r.rdpcia = posto("fdc_triv_rdpcia");
     for (std::size_t i = 0; i < r.prospetto.size(); ++i) r.prospetto[i] = posto(Colonne_Prospetto_Tfr[i]);
+    for (qsizetype i = 0; i < r.fisse.size(); ++i)
+      if (!r.fisse.at(i).isValid()) r.proprie << i;
+    r.proprie << r.sti << r.iis << r.t_sti << r.t_iis << r.rdpcia;
     return r;
   }();
   return schema;
+}
+
+// A value every new row sets alike as it is written in the INSERT's text: it stores what binding it
+// stores (a real stays a real, a text a text).
+QString letteraleFisso(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::QString:
+      return QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
+             QLatin1Char('\'');
+    case QMetaType::Int: return QString::number(v.toInt());
+    case QMetaType::Double: {
+      QString testo = QString::number(v.toDouble(), 'g', 17);
+      if (!testo.contains(QLatin1Char('.')) && !testo.contains(QLatin1Char('e')))
+        testo += QStringLiteral(".0");
+      return testo;
+    }
+    default:
+      throw platform::Errore(platform::codici::ErroriNelComando,
+                             QStringLiteral("Valore fisso del dettaglio TFR non scrivibile nel comando"));
+  }
+}
+
+// The INSERT of a new row: the values each row sets bound in the order of Schema_Riga_Tfr::proprie,
+// then the row's id; the others written in its text.
+QString comandoNuovaRiga() {
+  const Schema_Riga_Tfr& schema = schemaRiga();
+  QStringList colonne;
+  QStringList valori;
+  for (const qsizetype i : schema.proprie) {
+    colonne << schema.colonne.at(i);
+    valori << QStringLiteral("?");
+  }
+  colonne << QStringLiteral("fi_triv_id");
+  valori << QStringLiteral("?");
+  for (qsizetype i = 0; i < schema.colonne.size(); ++i)
+    if (!schema.proprie.contains(i)) {
+      colonne << schema.colonne.at(i);
+      valori << letteraleFisso(schema.fisse.at(i));
+    }
+  return QStringLiteral("INSERT INTO tb_sti_tfr_triv (") + colonne.join(QStringLiteral(", ")) +
+         QStringLiteral(") VALUES (") + valori.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 // A text as it is written: a null text binds as Null, and the host's readers expect empty text in
@@ -136,10 +183,11 @@ QVariant testoScritto(const QString& testo) {
 }
 
 // Sets into `r` (the values of a row in the order of schemaRiga(), its fixed ones already there) the
-// values each new row sets; the amounts are left as they are.
+// values each new row sets; the amounts are left as they are. `inizio`: the segment's first day, as
+// the caller has it already.
 void compilaNuovaRiga(QVariantList& r, platform::Ambiente& ambiente, const QString& dipendente,
-                      const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
-                      const QString& Sc_Elab, const QString& Prog_s) {
+                      const Segmento_Tfr& s, const QDate& inizio, const Paga_Mese& paga,
+                      const QString& Ser_Util, const QString& Sc_Elab, const QString& Prog_s) {
   const Schema_Riga_Tfr& c = schemaRiga();
   QVariant* v = r.data();
   const QString anno = s.Dt_I.right(4);
@@ -148,7 +196,7 @@ void compilaNuovaRiga(QVariantList& r, platform::Ambiente& ambiente, const QStri
   v[c.mesek] = testoScritto(s.Dt_I.mid(3, 2));
   v[c.istl_k] = testoScritto(Sc_Elab);
   v[c.prog] = testoScritto(Prog_s);
-  v[c.ini] = dataGenerazione(s.Dt_I);
+  v[c.ini] = inizio;
   v[c.end] = dataGenerazione(s.Dt_F);
   v[c.gg] = s.ggp;
   v[c.sgg] = s.GG_M;
@@ -177,7 +225,7 @@ QVariantList valoriNuovaRiga(platform::Ambiente& ambiente, const QString& dipend
                              const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
                              const QString& Prog_s) {
   QVariantList r = schemaRiga().fisse;
-  compilaNuovaRiga(r, ambiente, dipendente, s, paga, Ser_Util, Sc_Elab, Prog_s);
+  compilaNuovaRiga(r, ambiente, dipendente, s, dataGenerazione(s.Dt_I), paga, Ser_Util, Sc_Elab, Prog_s);
   return r;
 }
 
@@ -601,8 +649,8 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, std::size_t indice, 
     riga_(linea);
     return true;
   }
-  if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero, mese || letturaValida(lottoLettura),
-                   mese, linea.Valori)) {
+  if (!scriviNuova(s, inizio, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero,
+                   mese || letturaValida(lottoLettura), mese, linea.Valori)) {
     nonScritta(s);
     return true;
   }
@@ -618,9 +666,10 @@ void Generazione_Tfr::nonScritta(const Segmento_Tfr& s) {
                            s.Dt_F + QLatin1Char(')');
 }
 
-bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
-                                  double STI, double Iis, double Ria, int ggp_C_Eff, int& numero,
-                                  bool numeroLetto, Righe_Mese* mese, Valori_Prospetto& scritta) {
+bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const QDate& inizio, const Paga_Mese& paga,
+                                  const QString& Ser_Util, double STI, double Iis, double Ria, int ggp_C_Eff,
+                                  int& numero, bool numeroLetto, Righe_Mese* mese,
+                                  Valori_Prospetto& scritta) {
   const QString aa = s.Dt_I.right(4);
   const QString mm = s.Dt_I.mid(3, 2);
   platform::db::Connessione& c = ambiente_.connessione();
@@ -649,11 +698,8 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
       // One list of values for the run's rows, each row setting every value that is not fixed: the
       // fixed ones are not copied for every row.
       QVariantList& valori = valoriNuova_;
-      if (valori.isEmpty()) {
-        valori = schema.fisse;
-        valori << QVariant();
-      }
-      compilaNuovaRiga(valori, ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
+      if (valori.isEmpty()) valori = schema.fisse;
+      compilaNuovaRiga(valori, ambiente_, dipendente_.id, s, inizio, paga, Ser_Util, Sc_Elab_, Prog_s);
       // The amounts at zero (their fixed value) unless the period counts with its pay.
       const Importi_Tfr importi = Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")
                                       ? importiUtili(STI, Iis, Ria, ggp_C_Eff)
@@ -670,15 +716,13 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
         rs.close();
       }
       const qint64 id = *ultimoId_ + 1;
-      valori.last() = id;
       // Every new row sets the same columns: the statement is made once for the run.
       if (!inserisci_.isValid()) {
-        QStringList segni;
-        for (qsizetype k = 0; k < valori.size(); ++k) segni << QStringLiteral("?");
-        inserisci_ = c.prepare(
-            QStringLiteral("INSERT INTO tb_sti_tfr_triv (") + schema.colonne.join(QStringLiteral(", ")) +
-            QStringLiteral(", fi_triv_id) VALUES (") + segni.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        inserisci_ = c.prepare(comandoNuovaRiga());
+        legatiNuova_.resize(schema.proprie.size() + 1);
       }
+      for (qsizetype k = 0; k < schema.proprie.size(); ++k) legatiNuova_[k] = valori.at(schema.proprie.at(k));
+      legatiNuova_.last() = id;
       const auto giaScritto = [&Prog_s] {
         return platform::Errore(
             platform::codici::VincoloViolato,
@@ -694,7 +738,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
           if (confronto > 0) break;
         }
       }
-      modificheProprie_ += inserisci_.execute(valori);
+      modificheProprie_ += inserisci_.execute(legatiNuova_);
       if (!mese) {
         // Another run may have taken the same number meanwhile.
         QVariantList numerata = chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_);

@@ -9,6 +9,7 @@
 #include "payroll/tfr_details/periodi_tfr.h"
 #include "platform/db/connessione.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -140,10 +141,11 @@ class Generazione_Tfr {
   // False on Cancel. `indice`: the segment's place among the employee's.
   bool Genera_Rec_Tfr(const Segmento_Tfr& s, std::size_t indice, int& GG_Conteggiati, Giorni_Malattia& Gg_a);
   // `mese`: the month's stored rows as kept for the chunk, or null when they were read by the caller
-  // alone (the number is then checked against the table once the row is written).
-  bool scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util, double STI,
-                   double Iis, double Ria, int ggp_C_Eff, int& numero, bool numeroLetto, Righe_Mese* mese,
-                   Valori_Prospetto& scritta);
+  // alone (the number is then checked against the table once the row is written). `inizio`: the
+  // segment's first day.
+  bool scriviNuova(const Segmento_Tfr& s, const QDate& inizio, const Paga_Mese& paga, const QString& Ser_Util,
+                   double STI, double Iis, double Ria, int ggp_C_Eff, int& numero, bool numeroLetto,
+                   Righe_Mese* mese, Valori_Prospetto& scritta);
   // Inside a chunk that holds the write lock: the employee's stored rows of the segments' years, read
   // once for him, or taken from the school's rows read for the questions while nothing but the run
   // has written since.
@@ -218,10 +220,11 @@ class Generazione_Tfr {
   qint64 modificheProprie_ = 0;
   // The answers already given for the employee's segments (0: none asked).
   std::vector<int> risposte_;
-  // The INSERT of a new row, prepared once for the run's rows, and the values it is given: those of
-  // the last row written.
+  // The INSERT of a new row, prepared once for the run's rows, the values of the last row written
+  // (every column's) and those of them it binds.
   platform::db::Comando inserisci_;
   QVariantList valoriNuova_;
+  QVariantList legatiNuova_;
   // The amounts of a row that counts with its pay (Importi_Tfr over the pay and the days), and the
   // last ones computed.
   Importi_Tfr importiUtili(double STI, double Iis, double Ria, int ggp_C_Eff);

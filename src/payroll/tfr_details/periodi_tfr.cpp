@@ -4,9 +4,14 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/text/italian.h"
+#include "platform/text/value.h"
 #include "shell/date.h"
 
 #include <QDate>
+
+#include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace payroll::tfr_details {
 
@@ -41,18 +46,20 @@ QString oreServizio(const Riga_Servizio& r) {
   return t.rightJustified(10, QLatin1Char(' '));
 }
 
-// The last day of the month of a "dd/mm/yyyy".
-QString fineMeseTfr(const QString& data) {
+// The last day of the month of a "dd/mm/yyyy" and the first of the month after, of one read of it.
+std::pair<QString, QString> fineEInizioMeseTfr(const QString& data) {
   const QDate d = dataTfr(data);
-  return testoDataTfr(QDate(d.year(), d.month(), d.daysInMonth()));
-}
-
-QString inizioMeseSuccessivo(const QString& data) {
-  const QDate d = dataTfr(data);
-  return testoDataTfr(QDate(d.year(), d.month(), 1).addMonths(1));
+  return {testoDataTfr(QDate(d.year(), d.month(), d.daysInMonth())),
+          testoDataTfr(QDate(d.year(), d.month(), 1).addMonths(1))};
 }
 
 }  // namespace
+
+QString Testo_Campo(const platform::db::Recordset& rs, int indice, const QString& nome) {
+  const QVariant& v = rs.valueAt(indice, nome);
+  if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
+  return platform::text::valueToText(v);
+}
 
 Intervallo_Tfr Intervallo_Tfr::Da(const QString& Da_Data, const QString& A_Data) {
   return {Da_Data, A_Data, shell::RovesciaData(Da_Data), shell::RovesciaData(A_Data)};
@@ -122,13 +129,20 @@ const QString kServiziDipendente =
 QStringList serviziDi(platform::db::Recordset rs, const Intervallo_Tfr& intervallo, bool No_Cnt,
                       const QStringList& scuoleIstituto) {
   QStringList servizi;
+  // The fields found by name once for the rows, not for each of them.
+  static const QString nomi[] = {QStringLiteral("fd_scol_ini"),     QStringLiteral("fd_scol_end"),
+                                 QStringLiteral("fs_scol_sc_serv"), QStringLiteral("fs_scol_liv"),
+                                 QStringLiteral("fs_scol_cat"),     QStringLiteral("fs_scol_doc_ata"),
+                                 QStringLiteral("fs_scol_catted"),  QStringLiteral("fn_scol_ore_cont"),
+                                 QStringLiteral("fn_scol_ore_comp")};
+  std::array<int, std::size(nomi)> posto{};
+  if (!rs.eof())
+    for (std::size_t k = 0; k < posto.size(); ++k) posto[k] = rs.fieldIndex(nomi[k]);
+  const auto valore = [&rs, &posto](std::size_t k) { return rs.valueAt(posto[k], nomi[k]); };
+  const auto testo = [&rs, &posto](std::size_t k) { return Testo_Campo(rs, posto[k], nomi[k]); };
   for (; !rs.eof(); rs.moveNext()) {
-    const Riga_Servizio riga{
-        rs.value(QStringLiteral("fd_scol_ini")),     rs.value(QStringLiteral("fd_scol_end")),
-        rs.text(QStringLiteral("fs_scol_sc_serv")),  rs.text(QStringLiteral("fs_scol_liv")),
-        rs.text(QStringLiteral("fs_scol_cat")),      rs.text(QStringLiteral("fs_scol_doc_ata")),
-        rs.text(QStringLiteral("fs_scol_catted")),   rs.value(QStringLiteral("fn_scol_ore_cont")),
-        rs.value(QStringLiteral("fn_scol_ore_comp"))};
+    const Riga_Servizio riga{valore(0), valore(1), testo(2),  testo(3), testo(4),
+                             testo(5),  testo(6),  valore(7), valore(8)};
     Aggiungi_Servizio(servizi, riga, intervallo, No_Cnt, scuoleIstituto);
   }
   return servizi;
@@ -165,18 +179,19 @@ std::vector<Segmento_Tfr> Segmenti_Mesi(const QStringList& Servizi, const QStrin
     const QString inizioPeriodo = P.mid(40, 10);
     QString Start = inizioPeriodo;
     const QString End = P.mid(50, 10);
+    // The same for every slice of the period.
+    const bool dopoIlPrecedente =
+        i > 0 && annoMeseTfr(inizioPeriodo) > annoMeseTfr(Servizi.at(i - 1).mid(50, 10));
+    const QString meseFine = annoMeseTfr(End);
     bool primaFetta = true;
     for (;;) {
       const QString inizioFetta = Start;
       QString fineFetta = End;
       bool azzera = !primaFetta;
-      if (i > 0 && annoMeseTfr(inizioPeriodo) > annoMeseTfr(Servizi.at(i - 1).mid(50, 10))) azzera = true;
-      const bool continua = annoMeseTfr(End) > annoMeseTfr(Start);
+      if (dopoIlPrecedente) azzera = true;
+      const bool continua = meseFine > annoMeseTfr(Start);
       QString prossimoStart;
-      if (continua) {
-        fineFetta = fineMeseTfr(Start);
-        prossimoStart = inizioMeseSuccessivo(Start);
-      }
+      if (continua) std::tie(fineFetta, prossimoStart) = fineEInizioMeseTfr(Start);
       const int GG_M = Giorni_Tra(inizioFetta, fineFetta);
       QString Ser_Inter = QStringLiteral("N");
       // The service breaks off after the period's last slice when nothing follows the next day.
@@ -193,7 +208,8 @@ std::vector<Segmento_Tfr> Segmenti_Mesi(const QStringList& Servizi, const QStrin
         s.Dt_I = da;
         s.Dt_F = a;
         s.GG_M = GG_M;
-        s.ggp = Giorni_Tra(da, a);
+        // The whole slice (no absence in it) has the slice's days.
+        s.ggp = da == inizioFetta && a == fineFetta ? GG_M : Giorni_Tra(da, a);
         s.Ser_Inter = inter;
         s.Con_Assegni = conAssegni;
         s.Cod_Ass = codice;

@@ -16,7 +16,8 @@ class Ambiente;
 }
 namespace platform::db {
 class Connessione;
-}
+class Recordset;
+}  // namespace platform::db
 
 namespace payroll::tfr_details {
 
@@ -39,6 +40,11 @@ std::array<QString, 13> Tot_Giorni_Mese(const QString& Anno);
 int Giorni_Tra(const QString& da, const QString& a);
 // "dd/mm/yyyy" compared as dates: negative, 0 or positive.
 int Confronta_Date(const QString& a, const QString& b);
+
+// The field at `indice` (as fieldIndex(`nome`) found it once for the read's rows) of the row `rs`
+// stands on as text, as Recordset::text(`nome`) gives it; where none was found, the field by name
+// (its unknown field's error).
+QString Testo_Campo(const platform::db::Recordset& rs, int indice, const QString& nome);
 
 // One row of tb_per_scol as the reader takes it.
 struct Riga_Servizio {
