@@ -3,6 +3,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/italian.h"
 #include "platform/text/value.h"
@@ -16,7 +17,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -124,26 +124,24 @@ std::optional<platform::db::Recordset> assenzeDeiCaricatiCU(platform::Ambiente& 
                        dipendente, a.valori, dal);
 }
 
-// The places of the fields a reader takes by name in the rows of a teacher, found once for the
-// recordsets that share their fields (Recordset::fields: every teacher's part of one read of the
-// run) and again for any other. A field not found keeps -1, which reads it by name and so tells the
-// unknown field's error where the read by name did.
-template <std::size_t N>
-struct Posti_Campi_CU {
-  std::shared_ptr<const void> campi;
-  std::array<int, N> posti{};
-
-  void trova(const platform::db::Recordset& rs, const std::array<QString, N>& nomi) {
-    if (campi && rs.sameFields(campi)) return;
-    campi = rs.fields();
-    for (std::size_t i = 0; i < N; ++i) posti[i] = rs.fieldIndex(nomi[i]);
-  }
-};
+// The absences' fields read, by their place: the first day, the last, the total's code, then the
+// days and the percentage of each of the three bands.
+const std::array<QString, 9> campiAssenzeCU = {
+    QStringLiteral("fd_assdip_dt_ini"),  QStringLiteral("fd_assdip_dt_end"),
+    QStringLiteral("fs_assdip_tot_ass"), QStringLiteral("fi_assdip_gg1"),
+    QStringLiteral("fn_assdip_perc1"),   QStringLiteral("fi_assdip_gg2"),
+    QStringLiteral("fn_assdip_perc2"),   QStringLiteral("fi_assdip_gg3"),
+    QStringLiteral("fn_assdip_perc3")};
+// The appointments' fields read, by their place.
+const std::array<QString, 9> campiServiziCU = {
+    QStringLiteral("fs_scol_pag"),    QStringLiteral("fd_scol_dec_eco"),   QStringLiteral("fd_scol_end"),
+    QStringLiteral("fs_scol_ord_sc"), QStringLiteral("fs_scol_liv"),       QStringLiteral("fn_scol_ore_cont"),
+    QStringLiteral("fs_scol_catted"), QStringLiteral("fs_scol_prot_cont"), QStringLiteral("fd_scol_dt_prov")};
 
 // The places of the run, for the absences' fields and the appointments'.
 struct Posti_Della_Corsa_CU {
-  Posti_Campi_CU<9> assenze;
-  Posti_Campi_CU<9> servizi;
+  platform::db::Posti_Campi<9> assenze{campiAssenzeCU};
+  platform::db::Posti_Campi<9> servizi{campiServiziCU};
 };
 
 // Those of the run, or `propri` outside a run.
@@ -277,7 +275,8 @@ QString Importo(const QString& riga, int k) {
 
 QString Con_Importo(const QString& riga, int k, const QString& valore) {
   QString nuova = riga.leftJustified(Lunghezza, QLatin1Char(' '));
-  nuova.replace(Pos_Importo_1 + Passo_Importi * k, Lun_Importo, servizi_mese_detail::Periodo_A_Destra(valore, Lun_Importo));
+  nuova.replace(Pos_Importo_1 + Passo_Importi * k, Lun_Importo,
+                servizi_mese_detail::Periodo_A_Destra(valore, Lun_Importo));
   return nuova;
 }
 
@@ -287,7 +286,8 @@ QString Giorni_Ferie(const QString& riga) {
 
 QString Con_Giorni_Ferie(const QString& riga, const QString& valore) {
   QString nuova = riga.leftJustified(Lunghezza, QLatin1Char(' '));
-  nuova.replace(Pos_Giorni_Ferie, Lun_Giorni_Ferie, servizi_mese_detail::Periodo_A_Destra(valore, Lun_Giorni_Ferie));
+  nuova.replace(Pos_Giorni_Ferie, Lun_Giorni_Ferie,
+                servizi_mese_detail::Periodo_A_Destra(valore, Lun_Giorni_Ferie));
   return nuova;
 }
 
@@ -307,14 +307,6 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
   c.Giorni_Ferie_Mese = QString(31, QLatin1Char('0'));
   const QString primo = Primo_Giorno_CU(anno, mese);
   const QString ultimo = Ultimo_Giorno_CU(anno, mese, giorni_mese.trimmed().toInt());
-  // The fields read, by their place: the first day, the last, the total's code, then the days and the
-  // percentage of each of the three bands.
-  static const std::array<QString, 9> campi = {
-      QStringLiteral("fd_assdip_dt_ini"),  QStringLiteral("fd_assdip_dt_end"),
-      QStringLiteral("fs_assdip_tot_ass"), QStringLiteral("fi_assdip_gg1"),
-      QStringLiteral("fn_assdip_perc1"),   QStringLiteral("fi_assdip_gg2"),
-      QStringLiteral("fn_assdip_perc2"),   QStringLiteral("fi_assdip_gg3"),
-      QStringLiteral("fn_assdip_perc3")};
   // The fields read below (the first never Null), not the absence's every one.
   static const QString tutteLeAssenze = QStringLiteral(
       "SELECT a.fs_assdip_dip_id, a.fd_assdip_dt_ini, a.fd_assdip_dt_end, a.fs_assdip_tot_ass, "
@@ -333,11 +325,9 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
                                                                   QStringLiteral("tb_per_assdip"),
                                                                   "fs_assdip_dip_id", dipendente, dal);
     Posti_Della_Corsa_CU propri;
-    Posti_Campi_CU<9>& posti = postiCU(c.ambiente, propri).assenze;
-    posti.trova(rs, campi);
-    const auto campo = [&rs, &posti](std::size_t i) -> const QVariant& {
-      return rs.valueAt(posti.posti[i], campi[i]);
-    };
+    platform::db::Posti_Campi<9>& posti = postiCU(c.ambiente, propri).assenze;
+    posti.trova(rs);
+    const auto campo = [&rs, &posti](std::size_t i) -> const QVariant& { return posti.valore(rs, i); };
     for (; !rs.eof(); rs.moveNext()) {
       QString inizio = Data_Otto_Cifre_CU(campo(0));
       QString fine = Data_Otto_Cifre_CU(campo(1));
@@ -371,12 +361,14 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
       }
     }
   } catch (const platform::Errore& e) {
-    c.ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub Legge_Assenze_Mese") + shell::ACapo +
-                                     shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
+    c.ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub Legge_Assenze_Mese") +
+                                     shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') +
+                                     e.descrizione(),
                                  platform::mb::Critical);
   } catch (const std::exception& e) {
-    c.ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub Legge_Assenze_Mese") + shell::ACapo +
-                                     shell::Str(shell::Errore_Interno) + QLatin1Char('-') + QString::fromUtf8(e.what()),
+    c.ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub Legge_Assenze_Mese") +
+                                     shell::ACapo + shell::Str(shell::Errore_Interno) + QLatin1Char('-') +
+                                     QString::fromUtf8(e.what()),
                                  platform::mb::Critical);
   }
 }
@@ -461,19 +453,10 @@ void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
                        "fd_scol_dec_eco >= ? ORDER BY fd_scol_ini"),
         QStringLiteral("tb_per_scol"), "fs_scol_dip_id", dipendente,
         Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese)));
-    // The fields read, by their place.
-    static const std::array<QString, 9> campi = {
-        QStringLiteral("fs_scol_pag"),    QStringLiteral("fd_scol_dec_eco"),
-        QStringLiteral("fd_scol_end"),    QStringLiteral("fs_scol_ord_sc"),
-        QStringLiteral("fs_scol_liv"),    QStringLiteral("fn_scol_ore_cont"),
-        QStringLiteral("fs_scol_catted"), QStringLiteral("fs_scol_prot_cont"),
-        QStringLiteral("fd_scol_dt_prov")};
     Posti_Della_Corsa_CU propri;
-    Posti_Campi_CU<9>& posti = postiCU(c.ambiente, propri).servizi;
-    posti.trova(ser, campi);
-    const auto campo = [&ser, &posti](std::size_t i) -> const QVariant& {
-      return ser.valueAt(posti.posti[i], campi[i]);
-    };
+    platform::db::Posti_Campi<9>& posti = postiCU(c.ambiente, propri).servizi;
+    posti.trova(ser);
+    const auto campo = [&ser, &posti](std::size_t i) -> const QVariant& { return posti.valore(ser, i); };
     const auto testo = [&campo](std::size_t i) { return platform::text::valueToText(campo(i)); };
     for (; !ser.eof(); ser.moveNext()) {
       // A missing paying body, like another body's, is not paid by the school.
@@ -493,7 +476,8 @@ void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
         p.dipendente = dipendente;
         p.inizio = inizio;
         p.fine = fine;
-        p.correzione_giorni = Correzione_Giorni(coperti, inizio, fine, anno.trimmed().toInt(), mese.trimmed().toInt());
+        p.correzione_giorni =
+            Correzione_Giorni(coperti, inizio, fine, anno.trimmed().toInt(), mese.trimmed().toInt());
         p.ordine_scuola = testo(3);
         p.qualifica = testo(4);
         p.ore_contratto = testo(5);

@@ -3,6 +3,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/italian.h"
 #include "shell/date.h"
@@ -11,7 +12,6 @@
 #include <QDate>
 
 #include <array>
-#include <iterator>
 
 namespace payroll::tfr_details {
 
@@ -106,23 +106,21 @@ void Leggi_Assenze(platform::Ambiente& ambiente, const QString& dipendente, cons
                                    "fd_assdip_dt_ini, fs_assdip_assen"),
                     {dipendente});
     // The fields found by name once for the rows, not for each of them.
-    static const QString nomi[] = {QStringLiteral("fd_assdip_dt_ini"), QStringLiteral("fd_assdip_dt_end"),
-                                   QStringLiteral("fs_assdip_assen"),  QStringLiteral("fs_assdip_tot_ass"),
-                                   QStringLiteral("fi_assdip_gg1"),    QStringLiteral("fi_assdip_gg2"),
-                                   QStringLiteral("fi_assdip_gg3"),    QStringLiteral("fn_assdip_perc1"),
-                                   QStringLiteral("fn_assdip_perc2"),  QStringLiteral("fn_assdip_perc3")};
-    std::array<int, std::size(nomi)> posto{};
-    if (!rs.eof())
-      for (std::size_t k = 0; k < posto.size(); ++k) posto[k] = rs.fieldIndex(nomi[k]);
-    const auto valore = [&rs, &posto](std::size_t k) -> const QVariant& {
-      return rs.valueAt(posto[k], nomi[k]);
-    };
+    static const std::array<QString, 10> nomi = {
+        QStringLiteral("fd_assdip_dt_ini"), QStringLiteral("fd_assdip_dt_end"),
+        QStringLiteral("fs_assdip_assen"),  QStringLiteral("fs_assdip_tot_ass"),
+        QStringLiteral("fi_assdip_gg1"),    QStringLiteral("fi_assdip_gg2"),
+        QStringLiteral("fi_assdip_gg3"),    QStringLiteral("fn_assdip_perc1"),
+        QStringLiteral("fn_assdip_perc2"),  QStringLiteral("fn_assdip_perc3")};
+    platform::db::Posti_Campi<10> posti(nomi);
+    if (!rs.eof()) posti.trova(rs);
+    const auto valore = [&rs, &posti](std::size_t k) -> const QVariant& { return posti.valore(rs, k); };
     for (; !rs.eof(); rs.moveNext()) {
       Riga_Assenza r;
       r.Inizio = valore(0);
       r.Fine = valore(1);
-      r.Tipo = Testo_Campo(rs, posto[2], nomi[2]);
-      r.Totale = Testo_Campo(rs, posto[3], nomi[3]);
+      r.Tipo = Testo_Campo(rs, posti.posto(2), posti.nome(2));
+      r.Totale = Testo_Campo(rs, posti.posto(3), posti.nome(3));
       for (std::size_t i = 0; i < 3; ++i) {
         r.Giorni[i] = valore(4 + i).toInt();
         r.Percentuali[i] = valore(7 + i).toDouble();

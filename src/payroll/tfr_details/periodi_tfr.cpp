@@ -3,13 +3,14 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/text/italian.h"
 #include "platform/text/value.h"
 #include "shell/date.h"
 
 #include <QDate>
 
-#include <iterator>
+#include <array>
 #include <tuple>
 #include <utility>
 
@@ -130,16 +131,16 @@ QStringList serviziDi(platform::db::Recordset rs, const Intervallo_Tfr& interval
                       const QStringList& scuoleIstituto) {
   QStringList servizi;
   // The fields found by name once for the rows, not for each of them.
-  static const QString nomi[] = {QStringLiteral("fd_scol_ini"),     QStringLiteral("fd_scol_end"),
-                                 QStringLiteral("fs_scol_sc_serv"), QStringLiteral("fs_scol_liv"),
-                                 QStringLiteral("fs_scol_cat"),     QStringLiteral("fs_scol_doc_ata"),
-                                 QStringLiteral("fs_scol_catted"),  QStringLiteral("fn_scol_ore_cont"),
-                                 QStringLiteral("fn_scol_ore_comp")};
-  std::array<int, std::size(nomi)> posto{};
-  if (!rs.eof())
-    for (std::size_t k = 0; k < posto.size(); ++k) posto[k] = rs.fieldIndex(nomi[k]);
-  const auto valore = [&rs, &posto](std::size_t k) { return rs.valueAt(posto[k], nomi[k]); };
-  const auto testo = [&rs, &posto](std::size_t k) { return Testo_Campo(rs, posto[k], nomi[k]); };
+  static const std::array<QString, 9> nomi = {
+      QStringLiteral("fd_scol_ini"),     QStringLiteral("fd_scol_end"),
+      QStringLiteral("fs_scol_sc_serv"), QStringLiteral("fs_scol_liv"),
+      QStringLiteral("fs_scol_cat"),     QStringLiteral("fs_scol_doc_ata"),
+      QStringLiteral("fs_scol_catted"),  QStringLiteral("fn_scol_ore_cont"),
+      QStringLiteral("fn_scol_ore_comp")};
+  platform::db::Posti_Campi<9> posti(nomi);
+  if (!rs.eof()) posti.trova(rs);
+  const auto valore = [&rs, &posti](std::size_t k) { return posti.valore(rs, k); };
+  const auto testo = [&rs, &posti](std::size_t k) { return Testo_Campo(rs, posti.posto(k), posti.nome(k)); };
   for (; !rs.eof(); rs.moveNext()) {
     const Riga_Servizio riga{valore(0), valore(1), testo(2),  testo(3), testo(4),
                              testo(5),  testo(6),  valore(7), valore(8)};

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <cstddef>
@@ -52,6 +53,30 @@ class Posizioni_Campi {
   std::array<Insieme, 8> insiemi_;
   std::size_t prossimo_ = 0;
   std::size_t ultimo_ = 0;
+};
+
+// The places of the fields `nomi` a reader takes in every row of its recordsets, found once for the
+// recordsets that share their fields (Recordset::sameFields: one read and its views) and again for
+// any other. A field not found keeps -1, which valore() reads by name, and so tells the unknown
+// field's error where a read by name did.
+template <std::size_t N>
+class Posti_Campi {
+ public:
+  explicit Posti_Campi(const std::array<QString, N>& nomi) : nomi_(nomi) {}
+  void trova(const Recordset& rs) {
+    if (campi_ && rs.sameFields(campi_)) return;
+    campi_ = rs.fields();
+    for (std::size_t i = 0; i < N; ++i) posti_[i] = rs.fieldIndex(nomi_[i]);
+  }
+  // The current row's value of field `i`, as Recordset::value(nomi[i]) gives it.
+  const QVariant& valore(const Recordset& rs, std::size_t i) const { return rs.valueAt(posti_[i], nomi_[i]); }
+  int posto(std::size_t i) const { return posti_[i]; }
+  const QString& nome(std::size_t i) const { return nomi_[i]; }
+
+ private:
+  const std::array<QString, N>& nomi_;
+  std::shared_ptr<const void> campi_;
+  std::array<int, N> posti_{};
 };
 
 }  // namespace platform::db
