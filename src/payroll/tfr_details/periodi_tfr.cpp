@@ -57,9 +57,7 @@ std::pair<QString, QString> fineEInizioMeseTfr(const QString& data) {
 }  // namespace
 
 QString Testo_Campo(const platform::db::Recordset& rs, int indice, const QString& nome) {
-  const QVariant& v = rs.valueAt(indice, nome);
-  if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
-  return platform::text::valueToText(v);
+  return platform::text::valueToText(rs.valueAt(indice, nome));
 }
 
 Intervallo_Tfr Intervallo_Tfr::Da(const QString& Da_Data, const QString& A_Data) {
