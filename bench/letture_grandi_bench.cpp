@@ -60,6 +60,7 @@
 #include <functional>
 #include <map>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -729,7 +730,6 @@ void acquisizioneSuArchivio(benchmark::State& state, int stessiGiorni, int altri
     metti(altri, QDate(2024, 1, 1), 182);
     db.commitTrans();
   };
-  double msVuoto = 0;
   long memorizzate = 0;
   const auto acquisisci = [&]() -> QString {
     ag::Corsa_Acquisizione corsa;
@@ -739,19 +739,36 @@ void acquisizioneSuArchivio(benchmark::State& state, int stessiGiorni, int altri
     if (esito != ag::Esito_File::Acquisito) return QStringLiteral("the file was not acquired");
     return corsa.N_Ril == 12000 ? QString() : QStringLiteral("not every punch was stored");
   };
-  {
-    riempi(0, 0);
+  const auto cronometra = [&](std::vector<double>& tempi) {
     QElapsedTimer t;
     t.start();
-    if (const QString e = acquisisci(); !e.isEmpty()) {
-      state.SkipWithError(qPrintable(e));
-      return;
-    }
-    msVuoto = double(t.nsecsElapsed()) / 1e6;
+    const QString e = acquisisci();
+    tempi.push_back(double(t.nsecsElapsed()) / 1e6);
+    if (!e.isEmpty()) state.SkipWithError(qPrintable(e));
+    return e.isEmpty();
+  };
+  // Each case is timed over rounds, the table laid out anew before each, empty and full in turn, and
+  // each case's median counts: the acquisition's commit waits for the disk, and one wait made long by
+  // other work on the machine must not decide the ratio on its own. The last full round is the one
+  // whose memory is measured.
+  constexpr int kGiri = 3;
+  std::vector<double> vuoto;
+  std::vector<double> pieno;
+  for (int giro = 0; giro < kGiri; ++giro) {
+    riempi(0, 0);
+    if (!cronometra(vuoto)) return;
+    riempi(stessiGiorni, altriGiorni);
+    if (giro + 1 < kGiri && !cronometra(pieno)) return;
   }
-  riempi(stessiGiorni, altriGiorni);
   misura(state, file, acquisisci);
   if (state.error_occurred() || bench::Fallita_Per_Errori(state, testi)) return;
+  pieno.push_back(state.counters["ms"]);
+  const auto mediana = [](std::vector<double> tempi) {
+    std::nth_element(tempi.begin(), tempi.begin() + std::ptrdiff_t(tempi.size() / 2), tempi.end());
+    return tempi[tempi.size() / 2];
+  };
+  const double msVuoto = mediana(vuoto);
+  state.counters["ms"] = mediana(pieno);
   state.counters["memorizzate"] = double(memorizzate);
   state.counters["gia_presenti"] = stessiGiorni + altriGiorni;
   state.counters["ms_tabella_vuota"] = msVuoto;
