@@ -87,7 +87,16 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
                            : QStringLiteral("CASE WHEN ") + controlli.join(QStringLiteral(" AND ")) +
                                  QStringLiteral(" THEN 1 ELSE 0 END, ");
   letti.primoCampo = controlli.isEmpty() ? 0 : 1;
-  letti.righe = c.query(QStringLiteral("SELECT ") + tipi + o.alias + QStringLiteral(".* FROM ") + o.tabella +
+  QString campi;
+  if (o.campi.isEmpty()) {
+    campi = o.alias + QStringLiteral(".*");
+  } else {
+    for (const QString& campo : o.campi) {
+      if (!campi.isEmpty()) campi += QStringLiteral(", ");
+      campi += o.alias + QLatin1Char('.') + campo;
+    }
+  }
+  letti.righe = c.query(QStringLiteral("SELECT ") + tipi + campi + QStringLiteral(" FROM ") + o.tabella +
                             QLatin1Char(' ') + o.alias + QStringLiteral(" WHERE ") + o.dove,
                         valori);
   for (qsizetype i = 0; i < colonne; ++i) {

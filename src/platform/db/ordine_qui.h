@@ -21,20 +21,24 @@ struct Ordine {
   QString dove;
   QStringList colonne;
   QList<bool> testo;
+  // The fields read, by their names: every field of the table when empty. They hold the order's
+  // columns.
+  QStringList campi = {};
 };
 
-// Every field of the rows that `ordine` picks for `valori`, in its order, read without its ORDER BY
-// and put in that order here, when the order is certain to be SQLite's, row for row: the engine is
-// SQLite (without ODBC when the order has integers), every integer of the order is stored as an
-// integer, every text as plain ASCII text, the table declares BINARY or NOCASE for each text column
-// and text affinity for it, and no two rows are the same as it compares them. A read-only recordset of the
-// table's fields, on the first. Nothing otherwise, and on any error: the read with its own ORDER BY answers
-// then.
+// The fields of the rows that `ordine` picks for `valori` (every field of its table unless it names
+// them), in its order, read without its ORDER BY and put in that order here, when the order is
+// certain to be SQLite's, row for row: the engine is SQLite (without ODBC when the order has
+// integers), every integer of the order is stored as an integer, every text as plain ASCII text, the
+// table declares BINARY or NOCASE for each text column and text affinity for it, and no two rows are
+// the same as it compares them. A read-only recordset of those fields, on the first. Nothing
+// otherwise, and on any error: the read with its own ORDER BY answers then.
 std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& ordine,
                                       const QVariantList& valori);
 
 // The pieces of Ordinate_Qui, for a caller that puts the rows in order its own way (in groups).
-// A read of `ordine` without its ORDER BY: every field of its table, through ODBC after a first one
+// A read of `ordine` without its ORDER BY: its fields (every field of its table unless it names
+// them), through ODBC after a first one
 // that tells, row by row, whether SQLite keeps every text of the order as a text (a blob would be
 // read as one by its column's type; a text column of text affinity keeps texts, a number becoming
 // its text, which the read gives as texts); where the table's fields start (1 with that first field,

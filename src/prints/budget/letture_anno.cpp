@@ -49,21 +49,25 @@ Lettura records(const QString& p) {
 // `testi`). The key columns compare without regard to case, so the rows a record's own read finds
 // (the same comparisons) come together under its key in capitals; a row with a Null key part belongs
 // to no record. With `quiInOrdine` the rows may be put in order here (see platform::db::Ordinate_Qui).
+// `campi`: the fields read, every field of the table when empty.
 Lettura righe(const QString& r, const QString& tabella, const QString& num, const QStringList& ordine,
-              const QStringList& testi, bool quiInOrdine) {
+              const QStringList& testi, bool quiInOrdine, const QStringList& campi = {}) {
   const QString dove = QStringLiteral(
                            "r.fs_%1_anno = ? AND r.fs_%1_sc IS NOT NULL AND r.%2 IS NOT NULL AND "
                            "r.fi_%1_prgcnt IS NOT NULL AND r.fs_%1_annoc IS NOT NULL")
                            .arg(r, num);
   QStringList ordineSql;
   for (const QString& colonna : ordine) ordineSql << QStringLiteral("r.") + colonna;
-  Lettura lettura =
-      conChiave(QStringLiteral("SELECT r.* FROM ") + tabella + QStringLiteral(" r WHERE ") + dove +
-                    QStringLiteral(" ORDER BY ") + chiaveOrdine(r, QStringLiteral("r"), num) +
-                    QStringLiteral(", ") + ordineSql.join(QStringLiteral(", ")),
-                r, num);
+  QStringList campiSql;
+  for (const QString& campo : campi) campiSql << QStringLiteral("r.") + campo;
+  const QString scelti = campi.isEmpty() ? QStringLiteral("r.*") : campiSql.join(QStringLiteral(", "));
+  Lettura lettura = conChiave(QStringLiteral("SELECT ") + scelti + QStringLiteral(" FROM ") + tabella +
+                                  QStringLiteral(" r WHERE ") + dove + QStringLiteral(" ORDER BY ") +
+                                  chiaveOrdine(r, QStringLiteral("r"), num) + QStringLiteral(", ") +
+                                  ordineSql.join(QStringLiteral(", ")),
+                              r, num);
   if (quiInOrdine) {
-    Ordine o{tabella, QStringLiteral("r"), dove, lettura.chiave, lettura.testo};
+    Ordine o{tabella, QStringLiteral("r"), dove, lettura.chiave, lettura.testo, campi};
     for (const QString& colonna : ordine) {
       o.colonne << colonna;
       o.testo << testi.contains(colonna);
@@ -137,6 +141,18 @@ const Lettura& Mandati_Impegni() {
   static const Lettura lettura =
       righe(QStringLiteral("pag"), QStringLiteral("tb_cnt_ord_pag"), QStringLiteral("fi_pag_nimp"),
             {QStringLiteral("fi_pag_num")}, {}, true);
+  return lettura;
+}
+
+const Lettura& Mandati_Impegni_Essenziali() {
+  static const Lettura lettura =
+      righe(QStringLiteral("pag"), QStringLiteral("tb_cnt_ord_pag"), QStringLiteral("fi_pag_nimp"),
+            {QStringLiteral("fi_pag_num")}, {}, true,
+            {QStringLiteral("fs_pag_sc"), QStringLiteral("fs_pag_anno"), QStringLiteral("fi_pag_num"),
+             QStringLiteral("fi_pag_nimp"), QStringLiteral("fi_pag_prgcnt"), QStringLiteral("fs_pag_annoc"),
+             QStringLiteral("fd_pag_Data"), QStringLiteral("fs_pag_desc"), QStringLiteral("fs_pag_orgd_id"),
+             QStringLiteral("fdc_pag_imp"), QStringLiteral("fs_pag_mod"), QStringLiteral("fs_pag_nota"),
+             QStringLiteral("fs_pag_TpFin")});
   return lettura;
 }
 

@@ -32,7 +32,7 @@ struct Lettura {
   // The key columns, in the order of the record's key, and which of them are texts.
   QStringList chiave;
   QList<bool> testo;
-  // The order of `sql` (every field of its table, that WHERE and that ORDER BY), when its rows can be
+  // The order of `sql` (the same fields, that WHERE and that ORDER BY), when its rows can be
   // put in it here; nothing for a read always left to its own ORDER BY.
   std::optional<Ordine> ordine = std::nullopt;
 };
@@ -50,6 +50,10 @@ const Lettura& Accertamenti();
 const Lettura& Righe_Impegni();
 // The payment orders of each commitment (tb_cnt_ord_pag), by number.
 const Lettura& Mandati_Impegni();
+// The same orders with the fields every order line reads (the key, number, date, description,
+// amount and the fields of the free filter): for a print none of whose order columns is a
+// resolution, the state, the project or the bank coordinates.
+const Lettura& Mandati_Impegni_Essenziali();
 // The residue variations of each commitment (tb_cnt_varimp), by amount.
 const Lettura& Variazioni_Impegni();
 // The account rows of the payment orders of the year (tb_cnt_pcp), keyed by the order's school,

@@ -216,8 +216,15 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
       }
       return;
     }
-    if (auto righe =
-            Righe_Della_Corsa(letture_anno::Mandati_Impegni(), &letture_anno::Impegni(), Chiave_Record())) {
+    // The orders' other fields only where an order column shows them: the resolution, the state,
+    // the bank coordinates, the project.
+    const std::vector<int>& codici = Codici_Area(Area_Ordini);
+    const bool essenziali = std::none_of(codici.begin(), codici.end(), [](int codice) {
+      return codice == 4 || codice == 5 || codice == 10 || codice == 11 || codice == 21 || codice == 23;
+    });
+    if (auto righe = Righe_Della_Corsa(
+            essenziali ? letture_anno::Mandati_Impegni_Essenziali() : letture_anno::Mandati_Impegni(),
+            &letture_anno::Impegni(), Chiave_Record())) {
       Man = std::move(*righe);
       Mandati_Record.dalle_righe = true;
       Mandati_Record.parti.assign(std::size_t(Man.recordCount()), Parte_Nominata{});

@@ -165,6 +165,50 @@ TEST_P(OrdineQui, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
   }
 }
 
+// An order that names its fields reads those alone, in the order named, its rows put in order as
+// the read of those fields with its ORDER BY gives them; with none named, every field of the table.
+TEST_P(OrdineQui, SoloICampiNominati) {
+  db_.execute(
+      QStringLiteral("CREATE TABLE tb_prova_campi (fs_a varchar(4) NOT NULL, fs_b varchar(4), "
+                     "fs_anno varchar(4), fs_nota varchar(20), fs_altro varchar(20))"));
+  const QString inserisci = QStringLiteral(
+      "INSERT INTO tb_prova_campi (fs_a, fs_b, fs_anno, fs_nota, fs_altro) VALUES (?, ?, ?, ?, ?)");
+  const QList<QVariantList> righe{{"b", "x", "2024", "uno", "A"},
+                                  {"a", "y", "2024", "due", "B"},
+                                  {"A", "Z", "2024", "tre", "C"},
+                                  {"c", "w", "2023", "quattro", "D"},
+                                  {"a", "x", "2024", "cinque", QVariant()}};
+  for (const QVariantList& r : righe) db_.execute(inserisci, r);
+  platform::db::Ordine ordine{QStringLiteral("tb_prova_campi"),
+                              QStringLiteral("t"),
+                              QStringLiteral("t.fs_anno = ?"),
+                              {QStringLiteral("fs_a"), QStringLiteral("fs_b")},
+                              {true, true},
+                              {QStringLiteral("fs_nota"), QStringLiteral("fs_b"), QStringLiteral("fs_a")}};
+  std::optional<Recordset> qui = platform::db::Ordinate_Qui(db_, ordine, {"2024"});
+  ASSERT_TRUE(qui.has_value());
+  const QStringList attese = tutte(db_.query(
+      QStringLiteral("SELECT t.fs_nota, t.fs_b, t.fs_a FROM tb_prova_campi t WHERE t.fs_anno = ? ORDER BY "
+                     "t.fs_a, t.fs_b"),
+      {"2024"}));
+  ASSERT_EQ(attese.size(), 4);
+  EXPECT_EQ(tutte(std::move(*qui)), attese);
+  std::optional<platform::db::Senza_Ordine> letti = platform::db::Leggi_Senza_Ordine(db_, ordine, {"2024"});
+  ASSERT_TRUE(letti.has_value());
+  EXPECT_EQ(letti->righe.fieldCount() - letti->primoCampo, 3);
+  EXPECT_EQ(letti->righe.fieldName(letti->campi.at(0)), QStringLiteral("fs_a"));
+  EXPECT_EQ(letti->righe.fieldName(letti->campi.at(1)), QStringLiteral("fs_b"));
+
+  ordine.campi.clear();
+  std::optional<Recordset> tutti = platform::db::Ordinate_Qui(db_, ordine, {"2024"});
+  ASSERT_TRUE(tutti.has_value());
+  EXPECT_EQ(tutti->fieldCount(), 5);
+  EXPECT_EQ(tutte(std::move(*tutti)),
+            tutte(db_.query(QStringLiteral("SELECT t.* FROM tb_prova_campi t WHERE t.fs_anno = ? ORDER BY "
+                                           "t.fs_a, t.fs_b"),
+                            {"2024"})));
+}
+
 // Two values of an order compare as their bytes do, text by text and integer by integer, in small
 // letters for a NOCASE text: a text before a longer one it begins, capitals and small letters, the
 // extreme integers, an int against a 64-bit one; a value the bytes do not take is not taken.

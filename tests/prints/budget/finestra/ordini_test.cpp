@@ -315,6 +315,45 @@ TEST_F(OrdiniBilancio, LeColonneDiContoEBanca) {
       << righe.join(QLatin1Char('\n')).toStdString();
 }
 
+// The order columns of the resolution, its date, the state, the country and check codes, the bank
+// coordinates and the project come out of a run as stored, next to the columns every order line
+// reads, with no error.
+TEST_F(OrdiniBilancio, LeColonneDegliOrdiniCheNonOgniRigaLegge) {
+  preparaMandati();
+  esegui(QStringLiteral("UPDATE tb_cnt_ord_pag SET fs_pag_del = 'D12', fd_pag_del = ?, fs_pag_stato = '1', "
+                        "fs_pag_prog_id = 'P07', fs_pag_paese = 'IT', fs_pag_cin1 = '60', fs_pag_cin2 = 'X', "
+                        "fs_pag_abi = '3069', fs_pag_cab = '9606', fs_pag_nccb = '1000000123' WHERE "
+                        "fi_pag_num = 10"),
+         {QDate(2024, 2, 20)});
+  const struct {
+    int codice;
+    int larghezza;
+    const char* cella;
+  } casi[] = {{4, 10, "D12"},
+              {5, 10, "20/02/2024"},
+              {10, 1, "1"},
+              {11, 8, "IT-60-X"},
+              {21, 27, "IT60X0306909606001000000123"},
+              {23, 3, "P07"}};
+  for (const auto& k : casi) {
+    SCOPED_TRACE(k.codice);
+    QVBISTMA& f = apri(QStringLiteral("U"));
+    f.Anno_Sel.setText(anno());
+    scegliColonne(f, {0, 1});
+    scegliOrdini(f, QStringLiteral("0000") + QString::number(k.codice).rightJustified(2, QLatin1Char('0')));
+    f.Arrays.Lunghezze.Lunghezze_Area_2[std::size_t(k.codice)] = k.larghezza;
+    f.Ordina.setValue(0);
+    const QStringList righe = stampaVideo(f);
+    EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    // Order 10, the only one with those values, on each of the two account rows it pays.
+    const QString cella = QStringLiteral("|   10|") +
+                          QString::fromUtf8(k.cella).leftJustified(k.larghezza, QLatin1Char(' ')) +
+                          QLatin1Char('|');
+    EXPECT_EQ(righe.filter(cella).size(), 2) << righe.join(QLatin1Char('\n')).toStdString();
+    host().closeForm(f);
+  }
+}
+
 // The sorted output: every order line under its account, with the order totals of each account.
 TEST_F(OrdiniBilancio, OrdinataPerContoConIMandati) {
   preparaMandati();
