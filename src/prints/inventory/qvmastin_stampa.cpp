@@ -496,11 +496,19 @@ void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
     platform::db::Comando aggiorna = c.prepare(
         QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
                        "fs_inv_quale = ?"));
+    // One item's failed write undoes only that item's: SQLite undoes a failed statement by itself,
+    // and elsewhere a savepoint of its own keeps the chunk going (a host may end the whole
+    // transaction at a failed statement).
+    const bool daSolo = c.backend() == platform::db::Backend::Sqlite;
     for (const QVariantList& bene : beni) {
       try {
-        platform::db::TransactionScope uno(c);
-        aggiorna.execute(bene);
-        uno.commit();
+        if (daSolo) {
+          aggiorna.execute(bene);
+        } else {
+          platform::db::TransactionScope uno(c);
+          aggiorna.execute(bene);
+          uno.commit();
+        }
       } catch (const std::exception& e) {
         shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
       }

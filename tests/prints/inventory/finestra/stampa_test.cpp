@@ -7,6 +7,9 @@
 #include "platform/db/transaction_scope.h"
 #include "prints/inventory/query_beni.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <algorithm>
 #include <functional>
 #include <string_view>
@@ -169,6 +172,47 @@ TEST_F(StampaInventario, LAliquotaNullaDiventaZeroSoloSeIlBeneEStampato) {
                        "AND fn_inv_iva IS NULL"))
                 .toInt(),
             altre);
+}
+
+// The host refuses the rate of one item: that item keeps its Null rate and its error is told; the
+// others printed get theirs in the same chunk, and the print is whole.
+TEST_F(StampaInventario, UnAliquotaRifiutataNonFermaLeAltre) {
+  // The items of inventory 01 that the print shows and corrects: its load rows and their unloads.
+  const QString stampate = QStringLiteral(
+      "FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND fn_inv_iva IS NULL AND "
+      "fn_inv_num IN (SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' "
+      "AND fs_inv_carscar = 'E')");
+  ASSERT_GT(valore(QStringLiteral("SELECT COUNT(DISTINCT fn_inv_num) ") + stampate).toInt(), 1);
+  const qlonglong rifiutato = valore(QStringLiteral("SELECT MIN(fn_inv_num) ") + stampate).toLongLong();
+  QSqlQuery q(ambiente().connessione().database());
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("CREATE TRIGGER rifiuta_aliquota BEFORE UPDATE OF fn_inv_iva ON tb_mag_inv "
+                            "WHEN OLD.fs_inv_sc = '0001' AND OLD.fs_inv_quale = '01' AND OLD.fn_inv_num = "
+                            "%1 BEGIN SELECT RAISE(ABORT, 'aliquota rifiutata'); END")
+                 .arg(rifiutato)))
+      << q.lastError().text().toStdString();
+  q.finish();
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  scegli(f.Inv_Sel(0), QStringLiteral("01"));
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  const std::size_t prima = host().messages().size();
+  const QStringList stampati = numeriStampati(f);
+  EXPECT_TRUE(stampati.contains(QString::number(rifiutato)));
+  // Its refusal is told, and nothing else.
+  const std::vector<support::ScriptedHost::Message> detti(host().messages().begin() + std::ptrdiff_t(prima),
+                                                          host().messages().end());
+  ASSERT_FALSE(detti.empty());
+  for (const auto& m : detti)
+    EXPECT_TRUE(m.text.contains(QStringLiteral("aliquota rifiutata"))) << m.text.toStdString();
+  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) ") + stampate + QStringLiteral(" AND fn_inv_num <> ?"),
+                   {rifiutato})
+                .toInt(),
+            0);
+  EXPECT_GT(valore(QStringLiteral("SELECT COUNT(*) ") + stampate + QStringLiteral(" AND fn_inv_num = ?"),
+                   {rifiutato})
+                .toInt(),
+            0);
+  EXPECT_FALSE(ambiente().connessione().inTransaction());
 }
 
 // Another workstation holds the database past the wait while the print sets the missing rates: the
