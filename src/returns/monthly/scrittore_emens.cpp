@@ -22,6 +22,11 @@
 #include <QString>
 #include <QStringView>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -38,6 +43,32 @@ constexpr int Seq_Accessoria = 2;
 
 QString numeroEmens(double valore) {
   return platform::text::valueToText(QVariant(valore)).trimmed();
+}
+
+// The lines of a file's declarations wait in memory up to this many bytes, and go out in one write,
+// while the disk has room for them and for this margin besides.
+constexpr qsizetype kBlocco = 64 * 1024;
+constexpr qint64 kMargine = 8 * 1024 * 1024;
+
+// Whether a block of lines may wait to be written from the end `fine` of the open `file` on: the
+// disk that holds it has room for the block and the margin, and the process may make the file that
+// large. Where either is not so, or cannot be told, each call's lines are written at once, so that a
+// disk that fills is met at the declaration that fills it.
+bool bloccoAlSicuro(QFile& file, qint64 fine) {
+#ifdef Q_OS_UNIX
+  rlimit limite{};
+  if (getrlimit(RLIMIT_FSIZE, &limite) != 0) return false;
+  if (limite.rlim_cur != RLIM_INFINITY &&
+      (fine < 0 || quint64(fine) + quint64(kBlocco) + quint64(kMargine) > quint64(limite.rlim_cur)))
+    return false;
+  struct statvfs disco {};
+  if (file.handle() < 0 || fstatvfs(file.handle(), &disco) != 0) return false;
+  return quint64(disco.f_bavail) * quint64(disco.f_frsize) > quint64(kBlocco) + quint64(kMargine);
+#else
+  Q_UNUSED(file);
+  Q_UNUSED(fine);
+  return false;
+#endif
 }
 
 }  // namespace
@@ -77,6 +108,7 @@ void Scrittore_Emens::Scarta_Temporanei() {
     chiudi(s);
     if (!s.temporaneo.isEmpty() && QFileInfo::exists(s.temporaneo)) QFile::remove(s.temporaneo);
     s.attesa.clear();
+    s.alSicuro = false;
     s.giorni.clear();
     s.aperta = false;
     s.inAttesaDma = false;
@@ -139,13 +171,19 @@ bool Scrittore_Emens::accoda(Sequenza& s, const QString& testo, bool nuovo) {
   return scriviAttesa(s);
 }
 
-bool Scrittore_Emens::scriviAttesa(Sequenza& s) {
+bool Scrittore_Emens::scriviAttesa(Sequenza& s, bool tutte) {
   if (s.attesa.isEmpty()) return true;
+  // A block begun where the disk has room waits for the next calls' lines: a write of each call's
+  // would cost more than making them. Asked again at each block's first call.
+  if (!tutte && s.scrittura && s.attesa.size() < kBlocco) {
+    if (!s.alSicuro) s.alSicuro = bloccoAlSicuro(*s.scrittura, s.fine);
+    if (s.alSicuro) return true;
+  }
   const QByteArray& byte = s.attesa;
   qint64 prima = 0;
   const auto scrivi = [&] {
-    // The file stays open for the whole sequence, its end known: each call's lines go out in one
-    // write, so nothing waits in a buffer when the sequence is closed or a write fails.
+    // The file stays open for the whole sequence, its end known: the lines waiting go out in one
+    // write, and a write that fails takes none of them (see ripristina).
     if (!s.scrittura) {
       const QString cartella = QFileInfo(s.temporaneo).absolutePath();
       if (!QDir().mkpath(cartella))
@@ -182,12 +220,14 @@ bool Scrittore_Emens::scriviAttesa(Sequenza& s) {
     if (output::Scrivi_Con_Riprova(ambiente_.host(), scelte_.Titolo, {}, scrivi, ripristina)) {
       s.fine += byte.size();
       s.attesa.truncate(0);
+      s.alSicuro = false;
       return true;
     }
   } catch (const platform::Errore& e) {
     segnalaErrore(e.descrizione(), e.numero());
     s.guasta = true;
     s.attesa.truncate(0);
+    s.alSicuro = false;
     return true;
   }
   return rinuncia(s);
@@ -206,6 +246,8 @@ bool Scrittore_Emens::rinuncia(Sequenza& s) {
 }
 
 bool Scrittore_Emens::metti(Sequenza& s) {
+  // The lines still waiting go into the file before it is closed.
+  if (!s.guasta && !scriviAttesa(s, true)) return false;
   chiudi(s);
   if (s.guasta) {
     QFile::remove(s.temporaneo);
@@ -335,7 +377,8 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
         righe.Emens(radice(), Tag_Chiusura, 0);
       }
       if (!s.aperta) return true;
-      if (!accoda(s, righe.testo(), false)) return false;
+      // The file's lines are all in it before its declarations' day fields are stored.
+      if (!accoda(s, righe.testo(), false) || !scriviAttesa(s, true)) return false;
       salvaGiorni(s);
       if (attesaDma) {
         s.inAttesaDma = true;

@@ -176,20 +176,24 @@ class Scrittore_Emens {
     bool guasta = false;  // a line could not be written: the file is not put in place
     // The temporary file, kept open from the sequence's first call to its last.
     std::shared_ptr<QFile> scrittura;
-    // The call's lines not written yet (encoded), whether the file is still to be made anew, and
-    // where it ends.
+    // The lines not written yet (encoded), whether the file is still to be made anew, and where it
+    // ends. The lines of several calls wait together only while `alSicuro` tells that the disk and
+    // the process's limits have room for a whole block of them (see scriviAttesa).
     QByteArray attesa;
     bool daCreare = false;
     qint64 fine = 0;
+    bool alSicuro = false;
     QList<Giorni_Dipendente> giorni;  // waiting for the file to be complete
   };
   Sequenza& sequenza(int TpSer);
   // Appends `righe` to the sequence's temporary file (created anew when `nuovo`). False when the
   // person gave up.
   bool accoda(Sequenza& s, const QString& testo, bool nuovo);
-  // Writes the lines the sequence holds, with the disk's Retry/Cancel. False when the person gave
-  // up.
-  bool scriviAttesa(Sequenza& s);
+  // Writes the lines the sequence holds, with the disk's Retry/Cancel. While the file is open and
+  // the disk is known to have room for a block of lines well beyond it, the lines wait for the next
+  // calls' up to a block, and go out in one write; otherwise, and with `tutte`, at once. False when
+  // the person gave up.
+  bool scriviAttesa(Sequenza& s, bool tutte = false);
   bool metti(Sequenza& s);
   // Closes the sequence's temporary file, when open.
   static void chiudi(Sequenza& s);

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <set>
 
 namespace {
@@ -75,7 +77,8 @@ class ScrittoreEmens : public support::TestConAmbiente {
 
   // The scan's protocol: the first call of a sequence opens it, a declaration per call, then the
   // sequences that were opened closed in the order outside staff, ordinary, accessory.
-  bool corsa(Scrittore_Emens& w, const QList<Chiamata>& chiamate) {
+  // `dopo`, when given, runs after each declaration with its place in `chiamate`.
+  bool corsa(Scrittore_Emens& w, const QList<Chiamata>& chiamate, const std::function<void(int)>& dopo = {}) {
     w.Imposta_Denuncia([](Scrittore_Emens& sw, int TpSer, const QString& dip, Righe_Xml& r) {
       const QString tag = TpSer == Servizio_Esterni ? QStringLiteral("036") : QStringLiteral("054");
       r.Emens(tag, sw.scelte().Elimina ? Tag_Elimina : Tag_Apertura, 3);
@@ -83,13 +86,15 @@ class ScrittoreEmens : public support::TestConAmbiente {
       r.Emens(tag, Tag_Chiusura, 3);
     });
     std::set<int> aperte;
-    for (const Chiamata& c : chiamate) {
+    for (int i = 0; i < chiamate.size(); ++i) {
+      const Chiamata& c = chiamate[i];
       const int seq = c.TpSer == Servizio_Esterni ? 3 : Sequenza_Accessoria(w.scelte(), c.TpSer) ? 2 : 0;
       if (!aperte.count(seq)) {
         if (!w.Scrivi_Files_Emens(Record_Apertura, c.TpSer, {})) return false;
         aperte.insert(seq);
       }
       if (!w.Scrivi_Files_Emens(Record_Denuncia, c.TpSer, QString::fromLatin1(c.dip))) return false;
+      if (dopo) dopo(i);
     }
     for (int seq : {3, 0, 2})
       if (aperte.count(seq) && !w.Scrivi_Files_Emens(Record_Chiusura, seq, {})) return false;
@@ -432,6 +437,63 @@ TEST_F(ScrittoreEmens, DiscoPienoAMetaFile) {
     support::DiscoPieno disco(150 * 1024);
     Scrittore_Emens w(ambiente(), vocabolario, s, totali);
     esito = corsa(w, molte);
+  }
+  EXPECT_FALSE(esito);
+  EXPECT_FALSE(QFileInfo::exists(co));
+  EXPECT_TRUE(temporanei().isEmpty());
+}
+
+// The disk fills while a block of declarations waits in memory to be written at once: the block is
+// offered again once the disk is freed, and the file is the one a disk with room writes, without a
+// doubled or a lost line; given up, nothing is left. With room, the file grows by blocks, not by
+// declarations.
+TEST_F(ScrittoreEmens, DiscoCheSiRiempieMentreLeDenunceAspettano) {
+  QList<Chiamata> molte;
+  for (int i = 0; i < 3000; ++i) molte << Chiamata{0, i % 2 == 0 ? "911" : "912"};
+  const QString co = file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml");
+  // The temporary file's size after each declaration, on a disk with room.
+  std::set<qint64> misure;
+  {
+    QString temporaneo;
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    ASSERT_TRUE(corsa(w, molte, [&](int) {
+      if (temporaneo.isEmpty() && temporanei().size() == 1) temporaneo = temporanei().first();
+      misure.insert(QFileInfo(temporaneo).size());
+    }));
+  }
+  const QByteArray intero = prova_xml::Leggi(co);
+  EXPECT_EQ(intero.count("<E022>"), 3000);
+  ASSERT_GT(intero.size(), 2 * 64 * 1024);
+  EXPECT_LT(misure.size(), std::size_t(molte.size() / 10));
+  ASSERT_TRUE(QFile::remove(co));
+
+  // Half way, the file may not grow beyond what it holds.
+  const auto riempi = [&](std::unique_ptr<support::DiscoPieno>& disco) {
+    return [&](int i) {
+      if (i != 1500) return;
+      const QStringList t = temporanei();
+      ASSERT_EQ(t.size(), 1);
+      disco = std::make_unique<support::DiscoPieno>(rlim_t(QFileInfo(t.first()).size()));
+    };
+  };
+  {
+    std::unique_ptr<support::DiscoPieno> disco;
+    host().answerMessage(mb::Retry, QStringLiteral("Disco"), [&disco] { disco->libera(); });
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    ASSERT_TRUE(corsa(w, molte, riempi(disco)));
+    ASSERT_TRUE(disco);
+  }
+  EXPECT_EQ(prova_xml::Leggi(co), intero);
+  EXPECT_TRUE(temporanei().isEmpty());
+  ASSERT_TRUE(QFile::remove(co));
+
+  host().answerMessage(mb::Cancel, QStringLiteral("Disco"));
+  host().answerMessage(mb::Ok, QStringLiteral("non è stato scritto"));
+  bool esito = true;
+  {
+    std::unique_ptr<support::DiscoPieno> disco;
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    esito = corsa(w, molte, riempi(disco));
   }
   EXPECT_FALSE(esito);
   EXPECT_FALSE(QFileInfo::exists(co));
