@@ -496,10 +496,10 @@ void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
     platform::db::Comando aggiorna = c.prepare(
         QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
                        "fs_inv_quale = ?"));
-    // One item's failed write undoes only that item's: SQLite undoes a failed statement by itself,
-    // and elsewhere a savepoint of its own keeps the chunk going (a host may end the whole
-    // transaction at a failed statement).
-    const bool daSolo = c.backend() == platform::db::Backend::Sqlite;
+    // One item's failed write undoes only that item's: SQLite (directly or behind ODBC) undoes a
+    // failed statement by itself, and elsewhere a savepoint of its own keeps the chunk going (a host
+    // may end the whole transaction at a failed statement).
+    const bool daSolo = c.isSqliteEngine();
     for (const QVariantList& bene : beni) {
       try {
         if (daSolo) {
