@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, builds the suite, then either starts it on its demo
-# database ("run") or runs every test ("test"). Safe to run again: it only installs what is missing.
+# database ("run"), runs every test ("test") or runs the benchmarks ("bench"). Safe to run again: it
+# only installs what is missing.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,13 +38,16 @@ install_missing() {
 # or debug information, which compiles in well under half the time. ccache keeps both, so going from
 # one to the other recompiles only what changed. "run" builds the program alone (its libraries, its
 # shipped data and manuals come with it), none of the test programs and benchmarks; "test" builds
-# everything.
+# everything; "bench" the benchmark binary alone, in the type of the suite that runs.
 build_suite() {
   local jobs type=RelWithDebInfo targets=(--target brondal-report)
   jobs=$(nproc 2>/dev/null || echo 2)
   if [ "$1" = test ]; then
     type=CI
     targets=()
+  elif [ "$1" = bench ]; then
+    # The benchmarks measure the program as the office runs it: its own build type.
+    targets=(--target brondal_bench)
   fi
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$type -DBRONDAL_BENCH=ON \
     -DBRONDAL_TEST_SLOTS=$([ "$1" = test ] && echo 2 || echo 1) -DBRONDAL_ASAN_SLOTS=$((2 * jobs))
@@ -74,8 +78,15 @@ case "$mode" in
     # must be the first library a test program loads.
     cmake --build "$build" --target test_lettori_asan
     ;;
+  bench)
+    # Any further arguments go to the benchmark binary (for instance --benchmark_filter=Stampa).
+    install_missing
+    build_suite bench
+    shift
+    exec "$build/bench/brondal_bench" "$@"
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench [benchmark options]" >&2
     exit 2
     ;;
 esac

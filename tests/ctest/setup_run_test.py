@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """`./setup.sh run` builds the program alone and starts it; `./setup.sh test` builds everything, runs
-the tests, then the readers' tests built with the sanitizers.
+the tests, then the readers' tests built with the sanitizers; `./setup.sh bench` builds the benchmark
+binary alone in the program's own type and runs it with the options given.
 
 The script runs with stand-ins for the commands it calls (cmake, ctest, dpkg-query, eatmydata), which
 write down what they were asked, and a stand-in program in the build folder. Then the build graph of
@@ -29,7 +30,7 @@ def stand_in(folder, name, log, extra=""):
     os.chmod(path, os.stat(path).st_mode | stat.S_IXUSR)
 
 
-def run_setup(source, mode):
+def run_setup(source, mode, *options):
     """What setup.sh asked of cmake, ctest and the program, one line a call."""
     with tempfile.TemporaryDirectory() as tmp:
         log = os.path.join(tmp, "calls.log")
@@ -42,9 +43,11 @@ def run_setup(source, mode):
         stand_in(bin_dir, "dpkg-query", log, "echo 'install ok installed'")
         stand_in(bin_dir, "eatmydata", log, '"$@"')
         stand_in(os.path.join(build, "src", "app"), "brondal-report", log)
+        os.makedirs(os.path.join(build, "bench"))
+        stand_in(os.path.join(build, "bench"), "brondal_bench", log)
         env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ.get("PATH", ""),
                    BRONDAL_BUILD_DIR=build, DISPLAY=":99")
-        done = subprocess.run(["bash", os.path.join(source, "setup.sh"), mode], env=env,
+        done = subprocess.run(["bash", os.path.join(source, "setup.sh"), mode, *options], env=env,
                               capture_output=True, text=True, timeout=60)
         if done.returncode != 0:
             raise RuntimeError(f"setup.sh {mode} ended with {done.returncode}:\n{done.stderr}")
@@ -79,6 +82,18 @@ def main():
     if len(builds) != 2 or len(sanitized) != 1 or not tests or sanitized[0] < tests[-1]:
         faults.append("test: the sanitized readers' tests must be built and run once after the tests, "
                       f"the calls were {calls}")
+
+    calls = run_setup(source, "bench", "--benchmark_filter=Stampa Bilancio")
+    configures = [c for c in calls if c[0] == "cmake" and "-S" in c]
+    builds = [c for c in calls if c[:2] == ["cmake", "--build"]]
+    if not configures or "-DCMAKE_BUILD_TYPE=RelWithDebInfo" not in configures[0]:
+        faults.append(f"bench: the benchmarks must be built in the program's own type, the calls were {calls}")
+    if len(builds) != 1 or builds[0][-2:] != ["--target", "brondal_bench"] or builds[0].count("--target") != 1:
+        faults.append(f"bench: the build must ask for the benchmark binary alone, it asked {builds}")
+    if not calls or calls[-1] != ["brondal_bench", "--benchmark_filter=Stampa", "Bilancio"]:
+        faults.append(f"bench: the benchmark binary must run last with the options given, the calls were {calls}")
+    if any(c[0] in ("ctest", "brondal-report") for c in calls):
+        faults.append(f"bench: ran the tests or the program, the calls were {calls}")
 
     # The program's own build graph, in the real build folder: no file under tests/ or bench/.
     if ninja and os.path.exists(os.path.join(build, "build.ninja")):
