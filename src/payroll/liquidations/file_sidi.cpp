@@ -8,6 +8,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/text/textfile.h"
+#include "platform/text/value.h"
 #include "returns/monthly/elementi_xml.h"
 #include "shell/messaggi.h"
 #include "shell/parametri.h"
@@ -88,7 +89,7 @@ QString Importo_Xml_Sidi(const QString& importo) {
     testo.replace(QLatin1Char(','), QLatin1Char('.'));
   }
   bool ok = false;
-  const double numero = testo.toDouble(&ok);
+  const double numero = platform::text::toDouble(testo, &ok);
   if (!ok || !std::isfinite(numero)) return {};
   const double centesimi = std::round(std::abs(numero) * 100.0);
   if (centesimi == 0) return {};

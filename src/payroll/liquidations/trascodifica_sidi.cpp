@@ -8,6 +8,7 @@
 #include "payroll/liquidations/qvstexli.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
@@ -74,7 +75,7 @@ double Numero_Importo_Sidi(const QString& importo) {
     testo.replace(QLatin1Char(','), QLatin1Char('.'));
   }
   bool ok = false;
-  const double numero = testo.toDouble(&ok);
+  const double numero = platform::text::toDouble(testo, &ok);
   return ok && std::isfinite(numero) ? numero : 0.0;
 }
 

@@ -37,6 +37,46 @@ QString timeText(const QTime& t) {
 
 }  // namespace
 
+double toDouble(const QString& text, bool* ok) {
+  const QChar* c = text.constData();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  const bool negative = n > 0 && c[0] == QLatin1Char('-');
+  if (negative) ++i;
+  qint64 digits = 0;
+  int significant = 0;
+  int decimals = 0;
+  bool point = false;
+  bool whole = false;
+  for (; i < n; ++i) {
+    const char16_t ch = c[i].unicode();
+    if (ch >= u'0' && ch <= u'9') {
+      // Leading zeros add nothing to the whole number.
+      if (digits != 0 || ch != u'0') ++significant;
+      digits = digits * 10 + (ch - u'0');
+      if (point)
+        ++decimals;
+      else
+        whole = true;
+      if (significant > 15 || decimals > 22) break;
+    } else if (ch == QLatin1Char('.') && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  // Digits before the point and, after one, digits after it: anything else is the conversion's.
+  if (i == n && whole && (!point || decimals > 0)) {
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double value = double(digits) / powers[decimals];
+    if (ok != nullptr) *ok = true;
+    return negative ? -value : value;
+  }
+  return text.toDouble(ok);
+}
+
 bool sameStringOrInteger(const QVariant& a, const QVariant& b) {
   // Asked for every key part of every row a print groups: two strings or two 64-bit integers (what
   // a read gives) are told by the description of their type at once, any other pair by its ids.

@@ -12,6 +12,13 @@ namespace platform::text {
 // at most 15 significant digits), a boolean as "Vero"/"Falso", Null as "".
 QString valueToText(const QVariant& value);
 
+// What QString::toDouble gives for `text` (the C locale: "." before the decimals, no grouping),
+// with `ok` set alike. A plain decimal of up to 15 significant digits and 22 decimals ("1234.56",
+// "-0.50", "007") is read by hand to the same bits: its digits as a whole number and the power of ten
+// are both exact in a double, so one division rounds as the conversion does. Amounts are read back
+// from their texts on every line of some listings.
+double toDouble(const QString& text, bool* ok = nullptr);
+
 // Whether a database value is Null (or no value at all), as a field read from a row is.
 inline bool isNullValue(const QVariant& value) {
   return !value.isValid() || value.isNull();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -132,6 +133,78 @@ TEST(ValueToText, WholeDoublesAsTheirSignificantDigits) {
     valori.push_back(caso() % 2 ? v : -v);
   }
   for (const double v : valori) EXPECT_EQ(valueToText(QVariant(v)), attesa(v)) << v;
+}
+
+// The same bits and the same "ok" as QString::toDouble, for the plain decimals read by hand and for
+// every text left to the conversion: edge cases, then random decimals of up to 18 digits and 24
+// decimals, with signs and leading zeros.
+TEST(ToDouble, TheBitsOfQStringToDouble) {
+  QStringList testi{QString(),
+                    QStringLiteral("0"),
+                    QStringLiteral("-0"),
+                    QStringLiteral("-0.00"),
+                    QStringLiteral("007"),
+                    QStringLiteral("1234.56"),
+                    QStringLiteral("-1234.56"),
+                    QStringLiteral("0.1"),
+                    QStringLiteral("0.3"),
+                    QStringLiteral("2.675"),
+                    QStringLiteral("999999999999999"),
+                    QStringLiteral("9999999999999999"),
+                    QStringLiteral("99999999999999.99"),
+                    QStringLiteral("0.0000000000000000000001"),
+                    QStringLiteral("0.00000000000000000000001"),
+                    QStringLiteral("123456789012345.6"),
+                    QStringLiteral("1."),
+                    QStringLiteral(".5"),
+                    QStringLiteral("-.5"),
+                    QStringLiteral("-"),
+                    QStringLiteral("."),
+                    QStringLiteral("+3"),
+                    QStringLiteral(" 12"),
+                    QStringLiteral("12 "),
+                    QStringLiteral("1,5"),
+                    QStringLiteral("1.234,56"),
+                    QStringLiteral("1.2.3"),
+                    QStringLiteral("1e5"),
+                    QStringLiteral("1E-3"),
+                    QStringLiteral("--1"),
+                    QStringLiteral("12a"),
+                    QStringLiteral("inf"),
+                    QStringLiteral("-inf"),
+                    QStringLiteral("nan"),
+                    QStringLiteral("1e400"),
+                    QStringLiteral("\u0661\u0662")};
+  std::mt19937_64 caso(20261231);
+  for (int i = 0; i < 20000; ++i) {
+    QString t;
+    if (caso() % 3 == 0) t += QLatin1Char('-');
+    const int zeri = int(caso() % 3);
+    for (int z = 0; z < zeri; ++z) t += QLatin1Char('0');
+    const int intere = 1 + int(caso() % 18);
+    for (int k = 0; k < intere; ++k) t += QChar(u'0' + char16_t(caso() % 10));
+    if (caso() % 4 != 0) {
+      t += QLatin1Char('.');
+      const int decimali = 1 + int(caso() % 24);
+      for (int k = 0; k < decimali; ++k) t += QChar(u'0' + char16_t(caso() % 10));
+    }
+    testi << t;
+  }
+  for (const QString& t : testi) {
+    bool atteso = false;
+    bool ottenuto = !atteso;
+    const double a = t.toDouble(&atteso);
+    const double o = platform::text::toDouble(t, &ottenuto);
+    EXPECT_EQ(ottenuto, atteso) << qPrintable(t);
+    if (std::isnan(a)) {
+      EXPECT_TRUE(std::isnan(o)) << qPrintable(t);
+    } else {
+      EXPECT_EQ(std::memcmp(&a, &o, sizeof a), 0) << qPrintable(t) << ": " << a << " " << o;
+    }
+  }
+  // Without a place for "ok".
+  EXPECT_EQ(platform::text::toDouble(QStringLiteral("-12.5")), -12.5);
+  EXPECT_EQ(platform::text::toDouble(QStringLiteral("abc")), 0.0);
 }
 
 }  // namespace
