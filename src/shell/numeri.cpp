@@ -2,6 +2,7 @@
 
 #include "platform/errors/errore.h"
 #include "platform/text/italian.h"
+#include "platform/text/value.h"
 
 #include <cmath>
 
@@ -25,38 +26,8 @@ double Valore_Iniziale(const QString& testo) {
     }
   }
   if (!cifre) return 0;
-  // Up to 15 digits in all and 22 decimals: the digits as a whole number and a power of ten are
-  // both exact in a double, so one division rounds as the text's own conversion does.
-  {
-    qsizetype k = inizio;
-    const bool meno = testo.at(k) == QLatin1Char('-');
-    if (meno || testo.at(k) == QLatin1Char('+')) ++k;
-    qint64 intero = 0;
-    int numeroCifre = 0;
-    int decimali = 0;
-    bool dopoIlPunto = false;
-    for (; k < i; ++k) {
-      const char16_t c = testo.at(k).unicode();
-      if (c == u'.') {
-        dopoIlPunto = true;
-        continue;
-      }
-      // Leading zeros add nothing to the whole number.
-      if (intero != 0 || c != u'0') ++numeroCifre;
-      intero = intero * 10 + (c - u'0');
-      if (dopoIlPunto) ++decimali;
-      if (numeroCifre > 15 || decimali > 22) break;
-    }
-    if (k == i) {
-      static constexpr double potenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-      const double valore = double(intero) / potenze[decimali];
-      return meno ? -valore : valore;
-    }
-  }
   bool ok = false;
-  const double valore = testo.mid(inizio, i - inizio).toDouble(&ok);
+  const double valore = platform::text::toDouble(QStringView(testo).sliced(inizio, i - inizio), &ok);
   return ok ? valore : 0;
 }
 

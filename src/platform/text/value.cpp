@@ -37,8 +37,8 @@ QString timeText(const QTime& t) {
 
 }  // namespace
 
-double toDouble(const QString& text, bool* ok) {
-  const QChar* c = text.constData();
+double toDouble(QStringView text, bool* ok) {
+  const QChar* c = text.data();
   const qsizetype n = text.size();
   qsizetype i = 0;
   const bool negative = n > 0 && c[0] == QLatin1Char('-');

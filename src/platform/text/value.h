@@ -17,7 +17,7 @@ QString valueToText(const QVariant& value);
 // "-0.50", "007") is read by hand to the same bits: its digits as a whole number and the power of ten
 // are both exact in a double, so one division rounds as the conversion does. Amounts are read back
 // from their texts on every line of some listings.
-double toDouble(const QString& text, bool* ok = nullptr);
+double toDouble(QStringView text, bool* ok = nullptr);
 
 // Whether a database value is Null (or no value at all), as a field read from a row is.
 inline bool isNullValue(const QVariant& value) {
