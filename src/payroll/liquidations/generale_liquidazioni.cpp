@@ -10,6 +10,7 @@
 #include "payroll/sezioni_stipendi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 
 #include <optional>
 
@@ -45,7 +46,8 @@ QString testoImportoLiq(const ImportoLiq& v) {
 
 double numeroDelTesto(const QString& testo) {
   bool ok = false;
-  const double numero = QString(testo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+  const double numero =
+      platform::text::toDouble(QString(testo).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
   return ok ? numero : 0.0;
 }
 
