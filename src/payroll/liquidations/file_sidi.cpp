@@ -4,11 +4,11 @@
 #include "payroll/liquidations/file_xml_liquidazioni.h"
 #include "payroll/liquidations/letture_liquidazioni.h"
 #include "payroll/liquidations/qvstexli.h"
+#include "payroll/liquidations/trascodifica_sidi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/text/textfile.h"
-#include "platform/text/value.h"
 #include "returns/monthly/elementi_xml.h"
 #include "shell/messaggi.h"
 #include "shell/parametri.h"
@@ -83,15 +83,8 @@ void Crea_Riga_XML(const QVSTEXLI& finestra, const QString& Cod_El, int Tp_El, i
 }
 
 QString Importo_Xml_Sidi(const QString& importo) {
-  QString testo = importo.trimmed();
-  if (testo.contains(QLatin1Char(','))) {
-    testo.remove(QLatin1Char('.'));
-    testo.replace(QLatin1Char(','), QLatin1Char('.'));
-  }
-  bool ok = false;
-  const double numero = platform::text::toDouble(testo, &ok);
-  if (!ok || !std::isfinite(numero)) return {};
-  const double centesimi = std::round(std::abs(numero) * 100.0);
+  // An unreadable text is 0, which the file leaves out as it does a zero amount.
+  const double centesimi = std::round(std::abs(Numero_Importo_Sidi(importo)) * 100.0);
   if (centesimi == 0) return {};
   // Hundredths, at least three digits: 0.07 is "007", 0.5 "050".
   return QString::number(centesimi, 'f', 0).rightJustified(3, QLatin1Char('0'));
