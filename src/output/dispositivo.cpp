@@ -2,6 +2,7 @@
 
 #include "output/conversione_xlsx.h"
 #include "output/frm_video.h"
+#include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/corsa_finita.h"
@@ -91,6 +92,72 @@ Anteprima_In_Corsa& anteprima(platform::Ambiente& env) {
   return env.stato<Anteprima_In_Corsa>();
 }
 
+// Records at the end of the preview file, with one system call where the system gives the file's
+// descriptor: the file is unbuffered, and every read or rewrite of it seeks first, so the position
+// QFile keeps of its own is never used. Gives how many bytes went in: all of them unless the disk
+// took no more (a full disk, a file closed).
+qsizetype scriviDati(QFile& file, QByteArrayView dati) {
+#if defined(Q_OS_UNIX)
+  const int descrittore = file.handle();
+  if (descrittore < 0) return 0;
+  const char* p = dati.data();
+  qsizetype resto = dati.size();
+  while (resto > 0) {
+    const ssize_t scritti = ::write(descrittore, p, std::size_t(resto));
+    if (scritti < 0 && errno == EINTR) continue;
+    if (scritti <= 0) break;
+    p += scritti;
+    resto -= scritti;
+  }
+  return dati.size() - resto;
+#else
+  return std::max<qint64>(file.write(dati.data(), dati.size()), 0);
+#endif
+}
+
+// The preview's records wait in memory up to this many bytes, while the disk has room for them
+// and for this margin besides: a write of each record would cost more than making it.
+constexpr qsizetype kBloccoVideo = 64 * 1024;
+constexpr qint64 kMargineVideo = 8 * 1024 * 1024;
+
+// The records waiting go into the file: false when the disk did not take them all, which are then
+// lost with the run.
+bool svuotaVideo(Stato_Dispositivo& s) {
+  if (s.Video_In_Attesa.isEmpty()) return true;
+  const bool interi =
+      s.File_Video && scriviDati(*s.File_Video, s.Video_In_Attesa) == s.Video_In_Attesa.size();
+  s.Video_In_Attesa.truncate(0);
+  s.Video_Al_Sicuro = false;
+  return interi;
+}
+
+// The same for a run that goes on: a disk that did not take them ends it.
+void svuotaVideoInCorsa(Stato_Dispositivo& s) {
+  if (!svuotaVideo(s)) throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
+}
+
+// Records at the end of the preview: they wait with those before them while the block has room
+// and the disk has room for it (asked at the block's first record), else go into the file after
+// them. Gives how many bytes count as written: all of them unless the disk took no more.
+qsizetype accodaVideo(Stato_Dispositivo& s, QByteArrayView dati) {
+  if (s.Video_In_Attesa.size() + dati.size() > kBloccoVideo) svuotaVideoInCorsa(s);
+  if (dati.size() <= kBloccoVideo) {
+    if (!s.Video_Al_Sicuro)
+      s.Video_Al_Sicuro = Spazio_Per_Blocco(*s.File_Video, s.File_Video->size(), kBloccoVideo, kMargineVideo);
+    if (s.Video_Al_Sicuro) {
+      if (s.Video_In_Attesa.capacity() < kBloccoVideo) s.Video_In_Attesa.reserve(kBloccoVideo);
+      s.Video_In_Attesa.append(dati.data(), dati.size());
+      return dati.size();
+    }
+  }
+  return scriviDati(*s.File_Video, dati);
+}
+
+// A record, or records, written whole.
+bool scriviRecord(Stato_Dispositivo& s, QByteArrayView record) {
+  return accodaVideo(s, record) == record.size();
+}
+
 // Takes down the preview of a run that has stopped; the device keeps the file as it was.
 void chiudiAnteprimaInCorsa(platform::Ambiente& env) {
   Anteprima_In_Corsa& a = anteprima(env);
@@ -105,6 +172,7 @@ void apriAnteprimaInCorsa(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   Anteprima_In_Corsa& a = anteprima(env);
   a.provata = true;
+  svuotaVideoInCorsa(s);
   QFile& file = *s.File_Video;
   const qint64 scritti = s.Record_Video * s.Lunghezza_Record * Byte_Carattere_Video;
   if (!file.seek(0)) return;
@@ -147,6 +215,9 @@ void apriAnteprimaInCorsa(platform::Ambiente& env) {
 void scartaAperti(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   chiudiAnteprimaInCorsa(env);
+  // The records of the failed run that still wait are not shown anywhere.
+  s.Video_In_Attesa.truncate(0);
+  s.Video_Al_Sicuro = false;
   if (s.File_Video) {
     s.File_Video->close();
     s.File_Video.reset();
@@ -353,8 +424,8 @@ int apriVideo(platform::Ambiente& env) {
   // A folder that has gone is made again once before it is reported.
   if (!QFileInfo(s.Cartella_Temp).isDir()) QDir().mkpath(s.Cartella_Temp);
   const QString percorso = s.Cartella_Temp + Nome_File_Video;
-  // Unbuffered: each record is in the file as soon as it is written. Read back when a wider line
-  // widens the records written before it.
+  // Unbuffered: the device keeps its records waiting itself (accodaVideo), and writes them before
+  // the file is read back, when a wider line widens the records written before it.
   auto file = std::make_unique<QFile>(percorso);
   if (!file->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
     const Errore e = platform::text::openFailure(percorso, true);
@@ -373,34 +444,6 @@ int apriVideo(platform::Ambiente& env) {
   return 0;
 }
 
-// Records at the end of the preview file, with one system call where the system gives the file's
-// descriptor: the file is unbuffered, and every read or rewrite of it seeks first, so the position
-// QFile keeps of its own is never used. Gives how many bytes went in: all of them unless the disk
-// took no more (a full disk, a file closed).
-qsizetype scriviDati(QFile& file, QByteArrayView dati) {
-#if defined(Q_OS_UNIX)
-  const int descrittore = file.handle();
-  if (descrittore < 0) return 0;
-  const char* p = dati.data();
-  qsizetype resto = dati.size();
-  while (resto > 0) {
-    const ssize_t scritti = ::write(descrittore, p, std::size_t(resto));
-    if (scritti < 0 && errno == EINTR) continue;
-    if (scritti <= 0) break;
-    p += scritti;
-    resto -= scritti;
-  }
-  return dati.size() - resto;
-#else
-  return std::max<qint64>(file.write(dati.data(), dati.size()), 0);
-#endif
-}
-
-// A record, or records, written whole.
-bool scriviRecord(QFile& file, QByteArrayView record) {
-  return scriviDati(file, record) == record.size();
-}
-
 // Whether the preview of a long run may still open among the next `quanti` records: it opens when
 // its first page is complete, so those are written one at a time up to that point.
 bool anteprimaTraRecord(platform::Ambiente& env, qint64 quanti) {
@@ -412,6 +455,7 @@ bool anteprimaTraRecord(platform::Ambiente& env, qint64 quanti) {
 // The records written so far take the new length, each filled with blanks.
 void allargaVideo(platform::Ambiente& env, int lunghezza) {
   Stato_Dispositivo& s = dispositivo(env);
+  svuotaVideoInCorsa(s);
   QFile& file = *s.File_Video;
   const qsizetype vecchia = qsizetype(s.Lunghezza_Record) * Byte_Carattere_Video;
   if (!file.seek(0))
@@ -575,10 +619,17 @@ bool chiudiVideo(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   if (!s.File_Video) return true;
   const QString percorso = s.Nome_File_Stampa;
+  const bool interi = svuotaVideo(s);
   s.File_Video->close();
   s.File_Video.reset();
   s.Num_File_Stampa = 0;
   FrmVideo* inCorsa = std::exchange(anteprima(env), {}).finestra();
+  if (!interi) {
+    // The last records are not in the file: none of it is shown.
+    if (inCorsa != nullptr && inCorsa->In_Corsa()) env.host().closeForm(*inCorsa);
+    shell::Mostra_Errore_Sub(env, kChiudi, platform::text::fileError(platform::codici::DiscoPieno, percorso));
+    return false;
+  }
   if (inCorsa != nullptr && inCorsa->In_Corsa()) {
     try {
       inCorsa->Fine_Corsa(s.Lunghezza_Record);
@@ -691,7 +742,7 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       if (larghezza > s.Lunghezza_Record) allargaVideo(env, larghezza);
       QByteArray& record = s.Record_In_Scrittura;
       Codifica_Record_Video(record, Riga, s.Lunghezza_Record);
-      if (!scriviRecord(*s.File_Video, record))
+      if (!scriviRecord(s, record))
         throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
       ++s.Record_Video;
       Anteprima_In_Corsa& a = anteprima(env);
@@ -739,7 +790,7 @@ void Scrive_Righe_Dispositivo(platform::Ambiente& env, const QString& Separatore
     records.append(record);
   }
   // The records the disk took whole count as written, as when they go one at a time.
-  const qsizetype interi = scriviDati(*s.File_Video, records) / byteRecord;
+  const qsizetype interi = accodaVideo(s, records) / byteRecord;
   s.Record_Video += interi;
   s.Ultima_Riga = Righe.at(std::min(interi, Righe.size() - 1));
   if (FrmVideo* video = anteprima(env).finestra(); video != nullptr && interi > 0)
@@ -777,7 +828,7 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
       QByteArray pagina;
       pagina.reserve(vuoto.size() * vuote);
       for (qint64 i = 0; i < vuote; ++i) pagina.append(vuoto);
-      if (!scriviRecord(*s.File_Video, pagina))
+      if (!scriviRecord(s, pagina))
         throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
       s.Record_Video += vuote;
       if (FrmVideo* video = anteprima(env).finestra()) video->Accoda_Record(pagina);
@@ -1027,6 +1078,10 @@ void Codifica_Record_Video(QByteArray& out, QStringView Testo, qsizetype Larghez
 
 QString Decodifica_Video(QByteArrayView Record) {
   return QString(reinterpret_cast<const QChar*>(Record.data()), Record.size() / Byte_Carattere_Video);
+}
+
+void Scrive_Video_In_Attesa(platform::Ambiente& env) {
+  svuotaVideoInCorsa(dispositivo(env));
 }
 
 QString Percorso_File_Video(platform::Ambiente& env) {

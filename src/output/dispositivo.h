@@ -147,6 +147,11 @@ struct Stato_Dispositivo {
   int Lunghezza_Record = Lunghezza_Record_Video;
   // The preview's record being written: one buffer for the whole run.
   QByteArray Record_In_Scrittura;
+  // The preview's records counted as written that are not yet in its file: they wait while its disk
+  // has room for a whole block (Video_Al_Sicuro, asked again at each block's first record), and go
+  // into the file before anything reads it back.
+  QByteArray Video_In_Attesa;
+  bool Video_Al_Sicuro = false;
   int Riga_Stampante = 0;
   // The printer's pages of the run: the font is sized to the widest line before the first page.
   QList<QList<Riga_Stampante_Run>> Pagine_Stampante;
@@ -285,6 +290,10 @@ QString Nome_File_Stampa_Data(const QString& Base, const QDate& Data, const QStr
 
 // The preview file in the temporary folder.
 QString Percorso_File_Video(platform::Ambiente& env);
+// The preview's records that still wait go into its file, for a reader of it while the run goes on
+// (the device writes them itself before it reads the file back or closes it). Throws 61 when the
+// disk does not take them.
+void Scrive_Video_In_Attesa(platform::Ambiente& env);
 
 // The field separator of a code typed in a report window (0 to 255), as the files written in the
 // Windows code page hold it: 128 is the euro sign, one byte like any other.

@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 
@@ -72,6 +77,26 @@ void Sostituisci_File(const QString& temporaneo, const QString& finale) {
     throw platform::Errore(
         numero, QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(finale)));
   }
+}
+
+bool Spazio_Per_Blocco(QFile& file, qint64 fine, qint64 blocco, qint64 margine) {
+#ifdef Q_OS_UNIX
+  if (fine < 0 || blocco < 0 || margine < 0) return false;
+  rlimit limite{};
+  if (getrlimit(RLIMIT_FSIZE, &limite) != 0) return false;
+  if (limite.rlim_cur != RLIM_INFINITY &&
+      quint64(fine) + quint64(blocco) + quint64(margine) > quint64(limite.rlim_cur))
+    return false;
+  struct statvfs disco {};
+  if (file.handle() < 0 || fstatvfs(file.handle(), &disco) != 0) return false;
+  return quint64(disco.f_bavail) * quint64(disco.f_frsize) > quint64(blocco) + quint64(margine);
+#else
+  Q_UNUSED(file);
+  Q_UNUSED(fine);
+  Q_UNUSED(blocco);
+  Q_UNUSED(margine);
+  return false;
+#endif
 }
 
 }  // namespace output

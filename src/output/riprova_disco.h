@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QFile;
+
 namespace platform {
 class Host;
 }
@@ -42,5 +44,11 @@ bool Scrivi_Con_Riprova(platform::Host& host, const QString& titolo, const Testi
 // earlier file, whose permissions the new one takes. Throws platform::Errore when the file system
 // refuses: 61 disk full, 70 not allowed, 76 folder missing, 75 anything else.
 void Sostituisci_File(const QString& temporaneo, const QString& finale);
+
+// Whether `blocco` bytes may wait in memory to be written from the end `fine` of the open `file`
+// on: the disk that holds it has room for them and `margine` besides, and the process may make the
+// file that large. Where either is not so, or cannot be told, the caller writes at once, so that a
+// disk that fills is met at the write that fills it.
+bool Spazio_Per_Blocco(QFile& file, qint64 fine, qint64 blocco, qint64 margine);
 
 }  // namespace output

@@ -22,11 +22,6 @@
 #include <QString>
 #include <QStringView>
 
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#include <sys/statvfs.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -49,27 +44,6 @@ QString numeroEmens(double valore) {
 // while the disk has room for them and for this margin besides.
 constexpr qsizetype kBlocco = 64 * 1024;
 constexpr qint64 kMargine = 8 * 1024 * 1024;
-
-// Whether a block of lines may wait to be written from the end `fine` of the open `file` on: the
-// disk that holds it has room for the block and the margin, and the process may make the file that
-// large. Where either is not so, or cannot be told, each call's lines are written at once, so that a
-// disk that fills is met at the declaration that fills it.
-bool bloccoAlSicuro(QFile& file, qint64 fine) {
-#ifdef Q_OS_UNIX
-  rlimit limite{};
-  if (getrlimit(RLIMIT_FSIZE, &limite) != 0) return false;
-  if (limite.rlim_cur != RLIM_INFINITY &&
-      (fine < 0 || quint64(fine) + quint64(kBlocco) + quint64(kMargine) > quint64(limite.rlim_cur)))
-    return false;
-  struct statvfs disco {};
-  if (file.handle() < 0 || fstatvfs(file.handle(), &disco) != 0) return false;
-  return quint64(disco.f_bavail) * quint64(disco.f_frsize) > quint64(kBlocco) + quint64(kMargine);
-#else
-  Q_UNUSED(file);
-  Q_UNUSED(fine);
-  return false;
-#endif
-}
 
 }  // namespace
 
@@ -176,7 +150,7 @@ bool Scrittore_Emens::scriviAttesa(Sequenza& s, bool tutte) {
   // A block begun where the disk has room waits for the next calls' lines: a write of each call's
   // would cost more than making them. Asked again at each block's first call.
   if (!tutte && s.scrittura && s.attesa.size() < kBlocco) {
-    if (!s.alSicuro) s.alSicuro = bloccoAlSicuro(*s.scrittura, s.fine);
+    if (!s.alSicuro) s.alSicuro = output::Spazio_Per_Blocco(*s.scrittura, s.fine, kBlocco, kMargine);
     if (s.alSicuro) return true;
   }
   const QByteArray& byte = s.attesa;

@@ -165,6 +165,7 @@ TEST_P(GirataSuVideoEFile, NothingChanges) {
     }
     const QString percorso = stato().Nome_File_Stampa;
     if (tipo == Dispositivo_Video) {
+      Scrive_Video_In_Attesa(ambiente());
       scritti[girata] = leggiFile(percorso);
     }
     Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));

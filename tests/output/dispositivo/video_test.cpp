@@ -51,6 +51,7 @@ TEST_F(VideoTest, TheReportBecomesFixedRecordsInPagesOf66AndThePreviewShowsIt) {
 
   prova::scriviReport(ambiente(), QStringLiteral("|"), false);
 
+  Scrive_Video_In_Attesa(ambiente());
   const QByteArray byte = leggiFile(file);
   const QStringList pagina1 = prova::righePagina(1, QStringLiteral("|"), false);
   const QStringList pagina2 = prova::righePagina(2, QStringLiteral("|"), false);
@@ -87,6 +88,7 @@ TEST_F(VideoTest, LinesAreFilledTo132CharactersAndEveryLetterIsKeptAsStored) {
   // Blanks past the 132nd column widen nothing: they hide no character.
   Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"),
                           QStringLiteral("x") + QString(200, QLatin1Char(' ')));
+  Scrive_Video_In_Attesa(ambiente());
   const QByteArray byte = leggiFile(temp + QStringLiteral("videotmp.txt"));
   ASSERT_EQ(byte.size(), 3 * 132 * Byte_Carattere_Video);
   EXPECT_EQ(record(byte, 0), QStringLiteral("breve").leftJustified(132));
@@ -133,6 +135,7 @@ TEST_F(VideoTest, TheRecordsAreAsLongAsTheWidestLineOfTheRun) {
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), lunga);
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("Mosè"));
 
+  Scrive_Video_In_Attesa(ambiente());
   const QByteArray byte = leggiFile(temp + QStringLiteral("videotmp.txt"));
   ASSERT_EQ(byte.size(), (66 + 3) * 260 * Byte_Carattere_Video);
   for (int i = 0; i < primaPagina.size(); ++i)
@@ -166,6 +169,7 @@ TEST_F(VideoTest, AStalePreviewFileIsEmptiedAtTheStart) {
   }
   ASSERT_EQ(apri(), 0);
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("nuova"));
+  Scrive_Video_In_Attesa(ambiente());
   EXPECT_EQ(leggiFile(temp + QStringLiteral("videotmp.txt")), byteRecord(QStringLiteral("nuova")));
   Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
   auto* video = host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo"));
@@ -278,21 +282,56 @@ TEST_F(VideoTest, WritingWithoutAnOpenPreviewIsError52) {
   }
 }
 
-// Each record is in the file when its line has been written; a disk that fills up midway is error
-// 61 on the preview file, and the records before stay as they were.
-TEST_F(VideoTest, EachRecordIsInTheFileAtOnceAndAFullDiskIsError61) {
+// While the disk has room, a run's records wait in memory and go into the file together: before
+// the file is read back (a widening) and at the close, whole and in order.
+TEST_F(VideoTest, TheRecordsWaitTogetherAndGoIntoTheFileBeforeItIsReadBack) {
+  const QString temp = creaCartella(QStringLiteral("temp"));
+  impostaTemp(temp);
+  ASSERT_EQ(apri(), 0);
+  const QString file = temp + QStringLiteral("videotmp.txt");
+  for (int i = 1; i <= 10; ++i)
+    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga %1").arg(i));
+  EXPECT_EQ(stato().Record_Video, 10);
+  EXPECT_TRUE(leggiFile(file).isEmpty());
+  // A wider line reads back the records before it: they are all there, widened.
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), prova::lineaNumerata(150));
+  EXPECT_EQ(leggiFile(file).size(), 10 * 150 * Byte_Carattere_Video);
+  // Many more than one block waits for: none lost, none twice.
+  for (int i = 12; i <= 2000; ++i)
+    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga %1").arg(i));
+  Scrive_Video_In_Attesa(ambiente());
+  const QByteArray byte = leggiFile(file);
+  ASSERT_EQ(byte.size(), 2000 * 150 * Byte_Carattere_Video);
+  for (const int i : {1, 10, 12, 500, 1999, 2000})
+    EXPECT_EQ(record(byte, i - 1, 150), QStringLiteral("riga %1").arg(i).leftJustified(150));
+  EXPECT_EQ(record(byte, 10, 150), prova::lineaNumerata(150));
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  auto* video = host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo"));
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->Numero_Pagine(), (2000 + 65) / 66);
+  EXPECT_EQ(video->Righe_Pagina(31).at(2000 - 30 * 66 - 1).trimmed(), QStringLiteral("riga 2000"));
+}
+
+// Where the disk has no room for a block, each record goes into the file when its line has been
+// written: a disk that fills up midway is error 61 on the preview file at that line, and the
+// records before stay as they were.
+TEST_F(VideoTest, OnANearlyFullDiskEachRecordIsInTheFileAtOnceAndAFullDiskIsError61) {
   const QString temp = creaCartella(QStringLiteral("temp"));
   impostaTemp(temp);
   ASSERT_EQ(apri(), 0);
   const QString file = temp + QStringLiteral("videotmp.txt");
   const QString righe[] = {QStringLiteral("Totale € 1.234,56"), QStringLiteral("Mosè\tNiccolò"),
                            QStringLiteral("Łódź"), QString(140, QLatin1Char('-'))};
-  for (const QString& riga : righe) {
-    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), riga);
-    const QByteArray scritto = leggiFile(file);
-    ASSERT_EQ(scritto.size(), stato().Record_Video * stato().Lunghezza_Record * Byte_Carattere_Video);
-    EXPECT_EQ(scritto.right(stato().Lunghezza_Record * Byte_Carattere_Video),
-              byteRecord(riga, stato().Lunghezza_Record));
+  {
+    // Room for a few records more, none for a block.
+    support::DiscoPieno disco(1024 * 1024);
+    for (const QString& riga : righe) {
+      Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), riga);
+      const QByteArray scritto = leggiFile(file);
+      ASSERT_EQ(scritto.size(), stato().Record_Video * stato().Lunghezza_Record * Byte_Carattere_Video);
+      EXPECT_EQ(scritto.right(stato().Lunghezza_Record * Byte_Carattere_Video),
+                byteRecord(riga, stato().Lunghezza_Record));
+    }
   }
   const QByteArray prima = leggiFile(file);
   ASSERT_EQ(prima.size(), 4 * 140 * Byte_Carattere_Video);
@@ -311,6 +350,22 @@ TEST_F(VideoTest, EachRecordIsInTheFileAtOnceAndAFullDiskIsError61) {
     }
   }
   EXPECT_TRUE(leggiFile(file).startsWith(prima));
+}
+
+// Records that wait when the disk fills are lost with the run: the close says so and shows nothing.
+TEST_F(VideoTest, RecordsTheDiskDoesNotTakeAtTheCloseAreReportedAndNothingIsShown) {
+  const QString temp = creaCartella(QStringLiteral("temp"));
+  impostaTemp(temp);
+  ASSERT_EQ(apri(), 0);
+  for (int i = 1; i <= 20; ++i)
+    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga %1").arg(i));
+  {
+    support::DiscoPieno disco(10 * 132 * Byte_Carattere_Video);
+    host().answerMessage(platform::mb::Ok, QStringLiteral("61-Disco pieno"));
+    EXPECT_FALSE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  }
+  EXPECT_EQ(stato().Num_File_Stampa, 0);
+  EXPECT_EQ(host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo")), nullptr);
 }
 
 }  // namespace

@@ -233,6 +233,8 @@ TEST_F(AnteprimaInCorsaTest, AllaChiusuraMostraIlFileComeLoRilegge) {
     scrivi(1, 70);
     FrmVideo* video = unica();
     ASSERT_NE(video, nullptr);
+    // The file changes behind the device after its last record has gone in.
+    output::Scrive_Video_In_Attesa(ambiente());
     const QStringList righe = provavideo::records(c.records);
     provavideo::scrivi(fileVideo(), righe);
     ASSERT_TRUE(output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));

@@ -24,7 +24,9 @@ using output::FrmVideo;
 // preview file, its records and the preview of a long run are the same.
 class RigheInsiemeTest : public provavideo::CorsaVideoTest {
  protected:
-  QByteArray leggi() const {
+  // The preview file as the run has written it so far.
+  QByteArray leggi() {
+    output::Scrive_Video_In_Attesa(ambiente());
     QFile f(fileVideo());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }

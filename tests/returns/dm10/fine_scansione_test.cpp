@@ -51,6 +51,7 @@ class FineScansione : public prova_elenco::TestElenco {
     EXPECT_EQ(Fine_Scansione(ambiente(), scelte, stato, totali, scansione, dati, azioni), atteso);
     QStringList righe;
     if (tipo == output::Dispositivo_Video) {
+      output::Scrive_Video_In_Attesa(ambiente());
       const QString byte = output::Decodifica_Video(
           leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
       for (qsizetype i = 0; i < byte.size(); i += 132) righe << (byte.mid(i, 132)).trimmed();

@@ -175,6 +175,7 @@ TEST_F(TotaliElenco, SulVideoLeRigheDelBloccoSono132ESullaPaginaNuova) {
   stato.npag = 1;
   QString riga;
   Stampa_Totali(ambiente(), scelte, stato, totali, azioni, QString(), riga);
+  output::Scrive_Video_In_Attesa(ambiente());
   const QString byte =
       output::Decodifica_Video(leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
   ASSERT_EQ(byte.size() % 140, 0);

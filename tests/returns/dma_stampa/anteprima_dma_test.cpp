@@ -30,6 +30,7 @@ TEST_F(AnteprimaDma, ElencoDelMeseInAnteprima) {
   QString riga;
   returns::monthly::Stampa_Totali(ambiente(), scelte, stato, totali, azioni, kV1, riga);
 
+  output::Scrive_Video_In_Attesa(ambiente());
   const QString byte = output::Decodifica_Video(leggi(anteprima() + QStringLiteral("videotmp.txt")));
   const int larghezza = output::dispositivo(ambiente()).Lunghezza_Record;
   ASSERT_GE(larghezza, 193);

@@ -216,6 +216,7 @@ TEST_P(FoglioE0, IlFoglioStampato) {
     returns::Chiudi_dispositivo(ambiente(), scelte, stato);
     prova_stampa::confrontaOro(QStringLiteral("foglio_e0v1_file.txt"), leggiFile(out));
   } else {
+    output::Scrive_Video_In_Attesa(ambiente());
     const QString byte = output::Decodifica_Video(
         leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt")));
     // The preview's records, as wide as the device made them for the widest line.

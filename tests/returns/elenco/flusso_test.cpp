@@ -46,6 +46,7 @@ TEST_F(FlussoElenco, SulVideoPagineDi66RecordDa132) {
   stampa(120);
   // Seven header lines, no margins: 66 - 7 - 4 = 55, and the first line takes one.
   EXPECT_EQ(primoCr, 54);
+  output::Scrive_Video_In_Attesa(ambiente());
   const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
   ASSERT_EQ(byte.size() % 140, 0);
   const auto record = [&byte](int n) {  // from 1
@@ -98,6 +99,7 @@ TEST_F(FlussoElenco, LElencoIndividualeSegueSuUnaPaginaNuovaEContinuaLaNumerazio
   EXPECT_EQ(stato.npag, 2);
   // Lines 1 to 6 (line 7 is empty) and the rule: 66 - 6 - 4 = 56, less the line printed.
   EXPECT_EQ(stato.Cr, 55);
+  output::Scrive_Video_In_Attesa(ambiente());
   const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
   ASSERT_EQ(byte.size(), (66 + 7 + 1) * 140);
   const auto record = [&byte](int n) { return (byte.mid(qsizetype(n - 1) * 140, 140)); };
@@ -117,6 +119,7 @@ TEST_F(FlussoElenco, Foglio10000DiventaZero) {
   returns::StampaIntestazione(ambiente(), scelte, stato);
   EXPECT_TRUE(stato.Righe_Intestazione[2].endsWith(QStringLiteral("Foglio n. 0000 ===")));
   EXPECT_EQ(stato.Cr, 55);
+  output::Scrive_Video_In_Attesa(ambiente());
   const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
   EXPECT_TRUE((byte.mid(140, 140)).endsWith(QStringLiteral("Foglio n. 0000 ===")));
 }
@@ -194,6 +197,7 @@ TEST_F(FlussoElenco, IlRiepilogoDma1StampaAncheLaRiga8) {
   scelte.Tipo_Rilevazione = returns::Rilevazione_Dma1;
   returns::StampaIntestazione(ambiente(), scelte, stato);
   EXPECT_EQ(stato.Cr, 66 - 8 - 4);
+  output::Scrive_Video_In_Attesa(ambiente());
   const QString byte = output::Decodifica_Video(leggiFile(fileVideo()));
   EXPECT_EQ((byte.mid(7 * 140, 140)), stato.Righe_Intestazione[8]);
   EXPECT_EQ((byte.mid(8 * 140, 140)), stato.Righe_Intestazione[5]);
