@@ -500,7 +500,7 @@ void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
     // failed statement by itself, and elsewhere a savepoint of its own keeps the chunk going (a host
     // may end the whole transaction at a failed statement).
     const bool daSolo = c.isSqliteEngine();
-    for (const QVariantList& bene : beni) {
+    const auto scriviUno = [&](const QVariantList& bene) {
       try {
         if (daSolo) {
           aggiorna.execute(bene);
@@ -512,7 +512,59 @@ void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
       } catch (const std::exception& e) {
         shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
       }
-      lotto.itemDone();
+    };
+    if (!daSolo) {
+      for (const QVariantList& bene : beni) {
+        scriviUno(bene);
+        lotto.itemDone();
+      }
+      lotto.commit();
+      return;
+    }
+    // On SQLite the items of one rate, school and inventory that follow each other go in together,
+    // up to kPerIstruzione in one statement: a statement for each item costs about as much again as
+    // the item's write. A statement that fails is undone whole and its items are written again one
+    // by one, so that each failure is told for its own item and the others are written.
+    constexpr qsizetype kPerIstruzione = 100;
+    std::map<qsizetype, platform::db::Comando> insieme;
+    const auto scriviInsieme = [&](qsizetype da, qsizetype a) {
+      const QVariantList& primo = beni[da];
+      const qsizetype quanti = a - da;
+      bool scritti = false;
+      if (quanti > 1) {
+        try {
+          platform::db::Comando& comando = insieme[quanti];
+          if (!comando.isValid()) {
+            QString segni = QStringLiteral("?");
+            for (qsizetype i = 1; i < quanti; ++i) segni += QStringLiteral(", ?");
+            comando = c.prepare(QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND "
+                                               "fs_inv_quale = ? AND fn_inv_num IN (") +
+                                segni + QLatin1Char(')'));
+          }
+          QVariantList valori{primo[0], primo[1], primo[3]};
+          valori.reserve(3 + quanti);
+          for (qsizetype i = da; i < a; ++i) valori << beni[i][2];
+          comando.execute(valori);
+          scritti = true;
+        } catch (const std::exception&) {
+        }
+      }
+      if (!scritti)
+        for (qsizetype i = da; i < a; ++i) scriviUno(beni[i]);
+      for (qsizetype i = da; i < a; ++i) lotto.itemDone();
+    };
+    // Items share a statement only when their rate, school and inventory are the same values of the
+    // same kinds: the statement then compares each item as its own statement would.
+    const auto stessi = [](const QVariant& x, const QVariant& y) {
+      return x.typeId() == y.typeId() && x.isNull() == y.isNull() && x == y;
+    };
+    qsizetype da = 0;
+    for (qsizetype i = 1; i <= beni.size(); ++i) {
+      if (i < beni.size() && i - da < kPerIstruzione && stessi(beni[i][0], beni[da][0]) &&
+          stessi(beni[i][1], beni[da][1]) && stessi(beni[i][3], beni[da][3]))
+        continue;
+      scriviInsieme(da, i);
+      da = i;
     }
     lotto.commit();
   } catch (const platform::db::DatabaseInUse&) {

@@ -215,6 +215,59 @@ TEST_F(StampaInventario, UnAliquotaRifiutataNonFermaLeAltre) {
   EXPECT_FALSE(ambiente().connessione().inTransaction());
 }
 
+// Many items without a rate, written several statements' worth at a time: each printed item gets its
+// rate, one refused in the middle of them keeps its Null rate and is the one error told, and the
+// items written with it in the same statement get theirs all the same.
+TEST_F(StampaInventario, MoltiBeniSenzaAliquotaLaPrendonoTuttiTranneQuelloRifiutato) {
+  QSqlQuery q(ambiente().connessione().database());
+  const qlonglong ultimo =
+      valore(
+          QStringLiteral("SELECT MAX(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = "
+                         "'01'"))
+          .toLongLong();
+  for (const QString& sql :
+       {QStringLiteral("CREATE TEMP TABLE modello AS SELECT * FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND "
+                       "fs_inv_quale = '01' AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N' LIMIT 1"),
+        QStringLiteral(
+            "CREATE TEMP TABLE nuovi AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+            "WHERE i < 250) SELECT m.* FROM modello m, n"),
+        QStringLiteral("UPDATE nuovi SET fn_inv_num = %1 + rowid, fn_inv_iva = NULL").arg(ultimo),
+        QStringLiteral("INSERT INTO tb_mag_inv SELECT * FROM nuovi"),
+        QStringLiteral(
+            "CREATE TRIGGER rifiuta_aliquota BEFORE UPDATE OF fn_inv_iva ON tb_mag_inv WHEN "
+            "OLD.fs_inv_sc = '0001' AND OLD.fs_inv_quale = '01' AND OLD.fn_inv_num = %1 BEGIN SELECT "
+            "RAISE(ABORT, 'aliquota rifiutata'); END")
+            .arg(ultimo + 150)})
+    ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+  q.finish();
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  scegli(f.Inv_Sel(0), QStringLiteral("01"));
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  const std::size_t prima = host().messages().size();
+  const QStringList stampati = numeriStampati(f);
+  for (const qlonglong n : {ultimo + 1, ultimo + 150, ultimo + 250})
+    EXPECT_TRUE(stampati.contains(QString::number(n))) << n;
+  const std::vector<support::ScriptedHost::Message> detti(host().messages().begin() + std::ptrdiff_t(prima),
+                                                          host().messages().end());
+  ASSERT_EQ(detti.size(), 1U);
+  EXPECT_TRUE(detti.front().text.contains(QStringLiteral("aliquota rifiutata")))
+      << detti.front().text.toStdString();
+  const QString nuoviSenza = QStringLiteral(
+      "SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND fn_inv_num > ? "
+      "AND "
+      "fn_inv_iva IS NULL");
+  EXPECT_EQ(valore(nuoviSenza, {ultimo}).toLongLong(), ultimo + 150);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM (") + nuoviSenza + QLatin1Char(')'), {ultimo}).toInt(), 1);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = "
+                            "'01' AND fn_inv_num > ? AND fn_inv_iva = 0"),
+             {ultimo})
+          .toInt(),
+      249);
+  EXPECT_FALSE(ambiente().connessione().inTransaction());
+}
+
 // Another workstation holds the database past the wait while the print sets the missing rates: the
 // person gives up at the box, the print is whole all the same, and the rates are set by the next one.
 TEST_F(StampaInventario, UnaStampaCheNonPuoScrivereLAliquotaStampaLoStesso) {
