@@ -17,7 +17,35 @@
 
 namespace prova_inventario {
 
-class StampaInventario : public ProvaInventario {};
+class StampaInventario : public ProvaInventario {
+ protected:
+  // The statement of a trigger by which the host refuses the rate of item `numero` of school 0001's
+  // inventory 01.
+  static QString rifiutaAliquota(qlonglong numero) {
+    return QStringLiteral(
+               "CREATE TRIGGER rifiuta_aliquota BEFORE UPDATE OF fn_inv_iva ON tb_mag_inv WHEN "
+               "OLD.fs_inv_sc = '0001' AND OLD.fs_inv_quale = '01' AND OLD.fn_inv_num = %1 BEGIN "
+               "SELECT RAISE(ABORT, 'aliquota rifiutata'); END")
+        .arg(numero);
+  }
+
+  // School 0001's inventory 01 printed with every message answered Ok: the item numbers printed and
+  // the messages the print told.
+  struct Stampa_Con_Messaggi {
+    QStringList numeri;
+    std::vector<support::ScriptedHost::Message> detti;
+  };
+  Stampa_Con_Messaggi stampaInventario01() {
+    QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+    scegli(f.Inv_Sel(0), QStringLiteral("01"));
+    host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+    const std::size_t prima = host().messages().size();
+    Stampa_Con_Messaggi s;
+    s.numeri = numeriStampati(f);
+    s.detti.assign(host().messages().begin() + std::ptrdiff_t(prima), host().messages().end());
+    return s;
+  }
+};
 
 TEST_F(StampaInventario, LeStampePredefiniteControOro) {
   const struct {
@@ -185,24 +213,13 @@ TEST_F(StampaInventario, UnAliquotaRifiutataNonFermaLeAltre) {
   ASSERT_GT(valore(QStringLiteral("SELECT COUNT(DISTINCT fn_inv_num) ") + stampate).toInt(), 1);
   const qlonglong rifiutato = valore(QStringLiteral("SELECT MIN(fn_inv_num) ") + stampate).toLongLong();
   QSqlQuery q(ambiente().connessione().database());
-  ASSERT_TRUE(
-      q.exec(QStringLiteral("CREATE TRIGGER rifiuta_aliquota BEFORE UPDATE OF fn_inv_iva ON tb_mag_inv "
-                            "WHEN OLD.fs_inv_sc = '0001' AND OLD.fs_inv_quale = '01' AND OLD.fn_inv_num = "
-                            "%1 BEGIN SELECT RAISE(ABORT, 'aliquota rifiutata'); END")
-                 .arg(rifiutato)))
-      << q.lastError().text().toStdString();
+  ASSERT_TRUE(q.exec(rifiutaAliquota(rifiutato))) << q.lastError().text().toStdString();
   q.finish();
-  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
-  scegli(f.Inv_Sel(0), QStringLiteral("01"));
-  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
-  const std::size_t prima = host().messages().size();
-  const QStringList stampati = numeriStampati(f);
-  EXPECT_TRUE(stampati.contains(QString::number(rifiutato)));
+  const Stampa_Con_Messaggi stampa = stampaInventario01();
+  EXPECT_TRUE(stampa.numeri.contains(QString::number(rifiutato)));
   // Its refusal is told, and nothing else.
-  const std::vector<support::ScriptedHost::Message> detti(host().messages().begin() + std::ptrdiff_t(prima),
-                                                          host().messages().end());
-  ASSERT_FALSE(detti.empty());
-  for (const auto& m : detti)
+  ASSERT_FALSE(stampa.detti.empty());
+  for (const auto& m : stampa.detti)
     EXPECT_TRUE(m.text.contains(QStringLiteral("aliquota rifiutata"))) << m.text.toStdString();
   EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) ") + stampate + QStringLiteral(" AND fn_inv_num <> ?"),
                    {rifiutato})
@@ -232,30 +249,18 @@ TEST_F(StampaInventario, MoltiBeniSenzaAliquotaLaPrendonoTuttiTranneQuelloRifiut
             "CREATE TEMP TABLE nuovi AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
             "WHERE i < 250) SELECT m.* FROM modello m, n"),
         QStringLiteral("UPDATE nuovi SET fn_inv_num = %1 + rowid, fn_inv_iva = NULL").arg(ultimo),
-        QStringLiteral("INSERT INTO tb_mag_inv SELECT * FROM nuovi"),
-        QStringLiteral(
-            "CREATE TRIGGER rifiuta_aliquota BEFORE UPDATE OF fn_inv_iva ON tb_mag_inv WHEN "
-            "OLD.fs_inv_sc = '0001' AND OLD.fs_inv_quale = '01' AND OLD.fn_inv_num = %1 BEGIN SELECT "
-            "RAISE(ABORT, 'aliquota rifiutata'); END")
-            .arg(ultimo + 150)})
+        QStringLiteral("INSERT INTO tb_mag_inv SELECT * FROM nuovi"), rifiutaAliquota(ultimo + 150)})
     ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
   q.finish();
-  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
-  scegli(f.Inv_Sel(0), QStringLiteral("01"));
-  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
-  const std::size_t prima = host().messages().size();
-  const QStringList stampati = numeriStampati(f);
+  const Stampa_Con_Messaggi stampa = stampaInventario01();
   for (const qlonglong n : {ultimo + 1, ultimo + 150, ultimo + 250})
-    EXPECT_TRUE(stampati.contains(QString::number(n))) << n;
-  const std::vector<support::ScriptedHost::Message> detti(host().messages().begin() + std::ptrdiff_t(prima),
-                                                          host().messages().end());
-  ASSERT_EQ(detti.size(), 1U);
-  EXPECT_TRUE(detti.front().text.contains(QStringLiteral("aliquota rifiutata")))
-      << detti.front().text.toStdString();
+    EXPECT_TRUE(stampa.numeri.contains(QString::number(n))) << n;
+  ASSERT_EQ(stampa.detti.size(), 1U);
+  EXPECT_TRUE(stampa.detti.front().text.contains(QStringLiteral("aliquota rifiutata")))
+      << stampa.detti.front().text.toStdString();
   const QString nuoviSenza = QStringLiteral(
       "SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND fn_inv_num > ? "
-      "AND "
-      "fn_inv_iva IS NULL");
+      "AND fn_inv_iva IS NULL");
   EXPECT_EQ(valore(nuoviSenza, {ultimo}).toLongLong(), ultimo + 150);
   EXPECT_EQ(
       valore(QStringLiteral("SELECT COUNT(*) FROM (") + nuoviSenza + QLatin1Char(')'), {ultimo}).toInt(), 1);
