@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 
 namespace prints::inventory {
@@ -490,9 +491,13 @@ void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
   if (beni.isEmpty()) return;
   platform::db::Connessione& c = ambiente_.connessione();
   // In chunks of one transaction each, not one commit per item; what a chunk that cannot be
-  // committed held is written at the next print. The print goes on all the same.
+  // committed held is written at the next print. The print goes on all the same. A chunk ends by
+  // its time alone, not after so many items: the rates of a few thousand items are written in a
+  // few milliseconds, and each commit waits for the disk (much longer while it is busy with other
+  // writes), which is what such a print would otherwise spend most on.
   try {
-    platform::db::ChunkedTransaction lotto(c);
+    platform::db::ChunkedTransaction lotto(c, {},
+                                           {.items = std::numeric_limits<int>::max(), .milliseconds = 1000});
     platform::db::Comando aggiorna = c.prepare(
         QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
                        "fs_inv_quale = ?"));
