@@ -22,11 +22,13 @@
 #include <QList>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace prints::inventory {
 
@@ -526,51 +528,64 @@ void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
       lotto.commit();
       return;
     }
-    // On SQLite the items of one rate, school and inventory that follow each other go in together,
-    // up to kPerIstruzione in one statement: a statement for each item costs about as much again as
-    // the item's write. A statement that fails is undone whole and its items are written again one
-    // by one, so that each failure is told for its own item and the others are written.
+    // On SQLite the items of one rate, school and inventory go in together, up to kPerIstruzione in
+    // one statement: a statement for each item costs about as much again as the item's write. The
+    // order of these writes changes nothing, and a print of several schools or inventories lists
+    // their items mixed, by number. A statement that fails is written again item by item (SQLite has
+    // undone it, or left the rows it reached at the same rate), so that each failure is told for its
+    // own item and the others are written.
     constexpr qsizetype kPerIstruzione = 100;
-    std::map<qsizetype, platform::db::Comando> insieme;
-    const auto scriviInsieme = [&](qsizetype da, qsizetype a) {
-      const QVariantList& primo = beni[da];
-      const qsizetype quanti = a - da;
+    // One statement for every group: a smaller group gives its last number again, and a number given
+    // twice still sets its rows once.
+    platform::db::Comando insieme;
+    const auto scriviInsieme = [&](const QList<qsizetype>& voci) {
       bool scritti = false;
-      if (quanti > 1) {
+      if (voci.size() > 1) {
         try {
-          platform::db::Comando& comando = insieme[quanti];
-          if (!comando.isValid()) {
+          if (!insieme.isValid()) {
             QString segni = QStringLiteral("?");
-            for (qsizetype i = 1; i < quanti; ++i) segni += QStringLiteral(", ?");
-            comando = c.prepare(QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND "
+            for (qsizetype i = 1; i < kPerIstruzione; ++i) segni += QStringLiteral(", ?");
+            insieme = c.prepare(QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND "
                                                "fs_inv_quale = ? AND fn_inv_num IN (") +
                                 segni + QLatin1Char(')'));
           }
+          const QVariantList& primo = beni[voci.first()];
           QVariantList valori{primo[0], primo[1], primo[3]};
-          valori.reserve(3 + quanti);
-          for (qsizetype i = da; i < a; ++i) valori << beni[i][2];
-          comando.execute(valori);
+          valori.reserve(3 + kPerIstruzione);
+          for (const qsizetype v : voci) valori << beni[v][2];
+          while (valori.size() < 3 + kPerIstruzione) valori << beni[voci.last()][2];
+          insieme.execute(valori);
           scritti = true;
         } catch (const std::exception&) {
         }
       }
       if (!scritti)
-        for (qsizetype i = da; i < a; ++i) scriviUno(beni[i]);
-      for (qsizetype i = da; i < a; ++i) lotto.itemDone();
+        for (const qsizetype v : voci) scriviUno(beni[v]);
+      for (qsizetype i = 0; i < voci.size(); ++i) lotto.itemDone();
     };
     // Items share a statement only when their rate, school and inventory are the same values of the
     // same kinds: the statement then compares each item as its own statement would.
     const auto stessi = [](const QVariant& x, const QVariant& y) {
       return x.typeId() == y.typeId() && x.isNull() == y.isNull() && x == y;
     };
-    qsizetype da = 0;
-    for (qsizetype i = 1; i <= beni.size(); ++i) {
-      if (i < beni.size() && i - da < kPerIstruzione && stessi(beni[i][0], beni[da][0]) &&
-          stessi(beni[i][1], beni[da][1]) && stessi(beni[i][3], beni[da][3]))
-        continue;
-      scriviInsieme(da, i);
-      da = i;
+    const auto stessoGruppo = [&](const QVariantList& x, const QVariantList& y) {
+      return stessi(x[0], y[0]) && stessi(x[1], y[1]) && stessi(x[3], y[3]);
+    };
+    // The items of each group, in the print's order; a print has a few groups.
+    std::vector<QList<qsizetype>> gruppi;
+    for (qsizetype i = 0; i < beni.size(); ++i) {
+      auto g = std::find_if(gruppi.begin(), gruppi.end(), [&](const QList<qsizetype>& voci) {
+        return stessoGruppo(beni[voci.first()], beni[i]);
+      });
+      if (g == gruppi.end()) g = gruppi.insert(gruppi.end(), QList<qsizetype>());
+      g->append(i);
+      if (g->size() == kPerIstruzione) {
+        scriviInsieme(*g);
+        g->clear();
+        gruppi.erase(g);
+      }
     }
+    for (const QList<qsizetype>& voci : gruppi) scriviInsieme(voci);
     lotto.commit();
   } catch (const platform::db::DatabaseInUse&) {
     // The person gave up at another workstation's lock: the values are written at a later print.

@@ -273,6 +273,29 @@ TEST_F(StampaInventario, MoltiBeniSenzaAliquotaLaPrendonoTuttiTranneQuelloRifiut
   EXPECT_FALSE(ambiente().connessione().inTransaction());
 }
 
+// A print of every inventory of a school lists the items of its inventories mixed, by number: the
+// items of each inventory still get their rates, and nothing is told.
+TEST_F(StampaInventario, LaStampaDiOgniInventarioDaLAliquotaAiBeniDiTutti) {
+  ambiente().connessione().execute(
+      QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = NULL WHERE fs_inv_sc = '0001'"));
+  const QString senza = QStringLiteral(
+      "SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = ? AND fn_inv_iva IS NULL");
+  ASSERT_GT(valore(senza, {QStringLiteral("01")}).toInt(), 1);
+  ASSERT_GT(valore(senza, {QStringLiteral("02")}).toInt(), 1);
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  f.Inv_Sel(0).setListIndex(-1);
+  const std::size_t prima = host().messages().size();
+  EXPECT_FALSE(numeriStampati(f).isEmpty());
+  EXPECT_EQ(host().messages().size(), prima);
+  // Every load row printed, and the unloads of its item, have their rate.
+  const QString stampate = QStringLiteral(
+      " AND fn_inv_num IN (SELECT fn_inv_num FROM tb_mag_inv e WHERE e.fs_inv_sc = '0001' AND e.fs_inv_quale "
+      "= "
+      "tb_mag_inv.fs_inv_quale AND e.fs_inv_carscar = 'E')");
+  for (const char* inventario : {"01", "02"})
+    EXPECT_EQ(valore(senza + stampate, {QString::fromLatin1(inventario)}).toInt(), 0) << inventario;
+}
+
 // Another workstation holds the database past the wait while the print sets the missing rates: the
 // person gives up at the box, the print is whole all the same, and the rates are set by the next one.
 TEST_F(StampaInventario, UnaStampaCheNonPuoScrivereLAliquotaStampaLoStesso) {
