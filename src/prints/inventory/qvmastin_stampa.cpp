@@ -543,11 +543,9 @@ void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
       if (voci.size() > 1) {
         try {
           if (!insieme.isValid()) {
-            QString segni = QStringLiteral("?");
-            for (qsizetype i = 1; i < kPerIstruzione; ++i) segni += QStringLiteral(", ?");
             insieme = c.prepare(QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND "
-                                               "fs_inv_quale = ? AND fn_inv_num IN (") +
-                                segni + QLatin1Char(')'));
+                                               "fs_inv_quale = ? AND fn_inv_num IN (?") +
+                                QStringLiteral(", ?").repeated(kPerIstruzione - 1) + QLatin1Char(')'));
           }
           const QVariantList& primo = beni[voci.first()];
           QVariantList valori{primo[0], primo[1], primo[3]};
@@ -581,7 +579,6 @@ void QVMASTIN::Scrivi_Iva_Mancante(const QList<QVariantList>& beni) {
       g->append(i);
       if (g->size() == kPerIstruzione) {
         scriviInsieme(*g);
-        g->clear();
         gruppi.erase(g);
       }
     }
