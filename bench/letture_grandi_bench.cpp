@@ -749,20 +749,21 @@ void acquisizioneSuArchivio(benchmark::State& state, int stessiGiorni, int altri
   };
   // Each case is timed over rounds, the table laid out anew before each, empty and full in turn, and
   // each case's median counts: the acquisition's commit waits for the disk, and one wait made long by
-  // other work on the machine must not decide the ratio on its own. The last full round is the one
-  // whose memory is measured.
-  constexpr int kGiri = 3;
+  // other work on the machine must not decide the ratio on its own. The memory is measured in a full
+  // round of its own, not timed: its measure first has the allocator give its free memory back,
+  // which only that round would pay.
+  constexpr int kGiri = 5;
   std::vector<double> vuoto;
   std::vector<double> pieno;
   for (int giro = 0; giro < kGiri; ++giro) {
     riempi(0, 0);
     if (!cronometra(vuoto)) return;
     riempi(stessiGiorni, altriGiorni);
-    if (giro + 1 < kGiri && !cronometra(pieno)) return;
+    if (!cronometra(pieno)) return;
   }
+  riempi(stessiGiorni, altriGiorni);
   misura(state, file, acquisisci);
   if (state.error_occurred() || bench::Fallita_Per_Errori(state, testi)) return;
-  pieno.push_back(state.counters["ms"]);
   const auto mediana = [](std::vector<double> tempi) {
     std::nth_element(tempi.begin(), tempi.begin() + std::ptrdiff_t(tempi.size() / 2), tempi.end());
     return tempi[tempi.size() / 2];
