@@ -14,7 +14,6 @@
 #include "shell/numeri.h"
 #include "shell/parametri.h"
 
-#include <QtCore/qstringalgorithms.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,12 +135,8 @@ bool Scrittore_Emens::accoda(Sequenza& s, const QString& testo, bool nuovo) {
   }
   // The call's lines, encoded once and written at once: a disk that fills is met at the
   // declaration that fills it, and the run stops there.
-  // A declaration is plain ASCII nearly always: its bytes are then its characters' own, made by the
-  // library's conversion at once.
-  if (QtPrivate::isAscii(QStringView(testo)))
-    s.attesa += testo.toLatin1();
-  else
-    s.attesa += platform::text::toWindows1252(testo);
+  // Encoded straight after the lines already waiting, in one pass: no copy of them is made.
+  platform::text::appendWindows1252(s.attesa, testo);
   return scriviAttesa(s);
 }
 
