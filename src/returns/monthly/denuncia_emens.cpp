@@ -70,8 +70,12 @@ bool segnaGiorno(const QString& giorni, int d, char16_t c) {
 const QString& codiceElemento(int n) {
   static const std::array<QString, 1000> codici = [] {
     std::array<QString, 1000> c;
-    for (std::size_t i = 0; i < c.size(); ++i)
-      c[i] = QStringLiteral("%1").arg(int(i), 3, 10, QLatin1Char('0'));
+    // Written digit by digit: made at the first declaration of the program's life.
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      const char16_t cifre[3] = {char16_t(u'0' + i / 100), char16_t(u'0' + i / 10 % 10),
+                                 char16_t(u'0' + i % 10)};
+      c[i] = QString(reinterpret_cast<const QChar*>(cifre), 3);
+    }
     return c;
   }();
   return codici[std::size_t(n)];
