@@ -9,6 +9,7 @@
 #include "shell/messaggi.h"
 
 #include <QDate>
+#include <QDateTime>
 
 #include <array>
 #include <optional>
@@ -70,6 +71,9 @@ constexpr std::array<const char*, 13> kColonne_Tfr{
 constexpr std::size_t kDate_Tfr = 2;
 struct Dettaglio_Tfr {
   std::array<QVariant, kDate_Tfr> valori;
+  // The dates as written ("dd/mm/yyyy"), made at the month's read; none where the value is not a
+  // date, whose fault the period's own reading then tells.
+  std::array<std::optional<QString>, kDate_Tfr> date;
   QVariant value(const char* colonna) const {
     for (std::size_t i = 0; i < kDate_Tfr; ++i)
       if (qstrcmp(kColonne_Tfr[i], colonna) == 0) return valori[i];
@@ -84,6 +88,51 @@ struct Dettaglio_Tfr {
 struct Colonne_Tfr_Della_Corsa {
   std::optional<bool> presenti;
 };
+
+// The dates of the month's details as text: the details of a month mostly share theirs, and the
+// text of the date of the row before is taken again, not made anew.
+class Date_Tfr {
+ public:
+  std::optional<QString> testo(const QVariant& valore) {
+    if (ultimo_ && stessaData(valore, *ultimo_)) return ultimoTesto_;
+    ultimo_ = valore;
+    try {
+      ultimoTesto_ = shell::Data_Da_Valore(valore);
+    } catch (const std::exception&) {
+      ultimoTesto_.reset();
+    }
+    return ultimoTesto_;
+  }
+
+ private:
+  // Values of the same kind whose text is the same: the same day (a timestamp is written by its
+  // day alone), or the same text.
+  static bool stessaData(const QVariant& a, const QVariant& b) {
+    if (a.typeId() != b.typeId() || a.isNull() || b.isNull()) return false;
+    switch (a.typeId()) {
+      case QMetaType::QDate:
+        return *static_cast<const QDate*>(a.constData()) == *static_cast<const QDate*>(b.constData());
+      case QMetaType::QDateTime:
+        return static_cast<const QDateTime*>(a.constData())->date() ==
+               static_cast<const QDateTime*>(b.constData())->date();
+      case QMetaType::QString:
+        return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+      default: return false;
+    }
+  }
+  std::optional<QVariant> ultimo_;
+  std::optional<QString> ultimoTesto_;
+};
+
+// A detail's date as written: from the month's read when it made it, else from its value.
+QString dataTfr(const Dettaglio_Tfr& d, std::size_t i, const char* colonna) {
+  if (d.date[i]) return *d.date[i];
+  return shell::Data_Da_Valore(d.value(colonna));
+}
+template <class Riga>
+QString dataTfr(const Riga& rs, std::size_t, const char* colonna) {
+  return shell::Data_Da_Valore(rs.value(colonna));
+}
 
 // The detail's own recordset, its columns named as the index's details name them.
 struct Colonne_Tfr {
@@ -121,8 +170,8 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
   // One detail, in the order of fd_triv_ini and fi_triv_id.
   const auto dettaglio = [&](const auto& rs) {
     try {
-      const QString inizio = shell::Data_Da_Valore(rs.value("fd_triv_ini"));
-      const QString fine = shell::Data_Da_Valore(rs.value("fd_triv_end"));
+      const QString inizio = dataTfr(rs, 0, "fd_triv_ini");
+      const QString fine = dataTfr(rs, 1, "fd_triv_end");
       // What only the DMA's periods hold.
       QString assenza;
       QString codice;
@@ -196,11 +245,15 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
     };
     static const QString tutte = testo(false);
     static const QString stipendi = testo(true);
+    std::array<Date_Tfr, kDate_Tfr> date;
     const Gruppi* mese = Righe_Del_Mese<Dettaglio_Tfr>::Della_Corsa(
         ambiente, scelte.Serv_Utente ? tutte : stipendi, {scelte.Anno_Ril, scelte.Mese_Ril},
-        [](const platform::db::Recordset& rs, Gruppi& gruppi) {
+        [&date](const platform::db::Recordset& rs, Gruppi& gruppi) {
           Dettaglio_Tfr d;
-          for (std::size_t i = 0; i < d.valori.size(); ++i) d.valori[i] = rs.valueAt(int(i) + 1);
+          for (std::size_t i = 0; i < d.valori.size(); ++i) {
+            d.valori[i] = rs.valueAt(int(i) + 1);
+            d.date[i] = date[i].testo(d.valori[i]);
+          }
           gruppi.aggiungiDi({rs.valueAt(0)}, std::move(d));
         });
     if (const std::vector<Dettaglio_Tfr>* righe = mese ? mese->gruppo(Gruppi::Chiave({cod_dip})) : nullptr) {

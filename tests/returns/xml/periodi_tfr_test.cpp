@@ -177,6 +177,46 @@ TEST_F(PeriodiTfr, DentroUnaCorsaGliStessiPeriodiDiFuori) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// Inside a run employees whose details share their dates, and one whose date cannot be read
+// between them: each gets his own periods, and the damaged one his message, as outside a run.
+TEST_F(PeriodiTfr, DentroUnaCorsaDateComuniEUnaIllegibile) {
+  riga({"2009-03-01", "2009-03-31", 31}, "00000911");
+  riga({"2009-03-01", "2009-03-31", 31}, "00000912");
+  riga({"2009-03-01", "2009-03-31", 31}, "00000913");
+  riga({"2009-03-01", "2009-03-20", 20}, "00000914");
+  riga({"2009-03-01", "2009-03-31", 31}, "00000915");
+  ambiente().connessione().execute(
+      QStringLiteral("UPDATE tb_sti_tfr_triv SET fd_triv_ini = 'non data' WHERE fs_triv_cnl_idk = '00000913'"));
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  const auto tutti = [this] {
+    QStringList righe;
+    for (const char* dip : {"00000911", "00000912", "00000913", "00000914", "00000915"}) {
+      Scelte_Periodi_Tfr s;
+      s.Tipo_Lavoro = 4;
+      s.Anno_Ril = QStringLiteral("2009");
+      s.Mese_Ril = QStringLiteral("03");
+      QStringList periodi;
+      QList<double> paghe;
+      int salta = -1;
+      Leggi_Dettagli_TFR(ambiente(), s, salta, periodi, paghe, QString::fromLatin1(dip));
+      righe << QString::fromLatin1(dip) + QLatin1Char(':') + QString::number(salta) + QLatin1Char(':') +
+                   periodi.join(QLatin1Char(';'));
+    }
+    return righe;
+  };
+  const QStringList fuori = tutti();
+  EXPECT_EQ(fuori, (QStringList{"00000911:0:01/03/200931/03/2009", "00000912:0:01/03/200931/03/2009",
+                                "00000913:0:", "00000914:0:01/03/200920/03/2009",
+                                "00000915:0:01/03/200931/03/2009"}));
+  ASSERT_EQ(host().messages().size(), 1u);
+  const QString messaggio = host().messages()[0].text;
+  EXPECT_TRUE(messaggio.contains(QStringLiteral("Leggi_Dettagli_TFR"))) << messaggio.toStdString();
+  output::Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(tutti(), fuori);
+  ASSERT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(host().messages()[1].text, messaggio);
+}
+
 // A details table without one of the columns an employee's own read takes: inside a run each
 // employee still tells it, as outside one.
 TEST_F(PeriodiTfr, DentroUnaCorsaUnaColonnaMancanteSiDiceAncora) {
