@@ -46,6 +46,14 @@ double perTotale(const QString& testo) {
   return platform::text::parseNumber(netto).value_or(0);
 }
 
+// numeroDiretto of a value that is a double.
+std::optional<double> doppioDiretto(double d) {
+  // Zero is written "0" whatever its sign, and read back as 0.
+  if (d == 0) return 0.0;
+  if (std::fabs(d) < 1e15 && d == std::trunc(d)) return d;
+  return std::nullopt;
+}
+
 // The number the text of `valore` (Testo_Valore) gives back when read, without writing and reading
 // the text where the two plainly agree: an integer, or a whole amount of up to 15 digits, whose text
 // is its digits. Nothing for any other value: its text is read.
@@ -59,13 +67,7 @@ std::optional<double> numeroDiretto(const QVariant& valore) {
       if (n > -kEsatti && n < kEsatti) return double(n);
       return std::nullopt;
     }
-    case QMetaType::Double: {
-      const double d = *static_cast<const double*>(valore.constData());
-      // Zero is written "0" whatever its sign, and read back as 0.
-      if (d == 0) return 0.0;
-      if (std::fabs(d) < 1e15 && d == std::trunc(d)) return d;
-      return std::nullopt;
-    }
+    case QMetaType::Double: return doppioDiretto(*static_cast<const double*>(valore.constData()));
     default: return std::nullopt;
   }
 }
@@ -76,15 +78,35 @@ double perTotale(const QString& testo, const QVariant& valore) {
   return perTotale(testo);
 }
 
-// The sum of two database values; Null when either is Null.
-QVariant somma(const QVariant& a, const QVariant& b) {
-  if (a.isNull() || !a.isValid() || b.isNull() || !b.isValid()) return {};
-  return a.toDouble() + b.toDouble();
+// A database amount as the withholding columns add it: nothing for a Null. Each is read once for
+// its line, which adds and writes it several times.
+using Importo = std::optional<double>;
+Importo importo(const QVariant& v) {
+  if (v.isNull() || !v.isValid()) return std::nullopt;
+  return v.toDouble();
 }
 
-double numeroCedolino(const QVariant& v) {
-  if (v.isNull() || !v.isValid()) throw Errore(platform::codici::UsoNonValidoNull);
-  return v.toDouble();
+// The sum of two database amounts; Null when either is Null.
+Importo somma(Importo a, Importo b) {
+  if (!a || !b) return std::nullopt;
+  return *a + *b;
+}
+
+// The text of a sum, as Testo_Valore writes the value it is.
+QString testoImporto(Importo n) {
+  return n ? Testo_Valore(QVariant(*n)) : QString();
+}
+
+// perTotale of the text of the sum `n`, `testo`.
+double perTotale(const QString& testo, Importo n) {
+  if (n)
+    if (const std::optional<double> d = doppioDiretto(*n)) return *d;
+  return perTotale(testo);
+}
+
+double numeroCedolino(Importo n) {
+  if (!n) throw Errore(platform::codici::UsoNonValidoNull);
+  return *n;
 }
 
 double& cella(Tabella_Totali_DM10& t, int riga, int colonna) {
@@ -256,8 +278,14 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
   }
   // Its fields are asked some twenty times a line: read through a plain pointer.
   const Riga_Ritenuta* const r = &*letta;
-  const QVariant quattro = somma(somma(r->Con_Dat, r->Rit_Dat), somma(r->Con_Dip, r->Rit_Dip));
-  if (!quattro.isNull() && quattro.isValid() && quattro.toDouble() == 0) {
+  const Importo perDip = importo(r->Per_Dip);
+  const Importo perDat = importo(r->Per_Dat);
+  const Importo ritDip = importo(r->Rit_Dip);
+  const Importo ritDat = importo(r->Rit_Dat);
+  const Importo conDip = importo(r->Con_Dip);
+  const Importo conDat = importo(r->Con_Dat);
+  const Importo quattro = somma(somma(conDat, ritDat), somma(conDip, ritDip));
+  if (quattro && *quattro == 0) {
     Riga.clear();
     return;
   }
@@ -266,38 +294,41 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
     int kind = tipo::Testo_Sinistra;
     int totale = 0;
     QString valore;
-    // The value of a total, whose text it is.
-    QVariant numero;
+    // The value of a total, whose text it is: the taxable as read, or a sum.
+    const QVariant* letto = nullptr;
+    Importo sommato;
     try {
       switch (codice) {
         case 0:
           kind = tipo::Numero;
-          numero = r->Imponibile;
-          valore = Testo_Valore(numero);
+          letto = &r->Imponibile;
+          valore = Testo_Valore(*letto);
           totale = Colonna_DM10::Retribuzione;
           break;
         case 3:
-          valore = Testo_Valore(somma(r->Per_Dat, r->Per_Dip));
+          valore = testoImporto(somma(perDat, perDip));
           if (stato.TpSer == 3 && stato.Record_Collaboratore)
             *stato.Record_Collaboratore +=
                 Testo_Valore(Valore_Numerico(valore) * 100).remove(QLatin1Char(' '));
           break;
         case 4:
           kind = tipo::Numero;
-          numero = somma(r->Rit_Dat, r->Rit_Dip);
-          valore = Testo_Valore(numero);
+          sommato = somma(ritDat, ritDip);
+          valore = testoImporto(sommato);
           totale = Colonna_DM10::Contributi;
           break;
         case 6:
           kind = tipo::Numero;
-          numero = somma(r->Con_Dat, r->Con_Dip);
-          valore = Testo_Valore(numero);
+          sommato = somma(conDat, conDip);
+          valore = testoImporto(sommato);
           totale = Colonna_DM10::Conguagli;
           break;
         case 7: valore = Testo_Valore(r->Anno_Rif); break;
         default: break;
       }
-      if (totale != 0) cella(*stato.Totali, stato.TpSer, totale) += perTotale(valore, numero);
+      if (totale != 0)
+        cella(*stato.Totali, stato.TpSer, totale) +=
+            letto != nullptr ? perTotale(valore, *letto) : perTotale(valore, sommato);
     } catch (const Errore& e) {
       erroreCampoCedolino(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
     }
@@ -314,11 +345,11 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
             if (mesi.size() < 12) mesi = mesi.leftJustified(12, QLatin1Char('0'));
             mesi[mese - 1] = QLatin1Char('1');
           }
-          v.Imponibili_Emens[k] += perTotale(valore, numero);
+          v.Imponibili_Emens[k] += perTotale(valore, r->Imponibile);
         } else if (totale == Colonna_DM10::Contributi) {
-          v.Contributi_Emens[k] += numeroCedolino(r->Rit_Dat) + numeroCedolino(r->Con_Dat);
+          v.Contributi_Emens[k] += numeroCedolino(ritDat) + numeroCedolino(conDat);
         } else if (totale == Colonna_DM10::Conguagli) {
-          v.Contributi_Emens[4] += numeroCedolino(r->Rit_Dip) + numeroCedolino(r->Con_Dip);
+          v.Contributi_Emens[4] += numeroCedolino(ritDip) + numeroCedolino(conDip);
         }
       } catch (const Errore& e) {
         erroreCampoCedolino(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());

@@ -165,6 +165,25 @@ TEST_F(RigheCedolino, UnValoreNulloNelleRitenute) {
   EXPECT_EQ(totali[0][col::Retribuzione], 0);
 }
 
+// An EMENS run adds the employer's and the employee's contributions apart: a Null one among them is
+// told on its column and adds nothing, the others still add.
+TEST_F(RigheCedolino, NelleDenunceEmensUnContributoNullo) {
+  scelte.Tipo_Rilevazione = returns::Rilevazione_UniEmens;
+  stato.TpSer = 1;
+  ritenuta("0002", "1000, 8.8, 24.2, 88, 242, NULL, 2.5, '2024'");
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  EXPECT_EQ(ritenute(), QStringLiteral("  1.000,00|33    | 330,00|     0,00|2024|"));
+  ASSERT_EQ(host().messages().size(), 2u);
+  for (const auto& m : host().messages())
+    EXPECT_TRUE(m.text.contains(QStringLiteral("sul campo  6 della Sub RigaDiStampa_da_Ritenute"))) << m.text.toStdString();
+  EXPECT_TRUE(host().messages()[1].text.contains(QStringLiteral(" 94-"))) << host().messages()[1].text.toStdString();
+  EXPECT_EQ(emens.Imponibili_Emens[1], 1000);
+  EXPECT_EQ(emens.Contributi_Emens[1], 242 + 2.5);
+  EXPECT_EQ(emens.Contributi_Emens[4], 0);
+  EXPECT_EQ(totali[1][col::Contributi], 330);
+  EXPECT_EQ(totali[1][col::Conguagli], 0);
+}
+
 TEST_F(RigheCedolino, IlCollaboratoreAccodaLAliquota) {
   stato.TpSer = 3;
   record = QStringLiteral("1105   ");
