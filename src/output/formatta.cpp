@@ -122,10 +122,15 @@ double valoreNumero(const Numero_Testo& n) {
   return valore;
 }
 
-// The cell of a plain number of at most 15 significant digits, from its digits: a double gives
-// such digits back exactly, so reading the value and rounding its decimal text (half away from
-// zero) is rounding the digits as written. Nullopt for any other text, which takes the general way.
-std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali) {
+// What numeroScritto made of its text.
+enum class Cella_Semplice { Scritta, Stelle, Altro };
+
+// The cell of a plain number of at most 15 significant digits, from its digits, written into the
+// `larghezza` blanks at `cella`: a double gives such digits back exactly, so reading the value and
+// rounding its decimal text (half away from zero) is rounding the digits as written. Stelle when it
+// does not fit (the blanks are left for the caller to fill); Altro, with nothing written, for any
+// other text, which takes the general way.
+Cella_Semplice numeroScritto(QStringView t, int larghezza, int decimali, char16_t* cella) {
   constexpr qsizetype kCifreEsatte = 15;
   t = t.trimmed();
   if (t.isEmpty()) t = u"0";
@@ -149,7 +154,7 @@ std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali
     while (i < n && cifra(s[i])) ++i;
     fineFrazione = i;
   }
-  if (i != n || (fineIntera == inizioIntera && fineFrazione == inizioFrazione)) return std::nullopt;
+  if (i != n || (fineIntera == inizioIntera && fineFrazione == inizioFrazione)) return Cella_Semplice::Altro;
   while (inizioIntera < fineIntera && s[inizioIntera] == u'0') ++inizioIntera;
   while (fineFrazione > inizioFrazione && s[fineFrazione - 1] == u'0') --fineFrazione;
   const qsizetype intere = fineIntera - inizioIntera;
@@ -157,9 +162,9 @@ std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali
   qsizetype significative = intere + frazione;
   if (intere == 0)
     for (qsizetype k = 0; k < frazione && s[inizioFrazione + k] == u'0'; ++k) --significative;
-  if (significative > kCifreEsatte) return std::nullopt;
+  if (significative > kCifreEsatte) return Cella_Semplice::Altro;
   // Even the shortest cell, one digit and the decimals, does not fit.
-  if (qsizetype(decimali) + 2 > larghezza) return QString(larghezza, QLatin1Char('*'));
+  if (qsizetype(decimali) + 2 > larghezza) return Cella_Semplice::Stelle;
 
   // The integer digits and the cell's decimals, rounded on the first digit left out; one place is
   // kept before them for a digit carried out of the first.
@@ -186,9 +191,8 @@ std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali
   const qsizetype semplice = segno + cifreIntere + 1 + decimali;
   const qsizetype gruppi = (cifreIntere - 1) / 3;
   const bool raggruppa = semplice + gruppi <= larghezza;
-  if (!raggruppa && semplice > larghezza) return QString(larghezza, QLatin1Char('*'));
-  QString cella(larghezza, kBlank);
-  char16_t* fine = reinterpret_cast<char16_t*>(cella.data()) + larghezza;
+  if (!raggruppa && semplice > larghezza) return Cella_Semplice::Stelle;
+  char16_t* fine = cella + larghezza;
   // From the right: the decimals, the mark, the integer digits in groups of three, the sign.
   for (qsizetype k = quante - 1; k >= numeroIntere; --k) *--fine = cifre[k];
   *--fine = u',';
@@ -198,7 +202,18 @@ std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali
     *--fine = cifre[k];
   }
   if (segno) *--fine = u'-';
-  return cella;
+  return Cella_Semplice::Scritta;
+}
+
+// The same as a cell of its own; nullopt for a text that takes the general way.
+std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali) {
+  QString cella(larghezza, kBlank);
+  switch (numeroScritto(t, larghezza, decimali, reinterpret_cast<char16_t*>(cella.data()))) {
+    case Cella_Semplice::Scritta: return cella;
+    case Cella_Semplice::Stelle: return QString(larghezza, QLatin1Char('*'));
+    case Cella_Semplice::Altro: break;
+  }
+  return std::nullopt;
 }
 
 QString numero(const QString& testo, int larghezza, int decimali) {
@@ -356,11 +371,16 @@ void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& 
   if (larghezza <= 0) return;
   // An amount with two decimals, as Formatta_Cella writes one, straight into the line: the listings
   // write several on each line. Only a text that needs more reading takes the whole way.
-  if (tipo == Tipi_FormattaStringa::Numero)
-    if (std::optional<QString> cella = numeroSemplice(testo, larghezza, 2)) {
-      riga += *cella;
-      return;
+  if (tipo == Tipi_FormattaStringa::Numero && &riga != &testo) {
+    const qsizetype prima = riga.size();
+    riga.resize(prima + larghezza, kBlank);
+    char16_t* const cella = reinterpret_cast<char16_t*>(riga.data()) + prima;
+    switch (numeroScritto(testo, larghezza, 2, cella)) {
+      case Cella_Semplice::Scritta: return;
+      case Cella_Semplice::Stelle: std::fill(cella, cella + larghezza, u'*'); return;
+      case Cella_Semplice::Altro: riga.truncate(prima); break;
     }
+  }
   if (tipo != Tipi_FormattaStringa::Testo_Sinistra && tipo != Tipi_FormattaStringa::Testo_Destra) {
     riga += FormattaStringa(ambiente, testo, tipo, larghezza);
     return;
@@ -372,15 +392,15 @@ void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& 
     return;
   }
   // The same cuts as testoSinistra and testoDestra, the text's ends found on its UTF-16 units and
-  // the cell put in by the library's own appends: every line of a listing has a few dozen cells.
+  // the cell made in place, blanks first: every line of a listing has a few dozen cells.
   const char16_t* inizio = reinterpret_cast<const char16_t*>(testo.constData());
   const char16_t* fine = inizio + testo.size();
   while (fine != inizio && fine[-1] == u' ') --fine;
   const qsizetype prima = riga.size();
   if (tipo == Tipi_FormattaStringa::Testo_Sinistra) {
-    riga.append(reinterpret_cast<const QChar*>(inizio),
-                fine - inizio < larghezza ? fine - inizio : larghezza);
+    const qsizetype n = fine - inizio < larghezza ? fine - inizio : larghezza;
     riga.resize(prima + larghezza, kBlank);
+    std::copy(inizio, inizio + n, reinterpret_cast<char16_t*>(riga.data()) + prima);
     return;
   }
   while (inizio != fine && *inizio == u' ') ++inizio;
@@ -389,8 +409,8 @@ void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& 
     return;
   }
   const qsizetype n = fine - inizio < larghezza ? fine - inizio : larghezza;
-  riga.resize(prima + larghezza - n, kBlank);
-  riga.append(reinterpret_cast<const QChar*>(fine - n), n);
+  riga.resize(prima + larghezza, kBlank);
+  std::copy(fine - n, fine, reinterpret_cast<char16_t*>(riga.data()) + prima + larghezza - n);
 }
 
 QString FormattaStringa(platform::Ambiente& ambiente, const QString& Testo, int Tipo, int Larghezza) {

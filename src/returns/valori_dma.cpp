@@ -50,18 +50,28 @@ QString caratterePerXmlDeiRitorni(QChar c) {
 }  // namespace
 
 void Elimina_Car(QString& X, int Tp) {
-  const QString valore = X.trimmed().toUpper();
   // Names and codes are mostly plain printable ASCII with nothing to escape: kept as they are.
   // Looked at one UTF-16 unit a step, with nothing called for each: two texts for every declaration.
-  const auto semplice = [&valore] {
-    const char16_t* u = reinterpret_cast<const char16_t*>(valore.constData());
-    for (const char16_t* const fine = u + valore.size(); u != fine; ++u)
+  const auto semplice = [](const QString& testo) {
+    const char16_t* u = reinterpret_cast<const char16_t*>(testo.constData());
+    for (const char16_t* const fine = u + testo.size(); u != fine; ++u)
       if (*u < 0x20 || *u >= 0x7F || *u == u'&' || *u == u'\'' || *u == u'`' || *u == u'"' || *u == u'>' ||
           *u == u'<' || *u == u'^')
         return false;
     return true;
   };
-  if (Tp != Solo_Cifre && semplice()) {
+  // Already in capitals, with no blank at either end: the text is its own value.
+  const auto maiuscolo = [](const QString& testo) {
+    const char16_t* u = reinterpret_cast<const char16_t*>(testo.constData());
+    const char16_t* const fine = u + testo.size();
+    if (u != fine && (*u == u' ' || fine[-1] == u' ')) return false;
+    for (; u != fine; ++u)
+      if (*u >= u'a' && *u <= u'z') return false;
+    return true;
+  };
+  if (Tp != Solo_Cifre && semplice(X) && maiuscolo(X)) return;
+  const QString valore = X.trimmed().toUpper();
+  if (Tp != Solo_Cifre && semplice(valore)) {
     X = valore;
     return;
   }

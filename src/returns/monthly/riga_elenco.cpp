@@ -94,7 +94,10 @@ void Prepara_Riga_Elenco(platform::Ambiente& ambiente, const Scelte_Elenco& scel
                     .Totali = &c.Totali.Totali_DM10,
                     .Emens = &c.Emens,
                     .Record_Collaboratore = &c.Record_Collaboratore};
+  // The line's parts get their room at once: a line holds some hundred and fifty characters, put in
+  // cell by cell.
   QString ritenute;
+  ritenute.reserve(64);
   RigaDiStampa_da_Ritenute(ambiente, scelte, r.riga, stato, ritenute, codice);
   if (TpSer == Servizio_Collaboratore) {
     auto& T = c.Totali.Totali_DM10[Servizio_Collaboratore];
@@ -125,7 +128,9 @@ void Prepara_Riga_Elenco(platform::Ambiente& ambiente, const Scelte_Elenco& scel
       }
     }
   }
-  QString riga = Br;
+  QString riga;
+  riga.reserve(256);
+  riga += Br;
   RigaDiStampa_da_Generale(ambiente, scelte, r.riga, r.inps, stato, riga);
   if (emens) {
     if (r.riga.Dipendente == precedente) {

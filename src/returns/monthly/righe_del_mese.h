@@ -92,15 +92,41 @@ class Gruppi_Del_Mese {
     // A key of one text is that text.
     if (fine - inizio == 1 && inizio->data_ptr().typeInterface() == testo)
       return *static_cast<const QString*>(inizio->constData());
-    QString chiave;
-    chiave.reserve(16 * qsizetype(fine - inizio));
-    for (const QVariant* parte = inizio; parte != fine; ++parte) {
-      if (parte != inizio) chiave.append(QChar(0x1f));
-      // A text is added as it is, without a copy made of it.
-      if (parte->data_ptr().typeInterface() == testo)
-        chiave.append(*static_cast<const QString*>(parte->constData()));
-      else
-        chiave.append(platform::text::valueToText(*parte));
+    // The texts of the values (a text as it is, without a copy made of it), then the key made at
+    // its length and written in one pass.
+    constexpr std::size_t kParti = 8;
+    QString altre[kParti];
+    const QString* testi[kParti];
+    const std::size_t quante = std::size_t(fine - inizio);
+    if (quante == 0) return QString();
+    if (quante > kParti) {
+      QString chiave;
+      for (const QVariant* parte = inizio; parte != fine; ++parte) {
+        if (parte != inizio) chiave.append(QChar(0x1f));
+        chiave.append(parte->data_ptr().typeInterface() == testo
+                          ? *static_cast<const QString*>(parte->constData())
+                          : platform::text::valueToText(*parte));
+      }
+      return chiave;
+    }
+    qsizetype lunghezza = qsizetype(quante) - 1;
+    for (std::size_t i = 0; i < quante; ++i) {
+      const QVariant& parte = inizio[i];
+      if (parte.data_ptr().typeInterface() == testo) {
+        testi[i] = static_cast<const QString*>(parte.constData());
+      } else {
+        altre[i] = platform::text::valueToText(parte);
+        testi[i] = &altre[i];
+      }
+      lunghezza += testi[i]->size();
+    }
+    QString chiave(lunghezza, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(chiave.data());
+    for (std::size_t i = 0; i < quante; ++i) {
+      if (i > 0) *p++ = u'\x1f';
+      const qsizetype n = testi[i]->size();
+      std::memcpy(p, testi[i]->constData(), std::size_t(n) * sizeof(char16_t));
+      p += n;
     }
     return chiave;
   }

@@ -298,6 +298,30 @@ TEST_F(FormattaStringaTest, UnaCellaAggiuntaAllaRigaEQuellaDelFormato) {
   EXPECT_EQ(host().messages().size(), 1u);
 }
 
+// An amount appended to a line is the cell FormattaStringa gives, after what the line holds:
+// plain numbers short and long, rounded up through every digit, negative, with a point or a comma,
+// too wide for the cell, and texts that are no plain number, at every width.
+TEST_F(FormattaStringaTest, UnImportoAggiuntoAllaRigaEQuelloDelFormato) {
+  const std::array<QString, 9> pezzi{QStringLiteral("9"), QStringLiteral("0"), QStringLiteral("5"),
+                                     QStringLiteral("1234"), QStringLiteral("."), QStringLiteral(","),
+                                     QStringLiteral("-"), QStringLiteral(" "), QStringLiteral("99999999")};
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  std::mt19937 caso(1467);
+  for (int i = 0; i < 5000; ++i) {
+    QString testo;
+    for (int k = int(caso() % 6); k > 0; --k) testo += pezzi[caso() % pezzi.size()];
+    const int larghezza = int(caso() % 14) - 1;
+    QString riga = QStringLiteral("|x|");
+    output::Aggiungi_Cella(ambiente(), riga, testo, Tipo::Numero, larghezza);
+    ASSERT_EQ(riga, QStringLiteral("|x|") + output::FormattaStringa(ambiente(), testo, Tipo::Numero, larghezza))
+        << testo.toStdString() << " width " << larghezza;
+  }
+  // A line given as its own amount.
+  QString stessa = QStringLiteral("12.5");
+  output::Aggiungi_Cella(ambiente(), stessa, stessa, Tipo::Numero, 8);
+  EXPECT_EQ(stessa, QStringLiteral("12.5") + output::FormattaStringa(ambiente(), QStringLiteral("12.5"), Tipo::Numero, 8));
+}
+
 // In a printed cell a right-aligned number never loses digits: too wide, it fills the cell with
 // "*"; a text keeps its end as before. A record for an outside body keeps the cell it always had.
 TEST_F(FormattaStringaTest, UnNumeroStampatoNonPerdeCifre) {

@@ -51,6 +51,12 @@ TEST(EliminaCar, CasiDiValori) {
       {"senza cifre", returns::Solo_Cifre, ""},
       {"", returns::Solo_Cifre, ""},
       {"   ", returns::Testo_Xml, ""},
+      // Plain capitals stay as they are; a blank at either end or a small letter does not.
+      {"ROSSI MARIO", returns::Testo_Xml, "ROSSI MARIO"},
+      {" ROSSI", returns::Testo_Xml, "ROSSI"},
+      {"ROSSI ", returns::Testo_Xml, "ROSSI"},
+      {"ROSSi", returns::Testo_Xml, "ROSSI"},
+      {"CF00000000000001", returns::Solo_Cifre, "00000000000001"},
       {"via 1", 7, "VIA 1"},  // any kind but 0 escapes
   };
   for (const Caso& c : casi) {
