@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <QVariant>
 
+#include <optional>
+
 namespace platform::text {
 
 // The one conversion of a database value into text, used wherever the suite reads "the value as
@@ -22,6 +24,22 @@ double toDouble(QStringView text, bool* ok = nullptr);
 // Whether a database value is Null (or no value at all), as a field read from a row is.
 inline bool isNullValue(const QVariant& value) {
   return !value.isValid() || value.isNull();
+}
+
+// The number a database value holds, as QVariant::toDouble gives it; nothing for a Null. A double
+// or an integer, what a read gives for a number, is taken as it is held: the listings add several
+// amounts on every line.
+inline std::optional<double> numberOfValue(const QVariant& value) {
+  const QVariant::Private& d = value.data_ptr();
+  const QtPrivate::QMetaTypeInterface* const type = d.typeInterface();
+  if (type != nullptr && !d.is_null) {
+    if (type == QMetaType::fromType<double>().iface()) return *static_cast<const double*>(value.constData());
+    if (type == QMetaType::fromType<qlonglong>().iface())
+      return double(*static_cast<const qlonglong*>(value.constData()));
+    if (type == QMetaType::fromType<int>().iface()) return double(*static_cast<const int*>(value.constData()));
+  }
+  if (isNullValue(value)) return std::nullopt;
+  return value.toDouble();
 }
 
 // Whether two values are the same string, or the same integer, held as the same kind: their texts

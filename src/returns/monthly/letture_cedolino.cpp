@@ -32,7 +32,7 @@ double importo(const Ritenuta_Del_Mese& r, const char* colonna) {
   const char* const* const nomi = kColonne_Ritenuta.data();
   constexpr std::size_t quante = kColonne_Ritenuta.size();
   for (std::size_t i = 0; i < quante; ++i)
-    if (std::strcmp(nomi[i], colonna) == 0) return r.valore(i).toDouble();
+    if (std::strcmp(nomi[i], colonna) == 0) return platform::text::numberOfValue(r.valore(i)).value_or(0);
   throw platform::Errore(platform::codici::ElementoNonTrovato);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/text/value.h"
 #include "returns/letture_invii.h"
 #include "returns/monthly/note_cedolino.h"
 #include "returns/monthly/record_dm10.h"
@@ -19,7 +20,7 @@ namespace {
 namespace tipo = output::Tipi_FormattaStringa;
 
 double valoreRiga(const QVariant& v) {
-  return v.isNull() || !v.isValid() ? 0 : v.toDouble();
+  return platform::text::numberOfValue(v).value_or(0);
 }
 
 // The two-digit month chosen in the window's month list; the month of the return without one.

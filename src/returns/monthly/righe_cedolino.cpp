@@ -82,8 +82,7 @@ double perTotale(const QString& testo, const QVariant& valore) {
 // its line, which adds and writes it several times.
 using Importo = std::optional<double>;
 Importo importo(const QVariant& v) {
-  if (v.isNull() || !v.isValid()) return std::nullopt;
-  return v.toDouble();
+  return platform::text::numberOfValue(v);
 }
 
 // The sum of two database amounts; Null when either is Null.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -47,6 +48,30 @@ TEST(SameStringOrInteger, OnlyStringsAndIntegersOfOneKind) {
     EXPECT_EQ(platform::text::sameStringOrInteger(c.a, c.b), c.same) << c.a.toString().toStdString();
     EXPECT_EQ(platform::text::sameStringOrInteger(c.b, c.a), c.same) << c.b.toString().toStdString();
   }
+}
+
+// The number of a value is what QVariant::toDouble gives for it, and nothing for a Null of any kind.
+TEST(NumberOfValue, AsToDoubleGivesItNothingForANull) {
+  const QVariant valori[] = {QVariant(12.5),
+                             QVariant(-0.0),
+                             QVariant(qlonglong(1) << 60),
+                             QVariant(-7),
+                             QVariant(uint(9)),
+                             QVariant(QStringLiteral("12.5")),
+                             QVariant(QStringLiteral("abc")),
+                             QVariant(QString()),
+                             QVariant(true),
+                             QVariant(QDate(2024, 3, 1))};
+  for (const QVariant& v : valori) {
+    const std::optional<double> n = platform::text::numberOfValue(v);
+    ASSERT_TRUE(n.has_value()) << v.toString().toStdString();
+    const double atteso = v.toDouble();
+    EXPECT_EQ(std::memcmp(&*n, &atteso, sizeof(double)), 0) << v.toString().toStdString();
+  }
+  for (const QVariant& nullo : {QVariant(), QVariant(QMetaType::fromType<double>()),
+                                QVariant(QMetaType::fromType<qlonglong>()), QVariant(QMetaType::fromType<int>()),
+                                QVariant(QMetaType::fromType<QString>())})
+    EXPECT_FALSE(platform::text::numberOfValue(nullo).has_value()) << nullo.typeName();
 }
 
 TEST(ValueToText, EveryKindOfValue) {
