@@ -209,39 +209,33 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
   }
 }
 
-std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
-                                                 const QString& Id) {
-  if (const std::vector<Ritenuta_Del_Mese>* righe = Ritenute_Della_Corsa(ambiente, riga)) {
-    // The row's code as the database compares it; a code spelled otherwise, or two rows answering
-    // to it, are left to the row's own query.
-    const Ritenuta_Del_Mese* trovata = nullptr;
-    int uguali = 0;
-    bool esatta = false;
-    for (const Ritenuta_Del_Mese& r : *righe) {
-      const QString& codice = r.codice;
-      if (!platform::text::equalFoldAscii(codice, Id)) continue;
-      if (uguali++ == 0) {
-        trovata = &r;
-        esatta = codice == Id;
-      }
-    }
-    if (uguali == 0 || (uguali == 1 && esatta)) {
-      if (trovata == nullptr) return std::nullopt;
-      // The columns in the order of kColonne_Ritenuta.
-      const auto v = [trovata](std::size_t i) -> const QVariant& { return trovata->valore(i); };
-      Riga_Ritenuta r;
-      r.Imponibile = v(1);
-      r.Per_Dip = v(2);
-      r.Per_Dat = v(3);
-      r.Rit_Dip = v(4);
-      r.Rit_Dat = v(5);
-      r.Con_Dip = v(6);
-      r.Con_Dat = v(7);
-      r.Anno_Rif = v(8);
-      r.Mese = platform::text::valueToText(v(9));
-      return r;
+namespace {
+
+// The withholding `Id` of `riga` as the run's read of the month answers it: its row there, or none
+// (null) when the month has no row of that code. Nothing when the row's own query must say: outside
+// a run, or a code spelled otherwise or two rows answering to it, as the database compares codes.
+std::optional<const Ritenuta_Del_Mese*> ritenutaNelMese(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
+                                                        const QString& Id) {
+  const std::vector<Ritenuta_Del_Mese>* righe = Ritenute_Della_Corsa(ambiente, riga);
+  if (righe == nullptr) return std::nullopt;
+  const Ritenuta_Del_Mese* trovata = nullptr;
+  int uguali = 0;
+  bool esatta = false;
+  for (const Ritenuta_Del_Mese& r : *righe) {
+    const QString& codice = r.codice;
+    if (!platform::text::equalFoldAscii(codice, Id)) continue;
+    if (uguali++ == 0) {
+      trovata = &r;
+      esatta = codice == Id;
     }
   }
+  if (uguali == 0 || (uguali == 1 && esatta)) return trovata;
+  return std::nullopt;
+}
+
+// The withholding `Id` of `riga` from its own query.
+std::optional<Riga_Ritenuta> ritenutaPropria(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
+                                             const QString& Id) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral(
@@ -267,22 +261,54 @@ std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, c
   }
 }
 
+}  // namespace
+
+std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
+                                                 const QString& Id) {
+  if (const std::optional<const Ritenuta_Del_Mese*> nelMese = ritenutaNelMese(ambiente, riga, Id)) {
+    const Ritenuta_Del_Mese* trovata = *nelMese;
+    if (trovata == nullptr) return std::nullopt;
+    // The columns in the order of kColonne_Ritenuta.
+    const auto v = [trovata](std::size_t i) -> const QVariant& { return trovata->valore(i); };
+    Riga_Ritenuta r;
+    r.Imponibile = v(1);
+    r.Per_Dip = v(2);
+    r.Per_Dat = v(3);
+    r.Rit_Dip = v(4);
+    r.Rit_Dat = v(5);
+    r.Con_Dip = v(6);
+    r.Con_Dat = v(7);
+    r.Anno_Rif = v(8);
+    r.Mese = platform::text::valueToText(v(9));
+    return r;
+  }
+  return ritenutaPropria(ambiente, riga, Id);
+}
+
 void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
                               const Riga_Cedolino& riga, Stato_Righe& stato, QString& Riga,
                               const QString& Ri_id) {
-  const std::optional<Riga_Ritenuta> letta = Leggi_Riga_Ritenuta(ambiente, riga, Ri_id);
-  if (!letta) {
+  // The row's fields where the month's read keeps them, without a copy; else from its own query.
+  const std::optional<const Ritenuta_Del_Mese*> nelMese = ritenutaNelMese(ambiente, riga, Ri_id);
+  const Ritenuta_Del_Mese* const delMese = nelMese ? *nelMese : nullptr;
+  const std::optional<Riga_Ritenuta> propria =
+      nelMese ? std::nullopt : ritenutaPropria(ambiente, riga, Ri_id);
+  if (delMese == nullptr && !propria) {
     Riga.clear();
     return;
   }
-  // Its fields are asked some twenty times a line: read through a plain pointer.
-  const Riga_Ritenuta* const r = &*letta;
-  const Importo perDip = importo(r->Per_Dip);
-  const Importo perDat = importo(r->Per_Dat);
-  const Importo ritDip = importo(r->Rit_Dip);
-  const Importo ritDat = importo(r->Rit_Dat);
-  const Importo conDip = importo(r->Con_Dip);
-  const Importo conDat = importo(r->Con_Dat);
+  // The columns in the order of kColonne_Ritenuta.
+  const auto campo = [delMese, &propria](std::size_t i, QVariant Riga_Ritenuta::*membro) -> const QVariant& {
+    return delMese != nullptr ? delMese->valore(i) : (*propria).*membro;
+  };
+  const QVariant& imponibile = campo(1, &Riga_Ritenuta::Imponibile);
+  const QVariant& annoRif = campo(8, &Riga_Ritenuta::Anno_Rif);
+  const Importo perDip = importo(campo(2, &Riga_Ritenuta::Per_Dip));
+  const Importo perDat = importo(campo(3, &Riga_Ritenuta::Per_Dat));
+  const Importo ritDip = importo(campo(4, &Riga_Ritenuta::Rit_Dip));
+  const Importo ritDat = importo(campo(5, &Riga_Ritenuta::Rit_Dat));
+  const Importo conDip = importo(campo(6, &Riga_Ritenuta::Con_Dip));
+  const Importo conDat = importo(campo(7, &Riga_Ritenuta::Con_Dat));
   const Importo quattro = somma(somma(conDat, ritDat), somma(conDip, ritDip));
   if (quattro && *quattro == 0) {
     Riga.clear();
@@ -300,7 +326,7 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
       switch (codice) {
         case 0:
           kind = tipo::Numero;
-          letto = &r->Imponibile;
+          letto = &imponibile;
           valore = Testo_Valore(*letto);
           totale = Colonna_DM10::Retribuzione;
           break;
@@ -322,7 +348,7 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
           valore = testoImporto(sommato);
           totale = Colonna_DM10::Conguagli;
           break;
-        case 7: valore = Testo_Valore(r->Anno_Rif); break;
+        case 7: valore = Testo_Valore(annoRif); break;
         default: break;
       }
       if (totale != 0)
@@ -338,13 +364,14 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
         if (k > 3) throw Errore(platform::codici::IndiceFuoriIntervallo);
         if (totale == Colonna_DM10::Retribuzione) {
           // The month is flagged also when the pay cannot be added.
-          const int mese = r->Mese.toInt();
+          const int mese =
+              (delMese != nullptr ? platform::text::valueToText(delMese->valore(9)) : propria->Mese).toInt();
           if (mese >= 1 && mese <= 12) {
             QString& mesi = v.Mesi_Emens[k];
             if (mesi.size() < 12) mesi = mesi.leftJustified(12, QLatin1Char('0'));
             mesi[mese - 1] = QLatin1Char('1');
           }
-          v.Imponibili_Emens[k] += perTotale(valore, r->Imponibile);
+          v.Imponibili_Emens[k] += perTotale(valore, imponibile);
         } else if (totale == Colonna_DM10::Contributi) {
           v.Contributi_Emens[k] += numeroCedolino(ritDat) + numeroCedolino(conDat);
         } else if (totale == Colonna_DM10::Conguagli) {
