@@ -61,6 +61,17 @@ class PeriodiTfr : public support::TestConAmbiente {
     Leggi_Dettagli_TFR(ambiente(), s, salta, serv, paghe, QStringLiteral("00000911"));
     return serv;
   }
+  // The short-form periods of employee `dip` in March 2009, `esito` the reader's Salta.
+  QStringList periodiDi(const QString& dip, int& esito) {
+    Scelte_Periodi_Tfr s;
+    s.Tipo_Lavoro = 4;
+    s.Anno_Ril = QStringLiteral("2009");
+    s.Mese_Ril = QStringLiteral("03");
+    QStringList periodi;
+    QList<double> paghe;
+    Leggi_Dettagli_TFR(ambiente(), s, esito, periodi, paghe, dip);
+    return periodi;
+  }
   int id = 900000;
   int salta = -1;
   QStringList serv;
@@ -81,14 +92,7 @@ TEST_F(PeriodiTfr, FormaBreveContinuaONo) {
   EXPECT_EQ(salta, 0);
   riga({"2009-03-12", "2009-03-31", 20}, "00000912");
   riga({"2009-03-01", "2009-03-10", 10}, "00000912");
-  Scelte_Periodi_Tfr s;
-  s.Tipo_Lavoro = 4;
-  s.Anno_Ril = QStringLiteral("2009");
-  s.Mese_Ril = QStringLiteral("03");
-  QStringList p;
-  QList<double> r;
-  Leggi_Dettagli_TFR(ambiente(), s, salta, p, r, QStringLiteral("00000912"));
-  EXPECT_EQ(p, (QStringList{QStringLiteral("01/03/200910/03/2009"), QStringLiteral("12/03/200931/03/2009")}));
+  EXPECT_EQ(periodiDi(QStringLiteral("00000912"), salta), (QStringList{QStringLiteral("01/03/200910/03/2009"), QStringLiteral("12/03/200931/03/2009")}));
 }
 
 TEST_F(PeriodiTfr, RigheDellUtenteSoloSeRichieste) {
@@ -191,15 +195,9 @@ TEST_F(PeriodiTfr, DentroUnaCorsaDateComuniEUnaIllegibile) {
   const auto tutti = [this] {
     QStringList righe;
     for (const char* dip : {"00000911", "00000912", "00000913", "00000914", "00000915"}) {
-      Scelte_Periodi_Tfr s;
-      s.Tipo_Lavoro = 4;
-      s.Anno_Ril = QStringLiteral("2009");
-      s.Mese_Ril = QStringLiteral("03");
-      QStringList periodi;
-      QList<double> paghe;
-      int salta = -1;
-      Leggi_Dettagli_TFR(ambiente(), s, salta, periodi, paghe, QString::fromLatin1(dip));
-      righe << QString::fromLatin1(dip) + QLatin1Char(':') + QString::number(salta) + QLatin1Char(':') +
+      int esito = -1;
+      const QStringList periodi = periodiDi(QString::fromLatin1(dip), esito);
+      righe << QString::fromLatin1(dip) + QLatin1Char(':') + QString::number(esito) + QLatin1Char(':') +
                    periodi.join(QLatin1Char(';'));
     }
     return righe;
