@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVariantList>
 
@@ -93,36 +94,26 @@ class Gruppi_Del_Mese {
     if (fine - inizio == 1 && inizio->data_ptr().typeInterface() == testo)
       return *static_cast<const QString*>(inizio->constData());
     // The texts of the values (a text as it is, without a copy made of it), then the key made at
-    // its length and written in one pass.
-    constexpr std::size_t kParti = 8;
-    QString altre[kParti];
-    const QString* testi[kParti];
-    const std::size_t quante = std::size_t(fine - inizio);
+    // its length and written in one pass. The texts made are held in place: room for all of them
+    // is taken first.
+    const qsizetype quante = qsizetype(fine - inizio);
     if (quante == 0) return QString();
-    if (quante > kParti) {
-      QString chiave;
-      for (const QVariant* parte = inizio; parte != fine; ++parte) {
-        if (parte != inizio) chiave.append(QChar(0x1f));
-        chiave.append(parte->data_ptr().typeInterface() == testo
-                          ? *static_cast<const QString*>(parte->constData())
-                          : platform::text::valueToText(*parte));
-      }
-      return chiave;
-    }
-    qsizetype lunghezza = qsizetype(quante) - 1;
-    for (std::size_t i = 0; i < quante; ++i) {
-      const QVariant& parte = inizio[i];
-      if (parte.data_ptr().typeInterface() == testo) {
-        testi[i] = static_cast<const QString*>(parte.constData());
+    QVarLengthArray<QString, 8> altre;
+    altre.reserve(quante);
+    QVarLengthArray<const QString*, 8> testi;
+    qsizetype lunghezza = quante - 1;
+    for (const QVariant* parte = inizio; parte != fine; ++parte) {
+      if (parte->data_ptr().typeInterface() == testo) {
+        testi.append(static_cast<const QString*>(parte->constData()));
       } else {
-        altre[i] = platform::text::valueToText(parte);
-        testi[i] = &altre[i];
+        altre.append(platform::text::valueToText(*parte));
+        testi.append(&altre.last());
       }
-      lunghezza += testi[i]->size();
+      lunghezza += testi.last()->size();
     }
     QString chiave(lunghezza, Qt::Uninitialized);
     char16_t* p = reinterpret_cast<char16_t*>(chiave.data());
-    for (std::size_t i = 0; i < quante; ++i) {
+    for (qsizetype i = 0; i < quante; ++i) {
       if (i > 0) *p++ = u'\x1f';
       const qsizetype n = testi[i]->size();
       std::memcpy(p, testi[i]->constData(), std::size_t(n) * sizeof(char16_t));
