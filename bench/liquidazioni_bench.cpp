@@ -34,8 +34,8 @@ void Tipi_Liquidazione_Sidi(platform::db::Connessione& c) {
 }
 
 // One mode-"X" prospect of March to the preview on the large payroll of the payroll print's
-// benchmark, against a plain read of the year's pay summaries that the loop reads. The ratio is
-// printed; the aim is at most 2.
+// benchmark, against a plain read of the year's pay summaries, of which the loop reads those of its
+// month. The ratio is printed; the aim is at most 2.
 void ProspettoLiquidazioniMese(benchmark::State& state) {
   HostLiquidazioni host;
   bench::BancoStampa banco(host, 10);
@@ -129,10 +129,10 @@ void ProspettoLiquidazioniConFileSidi(benchmark::State& state) {
   form.St_Totali.setValue(1);
   form.dstampa(1).click();
 
-  // The floor: the plain read of the year's summaries that the loop reads, as the prospect without
-  // its parts has, and of what the withholding columns and the SIDI file take of the month: its
-  // withholding rows and its settlements. The summaries' read alone is timed too, for the ratio
-  // this benchmark printed before.
+  // The floor: the plain read of the year's summaries (the loop reads those of its month, as the
+  // prospect without its parts does) and of what the withholding columns and the SIDI file take of
+  // the month: its withholding rows and its settlements. The summaries' read alone is timed too, for
+  // the ratio this benchmark printed before.
   double riepiloghiMs = 0;
   const bench::Tempi tempi = bench::Misura_Stampa(
       state, host,

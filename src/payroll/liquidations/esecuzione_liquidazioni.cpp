@@ -363,10 +363,20 @@ void QVSTEXLI::EsaminaRecord() {
     else
       ordine =
           QStringLiteral("fs_rst_anno, fs_rst_dip_id, fs_rst_mese, fs_rst_cat, fs_rst_strl_id, ") + chiave;
-    // Only the typed year can pass the filter's first test.
-    s.Gen = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ? ORDER BY ") + ordine,
-        {Anno_Sel.text()});
+    // Only the typed year can pass the filter's first test, and only the chosen months its month
+    // test. On SQLite a month stored as its two digits is asked for by them (between two such texts
+    // the order of the texts is that of the numbers); a month stored any other way ("3", " 3") is
+    // read all the same and left to the test, which takes its leading number. The table holds every
+    // year and month of the payroll: a prospect of one month reads that month alone.
+    QString sql = QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?");
+    QVariantList valori{Anno_Sel.text()};
+    const int daMese = Da_Mese_Sel.listIndex() + 1;
+    const int aMese = modo_ == Modo_Prospetto ? daMese : A_Mese_Sel.listIndex() + 1;
+    if (ambiente_.connessione().isSqliteEngine() && daMese >= 1 && aMese >= 1) {
+      sql += QStringLiteral(" AND (fs_rst_mese BETWEEN ? AND ? OR fs_rst_mese NOT GLOB '[0-9][0-9]')");
+      valori << dueCifreLiquidazioni(daMese) << dueCifreLiquidazioni(aMese);
+    }
+    s.Gen = ambiente_.connessione().query(sql + QStringLiteral(" ORDER BY ") + ordine, valori);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
     return;

@@ -87,12 +87,15 @@ std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const Chiave_R
   if (id.isEmpty()) return std::nullopt;
   // Inside a run the withholding rows of the month's summaries are read once, each summary's found
   // by its key as its own read finds them: the table holds every year, so the month's summaries lead
-  // (CROSS JOIN keeps that order) and each finds its rows by the table's key.
+  // (CROSS JOIN keeps that order) and each finds its rows by the table's key. Only the columns the
+  // row is made of are read, after the year, which is never Null.
   std::optional<platform::db::Recordset> delMese = output::Righe_Della_Corsa(
       f.ambiente(),
       QStringLiteral(
-          "SELECT r.fs_rtir_dip_id, r.fs_rtir_ist_liq, r.fs_rtir_strl_id, r.fs_rtir_rit_id, r.* FROM "
-          "tb_sti_rst_mas m CROSS JOIN tb_sti_rst_irit r ON r.fs_rtir_dip_id = m.fs_rst_dip_id AND "
+          "SELECT r.fs_rtir_dip_id, r.fs_rtir_ist_liq, r.fs_rtir_strl_id, r.fs_rtir_rit_id, r.fs_rtir_anno, "
+          "r.fdc_rtir_impo, r.fdc_rtir_per_dip, r.fdc_rtir_per_dat, r.fdc_rtir_rit_dip, r.fdc_rtir_rit_dat, "
+          "r.fdc_rtir_con_dip, r.fdc_rtir_con_dat, r.fs_rtir_anno_rif FROM tb_sti_rst_mas m CROSS JOIN "
+          "tb_sti_rst_irit r ON r.fs_rtir_dip_id = m.fs_rst_dip_id AND "
           "r.fs_rtir_anno = m.fs_rst_anno AND r.fs_rtir_mese = m.fs_rst_mese AND r.fs_rtir_ist_liq = "
           "m.fs_rst_istl_id AND r.fs_rtir_strl_id = m.fs_rst_strl_id WHERE m.fs_rst_anno = ?1 AND "
           "m.fs_rst_mese = ?2 ORDER BY r.fs_rtir_dip_id, r.fs_rtir_ist_liq, r.fs_rtir_strl_id, "

@@ -119,4 +119,58 @@ TEST_F(FiltroLiquidazioni, MesiDeiModiPEMEdEscludiStipendi) {
   EXPECT_EQ(chiamate, 1);
 }
 
+// The run reads the summaries of the chosen months only, yet a month stored otherwise than as its two
+// digits is still taken or left as the month test takes its leading number: the run asks about
+// (Pilota) exactly the summaries that pass, in mode "X" for March and in mode "P" for March to May.
+TEST_F(FiltroLiquidazioni, LaCorsaPrendeIMesiComeIlFiltro) {
+  const struct {
+    const char* mese;
+    bool marzo, daMarzoAMaggio;
+  } mesi[] = {{"03", true, true},  {"3", true, true},    {" 3", true, true},   {"3.5", true, true},
+              {"003", true, true}, {"04", false, true},  {"4", false, true},   {"5 ", false, true},
+              {"05", false, true}, {"02", false, false}, {"06", false, false}, {"6", false, false},
+              {"1", false, false}, {"12", false, false}, {"13", false, false}, {"30", false, false}};
+  int n = 0;
+  for (const auto& m : mesi) {
+    const QString id = QStringLiteral("ZZ%1").arg(++n, 4, 10, QLatin1Char('0'));
+    esegui(QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata, "
+                          "fs_dip_estr_amm) VALUES (?, 'ZZMESE', ?, 'D', 'N')"),
+           {id, QStringLiteral("[") + QString::fromLatin1(m.mese) + QStringLiteral("]")});
+    esegui(
+        QStringLiteral("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
+                       "fs_rst_strl_id) VALUES (?, '2024', ?, 'XXXX000000', '12')"),
+        {id, QString::fromLatin1(m.mese)});
+  }
+  for (const char* modo : {"X", "P"}) {
+    SCOPED_TRACE(modo);
+    const bool x = QLatin1String(modo) == QLatin1String("X");
+    QStringList chiesti;
+    host().answerAnyMessage([&chiesti](const auto& messaggio) {
+      const qsizetype inizio = messaggio.text.indexOf(QStringLiteral("del Dipendente <ZZMESE ["));
+      if (inizio < 0) return mb::Ok;
+      const qsizetype mese = inizio + 24;
+      chiesti << messaggio.text.mid(mese, messaggio.text.indexOf(QStringLiteral("]>"), mese) - mese);
+      return mb::No;
+    });
+    QVSTEXLI& f = apri(QString::fromLatin1(modo));
+    f.dstampa(1).setValue(true);
+    f.Anno_Sel.setText(QStringLiteral("2024"));
+    f.Scuola_Sel.setListIndex(f.Scuola_Sel.listCount() - 1);
+    f.Da_Mese_Sel.setListIndex(2);
+    f.Sposta_Su_Mese.setListIndex(2);
+    if (!x) f.A_Mese_Sel.setListIndex(4);
+    f.Cod_In.setText(QStringLiteral("ZZMESE"));
+    f.Cod_Fi.setText(QStringLiteral("ZZMESE"));
+    f.Pilota.setValue(1);
+    f.CmdOk.click();
+    pagineVideo();
+    QStringList attesi;
+    for (const auto& m : mesi)
+      if (x ? m.marzo : m.daMarzoAMaggio) attesi << QString::fromLatin1(m.mese);
+    chiesti.sort();
+    attesi.sort();
+    EXPECT_EQ(chiesti, attesi);
+  }
+}
+
 }  // namespace prova_liquidazioni
