@@ -16,6 +16,8 @@
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -68,12 +70,65 @@ QString Gruppo_Sidi_Ritenuta(int posizione, int campo) {
 
 namespace {
 
-// Where the withholding columns are in the rows of a run's read: every summary asks for several
-// rows, each of the same fields. Found again for rows of other fields.
-struct Posti_Ritenuta_Della_Corsa {
+// Inside a run, the withholding rows of the summary last asked for, from the run's one read of the
+// month's rows: every withholding of the summary is then found among them by its code.
+struct Ritenute_Del_Riepilogo {
+  // The texts of the summary's key: employee, school, structure, year, month.
+  std::array<QString, 5> chiave;
+  bool letto = false;
+  // The summary's rows, the code first; nothing where the run's read cannot answer for it.
+  std::optional<platform::db::Recordset> righe;
+  // Where the code and the withholding columns are in the rows, found again for other fields.
   std::shared_ptr<const void> campi;
+  int codice = -1;
   std::vector<int> posti;
 };
+
+Ritenute_Del_Riepilogo* ritenuteDelRiepilogo(QVSTEXLI& f, const Chiave_Riepilogo& k) {
+  platform::Ambiente& ambiente = f.ambiente();
+  auto* r = output::memo_letture(ambiente).dellaCorsa<Ritenute_Del_Riepilogo>();
+  if (r == nullptr) return nullptr;
+  using platform::text::valueToText;
+  std::array<QString, 5> chiave{valueToText(k.dipendente), valueToText(k.scuola), valueToText(k.struttura),
+                                valueToText(k.anno), valueToText(k.mese)};
+  if (r->letto && r->chiave == chiave) return r->righe ? r : nullptr;
+  r->letto = true;
+  r->chiave = std::move(chiave);
+  r->righe.reset();
+  // A code is found among the rows as its own read by `fs_rtir_rit_id = ?` finds it only where the
+  // codes are texts compared by their characters or without case.
+  const output::Confronto_Colonne codici =
+      output::Confronto_Delle_Chiavi(ambiente, QStringLiteral("tb_sti_rst_irit"), {"fs_rtir_rit_id"});
+  if (codici.confronto == output::Confronto_Chiave::Nessuno || codici.intera(0)) return nullptr;
+  // The table holds every year, so the month's summaries lead (CROSS JOIN keeps that order) and each
+  // finds its rows by the table's key. Only the columns a row is made of are read.
+  r->righe = output::Righe_Della_Corsa(
+      ambiente,
+      QStringLiteral(
+          "SELECT r.fs_rtir_dip_id, r.fs_rtir_ist_liq, r.fs_rtir_strl_id, r.fs_rtir_rit_id, "
+          "r.fdc_rtir_impo, r.fdc_rtir_per_dip, r.fdc_rtir_per_dat, r.fdc_rtir_rit_dip, "
+          "r.fdc_rtir_rit_dat, r.fdc_rtir_con_dip, r.fdc_rtir_con_dat, r.fs_rtir_anno_rif FROM "
+          "tb_sti_rst_mas m CROSS JOIN tb_sti_rst_irit r ON r.fs_rtir_dip_id = m.fs_rst_dip_id AND "
+          "r.fs_rtir_anno = m.fs_rst_anno AND r.fs_rtir_mese = m.fs_rst_mese AND r.fs_rtir_ist_liq = "
+          "m.fs_rst_istl_id AND r.fs_rtir_strl_id = m.fs_rst_strl_id WHERE m.fs_rst_anno = ?1 AND "
+          "m.fs_rst_mese = ?2 ORDER BY r.fs_rtir_dip_id, r.fs_rtir_ist_liq, r.fs_rtir_strl_id, "
+          "r.fs_rtir_rit_id"),
+      QStringLiteral("tb_sti_rst_irit"), {"fs_rtir_dip_id", "fs_rtir_ist_liq", "fs_rtir_strl_id"},
+      {k.dipendente, k.scuola, k.struttura}, {k.anno, k.mese});
+  if (!r->righe) return nullptr;
+  if (!r->campi || !r->righe->sameFields(r->campi)) {
+    r->campi = r->righe->fields();
+    r->codice = r->righe->fieldIndex(QStringLiteral("fs_rtir_rit_id"));
+    r->posti.clear();
+    for (const QString& colonna : payroll::Colonne_Ritenuta())
+      r->posti.push_back(r->righe->fieldIndex(colonna));
+  }
+  if (r->codice < 0 || std::find(r->posti.begin(), r->posti.end(), -1) != r->posti.end()) {
+    r->righe.reset();
+    return nullptr;
+  }
+  return r;
+}
 
 }  // namespace
 
@@ -85,48 +140,41 @@ std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString&
 std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const Chiave_Riepilogo& k,
                                                      const QString& id) {
   if (id.isEmpty()) return std::nullopt;
-  // Inside a run the withholding rows of the month's summaries are read once, each summary's found
-  // by its key as its own read finds them: the table holds every year, so the month's summaries lead
-  // (CROSS JOIN keeps that order) and each finds its rows by the table's key. Only the columns the
-  // row is made of are read, after the year, which is never Null.
-  std::optional<platform::db::Recordset> delMese = output::Righe_Della_Corsa(
-      f.ambiente(),
-      QStringLiteral(
-          "SELECT r.fs_rtir_dip_id, r.fs_rtir_ist_liq, r.fs_rtir_strl_id, r.fs_rtir_rit_id, r.fs_rtir_anno, "
-          "r.fdc_rtir_impo, r.fdc_rtir_per_dip, r.fdc_rtir_per_dat, r.fdc_rtir_rit_dip, r.fdc_rtir_rit_dat, "
-          "r.fdc_rtir_con_dip, r.fdc_rtir_con_dat, r.fs_rtir_anno_rif FROM tb_sti_rst_mas m CROSS JOIN "
-          "tb_sti_rst_irit r ON r.fs_rtir_dip_id = m.fs_rst_dip_id AND "
-          "r.fs_rtir_anno = m.fs_rst_anno AND r.fs_rtir_mese = m.fs_rst_mese AND r.fs_rtir_ist_liq = "
-          "m.fs_rst_istl_id AND r.fs_rtir_strl_id = m.fs_rst_strl_id WHERE m.fs_rst_anno = ?1 AND "
-          "m.fs_rst_mese = ?2 ORDER BY r.fs_rtir_dip_id, r.fs_rtir_ist_liq, r.fs_rtir_strl_id, "
-          "r.fs_rtir_rit_id"),
-      QStringLiteral("tb_sti_rst_irit"),
-      {"fs_rtir_dip_id", "fs_rtir_ist_liq", "fs_rtir_strl_id", "fs_rtir_rit_id"},
-      {k.dipendente, k.scuola, k.struttura, id}, {k.anno, k.mese});
-  platform::db::Recordset Irit =
-      delMese ? std::move(*delMese)
-              : f.ambiente().connessione().query(
-                    QStringLiteral(
-                        "SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
-                        "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND "
-                        "fs_rtir_rit_id = ?"),
-                    {k.dipendente, k.anno, k.mese, k.scuola, k.struttura, id});
-  if (Irit.eof()) return std::nullopt;
   const QStringList& colonne = payroll::Colonne_Ritenuta();
-  Posti_Ritenuta_Della_Corsa* posti =
-      delMese ? output::memo_letture(f.ambiente()).dellaCorsa<Posti_Ritenuta_Della_Corsa>() : nullptr;
-  if (posti != nullptr && (!posti->campi || !Irit.sameFields(posti->campi))) {
-    posti->campi = Irit.fields();
-    posti->posti.clear();
-    for (const QString& colonna : colonne) posti->posti.push_back(Irit.fieldIndex(colonna));
+  if (const Ritenute_Del_Riepilogo* r = ritenuteDelRiepilogo(f, k)) {
+    // The one row of the code in any capitals, spelled as asked, is the row its own read finds; no
+    // row of it in any capitals, none. Else its own read says.
+    const platform::db::Recordset& righe = *r->righe;
+    int trovata = -1;
+    int uguali = 0;
+    bool esatta = false;
+    for (int i = 0; i < righe.recordCount(); ++i) {
+      const QString codice = platform::text::valueToText(righe.valueAtRow(i, r->codice));
+      if (!platform::text::equalFoldAscii(codice, id)) continue;
+      if (uguali++ == 0) {
+        trovata = i;
+        esatta = codice == id;
+      }
+    }
+    if (uguali == 0) return std::nullopt;
+    if (uguali == 1 && esatta) {
+      Riga_Ritenuta_Liq riga;
+      riga.reserve(colonne.size());
+      for (qsizetype i = 0; i < colonne.size(); ++i)
+        riga.insert(colonne[i], righe.valueAtRow(trovata, r->posti[std::size_t(i)]));
+      return riga;
+    }
   }
+  platform::db::Recordset Irit = f.ambiente().connessione().query(
+      QStringLiteral(
+          "SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
+          "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND fs_rtir_rit_id = ?"),
+      {k.dipendente, k.anno, k.mese, k.scuola, k.struttura, id});
+  if (Irit.eof()) return std::nullopt;
   Riga_Ritenuta_Liq riga;
   riga.reserve(colonne.size());
-  for (qsizetype i = 0; i < colonne.size(); ++i) {
-    // A column the read lacks is asked for by name, which tells it missing.
-    const int posto = posti != nullptr ? posti->posti[std::size_t(i)] : -1;
-    riga.insert(colonne[i], posto >= 0 ? Irit.valueAt(posto) : Irit.value(colonne[i]));
-  }
+  // A column the table lacks is asked for by name, which tells it missing.
+  for (const QString& colonna : colonne) riga.insert(colonna, Irit.value(colonna));
   return riga;
 }
 

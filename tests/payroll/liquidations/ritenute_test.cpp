@@ -1,3 +1,4 @@
+#include "output/memo_letture.h"
 #include "payroll/liquidations/ritenute_liquidazioni.h"
 #include "payroll/liquidations/trascodifica_sidi.h"
 #include "prova_liquidazioni.h"
@@ -84,6 +85,34 @@ TEST_F(RitenuteLiquidazioni, CelleDellaRitenuta) {
   EXPECT_DOUBLE_EQ(t[0], 1000.0);
   EXPECT_DOUBLE_EQ(t[30 + 2], 45.0);
   EXPECT_EQ(f.Stato.Stampato_Qualcosa, 1);
+}
+
+// Inside a run the summary's withholdings come from the run's one read of the month, with the cells
+// and totals that each withholding's own read gives: a code stored in other capitals (which its own
+// read, comparing without case, finds) and a code without a row among them.
+TEST_F(RitenuteLiquidazioni, DentroUnaCorsaLeCelleDelleLettureProprie) {
+  QVSTEXLI& f = finestra(
+      QStringLiteral("X"),
+      {{0, "0016", 1000, -12.5, 0, 24.2}, {1, "00AB", 1000, 8.8, 0, 30}, {4, "0009", 500, 7, 0, 3}}, {});
+  esegui(QStringLiteral("UPDATE tb_sti_rst_irit SET fs_rtir_rit_id = '00ab' WHERE fs_rtir_rit_id = '00AB'"));
+  f.Lista_Ritenute[16] = QStringLiteral("0015RITENUTA SENZA RIGA");
+  host().answerAnyMessage([](const auto&) { return mb::Ok; });
+  f.Arrays.Campi_In_Stampa[1] = QStringLiteral("0001041627");
+  f.Arrays.Campi_In_Stampa[2] = QStringLiteral("00020405");
+  QString fuori;
+  RigaDiStampa_da_Ritenute_Liquidazioni(f, fuori);
+  EXPECT_EQ(fuori,
+            QStringLiteral("1.000,00|   12,50|   24,20|    0,00|1.000,00|   30,00|    0,00|  500,00|    7,00|"
+                           "    0,00|        |        |        |        |        |        |        |"));
+  const std::vector<double> totali = f.Stato.Totali_Ritenute;
+  f.Stato.Azzera_Figure();
+  QString dentro;
+  {
+    output::Memo_Letture::Corsa corsa(ambiente());
+    RigaDiStampa_da_Ritenute_Liquidazioni(f, dentro);
+  }
+  EXPECT_EQ(dentro, fuori);
+  EXPECT_EQ(f.Stato.Totali_Ritenute, totali);
 }
 
 // Mode "X": each non-zero share goes through the transcoding into the SIDI file; one without a
