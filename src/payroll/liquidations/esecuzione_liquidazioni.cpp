@@ -367,13 +367,16 @@ void QVSTEXLI::EsaminaRecord() {
     // test. On SQLite a month stored as its two digits is asked for by them (between two such texts
     // the order of the texts is that of the numbers); a month stored any other way ("3", " 3") is
     // read all the same and left to the test, which takes its leading number. The table holds every
-    // year and month of the payroll: a prospect of one month reads that month alone.
+    // year and month of the payroll: a prospect of one month reads the summaries of that month, not
+    // those of the whole year, whose other months the test would leave out.
     QString sql = QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?");
     QVariantList valori{Anno_Sel.text()};
     const int daMese = Da_Mese_Sel.listIndex() + 1;
     const int aMese = modo_ == Modo_Prospetto ? daMese : A_Mese_Sel.listIndex() + 1;
     if (ambiente_.connessione().isSqliteEngine() && daMese >= 1 && aMese >= 1) {
-      sql += QStringLiteral(" AND (fs_rst_mese BETWEEN ? AND ? OR fs_rst_mese NOT GLOB '[0-9][0-9]')");
+      sql += QStringLiteral(
+          " AND (fs_rst_mese BETWEEN ? AND ? OR fs_rst_mese NOT GLOB '[0-9][0-9]' OR "
+          "length(CAST(fs_rst_mese AS BLOB)) <> 2)");
       valori << dueCifreLiquidazioni(daMese) << dueCifreLiquidazioni(aMese);
     }
     s.Gen = ambiente_.connessione().query(sql + QStringLiteral(" ORDER BY ") + ordine, valori);

@@ -143,13 +143,16 @@ std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const Chiave_R
   const QStringList& colonne = payroll::Colonne_Ritenuta();
   if (const Ritenute_Del_Riepilogo* r = ritenuteDelRiepilogo(f, k)) {
     // The one row of the code in any capitals, spelled as asked, is the row its own read finds; no
-    // row of it in any capitals, none. Else its own read says.
+    // row of it in any capitals, none. Else its own read says. A code not held as a text (bytes)
+    // answers no text, there as here.
     const platform::db::Recordset& righe = *r->righe;
     int trovata = -1;
     int uguali = 0;
     bool esatta = false;
     for (int i = 0; i < righe.recordCount(); ++i) {
-      const QString codice = platform::text::valueToText(righe.valueAtRow(i, r->codice));
+      const QVariant& valore = righe.valueAtRow(i, r->codice);
+      if (valore.typeId() != QMetaType::QString) continue;
+      const QString codice = platform::text::valueToText(valore);
       if (!platform::text::equalFoldAscii(codice, id)) continue;
       if (uguali++ == 0) {
         trovata = i;

@@ -121,27 +121,30 @@ TEST_F(FiltroLiquidazioni, MesiDeiModiPEMEdEscludiStipendi) {
 
 // The run reads the summaries of the chosen months only, yet a month stored otherwise than as its two
 // digits is still taken or left as the month test takes its leading number: the run asks about
-// (Pilota) exactly the summaries that pass, in mode "X" for March and in mode "P" for March to May.
+// (Pilota) exactly the summaries that pass, in mode "X" for March and in modes "P" and "M" for March
+// to May.
 TEST_F(FiltroLiquidazioni, LaCorsaPrendeIMesiComeIlFiltro) {
   const struct {
     const char* mese;
     bool marzo, daMarzoAMaggio;
-  } mesi[] = {{"03", true, true},  {"3", true, true},    {" 3", true, true},   {"3.5", true, true},
-              {"003", true, true}, {"04", false, true},  {"4", false, true},   {"5 ", false, true},
-              {"05", false, true}, {"02", false, false}, {"06", false, false}, {"6", false, false},
-              {"1", false, false}, {"12", false, false}, {"13", false, false}, {"30", false, false}};
+    int lunghezza = -1;
+  } mesi[] = {{"03", true, true},      {"3", true, true},    {" 3", true, true},   {"3.5", true, true},
+              {"003", true, true},     {"04", false, true},  {"4", false, true},   {"5 ", false, true},
+              {"05", false, true},     {"02", false, false}, {"06", false, false}, {"6", false, false},
+              {"1", false, false},     {"12", false, false}, {"13", false, false}, {"30", false, false},
+              {"05\0", false, true, 3}};
   int n = 0;
   for (const auto& m : mesi) {
     const QString id = QStringLiteral("ZZ%1").arg(++n, 4, 10, QLatin1Char('0'));
     esegui(QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata, "
                           "fs_dip_estr_amm) VALUES (?, 'ZZMESE', ?, 'D', 'N')"),
-           {id, QStringLiteral("[") + QString::fromLatin1(m.mese) + QStringLiteral("]")});
+           {id, QStringLiteral("[") + QString::fromLatin1(m.mese, m.lunghezza) + QStringLiteral("]")});
     esegui(
         QStringLiteral("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
                        "fs_rst_strl_id) VALUES (?, '2024', ?, 'XXXX000000', '12')"),
-        {id, QString::fromLatin1(m.mese)});
+        {id, QString::fromLatin1(m.mese, m.lunghezza)});
   }
-  for (const char* modo : {"X", "P"}) {
+  for (const char* modo : {"X", "P", "M"}) {
     SCOPED_TRACE(modo);
     const bool x = QLatin1String(modo) == QLatin1String("X");
     QStringList chiesti;
@@ -166,7 +169,7 @@ TEST_F(FiltroLiquidazioni, LaCorsaPrendeIMesiComeIlFiltro) {
     pagineVideo();
     QStringList attesi;
     for (const auto& m : mesi)
-      if (x ? m.marzo : m.daMarzoAMaggio) attesi << QString::fromLatin1(m.mese);
+      if (x ? m.marzo : m.daMarzoAMaggio) attesi << QString::fromLatin1(m.mese, m.lunghezza);
     chiesti.sort();
     attesi.sort();
     EXPECT_EQ(chiesti, attesi);

@@ -89,30 +89,45 @@ TEST_F(RitenuteLiquidazioni, CelleDellaRitenuta) {
 
 // Inside a run the summary's withholdings come from the run's one read of the month, with the cells
 // and totals that each withholding's own read gives: a code stored in other capitals (which its own
-// read, comparing without case, finds) and a code without a row among them.
+// read, comparing without case, finds), a code stored as bytes (which it does not find) and a code
+// without a row among them. Once the rows are gone from the table, the run's read still answers for
+// the code spelled as asked, while the codes left to their own reads find nothing.
 TEST_F(RitenuteLiquidazioni, DentroUnaCorsaLeCelleDelleLettureProprie) {
   QVSTEXLI& f = finestra(
       QStringLiteral("X"),
       {{0, "0016", 1000, -12.5, 0, 24.2}, {1, "00AB", 1000, 8.8, 0, 30}, {4, "0009", 500, 7, 0, 3}}, {});
   esegui(QStringLiteral("UPDATE tb_sti_rst_irit SET fs_rtir_rit_id = '00ab' WHERE fs_rtir_rit_id = '00AB'"));
+  esegui(QStringLiteral(
+      "UPDATE tb_sti_rst_irit SET fs_rtir_rit_id = CAST('0009' AS BLOB) WHERE fs_rtir_rit_id = '0009'"));
   f.Lista_Ritenute[16] = QStringLiteral("0015RITENUTA SENZA RIGA");
   host().answerAnyMessage([](const auto&) { return mb::Ok; });
   f.Arrays.Campi_In_Stampa[1] = QStringLiteral("0001041627");
   f.Arrays.Campi_In_Stampa[2] = QStringLiteral("00020405");
+  const QString vuote3 = QStringLiteral("        |        |        |");
   QString fuori;
   RigaDiStampa_da_Ritenute_Liquidazioni(f, fuori);
-  EXPECT_EQ(fuori,
-            QStringLiteral("1.000,00|   12,50|   24,20|    0,00|1.000,00|   30,00|    0,00|  500,00|    7,00|"
-                           "    0,00|        |        |        |        |        |        |        |"));
+  EXPECT_EQ(fuori, QStringLiteral("1.000,00|   12,50|   24,20|    0,00|1.000,00|   30,00|    0,00|") + vuote3 +
+                       vuote3 + vuote3 + QStringLiteral("        |"));
   const std::vector<double> totali = f.Stato.Totali_Ritenute;
   f.Stato.Azzera_Figure();
   QString dentro;
+  QString dopo;
   {
     output::Memo_Letture::Corsa corsa(ambiente());
     RigaDiStampa_da_Ritenute_Liquidazioni(f, dentro);
+    EXPECT_EQ(f.Stato.Totali_Ritenute, totali);
+    esegui(QStringLiteral("DELETE FROM tb_sti_rst_irit"));
+    RigaDiStampa_da_Ritenute_Liquidazioni(f, dopo);
   }
   EXPECT_EQ(dentro, fuori);
-  EXPECT_EQ(f.Stato.Totali_Ritenute, totali);
+  EXPECT_EQ(dopo, QStringLiteral("1.000,00|   12,50|   24,20|    0,00|") + vuote3 + vuote3 + vuote3 + vuote3 +
+                      QStringLiteral("        |"));
+  // Outside the run every code is its own read's.
+  f.Stato.Azzera_Figure();
+  fuori.clear();
+  RigaDiStampa_da_Ritenute_Liquidazioni(f, fuori);
+  EXPECT_EQ(fuori, vuote3 + QStringLiteral("        |") + vuote3 + vuote3 + vuote3 + vuote3 +
+                        QStringLiteral("        |"));
 }
 
 // Mode "X": each non-zero share goes through the transcoding into the SIDI file; one without a
