@@ -2,6 +2,7 @@
 
 #include "output/lettura_codice.h"
 #include "platform/db/connessione.h"
+#include "platform/text/value.h"
 
 #include <QHash>
 #include <QList>
@@ -263,6 +264,30 @@ bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella
 std::optional<Lettura_Codice> Dalla_Lettura_Di_Tutti(platform::Ambiente& ambiente, const QString& tabella,
                                                      const char* colonna, const QString& tutti,
                                                      const QString& codice, const QStringList& colonne);
+
+// Of the codes of one owner's rows in a run's read (`codice(i)` for 0 <= i < n: the row's code, or
+// nullptr for one not held as a text, which no text equals), the row that the owner's own read by
+// `colonna = ?` finds for `cercato`, where the codes compare by their characters or without case:
+// the one code equal to it in any capitals, when it is spelled as asked. -1 when no code is equal to
+// it in any capitals (no row, whichever the comparison); nothing when the own read must say (two
+// codes equal to it in any capitals, or the one spelled otherwise).
+template <class Codice>
+std::optional<int> Riga_Del_Codice(int n, const Codice& codice, const QString& cercato) {
+  int trovata = -1;
+  int uguali = 0;
+  bool esatta = false;
+  for (int i = 0; i < n; ++i) {
+    const QString* testo = codice(i);
+    if (testo == nullptr || !platform::text::equalFoldAscii(*testo, cercato)) continue;
+    if (uguali++ == 0) {
+      trovata = i;
+      esatta = *testo == cercato;
+    }
+  }
+  if (uguali == 0) return -1;
+  if (uguali == 1 && esatta) return trovata;
+  return std::nullopt;
+}
 
 // Inside a print run, the rows of one owner (`chiave`, the values of the key columns `colonne` of
 // `tabella`, which are the first fields of `sql`) out of the run's lookup memory, which reads the

@@ -142,29 +142,22 @@ std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const Chiave_R
   if (id.isEmpty()) return std::nullopt;
   const QStringList& colonne = payroll::Colonne_Ritenuta();
   if (const Ritenute_Del_Riepilogo* r = ritenuteDelRiepilogo(f, k)) {
-    // The one row of the code in any capitals, spelled as asked, is the row its own read finds; no
-    // row of it in any capitals, none. Else its own read says. A code not held as a text (bytes)
-    // answers no text, there as here.
+    // A code not held as a text (bytes) answers no text, there as here.
     const platform::db::Recordset& righe = *r->righe;
-    int trovata = -1;
-    int uguali = 0;
-    bool esatta = false;
-    for (int i = 0; i < righe.recordCount(); ++i) {
-      const QVariant& valore = righe.valueAtRow(i, r->codice);
-      if (valore.typeId() != QMetaType::QString) continue;
-      const QString codice = platform::text::valueToText(valore);
-      if (!platform::text::equalFoldAscii(codice, id)) continue;
-      if (uguali++ == 0) {
-        trovata = i;
-        esatta = codice == id;
-      }
-    }
-    if (uguali == 0) return std::nullopt;
-    if (uguali == 1 && esatta) {
+    const std::optional<int> trovata = output::Riga_Del_Codice(
+        righe.recordCount(),
+        [&righe, r](int i) -> const QString* {
+          const QVariant& valore = righe.valueAtRow(i, r->codice);
+          return valore.typeId() == QMetaType::QString ? static_cast<const QString*>(valore.constData())
+                                                       : nullptr;
+        },
+        id);
+    if (trovata && *trovata < 0) return std::nullopt;
+    if (trovata) {
       Riga_Ritenuta_Liq riga;
       riga.reserve(colonne.size());
       for (qsizetype i = 0; i < colonne.size(); ++i)
-        riga.insert(colonne[i], righe.valueAtRow(trovata, r->posti[std::size_t(i)]));
+        riga.insert(colonne[i], righe.valueAtRow(*trovata, r->posti[std::size_t(i)]));
       return riga;
     }
   }

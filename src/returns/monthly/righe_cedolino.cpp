@@ -1,6 +1,7 @@
 #include "returns/monthly/righe_cedolino.h"
 
 #include "output/formatta.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -218,19 +219,10 @@ std::optional<const Ritenuta_Del_Mese*> ritenutaNelMese(platform::Ambiente& ambi
                                                         const QString& Id) {
   const std::vector<Ritenuta_Del_Mese>* righe = Ritenute_Della_Corsa(ambiente, riga);
   if (righe == nullptr) return std::nullopt;
-  const Ritenuta_Del_Mese* trovata = nullptr;
-  int uguali = 0;
-  bool esatta = false;
-  for (const Ritenuta_Del_Mese& r : *righe) {
-    const QString& codice = r.codice;
-    if (!platform::text::equalFoldAscii(codice, Id)) continue;
-    if (uguali++ == 0) {
-      trovata = &r;
-      esatta = codice == Id;
-    }
-  }
-  if (uguali == 0 || (uguali == 1 && esatta)) return trovata;
-  return std::nullopt;
+  const std::optional<int> trovata = output::Riga_Del_Codice(
+      int(righe->size()), [righe](int i) { return &(*righe)[std::size_t(i)].codice; }, Id);
+  if (!trovata) return std::nullopt;
+  return *trovata < 0 ? nullptr : &(*righe)[std::size_t(*trovata)];
 }
 
 // The withholding `Id` of `riga` from its own query.
