@@ -405,9 +405,9 @@ void scriviParametriDocumentiDemo(const QString& fileIni, const OpzioniDemo& opz
 }  // namespace
 
 int annoParametriInviiDemo(const OpzioniDemo& opzioni) {
-  const QDate giorno =
-      opzioni.giornoCreazione.isValid() ? opzioni.giornoCreazione : QDate(opzioni.annoScolastico + 1, 1, 15);
-  return giorno.addMonths(-1).year() - 1;
+  // The returns windows open on the year the work area selects, which the set-up writes as the
+  // school year's first calendar year ("AppSelAnno").
+  return opzioni.annoScolastico - 1;
 }
 
 void scriviIniAreaDemo(const QString& cartella, const QString& area, const OpzioniDemo& opzioni) {

@@ -54,7 +54,7 @@ QPair<QString, QByteArray> fileLogDmaDemo(platform::db::Connessione& db, const O
 QPair<QString, QByteArray> fileRegistroDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni);
 
 // The year whose monthly-returns parameters the demo set-up writes: the year before the one the
-// monthly returns open on, that of the month before the set-up's day.
+// monthly returns open on, the school year's first calendar year that the work area selects.
 int annoParametriInviiDemo(const OpzioniDemo& opzioni);
 
 }  // namespace voved

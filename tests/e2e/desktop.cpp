@@ -327,7 +327,7 @@ QStringList Desktop::topLevelTitles() {
   return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-bool Desktop::topLevelShown(const QString& title) {
+QStringList Desktop::topLevelIds(const QString& title) {
   QProcess search;
   search.setProcessEnvironment(environment());
   search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -337,7 +337,29 @@ bool Desktop::topLevelShown(const QString& title) {
     search.waitForFinished(5000);
     throw StepFailed("xdotool search did not end");
   }
-  return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
+  // Exit status 1 only says that nothing matched.
+  QStringList ids = QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ids.sort();
+  return ids;
+}
+
+bool Desktop::topLevelShown(const QString& title) {
+  return !topLevelIds(title).isEmpty();
+}
+
+QString Desktop::answerTheMessageBox(const Tree& shown, const QString& keys) {
+  const int box = shown.messageBox();
+  if (box < 0) throw StepFailed("no message box to answer");
+  const QString said = shown.labels(box);
+  const QString title = shown.nodes()[std::size_t(box)].name;
+  const QStringList before = title.isEmpty() ? QStringList() : topLevelIds(title);
+  key(keys);
+  waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+    if (now.messageBox() < 0 || now.labels(now.messageBox()) != said) return true;
+    // The same message again comes in a window of its own.
+    return !before.isEmpty() && topLevelIds(title) != before;
+  });
+  return said;
 }
 
 Tree Desktop::waitUntil(const QString& what, const std::function<bool(const Tree&)>& condition,

@@ -87,6 +87,9 @@ class Desktop {
   void chooseMenu(const QString& menu, const QString& entry);
   void type(const QString& text);
   void key(const QString& keys);
+  // The message box the tree shows answered with the keys; waits until it is gone, or another
+  // message has come: another text, or the same text in a box of its own. Gives the text answered.
+  QString answerTheMessageBox(const Tree& shown, const QString& keys = QStringLiteral("Return"));
 
   // A picture of the whole screen into the results folder, as a person sees it.
   void screenshot(const QString& name);
@@ -119,6 +122,8 @@ class Desktop {
   void startSessionBus();
   QProcessEnvironment environment() const;
   bool topLevelShown(const QString& title);
+  // The ids of the mapped top-level X windows with this title.
+  QStringList topLevelIds(const QString& title);
   QString where(const Tree& tree, int node) const;
 
   QString resultsDir_;

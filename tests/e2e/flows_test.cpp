@@ -51,6 +51,23 @@ const QString kWrongLogin =
     QStringLiteral("Siamo spiacenti, il nome dell'utente o la password non sono corretti");
 
 const QStringList kLabel = {QStringLiteral("label")};
+const QStringList kMonths = {QStringLiteral("GENNAIO"),   QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+                             QStringLiteral("APRILE"),    QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
+                             QStringLiteral("LUGLIO"),    QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
+                             QStringLiteral("OTTOBRE"),   QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
+
+// The month whose returns the demo holds, on its first day: the one before the day the demo was
+// made, today's, in its own year.
+QDate demoReturnsMonth() {
+  const QDate today = QDate::currentDate();
+  return QDate(today.year(), today.month(), 1).addMonths(-1);
+}
+
+// The first calendar year of the school year under way, the year the work areas of the demo select.
+int demoSchoolYear() {
+  const QDate today = QDate::currentDate();
+  return today.month() >= 9 ? today.year() : today.year() - 1;
+}
 
 constexpr Screen kScreens[] = {
     {"Screen1366x768", 1366, 768, false},
@@ -199,10 +216,7 @@ class SuiteFixture : public FlowTest {
       EXPECT_TRUE(question || said.contains(end))
           << "a message the job does not give: " << said.toStdString();
       if (question && asked != nullptr) ++*asked;
-      d().key(QStringLiteral("Return"));
-      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-      });
+      d().answerTheMessageBox(t);
       if (!question && said.contains(end)) return said;
     }
     ADD_FAILURE() << "the job did not end with \"" << end.toStdString() << "\"";
@@ -436,30 +450,26 @@ class SuiteFixture : public FlowTest {
     d().waitForWindow(title);
   }
 
-  // October in the month list of the attendance print window: the list opens on the current
-  // month, so the month is found first, then the list is walked from its top.
-  void chooseOctoberInAttendancePrints(const QString& sheets) {
-    static const QStringList months{
-        QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
-        QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
-        QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
-        QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
-    QString month;
-    d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
-      for (const int box : now.all(now.window(sheets), QStringLiteral("combo box")))
-        if (months.contains(now.nodes()[std::size_t(box)].text)) {
-          month = now.nodes()[std::size_t(box)].text;
+  // The month (0-11) chosen in the month list of the window from the keyboard: the list, found by
+  // the month it shows, opened by a click, then walked from its top.
+  void chooseMonth(const QString& window, int monthIndex) {
+    QString shown;
+    d().waitUntil(QStringLiteral("the month list of \"%1\"").arg(window), [&](const Tree& now) {
+      for (const int box : now.all(now.window(window), QStringLiteral("combo box")))
+        if (kMonths.contains(now.nodes()[std::size_t(box)].text)) {
+          shown = now.nodes()[std::size_t(box)].text;
           return true;
         }
       return false;
     });
-    d().click(sheets, {QStringLiteral("combo box")}, month);
+    const QString month = kMonths.value(monthIndex);
+    if (shown == month) return;
+    d().click(window, {QStringLiteral("combo box")}, shown);
     d().key(QStringLiteral("Home"));
-    for (int i = 0; i < 9; ++i) d().key(QStringLiteral("Down"));
+    for (int i = 0; i < monthIndex; ++i) d().key(QStringLiteral("Down"));
     d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("OTTOBRE chosen"), [&](const Tree& now) {
-      return now.messageBox() < 0 &&
-             now.find(now.window(sheets), {QStringLiteral("combo box")}, QStringLiteral("OTTOBRE")) >= 0;
+    d().waitUntil(QStringLiteral("%1 chosen").arg(month), [&](const Tree& now) {
+      return now.messageBox() < 0 && now.find(now.window(window), {QStringLiteral("combo box")}, month) >= 0;
     });
   }
 
@@ -473,11 +483,7 @@ class SuiteFixture : public FlowTest {
       const QString text = t.labels(t.messageBox());
       seen << text;
       const bool end = text.contains(QStringLiteral("Elaborazione terminata"));
-      d().key(QStringLiteral("Return"));
-      // The next message may follow at once: the one answered is gone when another text shows.
-      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-        return now.messageBox() < 0 || now.labels(now.messageBox()) != text;
-      });
+      d().answerTheMessageBox(t);
       if (end) break;
     }
     return seen;
@@ -531,10 +537,7 @@ class SuiteFixture : public FlowTest {
       EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
                   (fieldErrors && said.startsWith(QStringLiteral("Si è verificato un errore sul campo "))))
           << said.toStdString();
-      d().key(QStringLiteral("Return"));
-      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-      });
+      d().answerTheMessageBox(t);
     }
     return told;
   }
@@ -629,11 +632,7 @@ class SuiteFixture : public FlowTest {
       return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(text);
     });
     const QString said = t.labels(t.messageBox());
-    d().key(QStringLiteral("Return"));
-    // The next message may follow at once: the one answered is gone when another text shows.
-    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-    });
+    d().answerTheMessageBox(t);
     return said;
   }
 
@@ -825,44 +824,57 @@ class SuiteFixture : public FlowTest {
     return node < 0 ? QString() : t.nodes()[std::size_t(node)].text;
   }
 
-  // The monthly returns window on the demo, opened from its menu with the parameters of the years it
-  // may select, their generated files under `folder`. Gives the index (0-11) of the month it proposes,
-  // the one before the current month.
-  int openMonthlyReturns(const QString& folder, const QString& accessoryPosition = {}) {
+  // The monthly returns' parameters, as their dialog writes them, of the years around that of the
+  // demo's returns which the settings do not hold yet, their generated files under `folder`.
+  void writeReturnsParameters(const QString& folder) {
     QDir().mkpath(folder);
-    {
-      QFile settings(d().settingsFile());
-      EXPECT_TRUE(settings.open(QIODevice::Append));
-      const int year = QDate::currentDate().year();
-      for (int y = year - 2; y <= year + 1; ++y)
-        if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y),
-                        QStringLiteral("Parametri_"))
-                .isEmpty())
-          settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
-                                        "Parametri_=0001      0001      0002      0002      \r\n"
-                                        "Comp_Ordin=54000123455400111013A              FT01PT01\r\n"
-                                        "Path_Files=%2\r\n"
-                                        "Codice_Ateco=853100\r\n")
-                             .arg(y)
-                             .arg(folder)
-                             .toUtf8());
+    QFile settings(d().settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    const int year = demoReturnsMonth().year();
+    for (int y = year - 2; y <= year + 1; ++y)
+      if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y), QStringLiteral("Parametri_"))
+              .isEmpty())
+        settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
+                                      "Parametri_=0001      0001      0002      0002      \r\n"
+                                      "Comp_Ordin=54000123455400111013A              FT01PT01\r\n"
+                                      "Path_Files=%2\r\n"
+                                      "Codice_Ateco=853100\r\n")
+                           .arg(y)
+                           .arg(folder)
+                           .toUtf8());
+  }
+
+  // The month and year of the demo's returns chosen in a returns window: the window opens on the
+  // year its work area selects, the first of the school year, and proposes the month before the
+  // current one but in January, when it proposes January itself.
+  void chooseTheDemosReturnsMonth(const QString& window) {
+    const QString year = QString::number(demoReturnsMonth().year());
+    d().waitUntil(QStringLiteral("the year of \"%1\"").arg(window),
+                  [&](const Tree& t) { return !textOf(t, window, kText, QStringLiteral("Anno :")).isEmpty(); });
+    if (textOf(d().tree(), window, kText, QStringLiteral("Anno :")) != year) {
+      d().click(window, kText, QStringLiteral("Anno :"));
+      d().key(QStringLiteral("ctrl+a"));
+      d().type(year);
+      d().key(QStringLiteral("Tab"));
+      d().waitUntil(QStringLiteral("the year %1").arg(year), [&](const Tree& t) {
+        return t.messageBox() < 0 && textOf(t, window, kText, QStringLiteral("Anno :")) == year;
+      });
     }
+    chooseMonth(window, demoReturnsMonth().month() - 1);
+  }
+
+  // The monthly returns window on the demo, opened from its menu with the parameters of the years it
+  // may select, their generated files under `folder`, on the month of the demo's returns, which it
+  // gives.
+  QDate openMonthlyReturns(const QString& folder, const QString& accessoryPosition = {}) {
+    writeReturnsParameters(folder);
     if (!accessoryPosition.isEmpty())
-      setSetting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(QDate::currentDate().year()),
+      setSetting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(demoReturnsMonth().year()),
                  QStringLiteral("Comp_Acces"), accessoryPosition);
     openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                     QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"), kReturns);
-    static const char* const months[] = {"GENNAIO",   "FEBBRAIO", "MARZO",    "APRILE",
-                                         "MAGGIO",    "GIUGNO",   "LUGLIO",   "AGOSTO",
-                                         "SETTEMBRE", "OTTOBRE",  "NOVEMBRE", "DICEMBRE"};
-    const int monthIndex = std::max(QDate::currentDate().month() - 2, 0);
-    const QString month = QString::fromLatin1(months[monthIndex]);
-    d().waitUntil(QStringLiteral("the liquidation month %1").arg(month), [&](const Tree& t) {
-      for (const Node& n : t.nodes())
-        if (n.showing && (n.name == month || n.text == month)) return true;
-      return false;
-    });
-    return monthIndex;
+    chooseTheDemosReturnsMonth(kReturns);
+    return demoReturnsMonth();
   }
 
   // The monthly returns window closed with its "Fine"; with `preview`, the preview of its listing
@@ -934,14 +946,13 @@ class SuiteFixture : public FlowTest {
                   });
   }
 
-  // The surname of the first of the demo's employees paid accessory pay in the month (0-11) of this year.
-  QString accessoryEmployee(int monthIndex) {
+  // The surname of the first of the demo's employees paid accessory pay in the month.
+  QString accessoryEmployee(const QDate& month) {
     return waitForStored(QStringLiteral("the demo's accessory pay"),
                          QStringLiteral("SELECT d.fs_dip_cogn FROM tb_sti_rsp_irit r JOIN tb_cnl_dip d ON "
                                         "d.fs_dip_id = r.fs_rpir_dip_id WHERE r.fs_rpir_liq_id = '0030' AND "
                                         "r.fs_rpir_anno = ? AND r.fs_rpir_mese = ? ORDER BY d.fs_dip_cogn"),
-                         {QString::number(QDate::currentDate().year()),
-                          QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'))})
+                         {QString::number(month.year()), month.toString(QStringLiteral("MM"))})
         .value(0)
         .toString();
   }
@@ -1016,10 +1027,7 @@ class SuiteFixture : public FlowTest {
         const QString text = t.labels(t.messageBox());
         seen.messages << text;
         const QString key = answers.key ? answers.key(text) : QString();
-        d().key(key.isEmpty() ? QStringLiteral("Return") : key);
-        d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-          return now.messageBox() < 0 || now.labels(now.messageBox()) != text;
-        });
+        d().answerTheMessageBox(t, key.isEmpty() ? QStringLiteral("Return") : key);
         if (text.contains(QStringLiteral("Elaborazione terminata"))) {
           seen.ended = true;
           return seen;
@@ -1109,10 +1117,7 @@ class SuiteFixture : public FlowTest {
       EXPECT_TRUE(said.contains(QStringLiteral("Esportat")) ||
                   said.contains(QStringLiteral("non ha il piano di studio")))
           << said.toStdString();
-      d().key(QStringLiteral("Return"));
-      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-      });
+      d().answerTheMessageBox(t);
     }
     return said;
   }
@@ -1910,29 +1915,7 @@ TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
                   prospect);
   d().screenshot(QStringLiteral("liquidation-window"));
   choose(prospect, QStringLiteral("Video"));
-  // March: the month list starts on today's month.
-  QString month;
-  d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
-    static const QStringList months{
-        QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
-        QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
-        QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
-        QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
-    for (const int box : now.all(now.window(prospect), QStringLiteral("combo box")))
-      if (months.contains(now.nodes()[std::size_t(box)].text)) {
-        month = now.nodes()[std::size_t(box)].text;
-        return true;
-      }
-    return false;
-  });
-  d().click(prospect, {QStringLiteral("combo box")}, month);
-  d().key(QStringLiteral("Home"));
-  d().key(QStringLiteral("Down"));
-  d().key(QStringLiteral("Down"));
-  d().key(QStringLiteral("Return"));
-  d().waitUntil(QStringLiteral("MARZO chosen"), [&](const Tree& now) {
-    return now.find(now.window(prospect), {QStringLiteral("combo box")}, QStringLiteral("MARZO")) >= 0;
-  });
+  chooseMonth(prospect, 2);  // MARZO
   const auto runButton = [](const Tree& t, int window) {
     for (const int b : t.all(window, QStringLiteral("push button")))
       if (t.nodes()[std::size_t(b)].name.contains(QLatin1String("Stampa Elenco Compensi e Ritenute"))) return b;
@@ -2618,48 +2601,21 @@ TEST_P(SuiteOnScreen, TheSchoolDocumentsNameBoxIsPassedByTabAndCheckedByOk) {
   EXPECT_FALSE(written.hasNext()) << written.next().toStdString();
 }
 
-// The monthly returns window on the year's parameters: the month before the current one proposed,
-// each job kind showing its own options, "OK" off while no run is there; nothing is written.
 // The accessory-pay return of the month before the current one, to the preview: the file of the
 // return is made under the generated files' folder; then a past-period return of every month of
 // the year, confirmed.
 TEST_P(SuiteOnScreen, TheAccessoryPayReturnWritesTheFileOfTheMonth) {
   startAndSetPassword();
-  // The parameters of the years the work area may select, as the parameters dialog writes them, with
-  // the generated files in a folder of the test's own.
+  // The parameters of the years the work area may select, with the generated files in a folder of
+  // the test's own.
   const QString folder = d().home() + QStringLiteral("/generati/");
-  QDir().mkpath(folder);
-  {
-    QFile settings(d().settingsFile());
-    ASSERT_TRUE(settings.open(QIODevice::Append));
-    const int year = QDate::currentDate().year();
-    for (int y = year - 2; y <= year + 1; ++y)
-      if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y), QStringLiteral("Parametri_"))
-              .isEmpty())
-        settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
-                                      "Parametri_=0001      0001      0002      0002      \r\n"
-                                      "Comp_Ordin=54000123455400111013A              FT01PT01\r\n"
-                                      "Path_Files=%2\r\n"
-                                      "Codice_Ateco=853100\r\n")
-                           .arg(y)
-                           .arg(folder)
-                           .toUtf8());
-  }
+  writeReturnsParameters(folder);
   // The demo's own years keep their folder: the files are looked for under the whole home.
   openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Generazione DMA Compensi Accessori"),
                   kAccessoryReturn);
   d().screenshot(QStringLiteral("accessory-pay-return-window"));
-  static const char* const months[] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
-                                       "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
-  const int monthIndex = std::max(QDate::currentDate().month() - 2, 0);
-  const QString month = QString::fromLatin1(months[monthIndex]);
-  const auto shows = [](const Tree& t, const QString& text) {
-    for (const Node& n : t.nodes())
-      if (n.showing && (n.name == text || n.text == text)) return true;
-    return false;
-  };
-  d().waitUntil(QStringLiteral("the liquidation month %1").arg(month),
-                [&](const Tree& t) { return shows(t, month); });
+  chooseTheDemosReturnsMonth(kAccessoryReturn);
+  const QString month = demoReturnsMonth().toString(QStringLiteral("MM"));
   const auto found = [&](const QString& name) {
     QStringList files;
     for (QDirIterator it(d().home(), {name}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
@@ -2685,7 +2641,7 @@ TEST_P(SuiteOnScreen, TheAccessoryPayReturnWritesTheFileOfTheMonth) {
                     [](const Tree& now) { return previewText(now).contains(QStringLiteral("T O T A L I")); });
   d().click(kPreview, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kPreview);
-  const QString name = QStringLiteral("UniEmensInd_CA_%1_*.xml").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  const QString name = QStringLiteral("UniEmensInd_CA_%1_*.xml").arg(month);
   QStringList files = found(name);
   ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
   QFile xml(files.first());
@@ -2712,7 +2668,7 @@ TEST_P(SuiteOnScreen, TheAccessoryPayReturnWritesTheFileOfTheMonth) {
   d().waitForWindow(kPreview);
   d().click(kPreview, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kPreview);
-  files = found(QStringLiteral("UniEmensInd_CA_%1_????_????.xml").arg(monthIndex + 1, 2, 10, QLatin1Char('0')));
+  files = found(QStringLiteral("UniEmensInd_CA_%1_????_????.xml").arg(month));
   ASSERT_EQ(files.size(), 1);
   QFile past(files.first());
   ASSERT_TRUE(past.open(QIODevice::ReadOnly));
@@ -2778,7 +2734,7 @@ TEST_P(SuiteOnScreen, TheTfrDetailsSimulateThenGenerateTheRowsOfOneEmployee) {
 TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
   startAndSetPassword();
   const QString folder = d().home() + QStringLiteral("/generati/");
-  const int monthIndex = openMonthlyReturns(folder);
+  const QDate month = openMonthlyReturns(folder);
   chooseReturnsJob(QStringLiteral("DM10/M"));
   choose(kReturns, QStringLiteral("File"));
   d().screenshot(QStringLiteral("monthly-returns-dm10-run"));
@@ -2809,7 +2765,7 @@ TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
   EXPECT_TRUE(all.contains("|78(*) |")) << "no hours marked (*)";
   EXPECT_TRUE(all.contains("|78(**)|")) << "no hours marked (**)";
 
-  const QString name = QStringLiteral("DM10_CO_%1_*.TXT").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  const QString name = QStringLiteral("DM10_CO_%1_*.TXT").arg(month.toString(QStringLiteral("MM")));
   const QStringList files = filesNamed(d().home(), name);
   ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
   const QByteArray bytes = contentsOf(files.first());
@@ -2840,7 +2796,7 @@ TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
 TEST_P(SuiteOnScreen, TheDma1RunWritesTheDmaFileOfTheMonthAndItsCopyInVoved) {
   startAndSetPassword();
   const QString folder = d().home() + QStringLiteral("/generati/");
-  const int year = QDate::currentDate().year();
+  const int year = demoReturnsMonth().year();
   {
     QString codes;
     for (const char* code : {"0001", "0005", "0009", "0010", "0011"})
@@ -2854,8 +2810,8 @@ TEST_P(SuiteOnScreen, TheDma1RunWritesTheDmaFileOfTheMonthAndItsCopyInVoved) {
                        .arg(codes)
                        .toUtf8());
   }
-  const int monthIndex = openMonthlyReturns(folder);
-  const QString month = QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  const QDate returns = openMonthlyReturns(folder);
+  const QString month = returns.toString(QStringLiteral("MM"));
   chooseReturnsJob(QStringLiteral("Dma1"));
   // "Dma1" proposes the first appointment type; the empty entry takes every type.
   const auto appointment = [](const Tree& now) {
@@ -2890,7 +2846,7 @@ TEST_P(SuiteOnScreen, TheDma1RunWritesTheDmaFileOfTheMonthAndItsCopyInVoved) {
   choose(kReturns, QStringLiteral("File"));
   d().screenshot(QStringLiteral("monthly-returns-dma1-run"));
   // The period of the month before, which the pay notes are paid for.
-  const QDate before = QDate(year, monthIndex + 1, 1).addMonths(-1);
+  const QDate before = returns.addMonths(-1);
   const auto period = [&](const QString& dialog) {
     const Tree t = d().waitForWindow(dialog);
     // The maternity allowance's dialog proposes the month's days: confirmed as they are.
@@ -3011,7 +2967,16 @@ TEST_P(SuiteOnScreen, TheDm10RunPrintsTheTotalsAndShowsTheChangedOnes) {
                         }});
   const Tree t = lastPreviewPage();
   d().screenshot(QStringLiteral("dm10-preview-totals"));
-  const QString last = previewText(t);
+  // The totals go from the general one down to the full-time one: on a month of more lines the
+  // block begins on the page before.
+  QString last = previewText(t);
+  if (!last.contains(QStringLiteral("TOTALE GENERALE")) && !pageLabel(t).endsWith(QStringLiteral(" di 1"))) {
+    const QString label = pageLabel(t);
+    d().click(kPreview, kButton, QStringLiteral("< Precedente"));
+    const Tree before = d().waitUntil(QStringLiteral("the page before the last"),
+                                      [&](const Tree& now) { return pageLabel(now) != label; });
+    last = previewText(before) + last;
+  }
   EXPECT_TRUE(QRegularExpression(QStringLiteral("\\(\\*\\) *\\|TOTALE GENERALE")).match(last).hasMatch())
       << last.toStdString();
   EXPECT_TRUE(last.contains(QStringLiteral("(*)Variato gli importi delle ritenute da versare dall'utente")))
@@ -3020,8 +2985,8 @@ TEST_P(SuiteOnScreen, TheDm10RunPrintsTheTotalsAndShowsTheChangedOnes) {
 }
 
 // A piloted "DM10/M": the first liquidation taken, the second skipped, the third answered with
-// Cancel; each question names its own employee, and the Cancel ends the scan, not the run: the end
-// of the run follows and writes the DM10/M file of what was taken.
+// Cancel; each question names its liquidation and employee, and the Cancel ends the scan, not the
+// run: the end of the run follows and writes the DM10/M file of what was taken.
 TEST_P(SuiteOnScreen, APilotedDm10RunAnswersYesNoAndCancel) {
   startAndSetPassword();
   const QString folder = d().home() + QStringLiteral("/generati/");
@@ -3048,7 +3013,13 @@ TEST_P(SuiteOnScreen, APilotedDm10RunAnswersYesNoAndCancel) {
   EXPECT_TRUE(seen.ended) << seen.messages.join(QLatin1Char('\n')).toStdString();
   const QStringList questions = seen.messages.filter(QStringLiteral("soddisfa le selezioni impostate"));
   ASSERT_EQ(questions.size(), 3) << seen.messages.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(QSet<QString>(questions.begin(), questions.end()).size(), 3);
+  // Each names its liquidation's structure and employee; an employee paid under one structure by
+  // two schools of the institute is asked the same words twice.
+  for (const QString& question : questions)
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^la liquidazione <[^>]+> del Dipendente \\S"))
+                    .match(question)
+                    .hasMatch())
+        << question.toStdString();
   // The window takes a new run.
   d().waitUntil(QStringLiteral("the window ready again"), [](const Tree& t) {
     const int ok = t.find(t.window(kReturns), kButton, QStringLiteral("OK"));
@@ -3073,12 +3044,19 @@ TEST_P(SuiteOnScreen, APilotedDm10RunAnswersYesNoAndCancel) {
 TEST_P(SuiteOnScreen, TheEmensAndUniEmensRunsWriteTheXmlOfTheMonth) {
   startAndSetPassword();
   const QString folder = d().home() + QStringLiteral("/generati/");
-  const int monthIndex = openMonthlyReturns(folder);
-  const QString month = QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
-  // The demo's outside collaborator, alone in the surnames' range.
+  const QDate returns = openMonthlyReturns(folder);
+  const QString month = returns.toString(QStringLiteral("MM"));
+  // The surname of the first of the demo's employees paid in the month with a collaborators'
+  // withholding, whom the run treats as an outside collaborator.
   const QString surname =
       waitForStored(QStringLiteral("the demo's collaborator"),
-                    QStringLiteral("SELECT fs_dip_cogn FROM tb_cnl_dip WHERE fs_dip_id = '009906'"), {})
+                    QStringLiteral("SELECT d.fs_dip_cogn FROM tb_sti_rst_irit i JOIN tb_sti_rst_mas m ON "
+                                   "m.fs_rst_dip_id = i.fs_rtir_dip_id AND m.fs_rst_anno = i.fs_rtir_anno AND "
+                                   "m.fs_rst_mese = i.fs_rtir_mese AND m.fs_rst_istl_id = i.fs_rtir_ist_liq AND "
+                                   "m.fs_rst_strl_id = i.fs_rtir_strl_id JOIN tb_cnl_dip d ON d.fs_dip_id = "
+                                   "i.fs_rtir_dip_id WHERE i.fs_rtir_rit_id IN ('0016', '0017', '0019') AND "
+                                   "i.fs_rtir_anno = ? AND i.fs_rtir_mese = ? ORDER BY d.fs_dip_cogn"),
+                    {QString::number(returns.year()), month})
           .value(0)
           .toString();
   ASSERT_FALSE(surname.isEmpty());
@@ -3141,9 +3119,8 @@ TEST_P(SuiteOnScreen, TheEmensAndUniEmensRunsWriteTheXmlOfTheMonth) {
 TEST_P(SuiteOnScreen, TheAccessoryPositionHasItsOwnDm10AndUniEmensFiles) {
   startAndSetPassword();
   const QString folder = d().home() + QStringLiteral("/generati/");
-  const int monthIndex =
-      openMonthlyReturns(folder, QStringLiteral("9876543210550270102CA98765432109876A002    "));
-  const QString month = QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  const QDate returns = openMonthlyReturns(folder, QStringLiteral("9876543210550270102CA98765432109876A002    "));
+  const QString month = returns.toString(QStringLiteral("MM"));
   chooseReturnsJob(QStringLiteral("DM10/M"));
   choose(kReturns, QStringLiteral("File"));
   ReturnsRunSeen seen = runTheReturns({.key =
@@ -3163,7 +3140,7 @@ TEST_P(SuiteOnScreen, TheAccessoryPositionHasItsOwnDm10AndUniEmensFiles) {
     EXPECT_GT(dm10Records(bytes), 0) << bytes.toStdString();
   }
 
-  const QString surname = accessoryEmployee(monthIndex);
+  const QString surname = accessoryEmployee(returns);
   ASSERT_FALSE(surname.isEmpty());
   limitToSurname(surname);
   chooseReturnsJob(QStringLiteral("UniEMens"));
@@ -3184,9 +3161,9 @@ TEST_P(SuiteOnScreen, TheAccessoryPositionHasItsOwnDm10AndUniEmensFiles) {
 TEST_P(SuiteOnScreen, TheIndividualUniEmensKindsAndTheLegendOfTheirListing) {
   startAndSetPassword();
   const QString folder = d().home() + QStringLiteral("/generati/");
-  const int monthIndex = openMonthlyReturns(folder);
-  const QString month = QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
-  const QString surname = accessoryEmployee(monthIndex);
+  const QDate returns = openMonthlyReturns(folder);
+  const QString month = returns.toString(QStringLiteral("MM"));
+  const QString surname = accessoryEmployee(returns);
   ASSERT_FALSE(surname.isEmpty());
   limitToSurname(surname);
   chooseReturnsJob(QStringLiteral("UniEMens"));
@@ -3226,8 +3203,7 @@ TEST_P(SuiteOnScreen, TheWholeYearEmensSummaryUpdatesTheCuds) {
   const QString folder = d().home() + QStringLiteral("/generati/");
   openMonthlyReturns(folder);
   // The demo's CUDs are those of the calendar year before the school year under way.
-  const QDate today = QDate::currentDate();
-  const int year = (today.month() >= 9 ? today.year() : today.year() - 1) - 1;
+  const int year = demoSchoolYear() - 1;
   // The demo's parameters of that year send the files to a Windows folder: they go to the test's.
   {
     QFile settings(d().settingsFile());
@@ -3468,6 +3444,8 @@ TEST_P(SuiteOnScreen, TheModello770PrintsOnPaperAsksTheInpsDataAndStartsAfresh) 
   d().waitForWindowGone(kModello770);
 }
 
+// The monthly returns window on the year's parameters: the month before the current one proposed,
+// each job kind showing its own options, "OK" off while no run is there; nothing is written.
 TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
   startAndSetPassword();
   // The parameters of the years the work area may select, as the parameters dialog writes them.
@@ -3487,9 +3465,8 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
                   QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"), kReturns);
   d().screenshot(QStringLiteral("monthly-returns-window"));
 
-  static const char* const months[] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
-                                       "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
-  const QString month = QString::fromLatin1(months[std::max(QDate::currentDate().month() - 2, 0)]);
+  // The month before the current one, January in January.
+  const QString month = kMonths.value(std::max(QDate::currentDate().month() - 2, 0));
   const auto shows = [](const Tree& t, const QString& text) {
     for (const Node& n : t.nodes())
       if (n.showing && (n.name == text || n.text == text)) return true;
@@ -3569,8 +3546,8 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
 // confirms; the shared settings file then holds the year's sections with the corrected code.
 TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowAsksForTheYearsParametersOnItsFirstOpening) {
   startAndSetPassword();
-  // The window opens on the month before the current one, so on that month's year.
-  const int year = QDate::currentDate().addMonths(-1).year();
+  // The window opens on the year its work area selects, the first of the school year under way.
+  const int year = demoSchoolYear();
   const QString dm10 = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(year);
   const QString m770 = QStringLiteral("PARAMETRI PROCEDURA MODELLO 770 %1").arg(year);
   const QString previousDm10 = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(year - 1);
@@ -3947,7 +3924,7 @@ TEST_P(SuiteOnScreen, TheAttendanceSheetsOfAMonthGoToATextFile) {
   const QString sheets = QStringLiteral("STAMPA FOGLI PRESENZA");
   openAttendanceWindow(QStringLiteral("Stampa Fogli di Presenza del Personale"), sheets, true);
   d().screenshot(QStringLiteral("attendance-sheets"));
-  chooseOctoberInAttendancePrints(sheets);
+  chooseMonth(sheets, 9);  // OTTOBRE
   // The demo's clocks leave days with an odd number of punches: they are skipped without a word.
   choose(sheets, QStringLiteral("Salta Timbrature incoerenti"));
   choose(sheets, QStringLiteral("File"));
@@ -3994,7 +3971,7 @@ TEST_P(SuiteOnScreen, ThePunchListingsOfAMonthGoToTextFiles) {
   startAndSetPassword();
   const QString sheets = QStringLiteral("STAMPA FOGLI PRESENZA");
   openAttendanceWindow(QStringLiteral("Stampa Fogli di Presenza del Personale"), sheets, true);
-  chooseOctoberInAttendancePrints(sheets);
+  chooseMonth(sheets, 9);  // OTTOBRE
 
   // One listing to a text file: the messages of the run answered up to its end message, the file
   // read back through iconv.
@@ -4182,8 +4159,7 @@ TEST_P(SuiteOnScreen, ThePunchWindowAcquiresTheDemoTimeClockFiles) {
   openAttendanceWindow(QStringLiteral("Gestione Timbrature"), punches, false);
   d().screenshot(QStringLiteral("punches-window"));
   // November of the school year before the demo's.
-  const QDate today = QDate::currentDate();
-  const int year = (today.month() >= 9 ? today.year() : today.year() - 1) - 1;
+  const int year = demoSchoolYear() - 1;
   const QString y = QString::number(year);
   d().click(punches, kText, QStringLiteral("Da Data "));
   d().key(QStringLiteral("Home"));
@@ -5079,10 +5055,7 @@ TEST_P(SuiteOnScreen, TheUnemploymentDeclarationsAskForTheYearsParametersThenPri
     const Tree t = d().waitUntil(QStringLiteral("a message of the run"),
                                  [](const Tree& now) { return now.messageBox() >= 0; });
     const QString said = t.labels(t.messageBox());
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-    });
+    d().answerTheMessageBox(t);
     if (said.contains(QStringLiteral("Elaborazione terminata"))) break;
     EXPECT_FALSE(said.contains(QStringLiteral("Sub "))) << said.toStdString();
   }
@@ -6157,10 +6130,7 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
         warned << said;
       else
         ended = said;
-      d().key(QStringLiteral("Return"));
-      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-      });
+      d().answerTheMessageBox(t);
     }
   }
   // The overwritten employee's record, services and absences were written, and the message counts them.
@@ -6262,10 +6232,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeImportsTheSampleSetAndAsksBeforeOverwrit
         told = said;
       else
         seen << said;
-      d().key(QStringLiteral("Return"));
-      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-      });
+      d().answerTheMessageBox(t);
     }
     // The desktop has no program for the log (the suite's environment): the suite names the log.
     const Tree after = d().waitUntil(QStringLiteral("the message of the log"),
@@ -6470,10 +6437,7 @@ TEST_P(SuiteOnScreen, TheFinalEvaluationsOfAClassGoToTheSidiFile) {
     const Tree t = d().waitUntil(QStringLiteral("a message of the run"),
                                  [](const Tree& now) { return now.messageBox() >= 0; });
     said = t.labels(t.messageBox());
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-    });
+    d().answerTheMessageBox(t);
   }
   static const QRegularExpression counted(QStringLiteral("Sono stati trattati n\\.  (\\d+) Studenti\\."));
   const QRegularExpressionMatch count = counted.match(said);
@@ -6804,10 +6768,7 @@ TEST_P(SuiteOnScreen, TheFilledScrutinyFileImportsTheVotesOfItsStudents) {
                                  [](const Tree& now) { return now.messageBox() >= 0; });
     said = t.labels(t.messageBox());
     EXPECT_TRUE(said.startsWith(QStringLiteral("Sono stati importati"))) << said.toStdString();
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-    });
+    d().answerTheMessageBox(t);
   }
   EXPECT_EQ(said, QStringLiteral("Sono stati importati i voti di n.  %1 Studenti.").arg(students.size()));
 

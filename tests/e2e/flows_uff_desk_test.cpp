@@ -42,10 +42,7 @@ class DesktopUfficio : public FlowTest, public ::testing::WithParamInterface<Scr
   QString readTheMessage(const QString& what) {
     const Tree t = d().waitUntil(what, [](const Tree& now) { return now.messageBox() >= 0; });
     const QString said = t.labels(t.messageBox());
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-    });
+    d().answerTheMessageBox(t);
     return said;
   }
 };

@@ -463,14 +463,15 @@ TEST(Demo, LeDenunceMensiliAggiungonoSoloLeLoroRighe) {
 }
 
 // The demo set-up writes the monthly returns' parameters of the year before the one the window opens
-// on, the year of the month before the day of the set-up.
+// on, the school year's first calendar year, which the work area selects: in the spring too, when
+// the month before the set-up's day is already in the school year's second calendar year.
 TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra) {
   const struct {
     QDate oggi;
     int anno;
-  } casi[] = {{QDate(), 2023},           {QDate(2025, 1, 15), 2023}, {QDate(2025, 2, 1), 2024},
-              {QDate(2025, 6, 30), 2024}, {QDate(2025, 9, 10), 2024}, {QDate(2026, 12, 18), 2025},
-              {QDate(2027, 1, 5), 2025}};
+  } casi[] = {{QDate(), 2023},           {QDate(2025, 1, 15), 2023}, {QDate(2025, 2, 1), 2023},
+              {QDate(2025, 6, 30), 2023}, {QDate(2025, 8, 31), 2023}, {QDate(2025, 9, 10), 2024},
+              {QDate(2026, 12, 18), 2025}, {QDate(2027, 1, 5), 2025}, {QDate(2027, 3, 15), 2025}};
   for (const auto& k : casi) {
     voved::OpzioniDemo opzioni;
     opzioni.annoScolastico = voved::annoScolasticoDi(k.oggi.isValid() ? k.oggi : QDate(2025, 1, 15));
@@ -478,8 +479,8 @@ TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra)
     EXPECT_EQ(voved::annoParametriInviiDemo(opzioni), k.anno) << k.oggi.toString(Qt::ISODate).toStdString();
   }
 
-  // In the spring the set-up writes the school year's first calendar year, which the window's year
-  // before is.
+  // In the spring the set-up writes the parameters of the year before the school year's first, which
+  // the work area selects and the window opens on.
   QTemporaryDir dir;
   const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
   voved::OpzioniDemo opzioni;
@@ -490,9 +491,9 @@ TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra)
     const QString chiave = QString::fromLatin1(sezione).contains(QStringLiteral("770"))
                                ? QStringLiteral("Codici_770")
                                : QStringLiteral("Parametri_");
-    EXPECT_FALSE(platform::ini::readString(ini, QString::fromLatin1(sezione).arg(2024), chiave).isEmpty())
+    EXPECT_FALSE(platform::ini::readString(ini, QString::fromLatin1(sezione).arg(2023), chiave).isEmpty())
         << sezione;
-    EXPECT_TRUE(platform::ini::readString(ini, QString::fromLatin1(sezione).arg(2023), chiave).isEmpty())
+    EXPECT_TRUE(platform::ini::readString(ini, QString::fromLatin1(sezione).arg(2024), chiave).isEmpty())
         << sezione;
   }
 }
