@@ -338,7 +338,8 @@ QStringList Desktop::topLevelIds(const QString& title) {
     throw StepFailed("xdotool search did not end");
   }
   // Exit status 1 only says that nothing matched.
-  QStringList ids = QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QStringList ids =
+      QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ids.sort();
   return ids;
 }

@@ -51,10 +51,11 @@ const QString kWrongLogin =
     QStringLiteral("Siamo spiacenti, il nome dell'utente o la password non sono corretti");
 
 const QStringList kLabel = {QStringLiteral("label")};
-const QStringList kMonths = {QStringLiteral("GENNAIO"),   QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
-                             QStringLiteral("APRILE"),    QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
-                             QStringLiteral("LUGLIO"),    QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
-                             QStringLiteral("OTTOBRE"),   QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
+const QStringList kMonths = {
+    QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+    QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
+    QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
+    QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
 
 // The month whose returns the demo holds, on its first day: the one before the day the demo was
 // made, today's, in its own year.
@@ -832,7 +833,8 @@ class SuiteFixture : public FlowTest {
     ASSERT_TRUE(settings.open(QIODevice::Append));
     const int year = demoReturnsMonth().year();
     for (int y = year - 2; y <= year + 1; ++y)
-      if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y), QStringLiteral("Parametri_"))
+      if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y),
+                      QStringLiteral("Parametri_"))
               .isEmpty())
         settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
                                       "Parametri_=0001      0001      0002      0002      \r\n"
@@ -849,8 +851,9 @@ class SuiteFixture : public FlowTest {
   // current one but in January, when it proposes January itself.
   void chooseTheDemosReturnsMonth(const QString& window) {
     const QString year = QString::number(demoReturnsMonth().year());
-    d().waitUntil(QStringLiteral("the year of \"%1\"").arg(window),
-                  [&](const Tree& t) { return !textOf(t, window, kText, QStringLiteral("Anno :")).isEmpty(); });
+    d().waitUntil(QStringLiteral("the year of \"%1\"").arg(window), [&](const Tree& t) {
+      return !textOf(t, window, kText, QStringLiteral("Anno :")).isEmpty();
+    });
     if (textOf(d().tree(), window, kText, QStringLiteral("Anno :")) != year) {
       d().click(window, kText, QStringLiteral("Anno :"));
       d().key(QStringLiteral("ctrl+a"));
@@ -3049,14 +3052,15 @@ TEST_P(SuiteOnScreen, TheEmensAndUniEmensRunsWriteTheXmlOfTheMonth) {
   // The surname of the first of the demo's employees paid in the month with a collaborators'
   // withholding, whom the run treats as an outside collaborator.
   const QString surname =
-      waitForStored(QStringLiteral("the demo's collaborator"),
-                    QStringLiteral("SELECT d.fs_dip_cogn FROM tb_sti_rst_irit i JOIN tb_sti_rst_mas m ON "
-                                   "m.fs_rst_dip_id = i.fs_rtir_dip_id AND m.fs_rst_anno = i.fs_rtir_anno AND "
-                                   "m.fs_rst_mese = i.fs_rtir_mese AND m.fs_rst_istl_id = i.fs_rtir_ist_liq AND "
-                                   "m.fs_rst_strl_id = i.fs_rtir_strl_id JOIN tb_cnl_dip d ON d.fs_dip_id = "
-                                   "i.fs_rtir_dip_id WHERE i.fs_rtir_rit_id IN ('0016', '0017', '0019') AND "
-                                   "i.fs_rtir_anno = ? AND i.fs_rtir_mese = ? ORDER BY d.fs_dip_cogn"),
-                    {QString::number(returns.year()), month})
+      waitForStored(
+          QStringLiteral("the demo's collaborator"),
+          QStringLiteral("SELECT d.fs_dip_cogn FROM tb_sti_rst_irit i JOIN tb_sti_rst_mas m ON "
+                         "m.fs_rst_dip_id = i.fs_rtir_dip_id AND m.fs_rst_anno = i.fs_rtir_anno AND "
+                         "m.fs_rst_mese = i.fs_rtir_mese AND m.fs_rst_istl_id = i.fs_rtir_ist_liq AND "
+                         "m.fs_rst_strl_id = i.fs_rtir_strl_id JOIN tb_cnl_dip d ON d.fs_dip_id = "
+                         "i.fs_rtir_dip_id WHERE i.fs_rtir_rit_id IN ('0016', '0017', '0019') AND "
+                         "i.fs_rtir_anno = ? AND i.fs_rtir_mese = ? ORDER BY d.fs_dip_cogn"),
+          {QString::number(returns.year()), month})
           .value(0)
           .toString();
   ASSERT_FALSE(surname.isEmpty());
@@ -3119,7 +3123,8 @@ TEST_P(SuiteOnScreen, TheEmensAndUniEmensRunsWriteTheXmlOfTheMonth) {
 TEST_P(SuiteOnScreen, TheAccessoryPositionHasItsOwnDm10AndUniEmensFiles) {
   startAndSetPassword();
   const QString folder = d().home() + QStringLiteral("/generati/");
-  const QDate returns = openMonthlyReturns(folder, QStringLiteral("9876543210550270102CA98765432109876A002    "));
+  const QDate returns =
+      openMonthlyReturns(folder, QStringLiteral("9876543210550270102CA98765432109876A002    "));
   const QString month = returns.toString(QStringLiteral("MM"));
   chooseReturnsJob(QStringLiteral("DM10/M"));
   choose(kReturns, QStringLiteral("File"));

@@ -469,9 +469,15 @@ TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra)
   const struct {
     QDate oggi;
     int anno;
-  } casi[] = {{QDate(), 2023},           {QDate(2025, 1, 15), 2023}, {QDate(2025, 2, 1), 2023},
-              {QDate(2025, 6, 30), 2023}, {QDate(2025, 8, 31), 2023}, {QDate(2025, 9, 10), 2024},
-              {QDate(2026, 12, 18), 2025}, {QDate(2027, 1, 5), 2025}, {QDate(2027, 3, 15), 2025}};
+  } casi[] = {{QDate(), 2023},
+              {QDate(2025, 1, 15), 2023},
+              {QDate(2025, 2, 1), 2023},
+              {QDate(2025, 6, 30), 2023},
+              {QDate(2025, 8, 31), 2023},
+              {QDate(2025, 9, 10), 2024},
+              {QDate(2026, 12, 18), 2025},
+              {QDate(2027, 1, 5), 2025},
+              {QDate(2027, 3, 15), 2025}};
   for (const auto& k : casi) {
     voved::OpzioniDemo opzioni;
     opzioni.annoScolastico = voved::annoScolasticoDi(k.oggi.isValid() ? k.oggi : QDate(2025, 1, 15));
