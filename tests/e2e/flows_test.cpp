@@ -4,6 +4,8 @@
 #include "e2e/desktop.h"
 #include "e2e/flow.h"
 #include "support/cartella_openpyxl.h"
+#include "voved/demo.h"
+#include "voved/demo_aree.h"
 
 #include <QDate>
 #include <QDir>
@@ -57,17 +59,14 @@ const QStringList kMonths = {
     QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
     QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
 
-// The month whose returns the demo holds, on its first day: the one before the day the demo was
-// made, today's, in its own year.
+// The month whose returns the demo made today holds, on its first day.
 QDate demoReturnsMonth() {
-  const QDate today = QDate::currentDate();
-  return QDate(today.year(), today.month(), 1).addMonths(-1);
+  return voved::demo::meseDenunce(voved::opzioniDemoProgramma(QDate::currentDate()));
 }
 
 // The first calendar year of the school year under way, the year the work areas of the demo select.
 int demoSchoolYear() {
-  const QDate today = QDate::currentDate();
-  return today.month() >= 9 ? today.year() : today.year() - 1;
+  return voved::annoScolasticoDi(QDate::currentDate());
 }
 
 constexpr Screen kScreens[] = {
